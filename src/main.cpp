@@ -1,0 +1,25 @@
+// Nebula Wardens: parse the command line, build the game, run it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/Options.h"
+#include "scenes/GameApp.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "nebula-wardens: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("nebula-wardens %s\n", NW_VERSION);
+        return 0;
+    }
+    return RunGame(parsed.options);
+}

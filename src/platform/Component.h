@@ -1,0 +1,85 @@
+#pragma once
+// A behaviour attached to a game object. The engine calls the lifecycle hooks: Awake when the
+// component first becomes active, OnEnable/OnDisable as it is switched, Start before its first
+// update, Update each frame, FixedUpdate each physics step, LateUpdate after the frame's updates,
+// OnDestroy when it is removed. Frame routines started on a component end with it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+class GameObject;
+class Transform;
+class Engine;
+class Scene;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // Copies keep configuration only; runtime state (owner, routines, lifecycle) starts fresh.
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    // Each concrete component returns a copy of itself (see NW_COMPONENT).
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    virtual const char* TypeName() const = 0;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    Engine& engine() const;
+    Scene* scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine on this component; it runs up to its first wait at once.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+    // Which optional hooks this type overrides; lets the engine skip empty calls.
+    virtual bool WantsUpdate() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool destroyQueued_ = false;
+    bool registered_ = false;
+};
+
+// Declares the copy and type-name hooks of a concrete component class.
+#define NW_COMPONENT(Class)                                                         \
+public:                                                                             \
+    std::unique_ptr<Component> CloneComponent() const override {                    \
+        return std::make_unique<Class>(*this);                                      \
+    }                                                                               \
+    const char* TypeName() const override { return #Class; }                        \
+                                                                                    \
+private:

@@ -1,0 +1,153 @@
+#pragma once
+// The engine: one world of scenes, the services every component reaches (time, random, routines,
+// tweens, input, resources, clock, device) and the frame loop. One frame is:
+//   begin-frame systems (input) -> pending Start calls -> physics steps, each: FixedUpdate, system
+//   physics step, routines waiting for a step -> pending Start calls -> Update -> tweens ->
+//   routines waiting for a frame, seconds, a condition, a tween or a routine -> LateUpdate ->
+//   late-frame systems (visibility, rendering) -> routines waiting for the end of the frame ->
+//   destruction -> scene activation -> input transitions cleared.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+// A subsystem that takes part in the frame loop (physics, visibility, rendering, input back end).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame() {}
+    virtual void PhysicsStep(float dt) {}
+    virtual void LateFrame() {}
+    virtual void OnDestroying(GameObject& go) {}
+};
+
+struct EngineConfig {
+    uint64_t seed = 0;
+    bool headless = true;
+    // Seconds per frame in headless runs; frame time comes from the caller otherwise.
+    float frameStep = 1.0f / 60.0f;
+    std::string saveDir;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineConfig& Config() const { return config_; }
+
+    Time time;
+    Random random;
+    RoutineScheduler routines{time};
+    TweenManager tweens{random};
+    SceneManager scenes{*this};
+    std::unique_ptr<Input> input;
+    Resources resources;
+
+    LocalClock& Clock() const { return *clock_; }
+    void SetClock(std::shared_ptr<LocalClock> c) { clock_ = std::move(c); }
+    DeviceServices& Device() const { return *device_; }
+    void SetDevice(std::shared_ptr<DeviceServices> d) { device_ = std::move(d); }
+
+    Scene& ActiveScene() { return *active_; }
+    Scene& PersistentScene() { return *persistent_; }
+    Scene& TemplateScene() { return *templates_; }
+
+    // A new object in the active scene, or under `parent` in the parent's scene.
+    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    // A new inert object to be copied with Instantiate.
+    GameObject* CreateTemplate(const std::string& name, Transform* parent = nullptr);
+    // Deep-copies an object tree (from a template or a live object). References inside the tree
+    // are re-pointed at the copy. Without a parent the copy keeps the original's world pose; under
+    // a parent it keeps the original's local pose.
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    template <class T>
+    T* Instantiate(const T& componentOfOriginal, Transform* parent = nullptr) {
+        GameObject* copy = Instantiate(*componentOfOriginal.gameObject(), parent);
+        return copy ? copy->template GetComponent<T>() : nullptr;
+    }
+
+    // Destroys an object (with its children) or a component at the end of this frame, or after
+    // `delay` seconds of scaled time.
+    void Destroy(Object* target, float delay = 0);
+    void DestroyImmediate(GameObject* go);
+    void DontDestroyOnLoad(GameObject* go);
+
+    // Searches the active, then the persistent scene.
+    GameObject* Find(const std::string& path, bool includeInactive = true);
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Runs one frame of `unscaledDelta` seconds.
+    void Step(float unscaledDelta);
+    // Runs one frame of the configured headless step.
+    void Step() { Step(config_.frameStep); }
+    void RunFrames(int n) {
+        for (int i = 0; i < n && !quitRequested_; ++i) Step();
+    }
+    void RunSeconds(float seconds);
+
+    void RequestQuit(int exitCode = 0) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
+    bool QuitRequested() const { return quitRequested_; }
+    int ExitCode() const { return exitCode_; }
+
+    // Used by GameObject and Component.
+    void OnComponentAttached(Component& c);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    size_t LiveComponentCount() const { return behaviours_.size(); }
+
+private:
+    friend class SceneManager;
+    friend class Scene;
+    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    void RunStarts();
+    template <class Fn>
+    void ForEachBehaviour(Fn fn);
+    void ProcessDestruction();
+    void CompactDead();
+    void DestroyNow(GameObject* go);
+    void RemoveComponentNow(Component* c);
+    void Forget(Component* c);
+    GameObject* CloneTree(const GameObject& src, Scene& into, Transform* parent, CloneContext& ctx);
+    void RunLifecycleTree(GameObject* go);
+    void CallSafely(Component& c, void (Component::*hook)(), const char* what);
+
+    EngineConfig config_;
+    std::shared_ptr<LocalClock> clock_;
+    std::shared_ptr<DeviceServices> device_;
+    std::unique_ptr<Scene> persistent_, templates_, active_;
+    std::vector<Component*> behaviours_;
+    std::vector<Handle<Component>> pendingStart_;
+    struct DelayedDestroy {
+        Handle<Object> target;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<Handle<Object>> destroyQueue_;
+    std::vector<EngineSystem*> systems_;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+    bool tearingDown_ = false;
+};

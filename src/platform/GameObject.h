@@ -1,0 +1,100 @@
+#pragma once
+// A node of a scene: a name, a tag, a layer (0-31), an active flag and a list of components,
+// the first of which is always its Transform.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+class Scene;
+class Engine;
+
+class GameObject : public Object {
+public:
+    GameObject(std::string name, Scene* scene);
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Scene* scene = nullptr;
+
+    Transform* transform() const { return transform_; }
+    Engine& engine() const;
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+    bool IsDestroyQueued() const { return destroyQueued_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    // Adds a ready-made component (e.g. a copy) and runs its lifecycle as for AddComponent.
+    Component* Attach(std::unique_ptr<Component> c);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* ch : transform_->Children())
+            if (auto* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (Transform* t = transform_; t; t = t->GetParent())
+            if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Transform;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* ch : transform_->Children()) ch->gameObject()->CollectInChildren<T>(out, includeInactive);
+    }
+    void OnHierarchyChanged();
+    void PropagateActive(bool nowActive);
+
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    bool activeSelf_ = true;
+    bool destroyQueued_ = false;
+    bool lastActiveInHierarchy_ = true;
+};

@@ -1,0 +1,130 @@
+#pragma once
+// The base of everything that lives in a scene (game objects and components), and Handle: a weak
+// reference that reads as absent once its target has been destroyed. References between scene
+// objects are always Handles, so nothing can dangle and template copies can be re-pointed.
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+
+struct LifeToken {
+    bool alive = true;
+};
+
+class Object {
+public:
+    Object() : life_(std::make_shared<LifeToken>()) {}
+    // A copy is a new object with its own identity.
+    Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() { life_->alive = false; }
+
+    const std::shared_ptr<LifeToken>& Life() const { return life_; }
+    bool IsAlive() const { return life_->alive; }
+
+    // Engine use: the object is being destroyed; every Handle to it now reads absent.
+    void MarkDead() { life_->alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> life_;
+};
+
+// While an object tree is being copied, every Handle copied is noted here; once the whole tree
+// exists, handles that point into the original tree are re-pointed at the matching copy.
+class CloneContext {
+public:
+    using RemapFn = void (*)(void* handle, const CloneContext& ctx);
+
+    CloneContext();
+    ~CloneContext();
+    CloneContext(const CloneContext&) = delete;
+    CloneContext& operator=(const CloneContext&) = delete;
+
+    static CloneContext* Active() { return active_; }
+
+    void Map(const Object* original, Object* copy) { map_[original] = copy; }
+    Object* Find(const Object* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? nullptr : it->second;
+    }
+    void Note(void* handle, RemapFn fn) { handles_[handle] = fn; }
+    void Forget(void* handle) { handles_.erase(handle); }
+    // Re-points every noted handle and stops noting.
+    void Finish();
+
+private:
+    static inline thread_local CloneContext* active_ = nullptr;
+    CloneContext* previous_ = nullptr;
+    std::unordered_map<const Object*, Object*> map_;
+    std::unordered_map<void*, RemapFn> handles_;
+    bool finished_ = false;
+};
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* p) : ptr_(p) {
+        if (p) life_ = static_cast<const Object*>(p)->Life();
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Handle(const Handle<U>& o) : Handle(o.Get()) {}
+
+    Handle(const Handle& o) : ptr_(o.ptr_), life_(o.life_) { NoteCopy(); }
+    Handle(Handle&& o) noexcept : ptr_(o.ptr_), life_(std::move(o.life_)) {
+        o.ptr_ = nullptr;
+        NoteCopy();
+    }
+    Handle& operator=(const Handle& o) {
+        ptr_ = o.ptr_;
+        life_ = o.life_;
+        NoteCopy();
+        return *this;
+    }
+    Handle& operator=(Handle&& o) noexcept {
+        ptr_ = o.ptr_;
+        life_ = std::move(o.life_);
+        o.ptr_ = nullptr;
+        return *this;
+    }
+    ~Handle() {
+        if (auto* ctx = CloneContext::Active()) ctx->Forget(this);
+    }
+
+    T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    operator T*() const { return Get(); }
+    void Reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
+
+    template <class U>
+    bool operator==(const Handle<U>& o) const {
+        return static_cast<const void*>(Get()) == static_cast<const void*>(o.Get());
+    }
+    bool operator==(const T* p) const { return Get() == p; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    void NoteCopy() {
+        if (ptr_)
+            if (auto* ctx = CloneContext::Active()) ctx->Note(this, &Remap);
+    }
+    static void Remap(void* self, const CloneContext& ctx) {
+        auto* h = static_cast<Handle*>(self);
+        if (!h->ptr_) return;
+        if (Object* copy = ctx.Find(static_cast<const Object*>(h->ptr_))) {
+            if (T* t = dynamic_cast<T*>(copy)) {
+                h->ptr_ = t;
+                h->life_ = copy->Life();
+            }
+        }
+    }
+
+    T* ptr_ = nullptr;
+    std::shared_ptr<LifeToken> life_;
+};

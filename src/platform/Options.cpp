@@ -1,0 +1,143 @@
+#include "platform/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace {
+struct Flag {
+    const char* name;
+    const char* value;  // nullptr for switches
+    const char* help;
+    std::function<std::string(Options&, const std::string&)> apply;  // error text or empty
+};
+
+std::string ParseInt(const std::string& v, long long min, long long max, long long& out) {
+    const char* b = v.data();
+    const char* e = b + v.size();
+    auto r = std::from_chars(b, e, out);
+    if (v.empty() || r.ec != std::errc() || r.ptr != e) return "expected a whole number, got '" + v + "'";
+    if (out < min || out > max)
+        return "expected a number from " + std::to_string(min) + " to " + std::to_string(max) + ", got " + v;
+    return {};
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--headless", nullptr, "run without a window or audio, with a fixed frame step",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--save-dir", "DIR", "keep save files in DIR instead of the user's data folder",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a folder");
+             o.saveDir = v;
+             return std::string();
+         }},
+        {"--seed", "N", "seed the random service (same seed, same run)",
+         [](Options& o, const std::string& v) {
+             unsigned long long n = 0;
+             auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+             if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
+                 return "expected a non-negative whole number, got '" + v + "'";
+             o.seed = n;
+             return std::string();
+         }},
+        {"--frames", "N", "quit after N frames",
+         [](Options& o, const std::string& v) {
+             long long n;
+             std::string err = ParseInt(v, 0, 100000000, n);
+             if (err.empty()) o.frames = static_cast<int>(n);
+             return err;
+         }},
+        {"--frame-step", "SECONDS", "seconds per frame in headless runs (default 1/60)",
+         [](Options& o, const std::string& v) {
+             try {
+                 size_t used = 0;
+                 float f = std::stof(v, &used);
+                 if (used != v.size() || !(f > 0.0f && f <= 0.25f)) return "expected seconds in (0, 0.25], got " + v;
+                 o.frameStep = f;
+                 return std::string();
+             } catch (...) {
+                 return "expected seconds in (0, 0.25], got '" + v + "'";
+             }
+         }},
+        {"--script", "FILE", "run a scenario file and exit 0 if it passes",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a file");
+             o.script = v;
+             return std::string();
+         }},
+        {"--scene", "NAME", "start in the named scene instead of the preload scene",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a scene name");
+             o.scene = v;
+             return std::string();
+         }},
+        {"--help", nullptr, "show this text",
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+        {"--version", nullptr, "show the version",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult res;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags())
+            if (arg == f.name) flag = &f;
+        if (!flag) {
+            res.error = "unknown option '" + args[i] + "' (see --help)";
+            return res;
+        }
+        std::string value;
+        if (flag->value) {
+            if (hasInline) {
+                value = inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                res.error = std::string(flag->name) + " needs a value: " + flag->value;
+                return res;
+            }
+        } else if (hasInline) {
+            res.error = std::string(flag->name) + " takes no value";
+            return res;
+        }
+        if (std::string err = flag->apply(res.options, value); !err.empty()) {
+            res.error = std::string(flag->name) + ": " + err;
+            return res;
+        }
+    }
+    return res;
+}
+
+std::string UsageText() {
+    std::ostringstream out;
+    out << "Usage: nebula-wardens [options]\n\nOptions:\n";
+    for (const Flag& f : Flags()) {
+        std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
+        out << left;
+        for (size_t n = left.size(); n < 26; ++n) out << ' ';
+        out << ' ' << f.help << '\n';
+    }
+    return out.str();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Command-line options of the game. Parse reports a bad flag or value as an error text; the
+// caller prints it and exits with status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::string saveDir;
+    std::optional<uint64_t> seed;
+    int frames = -1;  // quit after this many frames; -1 runs until the game quits
+    std::string script;
+    std::string scene;  // start in this scene instead of the preload scene
+    float frameStep = 1.0f / 60.0f;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty on success
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
