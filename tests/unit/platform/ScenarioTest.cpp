@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Scenario.h"
+
+namespace {
+Engine& Fresh(std::unique_ptr<Engine>& holder) {
+    holder = std::make_unique<Engine>();
+    holder->scenes.Register(0, "Start", [](Engine&, Scene& s) {
+        GameObject* root = s.CreateObject("Root");
+        s.CreateObject("Child", root->transform())->transform()->localPosition = {1, 2, 3};
+    });
+    holder->scenes.Register(1, "Next", [](Engine&, Scene& s) { s.CreateObject("Other"); });
+    holder->scenes.LoadSceneNow(0);
+    return *holder;
+}
+}  // namespace
+
+TEST(Scenario, RunsStepsAndNamesTheFailingOne) {
+    struct Case {
+        std::string script;
+        bool ok;
+        std::string fragment;
+    } cases[] = {
+        {"wait frames 3\nassert exists Root/Child\nassert position Root/Child 1 2 3\n", true, "passed"},
+        {"# comment\n\nassert active Child true\nassert absent Nope\n", true, "passed"},
+        {"assert exists Root/Missing\n", false, ":1: step 'assert exists Root/Missing' failed: no object"},
+        {"wait frames 1\nassert position Root/Child 0 0 0\n", false, ":2: step"},
+        {"frobnicate 3\n", false, "line 1: unknown command 'frobnicate'"},
+        {"assert wobbly x\n", false, "unknown assertion 'wobbly'"},
+        {"log \"unclosed\n", false, "unclosed quote"},
+        {"wait until exists Other timeout 0.5\n", false, "timed out"},
+        {"scene Next\nassert scene Next\nassert exists Other\nassert absent Root\n", true, "passed"},
+        {"end\nassert exists Nothing\n", true, "ended at line 1"},
+        {"timescale 0\nwait realseconds 0.5\nassert timescale 0\n", true, "passed"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Engine> holder;
+        Engine& e = Fresh(holder);
+        ScenarioRunner runner;
+        ScenarioResult r = runner.Run(e, c.script, "t.scn");
+        EXPECT_EQ(r.ok, c.ok) << c.script << " -> " << r.message;
+        EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
+    }
+}
+
+TEST(Scenario, KeysArePressedForAFrameAndHeldUntilReleased) {
+    std::unique_ptr<Engine> holder;
+    Engine& e = Fresh(holder);
+    ScenarioRunner runner;
+    ASSERT_TRUE(runner.Run(e, "key press W\n", "k").ok);
+    EXPECT_TRUE(e.input->GetKeyDown("W"));
+    e.Step();
+    EXPECT_TRUE(e.input->GetKey("W"));
+    EXPECT_FALSE(e.input->GetKeyDown("W"));
+    ASSERT_TRUE(runner.Run(e, "key release W\n", "k").ok);
+    EXPECT_TRUE(e.input->GetKeyUp("W"));
+    EXPECT_FALSE(e.input->GetKey("W"));
+}
