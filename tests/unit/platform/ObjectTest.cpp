@@ -12,8 +12,8 @@ bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 }  // namespace
 
 TEST(Lifecycle, AwakeEnableStartBeforeFirstUpdateThenDisableDestroy) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     GameObject* go = e.CreateObject("A");
     auto* r = go->AddComponent<Recorder>();
     r->trace = &t;  // Awake and OnEnable already ran inside AddComponent, before the trace was set
@@ -31,8 +31,8 @@ TEST(Lifecycle, AwakeEnableStartBeforeFirstUpdateThenDisableDestroy) {
 }
 
 TEST(Lifecycle, InactiveObjectIsNotAwokenUntilActivated) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     GameObject* parent = e.CreateObject("P");
     parent->SetActive(false);
     GameObject* child = e.CreateObject("C", parent->transform());
@@ -55,8 +55,8 @@ TEST(Lifecycle, InactiveObjectIsNotAwokenUntilActivated) {
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoUpdates) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     GameObject* tmpl = e.CreateTemplate("T");
     tmpl->AddComponent<Recorder>()->trace = &t;
     GameObject* go = e.Instantiate(*tmpl);
@@ -233,10 +233,10 @@ TEST(Engine, ExceptionInAHookEndsOnlyThatHook) {
             throw std::runtime_error("boom");
         }
     };
+    Trace trace;
     Engine e;
     LogCapture log;
     auto* t = e.CreateObject("T")->AddComponent<Thrower>();
-    Trace trace;
     GameObject* tmpl = e.CreateTemplate("R");
     tmpl->AddComponent<Recorder>()->trace = &trace;
     e.Instantiate(*tmpl);

@@ -67,8 +67,8 @@ Runner* MakeRunner(Engine& e, Trace& t) {
 }  // namespace
 
 TEST(Routines, ScaledWaitHoldsWhileTimeScaleIsZero) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     Runner* r = MakeRunner(e, t);
     r->StartCoroutine(r->WaitOneSecond());
     r->StartCoroutine(r->WaitOneRealSecond());
@@ -96,8 +96,8 @@ TEST(Routines, ResumeInTheDocumentedOrderWithinAFrame) {
 }
 
 TEST(Routines, NextFrameNeverResumesInTheFrameItWasRequested) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     Runner* r = MakeRunner(e, t);
     r->StartCoroutine(r->Forever());
     e.Step();
@@ -107,8 +107,8 @@ TEST(Routines, NextFrameNeverResumesInTheFrameItWasRequested) {
 }
 
 TEST(Routines, EndWithTheirComponentOrWhenTheObjectIsDeactivated) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     Runner* r = MakeRunner(e, t);
     r->StartCoroutine(r->Forever());
     e.RunFrames(3);
@@ -129,8 +129,8 @@ TEST(Routines, EndWithTheirComponentOrWhenTheObjectIsDeactivated) {
 }
 
 TEST(Routines, AwaitingAnotherRoutineAndAConditionAndStoppingItself) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     Runner* r = MakeRunner(e, t);
     r->StartCoroutine(r->Parent());
     r->StartCoroutine(r->WaitFlag());
@@ -147,8 +147,8 @@ TEST(Routines, AwaitingAnotherRoutineAndAConditionAndStoppingItself) {
 }
 
 TEST(Routines, StopAllEndsEveryRoutineOfTheComponentOnly) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     Runner* a = MakeRunner(e, t);
     Runner* b = MakeRunner(e, t);
     a->StartCoroutine(a->Forever());

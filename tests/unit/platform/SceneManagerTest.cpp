@@ -17,8 +17,8 @@ void Register(Engine& e, Trace& t) {
 }  // namespace
 
 TEST(SceneManager, HeldLoadStopsAtNineTenthsThenActivatesOnRequest) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     Register(e, t);
     ASSERT_TRUE(e.scenes.LoadSceneNow(0));
     GameObject* keeper = e.CreateObject("Keeper");
@@ -44,8 +44,8 @@ TEST(SceneManager, HeldLoadStopsAtNineTenthsThenActivatesOnRequest) {
 }
 
 TEST(SceneManager, UnknownScenesAreRefusedWithALogLine) {
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     Register(e, t);
     LogCapture log;
     EXPECT_FALSE(e.scenes.LoadSceneAsync(7));
@@ -59,8 +59,8 @@ TEST(SceneManager, UnknownScenesAreRefusedWithALogLine) {
 
 TEST(SceneManager, OldSceneIsTornDownBeforeTheNewOneIsBuilt) {
     // Singletons clear themselves in OnDestroy and set themselves in Awake; the order matters.
+    Trace t;  // outlives the engine, whose teardown still calls hooks
     Engine e;
-    Trace t;
     e.scenes.Register(1, "A", [&t](Engine& en, Scene& s) {
         GameObject* tmpl = en.CreateTemplate("RA");
         auto* r = tmpl->AddComponent<Recorder>();
