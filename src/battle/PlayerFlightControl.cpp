@@ -5,10 +5,7 @@
 
 #include "battle/CameraFlightFollow.h"
 #include "battle/FlightMath.h"
-#if __has_include("items/Module.h")
 #include "items/Module.h"
-#define NW_HAVE_MODULE 1
-#endif
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Physics.h"
@@ -164,9 +161,7 @@ Routine PlayerFlightControl::Maneuver(bool left) {
     useManeuver = false;
 }
 
-#ifdef NW_HAVE_MODULE
 void PlayerFlightControl::ShakeCam(Module& activeModule) { ShakeCam(activeModule.shakePower); }
-#endif
 
 void PlayerFlightControl::ShakeCam(float p) {
     CameraFlightFollow* cam = cameraFlight.Get();
