@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/EventSystem.h"
 
 Engine::Engine(EngineConfig config)
     : random(config.seed),
@@ -17,6 +18,8 @@ Engine::Engine(EngineConfig config)
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, false);
     templates_ = std::make_unique<Scene>(*this, "Templates", -1, true);
     active_ = std::make_unique<Scene>(*this, "Empty", -1, false);
+    eventSystem = std::make_unique<EventSystem>(*this);
+    AddSystem(eventSystem.get());
 }
 
 Engine::~Engine() {
@@ -25,6 +28,9 @@ Engine::~Engine() {
     persistent_.reset();
     templates_.reset();
     routines.StopEverything();
+    // Moved out first: a service's destructor may still look another one up.
+    auto services = std::move(services_);
+    services.clear();
 }
 
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
@@ -266,13 +272,7 @@ GameObject* Engine::Find(const std::string& path, bool includeInactive) {
     return persistent_->Find(path, includeInactive);
 }
 
-Physics& Engine::physics() {
-    if (!physics_) {
-        physics_ = std::make_unique<Physics>(*this);
-        AddSystem(physics_.get());
-    }
-    return *physics_;
-}
+Physics& Engine::physics() { return Service<Physics>(); }
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 void Engine::RemoveSystem(EngineSystem* system) {

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -36,6 +38,8 @@ public:
     virtual void OnDestroying(GameObject& go) {}
 };
 
+class EventSystem;
+
 struct EngineConfig {
     uint64_t seed = 0;
     bool headless = true;
@@ -59,6 +63,8 @@ public:
     TweenManager tweens{random};
     SceneManager scenes{*this};
     std::unique_ptr<Input> input;
+    // Routes touches to widgets; runs as the first begin-frame system, so feed input before Step.
+    std::unique_ptr<EventSystem> eventSystem;
     Resources resources;
 
     LocalClock& Clock() const { return *clock_; }
@@ -99,6 +105,15 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+
+    // A subsystem this engine owns for its whole life (the render world, the audio mixer), made
+    // on first use from the engine; it outlives every scene, so teardown hooks may still reach it.
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
 
     // Runs one frame of `unscaledDelta` seconds.
     void Step(float unscaledDelta);
@@ -151,7 +166,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<EngineSystem*> systems_;
-    std::unique_ptr<Physics> physics_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool tearingDown_ = false;
