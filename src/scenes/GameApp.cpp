@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/CoreScenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Scenario.h"
 #include "platform/Storage.h"
+#include "scenes/PreloadScene.h"
 #include "scenes/SampleScene.h"
 
 void RegisterGameScenes(Engine& engine) {
-    engine.scenes.Register(0, "Preload", [](Engine&, Scene& scene) { scene.CreateObject("Preload"); });
+    engine.scenes.Register(0, "Preload", BuildPreloadScene);
+    // A stand-in home scene until the home screens register theirs.
+    if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", [](Engine&, Scene& scene) { scene.CreateObject("Home"); });
     engine.scenes.Register(-1, "sample", BuildSampleScene);
 }
 
@@ -43,6 +47,7 @@ int RunGame(const Options& options) {
 
     if (!options.script.empty()) {
         ScenarioRunner runner;
+        AddCoreScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;
