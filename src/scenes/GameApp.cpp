@@ -10,10 +10,12 @@
 #include "platform/Scenario.h"
 #include "platform/Storage.h"
 #include "scenes/SampleScene.h"
+#include "scenes/UiDemoScene.h"
 
 void RegisterGameScenes(Engine& engine) {
     engine.scenes.Register(0, "Preload", [](Engine&, Scene& scene) { scene.CreateObject("Preload"); });
     engine.scenes.Register(-1, "sample", BuildSampleScene);
+    engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
 }
 
 int RunGame(const Options& options) {
