@@ -12,12 +12,14 @@
 #include "platform/Storage.h"
 #include "scenes/PreloadScene.h"
 #include "scenes/SampleScene.h"
+#include "scenes/UiDemoScene.h"
 
 void RegisterGameScenes(Engine& engine) {
     engine.scenes.Register(0, "Preload", BuildPreloadScene);
     // A stand-in home scene until the home screens register theirs.
     if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", [](Engine&, Scene& scene) { scene.CreateObject("Home"); });
     engine.scenes.Register(-1, "sample", BuildSampleScene);
+    engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
 }
 
 int RunGame(const Options& options) {
