@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/physics/Physics.h"
 
 Engine::Engine(EngineConfig config)
     : random(config.seed),
@@ -16,6 +18,8 @@ Engine::Engine(EngineConfig config)
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, false);
     templates_ = std::make_unique<Scene>(*this, "Templates", -1, true);
     active_ = std::make_unique<Scene>(*this, "Empty", -1, false);
+    eventSystem = std::make_unique<EventSystem>(*this);
+    AddSystem(eventSystem.get());
 }
 
 Engine::~Engine() {
@@ -266,6 +270,14 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
 GameObject* Engine::Find(const std::string& path, bool includeInactive) {
     if (GameObject* g = active_->Find(path, includeInactive)) return g;
     return persistent_->Find(path, includeInactive);
+}
+
+Physics& Engine::physics() {
+    if (!physics_) {
+        physics_ = std::make_unique<Physics>(*this);
+        AddSystem(physics_.get());
+    }
+    return *physics_;
 }
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
