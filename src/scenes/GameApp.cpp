@@ -16,11 +16,13 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/SampleScene.h"
 #include "scenes/ShowcaseScene.h"
+#include "scenes/UiDemoScene.h"
 
 void RegisterGameScenes(Engine& engine) {
     engine.scenes.Register(0, "Preload", [](Engine&, Scene& scene) { scene.CreateObject("Preload"); });
     engine.scenes.Register(-1, "sample", BuildSampleScene);
     engine.scenes.Register(-1, "showcase", BuildShowcaseScene);
+    engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
 }
 
 int RunGame(const Options& options) {
