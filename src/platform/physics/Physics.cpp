@@ -497,6 +497,7 @@ void Physics::DeliverContacts() {
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       int32_t layerMask, bool hitTriggers) {
+    ++raycasts_;
     const float len = glm::length(direction);
     if (!(len > 0) || !(maxDistance > 0)) return false;
     // Rays see bodies where the last step left them, plus colliders added or moved since.

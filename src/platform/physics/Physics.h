@@ -41,6 +41,8 @@ class Physics : public EngineSystem {
 
     // Bodies currently in the back end (for tests and benchmarks).
     int BodyCount() const;
+    // Ray casts asked for so far (for benchmarks).
+    long long RaycastCount() const { return raycasts_; }
 
     void PhysicsStep(float dt) override;
 
@@ -82,4 +84,5 @@ class Physics : public EngineSystem {
     std::unordered_set<PairKey, PairHash> touching_;
     std::vector<std::pair<Entry*, Entry*>> swept_;  // (trigger, other) found by sweeping fast triggers
     std::vector<int> sweptUsers_;
+    long long raycasts_ = 0;
 };
