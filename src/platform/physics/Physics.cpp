@@ -245,14 +245,16 @@ void Physics::Sync() {
             BulletWorld::Kind kind =
                 r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
                   : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
-            int version = 0;
-            size_t points = 0;
             if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
-                (r && r->freezeRotation != e.freezeRotation))
+                (r && r->freezeRotation != e.freezeRotation)) {
                 e.dirty = true;
-            else if (!SameShape(DescribeShape(c, *t, version, points, false), points, e.shape) ||
-                     version != e.meshVersion)
-                e.dirty = true;
+            } else {
+                int version = 0;
+                size_t points = 0;
+                // The point count is known only once the shape is described.
+                const BulletWorld::Shape now = DescribeShape(c, *t, version, points, false);
+                if (!SameShape(now, points, e.shape) || version != e.meshVersion) e.dirty = true;
+            }
         }
         if (e.dirty) {
             Rebuild(e);
@@ -271,6 +273,7 @@ void Physics::Sync() {
 }
 
 void Physics::Rebuild(Entry& e) {
+    ++rebuilds_;
     if (e.id >= 0) {
         world_->Remove(e.id);
         e.id = -1;

@@ -43,6 +43,8 @@ class Physics : public EngineSystem {
     int BodyCount() const;
     // Ray casts asked for so far (for benchmarks).
     long long RaycastCount() const { return raycasts_; }
+    // Back-end bodies built so far: one per joining collider or body, one per later edit.
+    long long BuildCount() const { return rebuilds_; }
 
     void PhysicsStep(float dt) override;
 
@@ -85,4 +87,5 @@ class Physics : public EngineSystem {
     std::vector<std::pair<Entry*, Entry*>> swept_;  // (trigger, other) found by sweeping fast triggers
     std::vector<int> sweptUsers_;
     long long raycasts_ = 0;
+    long long rebuilds_ = 0;
 };

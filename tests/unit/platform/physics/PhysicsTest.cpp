@@ -324,6 +324,26 @@ TEST_F(PhysicsWorld, EditsAfterJoiningRebuildTheShapeAtTheNextStep) {
     EXPECT_NEAR(distance(), 17, 0.05f);
 }
 
+TEST_F(PhysicsWorld, UneditedCollidersAreBuiltOnceWhateverTheirShape) {
+    Sphere("ball", {0, 0, 0}, 1, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 1});
+    Box("crate", {5, 0, 0}, {1, 2, 3});
+    GameObject* rock = Make("rock", {0, 0, 30});
+    rock->transform()->SetEulerAngles({30, 40, 50});
+    auto* hull = rock->AddComponent<MeshCollider>();
+    hull->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 1}};
+    GameObject* moon = Make("moon", {0, 0, 0});
+    moon->transform()->SetParent(rock->transform(), false);
+    moon->AddComponent<MeshCollider>()->points = hull->points;
+    Steps(1);
+    const long long built = engine.physics().BuildCount();
+    EXPECT_EQ(built, 4);
+    Steps(20);
+    EXPECT_EQ(engine.physics().BuildCount(), built);
+    hull->MarkChanged();
+    Steps(2);
+    EXPECT_EQ(engine.physics().BuildCount(), built + 1);
+}
+
 TEST_F(PhysicsWorld, ADestroyedObjectLeavesTheWorldAtTheEndOfTheFrame) {
     GameObject* rock = Box("rock", {0, 0, 5}, {1, 1, 1});
     Steps(1);
