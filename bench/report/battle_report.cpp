@@ -7,8 +7,11 @@
 //   - how the frame cost grows per enemy between the sizes;
 //   - the cost of a frame in which 50 projectiles hit, each hit writing the mission file twice.
 //
-//   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--no-writes] [--out FILE]
-#include <sched.h>
+//   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--writes-only] [--out FILE]
+//   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,9 +21,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/bullet/BulletWorld.h"
 #include "support/BarePhysics.h"
 #include "support/BenchBattle.h"
 
@@ -31,81 +36,133 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
-// Resets the peak resident size so that each measurement reports its own (Linux only).
-void ResetPeak() {
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Pins the process to the processor it runs on: the figures are for one core.
-int PinToOneCore() {
-    const int cpu = sched_getcpu();
-    if (cpu < 0) return -1;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    return sched_setaffinity(0, sizeof set, &set) == 0 ? cpu : -1;
+// Runs `fn` in a child process and hands back what it returns, so that every measurement starts
+// from the same fresh process and reports its own peak memory.
+template <class T, class Fn>
+T InChild(Fn fn) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    int fds[2];
+    if (pipe(fds) != 0) return fn();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const T r = fn();
+        const char* p = reinterpret_cast<const char*>(&r);
+        for (size_t done = 0; done < sizeof r;) {
+            const ssize_t n = write(fds[1], p + done, sizeof r - done);
+            if (n <= 0) _exit(1);
+            done += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    T r{};
+    char* p = reinterpret_cast<char*>(&r);
+    size_t done = 0;
+    while (done < sizeof r) {
+        const ssize_t n = read(fds[0], p + done, sizeof r - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (done != sizeof r) {
+        std::fprintf(stderr, "a measurement failed (child status %d)\n", status);
+        std::exit(1);
+    }
+    return r;
+}
+
+struct Timing {
+    double wall = 0, cpu = 0, backEnd = 0;  // seconds
+    long peakKb = 0;
+};
+
+struct BattleRun {
+    Timing t;
+    BattleStats stats;
+};
+
+BattleRun RunBattle(const BattleSetup& setup, int frames) {
+    BattleRun r;
+    BenchBattle b(setup);
+    BulletWorld::timing = true;
+    BulletWorld::timedSeconds = 0;
+    const double c0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    for (int f = 0; f < frames; ++f) b.Frame();
+    r.t.wall = Seconds(t0, Clock::now());
+    r.t.cpu = CpuSeconds() - c0;
+    r.t.backEnd = BulletWorld::timedSeconds;
+    r.t.peakKb = PeakRssKb();
+    r.stats = b.Stats();
+    return r;
+}
+
+Timing RunBare(const BarePhysicsSetup& setup, int steps) {
+    Timing t;
+    BarePhysicsBattle bare(setup);
+    BulletWorld::timing = true;
+    BulletWorld::timedSeconds = 0;
+    const double c0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < steps; ++i) bare.Step();
+    t.wall = Seconds(t0, Clock::now());
+    t.cpu = CpuSeconds() - c0;
+    t.backEnd = BulletWorld::timedSeconds;
+    t.peakKb = PeakRssKb();
+    return t;
 }
 
 struct Row {
     int enemies = 0;
-    bool writes = true;
     BattleStats stats;
-    double battleWall = 0;  // median over the repeats
-    double bareWall = 0;
-    long battlePeakKb = 0, barePeakKb = 0;
-    int frames = 0, bareSteps = 0;
-    double FrameUs() const { return battleWall / frames * 1e6; }
-    double BareFrameUs() const { return bareWall / frames * 1e6; }
-    double Ratio() const { return bareWall > 0 ? battleWall / bareWall : 0; }
-    double SimPerWall(double simSeconds) const { return simSeconds / battleWall; }
+    Timing battle, bare;  // medians over the repeats (by CPU time)
+    int frames = 0;
+    double Us(double seconds) const { return seconds / frames * 1e6; }
+    double Ratio() const { return bare.cpu > 0 ? battle.cpu / bare.cpu : 0; }
+    double WallRatio() const { return bare.wall > 0 ? battle.wall / bare.wall : 0; }
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+template <class T>
+T MedianBy(std::vector<T> v, double T::*key) {
+    std::sort(v.begin(), v.end(), [key](const T& a, const T& b) { return a.*key < b.*key; });
+    return v[v.size() / 2];
 }
 
 Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
     Row row;
     row.enemies = enemies;
-    row.writes = writes;
     row.frames = static_cast<int>(simSeconds * 60.0 + 0.5);
-    row.bareSteps = static_cast<int>(simSeconds * 50.0 + 0.5);
-    std::vector<double> battle, bare;
+    const int steps = static_cast<int>(simSeconds * 50.0 + 0.5);
+    std::vector<Timing> battle, bare;
     for (int r = 0; r < repeats; ++r) {
         BattleSetup setup;
         setup.enemies = enemies;
         setup.missionWrites = writes;
         setup.seed = 1;
-        ResetPeak();
-        BattleStats stats;
-        {
-            BenchBattle b(setup);
-            const auto t0 = Clock::now();
-            for (int f = 0; f < row.frames; ++f) b.Frame();
-            battle.push_back(Seconds(t0, Clock::now()));
-            stats = b.Stats();
-            row.battlePeakKb = std::max(row.battlePeakKb, PeakRssKb());
-        }
-        row.stats = stats;
+        const BattleRun run = InChild<BattleRun>([&] { return RunBattle(setup, row.frames); });
+        battle.push_back(run.t);
+        row.stats = run.stats;
 
         // The bare world of this battle: its bodies, its projectiles in flight, its ray casts.
         BarePhysicsSetup bs;
         bs.enemies = enemies;
         bs.asteroids = setup.asteroids;
-        bs.projectiles = static_cast<int>(stats.AvgShotsInFlight() + 0.5);
-        bs.raysPerStep = static_cast<int>(stats.RaysPerStep() + 0.5);
+        bs.projectiles = static_cast<int>(run.stats.AvgShotsInFlight() + 0.5);
+        bs.raysPerStep = static_cast<int>(run.stats.RaysPerStep() + 0.5);
         bs.seed = setup.seed;
-        ResetPeak();
-        const BarePhysicsStats s = RunBarePhysics(bs, row.bareSteps);
-        bare.push_back(s.wallSeconds);
-        row.barePeakKb = std::max(row.barePeakKb, s.peakRssKb);
+        bare.push_back(InChild<Timing>([&] { return RunBare(bs, steps); }));
     }
-    row.battleWall = Median(battle);
-    row.bareWall = Median(bare);
+    row.battle = MedianBy(battle, &Timing::cpu);
+    row.bare = MedianBy(bare, &Timing::cpu);
     return row;
 }
 
@@ -128,11 +185,12 @@ VolleyResult MeasureVolley(int count, bool writes) {
         b.Frame();
         ordinary.push_back(Seconds(t0, Clock::now()));
     }
+    std::sort(ordinary.begin(), ordinary.end());
     VolleyResult r;
-    r.ordinaryFrameUs = Median(ordinary) * 1e6;
-    // Wait for a frame with a physics step in it, place the volley, then time frames until it lands.
+    r.ordinaryFrameUs = ordinary[ordinary.size() / 2] * 1e6;
     b.Volley(count);
     const long long hits0 = b.Stats().hits, writes0 = b.Stats().missionWrites;
+    // The volley lands at the next physics step, which may be a frame later.
     for (int f = 0; f < 4; ++f) {
         const long long before = b.Stats().hits;
         const auto t0 = Clock::now();
@@ -153,6 +211,13 @@ std::string Fmt(const char* f, double v) {
     std::snprintf(buf, sizeof buf, f, v);
     return buf;
 }
+
+int Threads() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Threads:", 0) == 0) return std::atoi(line.c_str() + 8);
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,6 +226,7 @@ int main(int argc, char** argv) {
     std::vector<int> sizes = {3, 10, 30, 100};
     bool withoutWrites = true;
     std::string out;
+    int profile = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -170,7 +236,8 @@ int main(int argc, char** argv) {
             sizes.clear();
             std::stringstream ss(next());
             for (std::string item; std::getline(ss, item, ',');) sizes.push_back(std::atoi(item.c_str()));
-        } else if (a == "--no-writes") withoutWrites = false;
+        } else if (a == "--writes-only") withoutWrites = false;
+        else if (a == "--profile") profile = std::atoi(next().c_str());
         else if (a == "--out") out = next();
         else {
             std::fprintf(stderr, "unknown argument '%s'\n", a.c_str());
@@ -178,11 +245,20 @@ int main(int argc, char** argv) {
         }
     }
     Log::SetConsoleLevel(LogLevel::Warning);
-    const int cpu = PinToOneCore();
+    if (profile >= 0) {
+        BattleSetup setup;
+        setup.enemies = profile;
+        const BattleRun r = RunBattle(setup, static_cast<int>(simSeconds * 60));
+        std::printf("%d enemies: %.1f us per frame (CPU %.1f, back end %.1f)\n", profile,
+                    r.t.wall / r.stats.frames * 1e6, r.t.cpu / r.stats.frames * 1e6,
+                    r.t.backEnd / r.stats.frames * 1e6);
+        return 0;
+    }
 
     std::ostringstream md;
-    md << "Pinned to core " << cpu << "; " << simSeconds << " simulated seconds per battle (" << simSeconds * 60
-       << " frames, " << simSeconds * 50 << " physics steps); median of " << repeats << " runs.\n\n";
+    md << simSeconds << " simulated seconds per battle (" << simSeconds * 60 << " frames, " << simSeconds * 50
+       << " physics steps), one thread (" << Threads() << " in the process); each battle and each bare world "
+       << "in a fresh child process, median of " << repeats << " runs by CPU time.\n\n";
 
     std::vector<Row> rows;
     for (int n : sizes) rows.push_back(Measure(n, simSeconds, repeats, true));
@@ -192,34 +268,41 @@ int main(int argc, char** argv) {
 
     auto table = [&](const std::vector<Row>& rs, const char* title) {
         md << "### " << title << "\n\n"
-           << "| enemies | frame µs | bare physics µs/frame | ratio | sim s / wall s | shots in flight | rays/step | "
-              "bodies | hits | mission writes | peak MB (battle / bare) |\n"
-           << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+           << "| enemies | frame µs wall | frame µs CPU | bare µs/frame CPU | ratio CPU | ratio wall | back end "
+              "in battle µs/frame | sim s / wall s | sim s / CPU s | peak MB battle / bare |\n"
+           << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
         for (const Row& r : rs)
-            md << "| " << r.enemies << " | " << Fmt("%.1f", r.FrameUs()) << " | " << Fmt("%.1f", r.BareFrameUs())
-               << " | " << Fmt("%.2f", r.Ratio()) << " | " << Fmt("%.0f", r.SimPerWall(simSeconds)) << " | "
-               << Fmt("%.1f", r.stats.AvgShotsInFlight()) << " | " << Fmt("%.1f", r.stats.RaysPerStep()) << " | "
-               << Fmt("%.0f", r.stats.AvgBodies()) << " | " << r.stats.hits << " | " << r.stats.missionWrites
-               << " | " << Fmt("%.1f", r.battlePeakKb / 1024.0) << " / " << Fmt("%.1f", r.barePeakKb / 1024.0)
-               << " |\n";
+            md << "| " << r.enemies << " | " << Fmt("%.1f", r.Us(r.battle.wall)) << " | "
+               << Fmt("%.1f", r.Us(r.battle.cpu)) << " | " << Fmt("%.1f", r.Us(r.bare.cpu)) << " | "
+               << Fmt("%.2f", r.Ratio()) << " | " << Fmt("%.2f", r.WallRatio()) << " | "
+               << Fmt("%.1f", r.Us(r.battle.backEnd)) << " | " << Fmt("%.0f", simSeconds / r.battle.wall) << " | "
+               << Fmt("%.0f", simSeconds / r.battle.cpu) << " | " << Fmt("%.1f", r.battle.peakKb / 1024.0) << " / "
+               << Fmt("%.1f", r.bare.peakKb / 1024.0) << " |\n";
+        md << "\n| enemies | shots in flight | rays / step | bodies | shots fired | hits on enemies | hits on "
+              "player | kills | mission writes |\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        for (const Row& r : rs)
+            md << "| " << r.enemies << " | " << Fmt("%.1f", r.stats.AvgShotsInFlight()) << " | "
+               << Fmt("%.1f", r.stats.RaysPerStep()) << " | " << Fmt("%.0f", r.stats.AvgBodies()) << " | "
+               << r.stats.shotsFired << " | " << r.stats.hits << " | " << r.stats.playerHits << " | "
+               << r.stats.kills << " | " << r.stats.missionWrites << " |\n";
         md << "\n";
         if (rs.size() >= 2) {
-            md << "| from → to enemies | frame µs added per enemy | bare µs added per enemy | frame µs per "
-                  "projectile in flight |\n|---|---:|---:|---:|\n";
+            md << "| enemies from → to | CPU µs per frame added per enemy | bare µs added per enemy | µs added "
+                  "per projectile in flight |\n|---|---:|---:|---:|\n";
             for (size_t i = 1; i < rs.size(); ++i) {
                 const Row& a = rs[i - 1];
                 const Row& b = rs[i];
                 const double dn = b.enemies - a.enemies;
                 const double dp = b.stats.AvgShotsInFlight() - a.stats.AvgShotsInFlight();
-                md << "| " << a.enemies << " → " << b.enemies << " | "
-                   << Fmt("%.2f", (b.FrameUs() - a.FrameUs()) / dn) << " | "
-                   << Fmt("%.2f", (b.BareFrameUs() - a.BareFrameUs()) / dn) << " | "
-                   << (dp > 0 ? Fmt("%.2f", (b.FrameUs() - a.FrameUs()) / dp) : std::string("-")) << " |\n";
+                const double d = b.Us(b.battle.cpu) - a.Us(a.battle.cpu);
+                md << "| " << a.enemies << " → " << b.enemies << " | " << Fmt("%.2f", d / dn) << " | "
+                   << Fmt("%.2f", (b.Us(b.bare.cpu) - a.Us(a.bare.cpu)) / dn) << " | "
+                   << (dp > 0 ? Fmt("%.2f", d / dp) : std::string("-")) << " |\n";
             }
             md << "\n";
         }
     };
-    table(rows, "Battles with the mission writes of every hit");
+    table(rows, "Battles, every hit writing the mission file twice");
     if (!quiet.empty()) table(quiet, "The same battles without the mission writes");
 
     md << "### A frame in which 50 projectiles hit\n\n"

@@ -159,7 +159,11 @@ struct BarePhysicsBattle::Impl {
                     o, o + fwd * 25.0f,
                     [&](int u) { return ((feelerMask >> layerOf[static_cast<size_t>(u)]) & 1u) != 0; }, rh);
             } else {
-                world.RayCast(e.pos, e.pos + fwd * 1.0e5f, nullptr, rh);
+                // The line of fire: from the gun at the nose toward the player, as far as it goes.
+                const glm::vec3 gun = e.pos + fwd * 2.5f;
+                const glm::vec3 to = player.pos - gun;
+                const glm::vec3 dir = glm::length(to) > 1e-3f ? glm::normalize(to) : fwd;
+                world.RayCast(gun, gun + dir * 1.0e5f, nullptr, rh);
             }
             ++stats.rays;
         }

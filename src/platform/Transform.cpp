@@ -111,7 +111,10 @@ void Transform::Translate(const glm::vec3& delta, bool world) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
+    // Scale, rotate, translate, then the same up the hierarchy: what the world matrix does,
+    // without building it.
+    const glm::vec3 q = localPosition + localRotation * (localScale * p);
+    return parent_ ? parent_->TransformPoint(q) : q;
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));

@@ -102,6 +102,7 @@ Physics::Entry& Physics::NewEntry() {
 void Physics::Register(Collider& c) {
     if (FindEntry(c)) return;
     structureDirty_ = true;
+    attachChanged_.emplace_back(c.transform());
     // The first collider of a rigid body's own object is that body's shape.
     for (auto& e : entries_) {
         if (!e->collider && e->body && e->body->gameObject() == c.gameObject()) {
@@ -118,6 +119,7 @@ void Physics::Register(Collider& c) {
 void Physics::Register(Rigidbody& r) {
     if (FindEntry(r)) return;
     structureDirty_ = true;
+    attachChanged_.emplace_back(r.transform());
     for (auto& e : entries_) {
         if (e->collider && !e->body && e->collider->gameObject() == r.gameObject()) {
             e->body = &r;
@@ -146,6 +148,7 @@ void Physics::Unregister(Rigidbody& r) {
     Entry* e = FindEntry(r);
     if (!e) return;
     structureDirty_ = true;
+    attachChanged_.emplace_back(r.transform());
     if (e->collider) {
         e->body.Reset();
         e->dirty = true;
@@ -180,26 +183,33 @@ BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& mes
     if (!c) return s;  // Kind::None: a body without a collider touches nothing
     const glm::vec3 scale = t.GetLossyScale();
     s.center = c->center;
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
-        s.kind = BulletWorld::Shape::Kind::Sphere;
-        const float k = MaxAbs(scale);
-        s.radius = std::max(sphere->radius * k, 1e-4f);
-        s.scale = glm::vec3(1.0f);
-        s.center = c->center * scale;
-    } else if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
-        s.kind = BulletWorld::Shape::Kind::Box;
-        s.halfExtents = glm::max(glm::abs(box->size * scale) * 0.5f, glm::vec3(1e-4f));
-        s.center = c->center * scale;
-        s.scale = glm::vec3(1.0f);
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(c)) {
-        s.kind = BulletWorld::Shape::Kind::Hull;
-        if (copyPoints) s.points = mesh->points;
-        pointCount = mesh->points.size();
-        s.scale = scale;
-        meshVersion = mesh->Version();
-    } else {
-        s.kind = BulletWorld::Shape::Kind::Sphere;
-        s.radius = 1e-4f;
+    switch (c->shape()) {
+        case Collider::Shape::Sphere: {
+            const auto* sphere = static_cast<const SphereCollider*>(c);
+            s.kind = BulletWorld::Shape::Kind::Sphere;
+            const float k = MaxAbs(scale);
+            s.radius = std::max(sphere->radius * k, 1e-4f);
+            s.scale = glm::vec3(1.0f);
+            s.center = c->center * scale;
+            break;
+        }
+        case Collider::Shape::Box: {
+            const auto* box = static_cast<const BoxCollider*>(c);
+            s.kind = BulletWorld::Shape::Kind::Box;
+            s.halfExtents = glm::max(glm::abs(box->size * scale) * 0.5f, glm::vec3(1e-4f));
+            s.center = c->center * scale;
+            s.scale = glm::vec3(1.0f);
+            break;
+        }
+        case Collider::Shape::Mesh: {
+            const auto* mesh = static_cast<const MeshCollider*>(c);
+            s.kind = BulletWorld::Shape::Kind::Hull;
+            if (copyPoints) s.points = mesh->points;
+            pointCount = mesh->points.size();
+            s.scale = scale;
+            meshVersion = mesh->Version();
+            break;
+        }
     }
     return s;
 }
@@ -222,23 +232,37 @@ bool SameShape(const BulletWorld::Shape& now, size_t nowPoints, const BulletWorl
 }
 }  // namespace
 
-void Physics::Sync() {
+void Physics::Sync(bool checkEdits) {
     if (structureDirty_) {
         structureDirty_ = false;
-        for (auto& e : entries_) {
-            Rigidbody* want =
-                e->body ? e->body.Get() : (e->collider ? e->collider->attachedRigidbody() : nullptr);
-            if (e->attached.Get() != want) {
-                e->attached = want;
-                e->dirty = true;  // pairs are filtered when bodies first meet, so re-add
+        // Only colliders at or below an object whose collider or body joined or left can have
+        // changed the rigid body they move with.
+        changedRoots_.clear();
+        for (auto& h : attachChanged_)
+            if (Transform* t = h.Get()) changedRoots_.push_back(t);
+        attachChanged_.clear();
+        auto affected = [this](const Transform* t) {
+            for (; t; t = t->GetParent())
+                for (const Transform* r : changedRoots_)
+                    if (r == t) return true;
+            return false;
+        };
+        if (!changedRoots_.empty())
+            for (auto& e : entries_) {
+                if (!affected(e->transform.Get())) continue;
+                Rigidbody* want =
+                    e->body ? e->body.Get() : (e->collider ? e->collider->attachedRigidbody() : nullptr);
+                if (e->attached.Get() != want) {
+                    e->attached = want;
+                    e->dirty = true;  // pairs are filtered when bodies first meet, so re-add
+                }
             }
-        }
     }
     for (auto& ep : entries_) {
         Entry& e = *ep;
         Transform* t = e.transform.Get();
         if (!t) continue;
-        if (!e.dirty) {
+        if (!e.dirty && checkEdits) {
             // Cheap checks for configuration edited since the body was built.
             const Rigidbody* r = e.body.Get();
             const Collider* c = e.collider.Get();
@@ -304,7 +328,7 @@ void Physics::Rebuild(Entry& e) {
 }
 
 void Physics::PhysicsStep(float dt) {
-    Sync();
+    Sync(true);
     for (auto& ep : entries_) {
         Entry& e = *ep;
         Rigidbody* r = e.body.Get();
@@ -503,10 +527,11 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     ++raycasts_;
     const float len = glm::length(direction);
     if (!(len > 0) || !(maxDistance > 0)) return false;
-    // Rays see bodies where the last step left them, plus colliders added or moved since.
+    // Rays see bodies where the last step left them, plus colliders added or moved since (other
+    // edits take effect at the next step).
     if (structureDirty_ || syncedFrame_ != engine_.time.frameCount ||
         syncedStep_ != engine_.time.fixedStepCount) {
-        Sync();
+        Sync(false);
         syncedFrame_ = engine_.time.frameCount;
         syncedStep_ = engine_.time.fixedStepCount;
     }

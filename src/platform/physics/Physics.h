@@ -69,8 +69,9 @@ class Physics : public EngineSystem {
     Entry* FindEntry(const Collider& c);
     Entry* FindEntry(const Rigidbody& r);
     void RemoveEntry(Entry* e);
-    // Builds missing or changed back-end bodies and moves non-simulated ones to their Transforms.
-    void Sync();
+    // Builds missing back-end bodies and moves non-simulated ones to their Transforms; with
+    // `checkEdits` (once per step) also rebuilds those whose configuration was edited.
+    void Sync(bool checkEdits);
     void Rebuild(Entry& e);
     void DeliverContacts();
     Entry* ByUser(int user) const;
@@ -87,5 +88,7 @@ class Physics : public EngineSystem {
     std::vector<std::pair<Entry*, Entry*>> swept_;  // (trigger, other) found by sweeping fast triggers
     std::vector<int> sweptUsers_;
     long long raycasts_ = 0;
+    std::vector<Handle<Transform>> attachChanged_;  // objects whose collider or body joined or left
+    std::vector<const Transform*> changedRoots_;
     long long rebuilds_ = 0;
 };
