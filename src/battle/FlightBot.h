@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "battle/PlayerFlightControl.h"
 #include "battle/SpaceAI.h"
@@ -19,10 +20,14 @@ public:
     Handle<PlayerFlightControl> control;
     std::vector<Handle<SpaceAI>> enemies;
     std::vector<Handle<Weapon>> weapons;
-    float fireCone = 12;        // degrees off the nose
+    float fireCone = 25;        // degrees off the nose: the weapons turn to the target themselves
+    float turnCost = 1.5f;      // distance units a degree of turning is worth when picking a target
     float fireRange = 220;
     float dodgeDistance = 45;   // obstacles nearer than this ahead trigger a side-step
     float cruiseShare = 0.8f;   // of the flight control's top speed
+    float standOff = 30;        // nearer than this the bot turns aside from its target
+    float threatTime = 1.5f;    // seconds ahead the bot looks for a ship about to hit it
+    float threatMiss = 7;       // ... passing nearer than this
     int finger = 7;             // the touch id the bot's swipes use
 
     void Update() override;
@@ -30,6 +35,11 @@ public:
     int fireOrders() const { return fireOrders_; }
     int dodges() const { return dodges_; }
     SpaceAI* CurrentTarget() const { return current_.Get(); }
+    bool Firing() const { return firing_; }
+
+    // The stick position that turns `body` toward `direction` (world): full deflection at 45
+    // degrees off, hard over the nearer way when the direction is behind.
+    static glm::vec2 StickToward(const Transform& body, const glm::vec3& direction);
 
 private:
     struct Gesture {
@@ -39,10 +49,12 @@ private:
     };
     void StartSwipe(glm::vec2 delta);
     void StepGesture();
-    SpaceAI* PickTarget();
+    SpaceAI* PickTarget(const glm::vec3& nose);
+    SpaceAI* Threat(const glm::vec3& here, const glm::vec3& velocity, glm::vec3& missPoint) const;
 
     Gesture gesture_;
     Handle<SpaceAI> current_;
     int fireOrders_ = 0;
     int dodges_ = 0;
+    bool firing_ = false;
 };

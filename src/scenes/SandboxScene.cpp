@@ -90,12 +90,13 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     GameObject* body = engine.CreateObject("PlayerFlight");
     body->tag = "Player";
     auto* rb = body->AddComponent<Rigidbody>();
-    // Mass and drag shape the turning: the stick's torque is small, so a light angular drag
-    // gives a turn of about 40 degrees a second that settles in under a second.
-    rb->angularDrag = 1.5f;
+    // With the stick's torque (turnspeed below) this drag gives a turn of about 57 degrees a
+    // second that settles in half a second; the visible ship follows at the ship's own rate.
+    rb->angularDrag = 2.0f;
     auto* fc = body->AddComponent<PlayerFlightControl>();
     GameObject* model = engine.CreateObject("Model", body->transform());
-    GameObject* collision = engine.CreateObject("Collision", body->transform());
+    // The collision volume rides on the model, so a side-step carries it out of the way.
+    GameObject* collision = engine.CreateObject("Collision", model->transform());
     collision->tag = "Player";
     collision->AddComponent<SphereCollider>()->radius = radius;
 
@@ -110,7 +111,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
-    bump->force = 100;
+    bump->force = 20;
     bump->playerShip = out.playerHp;
 
     if (auto* gun = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, "wpn_pulse_cannon"))) {
@@ -144,7 +145,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     // As the battle controller sets them from the ship.
     fc->speed = speed;
     fc->slow_speed = speed * 0.5f;
-    fc->turnspeed = 100;
+    fc->turnspeed = 200;
     out.flight = fc;
 
     // Enemies ahead of the player, spread out, facing it.
