@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/physics/Physics.h"
 
 Engine::Engine(EngineConfig config)
     : random(config.seed),
@@ -263,6 +264,14 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
 GameObject* Engine::Find(const std::string& path, bool includeInactive) {
     if (GameObject* g = active_->Find(path, includeInactive)) return g;
     return persistent_->Find(path, includeInactive);
+}
+
+Physics& Engine::physics() {
+    if (!physics_) {
+        physics_ = std::make_unique<Physics>(*this);
+        AddSystem(physics_.get());
+    }
+    return *physics_;
 }
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
