@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -23,6 +25,8 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+
+class Physics;
 
 // A subsystem that takes part in the frame loop (physics, visibility, rendering, input back end).
 class EngineSystem {
@@ -66,6 +70,8 @@ public:
     LocalClock& Clock() const { return *clock_; }
     void SetClock(std::shared_ptr<LocalClock> c) { clock_ = std::move(c); }
     DeviceServices& Device() const { return *device_; }
+    // The rigid-body world, made on first use; colliders and rigid bodies join it when enabled.
+    Physics& physics();
     void SetDevice(std::shared_ptr<DeviceServices> d) { device_ = std::move(d); }
 
     Scene& ActiveScene() { return *active_; }
@@ -99,6 +105,15 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+
+    // A subsystem this engine owns for its whole life (the render world, the audio mixer), made
+    // on first use from the engine; it outlives every scene, so teardown hooks may still reach it.
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
 
     // Runs one frame of `unscaledDelta` seconds.
     void Step(float unscaledDelta);
@@ -151,6 +166,8 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<EngineSystem*> systems_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::unique_ptr<Physics> physics_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool tearingDown_ = false;
