@@ -144,6 +144,8 @@ bool GlRenderer::Init(std::string* error) {
     }
 
     atlasTex_ = MakeTexture(SpriteLibrary::Atlas(), true);
+    if (const SpriteInfo* w = SpriteLibrary::Find("Sprites/UI/White"))
+        whiteUv_ = {(w->uv.x + w->uv.z) * 0.5f, (w->uv.y + w->uv.w) * 0.5f};
     Bitmap white(2, 2);
     std::fill(white.pixels.begin(), white.pixels.end(), 255);
     whiteTex_ = MakeTexture(white, false);
@@ -576,20 +578,23 @@ void GlRenderer::DrawInterface(const std::vector<UiDrawCommand>& ui, const Glyph
         const unsigned tex = TextureFor(cmd.texture, glyphs, &coverage);
         const SpriteInfo* sprite =
             cmd.texture.kind == UiTexture::Kind::Sprite ? SpriteLibrary::Find(cmd.texture.sprite) : nullptr;
+        // Plain colour samples the atlas's white sprite, so it batches with the sprites around it.
+        const bool plain = tex == whiteTex_ && whiteUv_.x >= 0;
+        const unsigned drawTex = plain ? atlasTex_ : tex;
         const size_t first = verts.size() / 8;
         for (const UiVertex& v : cmd.vertices) {
-            glm::vec2 uv = v.uv;
+            glm::vec2 uv = plain ? whiteUv_ : v.uv;
             // Sprite coordinates run over the sprite; map them into its place in the atlas.
             if (sprite) uv = {glm::mix(sprite->uv.x, sprite->uv.z, uv.x), glm::mix(sprite->uv.y, sprite->uv.w, uv.y)};
             const float f[8] = {v.position.x, v.position.y, uv.x, uv.y, v.color.r, v.color.g, v.color.b, v.color.a};
             verts.insert(verts.end(), f, f + 8);
         }
         const size_t count = verts.size() / 8 - first;
-        if (!runs.empty() && runs.back().tex == tex && runs.back().clipped == cmd.clipped &&
+        if (!runs.empty() && runs.back().tex == drawTex && runs.back().clipped == cmd.clipped &&
             (!cmd.clipped || runs.back().clip == cmd.clip))
             runs.back().count += count;
         else
-            runs.push_back({tex, coverage, cmd.clipped, cmd.clip, first, count});
+            runs.push_back({drawTex, coverage, cmd.clipped, cmd.clip, first, count});
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
     for (const Run& r : runs) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/Bitmap.h"
 
 class Engine;
@@ -56,6 +58,7 @@ private:
     std::map<int, std::unique_ptr<GpuTexture>> glyphPages_;
     unsigned atlasTex_ = 0;
     unsigned whiteTex_ = 0;
+    glm::vec2 whiteUv_{-1.0f};  // centre of the atlas's white sprite
     unsigned emptyVao_ = 0;
     unsigned instanceVbo_ = 0;
     unsigned quadVao_ = 0, quadVbo_ = 0, spriteInstVbo_ = 0;
