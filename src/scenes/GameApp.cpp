@@ -8,11 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/CoreScenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Scenario.h"
 #include "platform/Storage.h"
+#include "scenes/PreloadScene.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/RenderStatsOverlay.h"
@@ -26,7 +28,9 @@
 #include "scenes/UiDemoScene.h"
 
 void RegisterGameScenes(Engine& engine) {
-    engine.scenes.Register(0, "Preload", [](Engine&, Scene& scene) { scene.CreateObject("Preload"); });
+    engine.scenes.Register(0, "Preload", BuildPreloadScene);
+    // A stand-in home scene until the home screens register theirs.
+    if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", [](Engine&, Scene& scene) { scene.CreateObject("Home"); });
     engine.scenes.Register(-1, "sample", BuildSampleScene);
     engine.scenes.Register(-1, "showcase", BuildShowcaseScene);
     engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
@@ -109,6 +113,7 @@ int RunGame(const Options& options) {
 
     if (!options.script.empty()) {
         ScenarioRunner runner;
+        AddCoreScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

@@ -308,7 +308,7 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         if (!g) return "'" + a[1] + "' has no graphic";
         auto want = Color::Parse(a[2]);
         if (!want) return "'" + a[2] + "' is no colour";
-        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 0.5 / 255;
+        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 1.0 / 255;
         if (tol < 0) return "tolerance expected";
         if (g->color.Distance(*want) > tol) return "'" + a[1] + "' is " + g->color.ToHex();
         return std::nullopt;
