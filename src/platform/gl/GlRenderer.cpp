@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlShaders.h"
 #include "platform/render/BillboardRenderer.h"
@@ -116,6 +117,9 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string* error) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::Info(std::string("renderer: ") + (version ? version : "?") + " on " + (device ? device : "?"));
     const std::string header = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                                      : "#version 330 core\n";
     struct P {

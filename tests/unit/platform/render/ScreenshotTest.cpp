@@ -84,6 +84,21 @@ TEST(Screenshot, ShowcaseWithoutADisplayIsAFullColourfulPicture) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Screenshot, PhoneShadersBuildAndDrawOnAGlesContext) {
+    const std::string dir = TempDir("gles");
+    const std::string png = dir + "/es.png";
+    GameRun r = RunGame("env -u DISPLAY NW_GLES=1",
+                        "--headless --scene showcase --frames 3 --save-dir " + dir + " --screenshot " + png);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("OpenGL ES 3"), std::string::npos) << r.output;
+    Bitmap img;
+    ASSERT_TRUE(Bitmap::LoadPng(png, img));
+    std::set<int> colours;
+    for (size_t i = 0; i < img.pixels.size(); i += 4) colours.insert(img.pixels[i] << 16 | img.pixels[i + 1] << 8 | img.pixels[i + 2]);
+    EXPECT_GT(colours.size(), 3000u);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Screenshot, UnwritableTargetFailsWithAMessage) {
     const std::string dir = TempDir("bad");
     GameRun r = RunGame("env -u DISPLAY", "--headless --scene showcase --frames 2 --save-dir " + dir +
