@@ -9,6 +9,7 @@
 #include "items/ContentReader.h"
 #include "items/ContentReport.h"
 #include "items/Module.h"
+#include "items/Ship.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -149,6 +150,11 @@ GameObject* ProjectileLibrary::Build(const Weapon& weapon, const ProjectileLook&
 void ProjectileLibrary::Mount(Weapon& weapon, Transform* owner) {
     weapon.wpParent = owner;
     const ProjectileLook& look = LookFor(weapon);
+    if (weapon.bulletSpawnPoint.empty() && owner) {
+        if (const Ship* ship = owner->gameObject()->GetComponent<Ship>())
+            for (const Handle<Transform>& cell : ship->cellModules)
+                if (cell) weapon.bulletSpawnPoint.push_back(cell);
+    }
     if (weapon.bulletSpawnPoint.empty()) {
         std::vector<ProjectileLook::Muzzle> muzzles = look.muzzles;
         if (muzzles.empty()) muzzles.push_back({});
@@ -198,7 +204,7 @@ void ProjectileLibrary::Check(const ContentCatalog& catalog, const Resources& re
         if (!look.explosionSound.empty() && !SoundLibrary::Get(look.explosionSound))
             report.Error(path + ".json", "explosionSound", "expected a sound name, no sound \"" + look.explosionSound + "\"");
     }
-    for (const std::string& file : resources.List("Projectiles")) {
+    for (const std::string& file : resources.List("Battle/Projectiles")) {
         std::string stem = file.substr(file.rfind('/') + 1);
         if (const size_t dot = stem.rfind('.'); dot != std::string::npos) stem.resize(dot);
         if (!weapons.count(stem)) report.Error(file, "", "expected the id of a weapon module, \"" + stem + "\" is none");

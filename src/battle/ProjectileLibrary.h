@@ -1,7 +1,7 @@
 #pragma once
 // Makes, once per weapon id and engine, the inert projectile template a weapon fires (a trigger
 // sphere with a rigid body and a Bullet set from the weapon's projectile record, its model, trail
-// and impact flash from "Projectiles/<id>"), and mounts weapons on ships: owner, muzzles, shot
+// and impact flash from "Battle/Projectiles/<id>"), and mounts weapons on ships: owner, muzzles, shot
 // sound and projectile. An engine service: engine.Service<ProjectileLibrary>().
 #include <map>
 #include <string>
@@ -19,7 +19,7 @@ struct ContentCatalog;
 
 class ProjectileLibrary {
 public:
-    static constexpr const char* kFolder = "Projectiles/";
+    static constexpr const char* kFolder = "Battle/Projectiles/";
 
     explicit ProjectileLibrary(Engine& engine) : engine_(engine) {}
 
@@ -29,8 +29,10 @@ public:
     // The look of the weapon's projectiles: its file, or the stock look of its damage type.
     const ProjectileLook& LookFor(const Weapon& weapon);
 
-    // Readies a weapon on a ship: `owner` is its wpParent; without spawn points it gets its muzzles
-    // (children of the weapon); it gets its shot sound and its projectile template when missing.
+    // Readies a weapon on a ship: `owner` is its wpParent. Without spawn points it fires from the
+    // owner's module cells when the owner is a ship that has them (the player's ship), else from
+    // the muzzles of its file (children of the weapon). It gets its shot sound and its projectile
+    // template when missing.
     void Mount(Weapon& weapon, Transform* owner);
 
     // Every weapon of the catalog has a readable projectile file; every file belongs to a weapon.
