@@ -1,5 +1,6 @@
 #include "core/Manager.h"
 
+#include "core/LocalizationManager.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
 #include "platform/Engine.h"
@@ -9,6 +10,8 @@ using TypeSave = SaveManager::TypeSave;
 void Manager::Awake() {
     instance = this;
     engine().DontDestroyOnLoad(gameObject());
+    // Texts come from the same assets as everything else this engine loads.
+    LocalizationManager::UseResources(engine().resources);
 }
 
 void Manager::OnDestroy() {
