@@ -4,7 +4,7 @@
 
 #include "battle/CooldownCommonUI.h"
 #include "battle/PlayerFlightControl.h"
-#include "items/ItemText.h"
+#include "core/LocalizationManager.h"
 #include "items/Module.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
@@ -61,7 +61,7 @@ Routine ActiveModelButton::CooldownProcess(float timeCooldown) {
         cooldownImage->SetEnabled(true);
         cooldownImage->SetFillAmount(1);
     }
-    if (cooldownCommonUI && module) cooldownCommonUI->StartShowCooldawn(ItemText::Get(module->nameModule), recordId);
+    if (cooldownCommonUI && module) cooldownCommonUI->StartShowCooldawn(LocalizationManager::GetText(module->nameModule), recordId);
     while (timeCooldown >= elapsed) {
         if (timeCooldownText) timeCooldownText->SetText(OneDecimal(timeCooldown - elapsed));
         if (cooldownImage) cooldownImage->SetFillAmount(1 - elapsed / timeCooldown);
