@@ -15,7 +15,8 @@ class SandboxReferee : public Component {
     NW_COMPONENT(SandboxReferee)
 public:
     std::vector<Handle<GameObject>> enemies;
-    Handle<GameObject> playerShip;
+    Handle<GameObject> playerShip;   // the object with the player's damage model
+    Handle<GameObject> playerModel;  // the visible ship, removed when the player loses
     Handle<PlayerFlightControl> flight;
     Handle<FlightBot> bot;
     float timeLimit = 90;  // 0 or less: no time limit
@@ -45,4 +46,5 @@ private:
     bool finished_ = false;
     std::string outcome_, summary_;
     double startTime_ = 0;
+    int fireOrders_ = 0, dodges_ = 0;  // the bot's, kept after its ship is gone
 };

@@ -1,11 +1,15 @@
 #include "scenes/SandboxScene.h"
 
+#include <algorithm>
+
 #include "battle/BattleTemplates.h"
 #include "battle/CameraFlightFollow.h"
 #include "battle/FireSeam.h"
 #include "battle/FlightBot.h"
 #include "battle/GenerateAsteriodField.h"
 #include "battle/HpSystem.h"
+#include "battle/ModuleButtonsUI.h"
+#include "battle/TurretLock.h"
 #include "battle/PlayerFlightControl.h"
 #include "battle/SandboxReferee.h"
 #include "battle/ShipCollision.h"
@@ -46,7 +50,7 @@ Joystick* BuildStick(Engine& engine, RectTransform* hud) {
     return stick;
 }
 
-// A damage model with the given maxima at level 1, layers full.
+// A damage model with the given maxima at `level`, layers full.
 HpSystem* AddHp(GameObject& go, const HpStats& stats, int level) {
     auto* hp = go.AddComponent<HpSystem>();
     hp->levelStats = level;
@@ -107,23 +111,34 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     follow->masterFollow = model->transform();
     follow->rotationSpeed = rotate;
     out.playerShip = ship;
-    out.playerHp = AddHp(*ship, hpStats, 1);
+    // The damage model sits on the collision volume, where projectiles and the enemies' lines of
+    // fire meet the ship; its death takes the whole flight rig with it.
+    out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
+    out.playerHp->destroyTarget = body;
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
     bump->force = 20;
     bump->playerShip = out.playerHp;
 
-    if (auto* gun = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, "wpn_pulse_cannon"))) {
-        for (float side : {-1.2f, 1.2f}) {
-            GameObject* copy = engine.Instantiate(*gun->gameObject(), ship->transform());
-            copy->transform()->localPosition = glm::vec3(side, 0, 1.5f) / ship->transform()->localScale;
-            copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
-            auto* w = copy->GetComponent<Weapon>();
-            FireSeam::Mount(*w, ship->transform());
-            out.playerWeapons.push_back(w);
+    // The player's guns, one module button each. The turret lock on the body feeds them the
+    // nearest enemy on screen.
+    for (const std::string& id : settings.playerWeapons) {
+        auto* gun = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, id));
+        if (!gun) {
+            Log::Error("sandbox: no weapon module '" + id + "' in the item catalogue");
+            continue;
         }
+        GameObject* copy = engine.Instantiate(*gun->gameObject(), ship->transform());
+        copy->transform()->localPosition = glm::vec3(0, 0, 1.5f) / ship->transform()->localScale;
+        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        auto* w = copy->GetComponent<Weapon>();
+        FireSeam::Mount(*w, ship->transform());
+        out.playerWeapons.push_back(w);
     }
+    auto* lock = body->AddComponent<TurretLock>();
+    for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
+    out.turretLock = lock;
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
@@ -141,6 +156,10 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
         hud->gameObject()->AddComponent<Canvas>();
         fc->joystick = BuildStick(engine, hud);
+        out.buttons = ModuleButtonsUI::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
+        std::vector<Handle<Module>> modules;
+        for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
+        out.buttons->Init(modules);
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
@@ -187,13 +206,15 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         out.bot = body->AddComponent<FlightBot>();
         out.bot->control = fc;
         out.bot->enemies = ais;
-        for (Weapon* w : out.playerWeapons) out.bot->weapons.emplace_back(w);
+        out.bot->buttons = out.buttons;
+        out.bot->health = out.playerHp;
     }
 
     GameObject* refObj = engine.CreateObject("Referee");
     auto* referee = refObj->AddComponent<SandboxReferee>();
     referee->enemies = enemyObjects;
-    referee->playerShip = ship;
+    referee->playerShip = collision;
+    referee->playerModel = ship;
     referee->flight = fc;
     referee->bot = out.bot;
     referee->timeLimit = settings.timeLimit;
