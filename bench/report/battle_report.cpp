@@ -278,12 +278,12 @@ int main(int argc, char** argv) {
                << Fmt("%.1f", r.Us(r.battle.backEnd)) << " | " << Fmt("%.0f", simSeconds / r.battle.wall) << " | "
                << Fmt("%.0f", simSeconds / r.battle.cpu) << " | " << Fmt("%.1f", r.battle.peakKb / 1024.0) << " / "
                << Fmt("%.1f", r.bare.peakKb / 1024.0) << " |\n";
-        md << "\n| enemies | shots in flight | rays / step | bodies | shots fired | hits on enemies | hits on "
-              "player | kills | mission writes |\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        md << "\n| enemies | projectiles in flight | rays / step | bodies | hits on enemies | hits on player | "
+              "kills | mission writes |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n";
         for (const Row& r : rs)
             md << "| " << r.enemies << " | " << Fmt("%.1f", r.stats.AvgShotsInFlight()) << " | "
                << Fmt("%.1f", r.stats.RaysPerStep()) << " | " << Fmt("%.0f", r.stats.AvgBodies()) << " | "
-               << r.stats.shotsFired << " | " << r.stats.hits << " | " << r.stats.playerHits << " | "
+               << r.stats.hits << " | " << r.stats.playerHits << " | "
                << r.stats.kills << " | " << r.stats.missionWrites << " |\n";
         md << "\n";
         if (rs.size() >= 2) {

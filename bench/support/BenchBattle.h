@@ -1,8 +1,9 @@
 #pragma once
-// A whole battle run headless for measurement: the player's ship flown by a pilot, enemy ships
-// with their AI, an asteroid field and every projectile they fire, with the damage model and the
-// mission writes every hit makes. Killed enemies are replaced by fresh ones so that a run keeps
-// its number of enemies, and the player's ship is made durable enough to last the run.
+// A whole battle run headless for measurement: the sandbox fight (the player's ship flown by the
+// flight bot, enemy ships with their AI and weapons, an asteroid field, every projectile fired),
+// with the damage model and the mission writes every hit makes. Killed enemies are replaced by
+// fresh ones of the same kind so that a run keeps its number of enemies, and the player's ship is
+// made tough enough to last the run.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,12 +25,11 @@ struct BattleStats {
     long long frames = 0;
     long long steps = 0;
     long long raycasts = 0;
-    long long shotsFired = 0;
     long long hits = 0;         // projectile hits on enemies
     long long playerHits = 0;   // projectile hits on the player's ship
     long long kills = 0;
     long long missionWrites = 0;
-    long long shotsInFlight = 0;  // summed over the frames
+    long long shotsInFlight = 0;  // bodies beyond the ships and rocks (projectiles, blasts), summed over the frames
     long long bodies = 0;         // physics bodies, summed over the frames
     double AvgShotsInFlight() const { return frames ? static_cast<double>(shotsInFlight) / frames : 0; }
     double AvgBodies() const { return frames ? static_cast<double>(bodies) / frames : 0; }

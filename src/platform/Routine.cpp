@@ -92,6 +92,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (owner) s->ownerLife = static_cast<const Object*>(owner)->Life();
     h.promise().state = s.get();
     routines_.push_back(s);
+    ++perOwner_[owner];
     Resume(s);
     return RoutineHandle(s);
 }
@@ -113,9 +114,15 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    // Called for every component of every destroyed object: most have no routines at all. Look
+    // without taking a reference, and hold one only while killing (a dying frame may start or end
+    // other routines).
+    if (perOwner_.find(owner) == perOwner_.end()) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner == owner && !s->done) Kill(*s);
+        const RoutineState& look = *routines_[i];
+        if (look.owner != owner || look.done) continue;
+        const std::shared_ptr<RoutineState> s = routines_[i];
+        Kill(*s);
     }
 }
 
@@ -128,6 +135,7 @@ void RoutineScheduler::StopEverything() {
         }
     }
     routines_.clear();
+    perOwner_.clear();
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
@@ -196,7 +204,12 @@ void RoutineScheduler::ResumeEndOfFrame() {
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::shared_ptr<RoutineState>& s) { return s->done; }),
+                                   [this](const std::shared_ptr<RoutineState>& s) {
+                                       if (!s->done) return false;
+                                       auto it = perOwner_.find(s->owner);
+                                       if (it != perOwner_.end() && --it->second <= 0) perOwner_.erase(it);
+                                       return true;
+                                   }),
                     routines_.end());
 }
 

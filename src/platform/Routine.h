@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct LifeToken;
@@ -151,6 +152,9 @@ private:
 
     const Time& time_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // How many entries of routines_ each owner has, so that stopping the routines of a component
+    // that has none costs nothing.
+    std::unordered_map<const Component*, int> perOwner_;
     uint64_t framePass_ = 0, fixedPass_ = 0, endPass_ = 0;
     int depth_ = 0;
 };
