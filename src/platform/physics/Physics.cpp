@@ -19,6 +19,8 @@ constexpr float kTouchDistance = 0.01f;
 // Rays asked to reach "infinitely" far stop here: far beyond any battlefield, near enough for
 // single-precision fractions to stay accurate.
 constexpr float kFarRay = 1.0e5f;
+// The first piece of a long ray (see Raycast): about the reach of a fight around the player.
+constexpr float kFirstRayPiece = 64.0f;
 
 float MaxAbs(const glm::vec3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
@@ -538,25 +540,37 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     const float reach = std::isfinite(maxDistance) ? maxDistance : kFarRay;
     const glm::vec3 dir = direction / len;
     const uint32_t mask = static_cast<uint32_t>(layerMask);
+    const std::function<bool(int)> accept = [&](int user) {
+        const Entry* e = ByUser(user);
+        if (!e) return false;
+        const Collider* c = e->collider.Get();
+        if (!c) return false;
+        if (!hitTriggers && c->isTrigger) return false;
+        const int layer = c->gameObject()->layer;
+        return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+    };
+    // Long rays go out in lengthening pieces: only the nearest hit is wanted, and a piece that
+    // finds one spares testing everything beyond it (a line of fire cast "to infinity" would
+    // otherwise test every rock and shot along its whole length). A collider across the end of a
+    // piece is met by that piece, where the ray enters it.
     BulletWorld::RayHit rh;
-    const bool found = world_->RayCast(
-        origin, origin + dir * reach,
-        [&](int user) {
-            const Entry* e = ByUser(user);
-            if (!e) return false;
-            const Collider* c = e->collider.Get();
-            if (!c) return false;
-            if (!hitTriggers && c->isTrigger) return false;
-            const int layer = c->gameObject()->layer;
-            return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
-        },
-        rh);
+    bool found = false;
+    float distance = 0;
+    for (float start = 0, piece = kFirstRayPiece; start < reach; piece *= 4) {
+        const float end = std::min(reach, start + piece);
+        if (world_->RayCast(origin + dir * start, origin + dir * end, accept, rh)) {
+            found = true;
+            distance = start + rh.fraction * (end - start);
+            break;
+        }
+        start = end;
+    }
     if (!found) return false;
     const Entry* e = ByUser(rh.user);
     if (!e) return false;
     hit.point = rh.point;
     hit.normal = rh.normal;
-    hit.distance = rh.fraction * reach;
+    hit.distance = distance;
     hit.collider = e->collider;
     hit.rigidbody = e->attached;
     Rigidbody* r = e->attached.Get();
