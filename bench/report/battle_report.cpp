@@ -88,11 +88,13 @@ struct Timing {
 struct BattleRun {
     Timing t;
     BattleStats stats;
+    BattleBodies bodies;
 };
 
 BattleRun RunBattle(const BattleSetup& setup, int frames) {
     BattleRun r;
     BenchBattle b(setup);
+    r.bodies = b.Bodies();
     BulletWorld::timing = true;
     BulletWorld::timedSeconds = 0;
     const double c0 = CpuSeconds();
@@ -154,8 +156,7 @@ Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
 
         // The bare world of this battle: its bodies, its projectiles in flight, its ray casts.
         BarePhysicsSetup bs;
-        bs.enemies = enemies;
-        bs.asteroids = setup.asteroids;
+        bs.bodies = &run.bodies;
         bs.projectiles = static_cast<int>(run.stats.AvgShotsInFlight() + 0.5);
         bs.raysPerStep = static_cast<int>(run.stats.RaysPerStep() + 0.5);
         bs.seed = setup.seed;

@@ -61,25 +61,47 @@ struct BarePhysicsBattle::Impl {
         shotShape.kind = BulletWorld::Shape::Kind::Sphere;
         shotShape.radius = 0.3f;
 
+        const BattleBodies* real = setup.bodies;
+        if (real) {
+            setup.enemies = real->ships;
+            setup.asteroids = real->rocks;
+            shotShape.radius = real->shotRadius;
+        }
+        auto sphere = [](float r) {
+            BulletWorld::Shape s;
+            s.kind = BulletWorld::Shape::Kind::Sphere;
+            s.radius = r;
+            return s;
+        };
+        auto hull = [](std::vector<glm::vec3> pts) {
+            BulletWorld::Shape s;
+            s.kind = BulletWorld::Shape::Kind::Hull;
+            s.points = std::move(pts);
+            return s;
+        };
+
         BulletWorld::Body p;
-        p.shape.kind = BulletWorld::Shape::Kind::Hull;
-        p.shape.points = shipHull;
+        p.shape = real ? sphere(real->playerRadius) : hull(shipHull);
         p.kind = BulletWorld::Kind::Kinematic;
         player = {Add(p, kShipLayer), glm::vec3(50, 0, 0), glm::quat(1, 0, 0, 0)};
 
         for (int i = 0; i < setup.asteroids; ++i) {
             BulletWorld::Body a;
-            a.shape.kind = BulletWorld::Shape::Kind::Hull;
-            a.shape.points = Ellipsoid(rnd, glm::vec3(rnd.Range(3.0f, 12.0f)), 20);
+            if (real) {
+                const float* r = real->rock[i];
+                a.shape = sphere(r[3]);
+                a.position = glm::vec3(r[0], r[1], r[2]);
+            } else {
+                a.shape = hull(Ellipsoid(rnd, glm::vec3(rnd.Range(3.0f, 12.0f)), 20));
+                a.position = rnd.InsideUnitSphere() * 400.0f;
+            }
             a.kind = BulletWorld::Kind::Static;
-            a.position = rnd.InsideUnitSphere() * 400.0f;
             a.rotation = glm::normalize(glm::quat(rnd.Value(), rnd.Value(), rnd.Value(), rnd.Value() + 0.1f));
             Add(a, kAsteroidLayer);
         }
         for (int i = 0; i < setup.enemies; ++i) {
             BulletWorld::Body e;
-            e.shape.kind = BulletWorld::Shape::Kind::Hull;
-            e.shape.points = shipHull;
+            e.shape = real ? sphere(real->shipRadius[i]) : hull(shipHull);
             e.kind = BulletWorld::Kind::Dynamic;
             e.mass = 10;
             e.position = rnd.InsideUnitSphere() * 200.0f;

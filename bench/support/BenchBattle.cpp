@@ -12,6 +12,8 @@
 #include "battle/Bullet.h"
 #include "battle/DamageReport.h"
 #include "battle/FlightBot.h"
+#include "battle/GenerateAsteriodField.h"
+#include "battle/PlayerFlightControl.h"
 #include "battle/HpSystem.h"
 #include "battle/ProjectileLibrary.h"
 #include "battle/SandboxReferee.h"
@@ -22,6 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "scenes/SandboxScene.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +53,15 @@ class MissionFileReport : public DamageReport {
         ++stats->missionWrites;
     }
 };
+
+// The world radius of an object's sphere collider, or 0 without one.
+float SphereRadius(const GameObject* go) {
+    if (!go) return 0;
+    const auto* c = go->GetComponent<SphereCollider>();
+    if (!c) return 0;
+    const glm::vec3 s = glm::abs(go->transform()->GetLossyScale());
+    return c->radius * std::max({s.x, s.y, s.z});
+}
 
 EngineConfig Config(const BattleSetup& s) {
     EngineConfig c;
@@ -186,6 +198,27 @@ struct BenchBattle::Impl {
         return true;
     }
 };
+
+BattleBodies BenchBattle::Bodies() const {
+    BattleBodies b;
+    const SandboxBattle& sb = impl_->sandbox;
+    if (sb.field)
+        for (const auto& h : sb.field->spawnedList) {
+            const GameObject* rock = h.Get();
+            if (!rock || b.rocks >= BattleBodies::kMaxRocks) continue;
+            const glm::vec3 p = rock->transform()->GetPosition();
+            float* out = b.rock[b.rocks++];
+            out[0] = p.x, out[1] = p.y, out[2] = p.z, out[3] = SphereRadius(rock);
+        }
+    for (const auto& s : impl_->slots)
+        if (const SpaceAI* ai = s.live.Get(); ai && b.ships < BattleBodies::kMaxShips)
+            b.shipRadius[b.ships++] = SphereRadius(ai->gameObject());
+    if (sb.flight && sb.flight->collisionMesh) b.playerRadius = SphereRadius(sb.flight->collisionMesh->gameObject());
+    if (!sb.playerWeapons.empty())
+        if (GameObject* shot = ProjectileLibrary::TemplateFor(impl_->e, *sb.playerWeapons[0]))
+            b.shotRadius = SphereRadius(shot);
+    return b;
+}
 
 BenchBattle::BenchBattle(const BattleSetup& setup) : impl_(std::make_unique<Impl>(setup)) {}
 BenchBattle::~BenchBattle() = default;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "support/BattleBodies.h"
+
 class Engine;
 
 struct BattleSetup {
@@ -48,6 +50,9 @@ class BenchBattle {
     // Places `count` projectiles of the player's on an enemy, each hitting it on the next step.
     // The enemy is made durable so that all of them land on it. False when no enemy is there.
     bool Volley(int count);
+
+    // The battle's rocks, ships and projectiles as they are now, for a bare world of the same bodies.
+    BattleBodies Bodies() const;
 
     Engine& engine();
     const BattleStats& Stats() const;
