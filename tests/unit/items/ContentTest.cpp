@@ -13,6 +13,7 @@
 #include "ItemWorld.h"
 #include "items/ContentLoader.h"
 #include "items/ContentTool.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace fs = std::filesystem;
@@ -181,4 +182,37 @@ TEST(ContentTest, StrayFilesAndMissingFilesAreReported) {
     // The box's module group names the missing module, so that reference dangles too.
     EXPECT_TRUE(report.Contains("reward.dropItemsList[0].modules[1]: expected the id of a module")) << report.Text();
     fs::remove_all(dir);
+}
+
+TEST(ContentTest, LoadIntoFillsTheDatabaseAndLogsEachProblem) {
+    struct Case {
+        const char* broken;
+        bool ok;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"", true, nullptr},
+        {"dangling_reference", false,
+         "Items/Ships/ship_test.json: blueprint: expected the id of a currency, no such definition \"bp_missing\""},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = Overlay(c.broken);
+        ItemWorld w;
+        w.engine.resources = Resources(dir);
+        LogCapture capture;
+        EXPECT_EQ(ContentLoader::LoadInto(w.engine, *w.db, w.pm), c.ok) << c.broken;
+        size_t errors = 0;
+        for (const LogCapture::Line& line : capture.Lines()) errors += line.level == LogLevel::Error;
+        EXPECT_EQ(errors, c.ok ? 0u : 1u) << c.broken;
+        if (c.logged) {
+            EXPECT_TRUE(capture.Contains(c.logged)) << c.broken;
+        }
+        // What did load is in the database either way, and the profile takes the catalog's curve.
+        EXPECT_FALSE(w.db->allShips.empty()) << c.broken;
+        EXPECT_FALSE(w.db->modules.empty()) << c.broken;
+        ASSERT_TRUE(w.db->stadartModule) << c.broken;
+        EXPECT_EQ(w.db->stadartModule->moduleInfo.id, "wpn_test");
+        EXPECT_FLOAT_EQ(w.pm->coffExp, 40);
+        fs::remove_all(dir);
+    }
 }
