@@ -4,7 +4,14 @@
 #include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/Preload.h"
+#include "core/MusicManager.h"
 #include "core/SaveManager.h"
+#include "core/SettingsManager.h"
+#include "items/ContentLoader.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
+#include "platform/Log.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -27,6 +34,29 @@ GameObject* BuildManager(Engine& engine) {
     saves->idVersionSave = kSaveVersion;
     manager->saveManager = saves;
     manager->managerScenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    manager->settingsManager = child("SettingsManager")->AddComponent<SettingsManager>();
+
+    // The item catalog and the player profile built on it.
+    ItemDatabase* database = child("ItemDatabase")->AddComponent<ItemDatabase>();
+    PlayerManager* players = child("PlayerManager")->AddComponent<PlayerManager>();
+    database->playerManager = players;
+    players->itemDatabase = database;
+    players->saveManager = saves;
+    ContentReport report;
+    ContentCatalog catalog = ContentLoader::Load(engine, engine.resources, report);
+    if (!report.Ok()) Log::Error("content: " + report.Text());
+    ContentLoader::Apply(catalog, *database, players);
+    manager->itemDatabase = database;
+    manager->playerManager = players;
+
+    // One music player for every scene.
+    GameObject* music = child("MusicManager");
+    AudioSource* source = music->AddComponent<AudioSource>();
+    source->loop = true;
+    MusicManager* musicManager = music->AddComponent<MusicManager>();
+    musicManager->menuMusic = SoundLibrary::All("Music/Menu/");
+    musicManager->battleMusic = SoundLibrary::All("Music/Battle/");
+    musicManager->audioPlayer = source;
     root->SetActive(true);
     return root;
 }

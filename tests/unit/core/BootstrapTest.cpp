@@ -26,7 +26,21 @@ TEST_F(Bootstrap, FirstStartWithEmptyFolderAsksForANameAndStaysInPreload) {
     EXPECT_TRUE(ui->activeInHierarchy());
     EXPECT_FALSE(engine->input->multiTouchEnabled());
     EXPECT_FALSE(LoadIcon::instance->IsLoad());
-    EXPECT_TRUE(Files().empty()) << "nothing is written before the player acts";
+    // The profile is built and its stock normalised, which writes the first Player file; the
+    // settings and every other record stay unwritten until something changes them.
+    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+    std::optional<Player> saved = ReadSave<Player>("Player");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, *Manager::instance->playerManager->player);
+    EXPECT_TRUE(saved->namePlayer.empty());
+    ASSERT_FALSE(saved->ships.empty());
+    EXPECT_EQ(saved->ships.size(), Manager::instance->itemDatabase->allShips.size());
+    for (size_t i = 0; i < saved->ships.size(); ++i) EXPECT_EQ(saved->ships[i].isOpen, i == 0) << i;
+    EXPECT_EQ(saved->idShipHangar, saved->ships[0].id);
+    ASSERT_EQ(saved->items.size(), 1u);
+    EXPECT_EQ(saved->items[0].id, Manager::instance->itemDatabase->GetStadartInfoModule().id);
+    EXPECT_EQ(saved->countCellsHome, 20);
+    EXPECT_EQ(saved->level, 1);
 }
 
 TEST_F(Bootstrap, DamagedPlayerFileStartsLikeAFirstStart) {
@@ -36,8 +50,12 @@ TEST_F(Bootstrap, DamagedPlayerFileStartsLikeAFirstStart) {
     RunSeconds(1);
     EXPECT_EQ(SceneIndex(), 0);
     EXPECT_TRUE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
-    ASSERT_EQ(Files().size(), 1u);
-    EXPECT_EQ(Files()[0].rfind("Player.corrupt-", 0), 0u);
+    // The damaged file is kept aside and a new profile is written in its place.
+    ASSERT_EQ(Files().size(), 2u);
+    EXPECT_EQ(Files()[0], "Player");
+    EXPECT_EQ(Files()[1].rfind("Player.corrupt-", 0), 0u);
+    ASSERT_TRUE(ReadSave<Player>("Player"));
+    EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
     EXPECT_TRUE(log.Contains("moved aside"));
 }
 
