@@ -4,7 +4,10 @@
 #include "core/LoadIcon.h"
 #include "core/Manager.h"
 #include "core/Player.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -57,6 +60,39 @@ TEST_F(Bootstrap, DamagedPlayerFileStartsLikeAFirstStart) {
     ASSERT_TRUE(ReadSave<Player>("Player"));
     EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
     EXPECT_TRUE(log.Contains("moved aside"));
+}
+
+TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
+    Boot();
+    RunSeconds(1);
+    auto* field = engine->Find("InputNamePlayer/ui/InputName")->GetComponent<InputField>();
+    auto* save = engine->Find("InputNamePlayer/ui/SaveButton")->GetComponent<Button>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(save, nullptr);
+    // Only a name with something besides white space can be saved.
+    for (const char* blank : {"", " ", "  \t "}) {
+        field->SetText(blank);
+        EXPECT_FALSE(save->IsInteractable()) << '"' << blank << '"';
+    }
+    field->SetText("  Ace ");
+    EXPECT_TRUE(save->IsInteractable());
+    save->Press();
+    EXPECT_EQ(ReadSave<Player>("Player")->namePlayer, "  Ace ") << "stored as typed";
+    EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+    RunSeconds(3.5);
+    EXPECT_EQ(SceneIndex(), 1);
+    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+
+    // The next start finds the name and goes home without asking.
+    engine.reset();
+    LocalizationManager::Reset();
+    Boot();
+    engine->Step();
+    EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+    EXPECT_TRUE(LoadIcon::instance->IsLoad());
+    RunSeconds(3.5);
+    EXPECT_EQ(SceneIndex(), 1);
+    EXPECT_EQ(Manager::instance->NamePlayer(), "  Ace ");
 }
 
 // Runs frames until the active scene is replaced; returns how long the overlay blocked input and
