@@ -4,6 +4,8 @@
 #include "core/LoadIcon.h"
 #include "core/Manager.h"
 #include "core/Player.h"
+#include "core/SettingsInfo.h"
+#include "core/SettingsManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -46,20 +48,50 @@ TEST_F(Bootstrap, FirstStartWithEmptyFolderAsksForANameAndStaysInPreload) {
     EXPECT_EQ(saved->level, 1);
 }
 
-TEST_F(Bootstrap, DamagedPlayerFileStartsLikeAFirstStart) {
-    WriteRaw("Player", "definitely not a save");
-    LogCapture log;
-    Boot();
-    RunSeconds(1);
-    EXPECT_EQ(SceneIndex(), 0);
-    EXPECT_TRUE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
-    // The damaged file is kept aside and a new profile is written in its place.
-    ASSERT_EQ(Files().size(), 2u);
-    EXPECT_EQ(Files()[0], "Player");
-    EXPECT_EQ(Files()[1].rfind("Player.corrupt-", 0), 0u);
-    ASSERT_TRUE(ReadSave<Player>("Player"));
-    EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
-    EXPECT_TRUE(log.Contains("moved aside"));
+// Every way a file can be damaged, in each file the start-up reads: the game starts as on a first
+// start, keeps the damaged bytes aside and writes only what a first start writes.
+TEST_F(Bootstrap, DamagedFilesStartLikeAFirstStart) {
+    Player named = Named("Ace");
+    named.countCellsHome = 40;
+    const std::string good = SaveCodec::Encode(RecordJson::ToJson(named));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damages[] = {
+        {"truncated", good.substr(0, good.size() / 2 + 1)},
+        {"not Base64", "definitely not a save"},
+        {"Base64 of invalid JSON", SaveCodec::Base64Encode("{\"namePlayer\":\"Ace\"")},
+        {"JSON of the wrong shape", SaveCodec::Base64Encode(R"({"namePlayer":7,"volumeCommonSound":"loud"})")},
+    };
+    for (const char* file : {"Player", "Settings"}) {
+        for (const auto& d : damages) {
+            SCOPED_TRACE(std::string(file) + ", " + d.what);
+            engine.reset();
+            LocalizationManager::Reset();
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directory(dir);
+            device->language = SystemLanguage::Russian;
+            WriteRaw(file, d.bytes);
+            LogCapture log;
+            Boot();
+            RunSeconds(1);
+            EXPECT_EQ(SceneIndex(), 0);
+            EXPECT_TRUE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+            EXPECT_TRUE(log.Contains("moved aside"));
+            EXPECT_EQ(Manager::instance->settingsManager->settings(), SettingsInfo(SystemLanguage::Russian));
+            EXPECT_EQ(LocalizationManager::currLang(), LocalizationManager::Language::Rus);
+
+            // The damaged file is kept aside as it was; the new profile is the only file written.
+            std::vector<std::string> files = Files();
+            ASSERT_EQ(files.size(), 2u);
+            EXPECT_EQ(files[0], "Player");
+            ASSERT_EQ(files[1].rfind(std::string(file) + ".corrupt-", 0), 0u) << files[1];
+            std::ifstream aside(dir / files[1], std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), d.bytes);
+            ASSERT_TRUE(ReadSave<Player>("Player"));
+            EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
+        }
+    }
 }
 
 TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
