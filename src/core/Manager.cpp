@@ -37,8 +37,8 @@ void Manager::LoadData() {
 
 // 1. SettingsManager::Init(GetSave<SettingsInfo>(Settings)).
 void Manager::LoadSettingsManager() {
-    if (!settingsManager || !saveManager) return;
-    settingsManager->Init(saveManager->GetSave<SettingsInfo>(TypeSave::Settings));
+    if (!settingsManager) return;
+    settingsManager->Init(saveManager ? saveManager->GetSave<SettingsInfo>(TypeSave::Settings) : std::nullopt);
 }
 
 // 2. ItemDatabase::Init().
@@ -48,8 +48,7 @@ void Manager::LoadItemDatabase() {
 
 // 3. PlayerManager::InitPlayer(GetSave<Player>(Player)).
 void Manager::LoadDataPlayer() {
-    if (!saveManager) return;
-    std::optional<Player> saved = saveManager->GetSave<Player>(TypeSave::Player);
+    std::optional<Player> saved = saveManager ? saveManager->GetSave<Player>(TypeSave::Player) : std::nullopt;
     if (playerManager) {
         playerManager->InitPlayer(saved ? std::make_unique<Player>(std::move(*saved)) : nullptr);
         return;
