@@ -114,7 +114,7 @@ int RunGame(const Options& options) {
 
     if (!options.screenshot.empty()) {
         if (!rendered || options.headless) render();
-        Image shot = renderer->ReadFrame();
+        PixelImage shot = renderer->ReadFrame();
         std::string error;
         if (!shot.SavePng(options.screenshot, &error)) {
             std::fprintf(stderr, "nebula-wardens: %s\n", error.c_str());

@@ -16,7 +16,7 @@ public:
         std::string name;
         int width = 0, height = 0;
         glm::vec4 border{0.0f};  // nine-slice borders in pixels: left, bottom, right, top
-        std::function<void(Image&)> draw;
+        std::function<void(PixelImage&)> draw;
     };
     static const std::vector<Sprite>& Sprites();
 };

@@ -75,7 +75,7 @@ struct RibbonVertex {
     float across;
 };
 
-GLuint MakeTexture(const Image& img, bool mipmaps) {
+GLuint MakeTexture(const PixelImage& img, bool mipmaps) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -142,7 +142,7 @@ bool GlRenderer::Init(std::string* error) {
     }
 
     atlasTex_ = MakeTexture(SpriteLibrary::Atlas(), true);
-    Image white(2, 2);
+    PixelImage white(2, 2);
     std::fill(white.pixels.begin(), white.pixels.end(), 255);
     whiteTex_ = MakeTexture(white, false);
 
@@ -608,9 +608,9 @@ void GlRenderer::Present(int ww, int wh) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image GlRenderer::ReadFrame() {
+PixelImage GlRenderer::ReadFrame() {
     if (!final_) return {};
-    Image img(final_->w, final_->h);
+    PixelImage img(final_->w, final_->h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> rows(img.pixels.size());

@@ -30,7 +30,7 @@ public:
     // Copies the last frame to the window's framebuffer.
     void Present(int windowWidth, int windowHeight);
     // The last frame's pixels, top row first.
-    Image ReadFrame();
+    PixelImage ReadFrame();
 
     // Draw calls of the last frame, and how many of them drew the 3D world.
     int drawCalls() const { return drawCalls_; }

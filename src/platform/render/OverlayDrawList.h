@@ -22,7 +22,7 @@ struct OverlayQuad {
 };
 
 struct OverlayTexture {
-    const Image* image = nullptr;  // RGBA; for coverage images only the alpha channel is used
+    const PixelImage* image = nullptr;  // RGBA; for coverage images only the alpha channel is used
     int revision = 0;              // bump when the pixels change so the GPU copy is refreshed
 };
 

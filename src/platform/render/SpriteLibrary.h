@@ -21,5 +21,5 @@ class SpriteLibrary {
 public:
     static const SpriteInfo* Find(const std::string& name);
     static std::vector<std::string> Names();
-    static const Image& Atlas();
+    static const PixelImage& Atlas();
 };
