@@ -11,7 +11,6 @@
 #include "items/ContentLoader.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
-#include "platform/Log.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -46,10 +45,7 @@ GameObject* BuildManager(Engine& engine) {
     database->playerManager = players;
     players->itemDatabase = database;
     players->saveManager = saves;
-    ContentReport report;
-    ContentCatalog catalog = ContentLoader::Load(engine, engine.resources, report);
-    if (!report.Ok()) Log::Error("content: " + report.Text());
-    ContentLoader::Apply(catalog, *database, players);
+    ContentLoader::LoadInto(engine, *database, players);
     manager->itemDatabase = database;
     manager->playerManager = players;
 
