@@ -1,6 +1,7 @@
 #include "scenes/SandboxScene.h"
 
 #include "battle/BattleTemplates.h"
+#include "core/LocalizationManager.h"
 #include "battle/CameraFlightFollow.h"
 #include "battle/FireSeam.h"
 #include "battle/FlightBot.h"
@@ -11,6 +12,8 @@
 #include "battle/ShipCollision.h"
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
+#include "battle/ModuleButtonsUI.h"
+#include "battle/TurretLock.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
 #include "items/ContentReport.h"
@@ -141,6 +144,21 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
         hud->gameObject()->AddComponent<Canvas>();
         fc->joystick = BuildStick(engine, hud);
+        if (!settings.bot) {
+            // A person aims with the turret lock (the nearest enemy on screen) and fires with the
+            // module buttons under the right thumb; the bot aims and fires on its own.
+            auto* lock = body->AddComponent<TurretLock>();
+            std::vector<Handle<Module>> modules;
+            for (Weapon* w : out.playerWeapons) {
+                lock->weapons.emplace_back(w);
+                modules.emplace_back(w);
+            }
+            ModuleButtonsUI::Build(engine, hud, 3)->Init(modules);
+            // The banner names modules in the player's language; a sandbox started on its own
+            // has no tables loaded yet.
+            if (LocalizationManager::GetText("id_cooldown") == "id_cooldown")
+                LocalizationManager::SetLang(LocalizationManager::Language::Eng);
+        }
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
