@@ -27,12 +27,17 @@ void ActiveModelButton::Init(Module* module) {
         if (module) icon->SetSprite(Sprite(IconOf(*module)));
         icon->SetEnabled(true);
     }
-    if (module) StartCoroutine(ActivateProcess());
+    // Binding again replaces the module; one routine serves the button.
+    StopCoroutine(activateRoutine_);
+    activateRoutine_ = {};
+    if (module) activateRoutine_ = StartCoroutine(ActivateProcess());
 }
 
 void ActiveModelButton::Lock() {
     if (frame) frame->gameObject()->SetActive(false);
     activeModel_.Reset();
+    StopCoroutine(activateRoutine_);
+    activateRoutine_ = {};
 }
 
 void ActiveModelButton::Update() {
