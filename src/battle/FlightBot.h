@@ -68,6 +68,7 @@ private:
     int dodges_ = 0;
     bool firing_ = false;
     float lastHealth_ = 0;
+    bool struck_ = false;
     struct Hold {
         int finger = -1;  // none
         glm::vec2 at{0.0f};

@@ -59,7 +59,7 @@ void SandboxReferee::Update() {
         dodges_ = b->dodges();
     }
     if (!playerShip) Finish("Lose");
-    else if (alive == 0) Finish("Win");
+    else if (alive == 0 && !tracked_.empty()) Finish("Win");
     else if (timeLimit > 0 && engine().time.time - startTime_ >= timeLimit) Finish("Draw");
 }
 
