@@ -40,6 +40,13 @@ void SandboxReferee::Start() {
     taken_.object = playerShip;
 }
 
+int SandboxReferee::EnemiesLeft() const {
+    int alive = 0;
+    for (const auto& e : enemies)
+        if (e) ++alive;
+    return alive;
+}
+
 float SandboxReferee::damageDealt() const {
     float sum = 0;
     for (const Tracked& t : tracked_) sum += t.lost;

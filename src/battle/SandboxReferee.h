@@ -29,6 +29,7 @@ public:
     const std::string& outcome() const { return outcome_; }
     const std::string& summary() const { return summary_; }
     float damageDealt() const;
+    int EnemiesLeft() const;
     float damageTaken() const { return taken_.lost; }
 
 private:

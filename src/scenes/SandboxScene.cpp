@@ -11,10 +11,12 @@
 #include "battle/ModuleButtonsUI.h"
 #include "battle/TurretLock.h"
 #include "battle/PlayerFlightControl.h"
+#include "battle/SandboxHud.h"
 #include "battle/SandboxReferee.h"
 #include "battle/ShipCollision.h"
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
+#include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
 #include "items/ContentReport.h"
@@ -40,10 +42,15 @@ Joystick* BuildStick(Engine& engine, RectTransform* hud) {
     bg->AnchorAt({0, 0}, {0, 0});
     bg->anchoredPosition = {48, 48};
     bg->sizeDelta = {240, 240};
-    bg->gameObject()->AddComponent<Image>()->color = {0.55f, 0.6f, 0.9f, 0.25f};
+    auto* ring = bg->gameObject()->AddComponent<Image>();
+    ring->SetSprite(Sprite("Sprites/UI/Ring", {64, 64}));
+    ring->color = {0.6f, 0.75f, 1.0f, 0.55f};
     RectTransform* knob = RectTransform::Create(engine, "Handle", bg);
     knob->sizeDelta = {100, 100};
-    knob->gameObject()->AddComponent<Image>()->color = {0.75f, 0.8f, 1.0f, 0.6f};
+    auto* ball = knob->gameObject()->AddComponent<Image>();
+    ball->SetSprite(Sprite("Sprites/UI/Circle", {64, 64}));
+    ball->color = {0.75f, 0.85f, 1.0f, 0.7f};
+    ball->raycastTarget = false;
     auto* stick = bg->gameObject()->AddComponent<Joystick>();
     stick->handle = knob;
     stick->deadZone = 0.05f;
@@ -152,6 +159,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     fc->collisionMesh = collision->transform();
     fc->playerShip = ship->transform();
     fc->cameraFlight = chase;
+    RectTransform* hudRoot = nullptr;
     if (settings.hud || settings.bot) {
         RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
         hud->gameObject()->AddComponent<Canvas>();
@@ -159,7 +167,18 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         out.buttons = ModuleButtonsUI::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
         std::vector<Handle<Module>> modules;
         for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
+        // Weapons without an icon of their own show their damage type's.
+        for (Weapon* w : out.playerWeapons)
+            if (w->iconModule.empty()) w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
         out.buttons->Init(modules);
+        for (auto& h : out.buttons->buttons)
+            if (ActiveModelButton* button = h.Get())
+                if (Image* frame = button->frame.Get()) {
+                    frame->SetSprite(Sprite("Sprites/UI/ButtonDark", {64, 64}, glm::vec4(16.0f)));
+                    frame->type = Image::Type::Sliced;
+                    frame->color = Color(1, 1, 1, 0.9f);
+                }
+        hudRoot = hud;
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
@@ -220,6 +239,14 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->timeLimit = settings.timeLimit;
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
+    if (hudRoot) {
+        SandboxHud* readouts = SandboxHud::Build(engine, hudRoot);
+        readouts->player = out.playerHp;
+        readouts->referee = referee;
+    }
+    // The verdict is read from the text table; a sandbox started directly has none loaded yet.
+    if (LocalizationManager::GetText("id_sandbox_win") == "id_sandbox_win")
+        LocalizationManager::SetLang(LocalizationManager::Language::Eng);
 
     if (!report.Ok()) Log::Error("sandbox: content problems:\n" + report.Text());
     return out;
