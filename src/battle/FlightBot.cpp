@@ -6,8 +6,10 @@
 
 #include "battle/FireSeam.h"
 #include "battle/FlightMath.h"
+#include "battle/HpSystem.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 constexpr float kQuarterTurn = 0.7853982f;  // radians: full stick at 45 degrees off
@@ -92,6 +94,16 @@ SpaceAI* FlightBot::Threat(const glm::vec3& here, const glm::vec3& velocity, glm
     return worst;
 }
 
+SpaceAI* FlightBot::Gunner(const glm::vec3& here) const {
+    for (const auto& h : enemies) {
+        SpaceAI* ai = h.Get();
+        if (!ai) continue;
+        const glm::vec3 to = here - ai->transform()->GetPosition();
+        if (glm::length(to) <= gunnerRange && FlightMath::Angle(ai->transform()->Forward(), to) <= gunnerCone) return ai;
+    }
+    return nullptr;
+}
+
 void FlightBot::Update() {
     StepGesture();
     PlayerFlightControl* fc = control.Get();
@@ -120,6 +132,15 @@ void FlightBot::Update() {
         stick->SetValue(value);
     }
 
+    if (HpSystem* hp = health.Get()) {
+        const float left = hp->shield + hp->armor + hp->hull;
+        // A hit is remembered until the bot can answer it (a swipe may be under way) or a
+        // side-step is already running.
+        if (left < lastHealth_) struck_ = true;
+        lastHealth_ = left;
+    }
+    if (fc->useManeuver) struck_ = false;
+
     if (!gesture_.active) {
         Physics& physics = engine().physics();
         RaycastHit hit;
@@ -128,14 +149,20 @@ void FlightBot::Update() {
         if (threat) {
             danger = missPoint;
             dodge = true;
+        } else if (SpaceAI* gunner = struck_ ? Gunner(here) : nullptr) {
+            // Under fire: the side-step's evasive window lets the next shots pass.
+            danger = gunner->transform()->GetPosition();
+            dodge = true;
         } else if (physics.Raycast(here, nose, hit, dodgeDistance, SpaceAI::feelerLayerMask)) {
-            danger = hit.point;
+            // The point hit lies on the nose line; the obstacle's centre tells its side.
+            danger = hit.transform ? hit.transform->GetPosition() : hit.point;
             dodge = true;
         }
         if (dodge && !fc->useManeuver) {
             // Side-step away from the side the danger is on.
             const float side = glm::dot(danger - here, body->Right());
             StartSwipe(glm::vec2(side > 0 ? -240.0f : 240.0f, 0.0f));
+            struck_ = false;
             ++dodges_;
         } else {
             const float cruise = fc->speed * cruiseShare;
@@ -146,19 +173,38 @@ void FlightBot::Update() {
 
     bool firing = false;
     if (target) {
-        Transform* tt = target->transform();
-        const glm::vec3 to = tt->GetPosition() - here;
+        const glm::vec3 to = target->transform()->GetPosition() - here;
         firing = glm::length(to) <= fireRange && FlightMath::Angle(nose, to) <= fireCone;
-        for (auto& h : weapons)
-            if (Weapon* w = h.Get()) {
-                if (firing) {
-                    FireSeam::Aim(*w, tt->GetPosition());
-                    FireSeam::Fire(*w, tt);
-                    ++fireOrders_;
-                } else {
-                    FireSeam::Aim(*w, glm::vec3(0.0f));
-                }
-            }
     }
+    HoldButtons(firing);
+    if (firing) ++fireOrders_;
     firing_ = firing;
+}
+
+void FlightBot::HoldButtons(bool hold) {
+    Input& in = *engine().input;
+    if (!hold) {
+        for (Hold& h : held_)
+            if (h.finger >= 0) {
+                in.EndTouch(h.finger, h.at);
+                h.finger = -1;
+            }
+        return;
+    }
+    ModuleButtonsUI* ui = buttons.Get();
+    if (!ui) return;
+    held_.resize(ui->buttons.size());
+    for (size_t i = 0; i < ui->buttons.size(); ++i) {
+        ActiveModelButton* b = ui->buttons[i].Get();
+        if (held_[i].finger >= 0 || !b || !b->ActiveModel()) continue;
+        auto* rt = b->gameObject()->GetComponent<RectTransform>();
+        if (!rt) continue;
+        held_[i].finger = finger + 1 + static_cast<int>(i);
+        held_[i].at = rt->ScreenRect().Center();
+        in.BeginTouch(held_[i].finger, held_[i].at);
+    }
+}
+
+void FlightBot::OnDestroy() {
+    if (engine().input) HoldButtons(false);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/BattleScenario.h"
 #include "core/CoreScenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -123,6 +124,7 @@ int RunGame(const Options& options) {
     if (!options.script.empty()) {
         ScenarioRunner runner;
         AddCoreScenarioSteps(runner);
+        AddBattleScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;
