@@ -1,0 +1,255 @@
+#include "scenes/SandboxScene.h"
+
+#include <algorithm>
+
+#include "battle/BattleTemplates.h"
+#include "battle/CameraFlightFollow.h"
+#include "battle/FireSeam.h"
+#include "battle/FlightBot.h"
+#include "battle/GenerateAsteriodField.h"
+#include "battle/HpSystem.h"
+#include "battle/ModuleButtonsUI.h"
+#include "battle/TurretLock.h"
+#include "battle/PlayerFlightControl.h"
+#include "battle/SandboxHud.h"
+#include "battle/SandboxReferee.h"
+#include "battle/ShipCollision.h"
+#include "battle/ShipFollowing.h"
+#include "battle/SpaceAI.h"
+#include "core/LocalizationManager.h"
+#include "items/ContentCatalog.h"
+#include "items/ContentLoader.h"
+#include "items/ContentReport.h"
+#include "items/Ship.h"
+#include "items/Weapon.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+// The first enemies of the sandbox, in spawn order; more repeat the list.
+const char* const kEnemyIds[] = {"raider", "drone", "gunship", "stinger", "hauler", "warden_boss"};
+
+Joystick* BuildStick(Engine& engine, RectTransform* hud) {
+    RectTransform* bg = RectTransform::Create(engine, "Joystick", hud);
+    bg->AnchorAt({0, 0}, {0, 0});
+    bg->anchoredPosition = {48, 48};
+    bg->sizeDelta = {240, 240};
+    auto* ring = bg->gameObject()->AddComponent<Image>();
+    ring->SetSprite(Sprite("Sprites/UI/Ring", {64, 64}));
+    ring->color = {0.6f, 0.75f, 1.0f, 0.55f};
+    RectTransform* knob = RectTransform::Create(engine, "Handle", bg);
+    knob->sizeDelta = {100, 100};
+    auto* ball = knob->gameObject()->AddComponent<Image>();
+    ball->SetSprite(Sprite("Sprites/UI/Circle", {64, 64}));
+    ball->color = {0.75f, 0.85f, 1.0f, 0.7f};
+    ball->raycastTarget = false;
+    auto* stick = bg->gameObject()->AddComponent<Joystick>();
+    stick->handle = knob;
+    stick->deadZone = 0.05f;
+    return stick;
+}
+
+// A damage model with the given maxima at `level`, layers full.
+HpSystem* AddHp(GameObject& go, const HpStats& stats, int level) {
+    auto* hp = go.AddComponent<HpSystem>();
+    hp->levelStats = level;
+    hp->Configure(stats);
+    return hp;
+}
+}  // namespace
+
+SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
+    SandboxBattle out;
+    ContentReport report;
+    const ContentCatalog catalog = ContentLoader::Load(engine, engine.resources, report);
+
+    // Input: the throttle is swiped or keyed, so the "Thrust" axis only needs to exist.
+    AxisConfig thrust;
+    thrust.positiveKey = "E";
+    thrust.negativeKey = "Q";
+    engine.input->ConfigureAxis("Thrust", thrust);
+    AxisConfig roll;
+    roll.positiveKey = "X";
+    roll.negativeKey = "Z";
+    engine.input->ConfigureAxis("Roll", roll);
+    engine.input->SetMultiTouchEnabled(true);
+
+    GameObject* sun = engine.CreateObject("Sun");
+    sun->transform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+
+    // The player: the physical body with the flight control, its banked model and its collision
+    // volume, and the visible ship that follows the model and carries the damage model.
+    float speed = 15, rotate = 160;
+    HpStats hpStats;
+    if (auto* def = dynamic_cast<Ship*>(catalog.Find(ContentVisitor::Kind::Ship, settings.playerShipId))) {
+        speed = def->speed;
+        rotate = def->rotate;
+        hpStats = def->hpStats;
+    }
+    float radius = 2.5f;
+    GameObject* shipTemplate = BattleTemplates::LoadPlayerShip(engine, settings.playerShipId, report, &radius);
+
+    GameObject* body = engine.CreateObject("PlayerFlight");
+    body->tag = "Player";
+    auto* rb = body->AddComponent<Rigidbody>();
+    // With the stick's torque (turnspeed below) this drag gives a turn of about 57 degrees a
+    // second that settles in half a second; the visible ship follows at the ship's own rate.
+    rb->angularDrag = 2.0f;
+    auto* fc = body->AddComponent<PlayerFlightControl>();
+    GameObject* model = engine.CreateObject("Model", body->transform());
+    // The collision volume rides on the model, so a side-step carries it out of the way.
+    GameObject* collision = engine.CreateObject("Collision", model->transform());
+    collision->tag = "Player";
+    collision->AddComponent<SphereCollider>()->radius = radius;
+
+    GameObject* ship = shipTemplate ? engine.Instantiate(*shipTemplate) : engine.CreateObject("PlayerShip");
+    ship->name = "PlayerShip";
+    ship->tag = "Player";
+    auto* follow = ship->AddComponent<ShipFollowing>();
+    follow->masterFollow = model->transform();
+    follow->rotationSpeed = rotate;
+    out.playerShip = ship;
+    // The damage model sits on the collision volume, where projectiles and the enemies' lines of
+    // fire meet the ship; its death takes the whole flight rig with it.
+    out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
+    out.playerHp->destroyTarget = body;
+
+    auto* bump = collision->AddComponent<ShipCollision>();
+    bump->target = rb;
+    bump->force = 20;
+    bump->playerShip = out.playerHp;
+
+    // The player's guns, one module button each. The turret lock on the body feeds them the
+    // nearest enemy on screen.
+    for (const std::string& id : settings.playerWeapons) {
+        auto* gun = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, id));
+        if (!gun) {
+            Log::Error("sandbox: no weapon module '" + id + "' in the item catalogue");
+            continue;
+        }
+        GameObject* copy = engine.Instantiate(*gun->gameObject(), ship->transform());
+        copy->transform()->localPosition = glm::vec3(0, 0, 1.5f) / ship->transform()->localScale;
+        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        auto* w = copy->GetComponent<Weapon>();
+        FireSeam::Mount(*w, ship->transform());
+        out.playerWeapons.push_back(w);
+    }
+    auto* lock = body->AddComponent<TurretLock>();
+    for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
+    out.turretLock = lock;
+
+    GameObject* camObj = engine.CreateObject("MainCamera");
+    camObj->tag = "MainCamera";
+    camObj->transform()->SetPosition({0, 3, -9});
+    camObj->AddComponent<Camera>();
+    auto* chase = camObj->AddComponent<CameraFlightFollow>();
+    chase->target = body->transform();
+    chase->control = fc;
+
+    fc->actual_model = model;
+    fc->collisionMesh = collision->transform();
+    fc->playerShip = ship->transform();
+    fc->cameraFlight = chase;
+    RectTransform* hudRoot = nullptr;
+    if (settings.hud || settings.bot) {
+        RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
+        hud->gameObject()->AddComponent<Canvas>();
+        fc->joystick = BuildStick(engine, hud);
+        out.buttons = ModuleButtonsUI::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
+        std::vector<Handle<Module>> modules;
+        for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
+        // Weapons without an icon of their own show their damage type's.
+        for (Weapon* w : out.playerWeapons)
+            if (w->iconModule.empty()) w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
+        out.buttons->Init(modules);
+        for (auto& h : out.buttons->buttons)
+            if (ActiveModelButton* button = h.Get())
+                if (Image* frame = button->frame.Get()) {
+                    frame->SetSprite(Sprite("Sprites/UI/ButtonDark", {64, 64}, glm::vec4(16.0f)));
+                    frame->type = Image::Type::Sliced;
+                    frame->color = Color(1, 1, 1, 0.9f);
+                }
+        hudRoot = hud;
+    }
+    // As the battle controller sets them from the ship.
+    fc->speed = speed;
+    fc->slow_speed = speed * 0.5f;
+    fc->turnspeed = 200;
+    out.flight = fc;
+
+    // Enemies ahead of the player, spread out, facing it.
+    std::vector<Handle<SpaceAI>> ais;
+    std::vector<Handle<GameObject>> enemyObjects;
+    std::vector<GameObject*> templates(std::size(kEnemyIds), nullptr);
+    for (int i = 0; i < settings.enemyCount; ++i) {
+        const size_t kind = static_cast<size_t>(i) % std::size(kEnemyIds);
+        if (!templates[kind]) templates[kind] = BattleTemplates::LoadEnemy(engine, kEnemyIds[kind], catalog, report);
+        GameObject* tpl = templates[kind];
+        if (!tpl) continue;
+        const glm::vec3 at(static_cast<float>(engine.random.Range(-50, 50)), static_cast<float>(engine.random.Range(-50, 50)),
+                           settings.enemyDistance + static_cast<float>(engine.random.Range(-50, 50)));
+        GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
+        auto* ai = enemy->GetComponent<SpaceAI>();
+        ai->target = model->transform();
+        ais.emplace_back(ai);
+        enemyObjects.emplace_back(enemy);
+        out.enemies.push_back(ai);
+    }
+
+    // The asteroid field around the fight, kept clear of the player's start.
+    GameObject* fieldObj = engine.CreateObject("AsteroidField");
+    fieldObj->transform()->SetPosition({0, 0, settings.fieldRadius * 0.55f});
+    auto* field = fieldObj->AddComponent<GenerateAsteriodField>();
+    for (const std::string& id : BattleTemplates::Ids(engine.resources, BattleTemplates::kAsteroids))
+        if (GameObject* rock = BattleTemplates::LoadAsteroid(engine, id, report)) field->asteroids.emplace_back(rock);
+    field->asteroidCount = settings.asteroidCount;
+    field->spawnRadius = settings.fieldRadius;
+    field->Spawn();
+    for (auto& h : field->spawnedList) {
+        Transform* t = h->transform();
+        const glm::vec3 p = t->GetPosition();
+        if (glm::length(p) < 40.0f) t->SetPosition(p + glm::vec3(0, 0, 80));
+    }
+    out.field = field;
+
+    if (settings.bot) {
+        out.bot = body->AddComponent<FlightBot>();
+        out.bot->control = fc;
+        out.bot->enemies = ais;
+        out.bot->buttons = out.buttons;
+        out.bot->health = out.playerHp;
+    }
+
+    GameObject* refObj = engine.CreateObject("Referee");
+    auto* referee = refObj->AddComponent<SandboxReferee>();
+    referee->enemies = enemyObjects;
+    referee->playerShip = collision;
+    referee->playerModel = ship;
+    referee->flight = fc;
+    referee->bot = out.bot;
+    referee->timeLimit = settings.timeLimit;
+    referee->quitAtEnd = settings.quitAtEnd;
+    out.referee = referee;
+    if (hudRoot) {
+        SandboxHud* readouts = SandboxHud::Build(engine, hudRoot);
+        readouts->player = out.playerHp;
+        readouts->referee = referee;
+    }
+    // The verdict is read from the text table; a sandbox started directly has none loaded yet.
+    if (LocalizationManager::GetText("id_sandbox_win") == "id_sandbox_win")
+        LocalizationManager::SetLang(LocalizationManager::Language::Eng);
+
+    if (!report.Ok()) Log::Error("sandbox: content problems:\n" + report.Text());
+    return out;
+}
+
+void BuildSandboxScene(Engine& engine, Scene&, const SandboxSettings& settings) { BuildSandbox(engine, settings); }
