@@ -227,6 +227,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         out.bot->enemies = ais;
         out.bot->buttons = out.buttons;
         out.bot->health = out.playerHp;
+        out.bot->lock = out.turretLock;
     }
 
     GameObject* refObj = engine.CreateObject("Referee");
