@@ -53,7 +53,7 @@ struct Arena {
     }
     Transform* Body() const { return b.flight->transform(); }
     glm::vec3 Nose() const { return b.flight->playerShip->Forward(); }
-    // A harmless enemy parked at `at` (relative to the player's start), facing `facing`.
+    // A harmless, sturdy enemy parked at `at` (relative to the player's start), facing `facing`.
     SpaceAI* Enemy(glm::vec3 at, glm::vec3 facing = {0, 0, -1}, float speed = 0) {
         ContentReport report;
         GameObject* tpl = BattleTemplates::LoadEnemy(e, "raider", catalog, report);
@@ -64,6 +64,8 @@ struct Arena {
         ai->pathType = SpaceAI::PathType::Forward;  // no steering: it stays where it is put
         for (auto& w : ai->weaponPoint) w->gameObject()->SetActive(false);
         ai->weaponPoint.clear();
+        // The player's guns must not end the test early.
+        go->GetComponent<HpSystem>()->hullMax.statCount = 1e9f;
         b.bot->enemies.emplace_back(ai);
         return ai;
     }
