@@ -36,15 +36,23 @@ void Manager::LoadData() {
 // reads nothing, so its file is neither moved nor touched; the manager's own step replaces it.
 
 // 1. SettingsManager::Init(GetSave<SettingsInfo>(Settings)).
-void Manager::LoadSettingsManager() {}
+void Manager::LoadSettingsManager() {
+    if (!settingsManager) return;
+    settingsManager->Init(saveManager ? saveManager->GetSave<SettingsInfo>(TypeSave::Settings) : std::nullopt);
+}
 
 // 2. ItemDatabase::Init().
-void Manager::LoadItemDatabase() {}
+void Manager::LoadItemDatabase() {
+    if (itemDatabase) itemDatabase->Init();
+}
 
 // 3. PlayerManager::InitPlayer(GetSave<Player>(Player)).
 void Manager::LoadDataPlayer() {
-    if (!saveManager) return;
-    std::optional<Player> saved = saveManager->GetSave<Player>(TypeSave::Player);
+    std::optional<Player> saved = saveManager ? saveManager->GetSave<Player>(TypeSave::Player) : std::nullopt;
+    if (playerManager) {
+        playerManager->InitPlayer(saved ? std::make_unique<Player>(std::move(*saved)) : nullptr);
+        return;
+    }
     loadedNamePlayer_ = saved ? saved->namePlayer : std::string();
 }
 
@@ -65,5 +73,6 @@ void Manager::LoadOfferStor() {}
 void Manager::InitMission() {}
 
 std::string Manager::NamePlayer() const {
+    if (playerManager) return playerManager->player ? playerManager->player->namePlayer : std::string();
     return loadedNamePlayer_;
 }
