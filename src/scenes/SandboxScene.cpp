@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
@@ -146,6 +147,14 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     auto* lock = body->AddComponent<TurretLock>();
     for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
     out.turretLock = lock;
+    // The lock's mark: a ring over the locked enemy, hidden while nothing is locked.
+    GameObject* mark = engine.CreateObject("TargetLock");
+    auto* ring = mark->AddComponent<BillboardRenderer>();
+    ring->sprite = "Sprites/Indicator/Selected";
+    ring->size = 12;
+    ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
+    mark->SetActive(false);
+    lock->targetLock = mark;
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
