@@ -1,5 +1,7 @@
 #include "battle/BattleTemplates.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/CameraPosition.h"
@@ -7,6 +9,7 @@
 #include "battle/SpaceAI.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentReport.h"
+#include "items/Ship.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -240,4 +243,19 @@ GameObject* BattleTemplates::LoadPlayerShip(Engine& engine, const std::string& i
         return nullptr;
     }
     return root;
+}
+
+void BattleTemplates::Check(Engine& engine, const ContentCatalog& catalog, ContentReport& report) {
+    auto done = [&engine](GameObject* t) {
+        if (t) engine.DestroyImmediate(t);
+    };
+    for (const std::string& id : Ids(engine.resources, kEnemies)) done(LoadEnemy(engine, id, catalog, report));
+    for (const std::string& id : Ids(engine.resources, kAsteroids)) done(LoadAsteroid(engine, id, report));
+    const std::vector<std::string> models = Ids(engine.resources, kPlayerShips);
+    for (const std::string& id : models) done(LoadPlayerShip(engine, id, report));
+    for (const auto& ship : catalog.ships) {
+        const std::string& id = ship->shipInfo.id;
+        if (std::find(models.begin(), models.end(), id) == models.end())
+            report.Error(std::string(kPlayerShips) + "/" + id, "", "no battle model for the catalogue ship '" + id + "'");
+    }
 }

@@ -31,4 +31,8 @@ public:
     // `collisionRadius` receives the radius of the ship's collision volume.
     static GameObject* LoadPlayerShip(Engine& engine, const std::string& id, ContentReport& report,
                                       float* collisionRadius = nullptr);
+
+    // Reads every file of the three folders (the templates are made and destroyed again) and
+    // asks for a battle model of every ship of the catalogue, noting every problem.
+    static void Check(Engine& engine, const ContentCatalog& catalog, ContentReport& report);
 };

@@ -247,6 +247,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->flight = fc;
     referee->bot = out.bot;
     referee->timeLimit = settings.timeLimit;
+    referee->printSummary = settings.printSummary;
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
     if (hudRoot) {

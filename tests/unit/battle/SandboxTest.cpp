@@ -18,6 +18,7 @@
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
 #include "items/ContentReport.h"
+#include "items/Ship.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -140,6 +141,9 @@ TEST(BattleTemplates, EveryShippedTemplateLoadsWithItsModelAndCollider) {
         EXPECT_GT(radius, 0.0f) << id;
     }
     EXPECT_TRUE(report.Ok()) << report.Text();
+    ContentReport check;
+    BattleTemplates::Check(e, catalog, check);
+    EXPECT_TRUE(check.Ok()) << check.Text();
 }
 
 TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
@@ -198,6 +202,15 @@ TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
     ContentReport missing;
     EXPECT_EQ(BattleTemplates::LoadAsteroid(e, "rock_none", missing), nullptr);
     EXPECT_TRUE(missing.Contains("file not found")) << missing.Text();
+
+    // The whole check: every broken enemy above, and a battle model asked for each catalogue ship
+    // (this folder has none).
+    ContentReport all;
+    BattleTemplates::Check(e, catalog, all);
+    for (const Case& c : cases) EXPECT_TRUE(all.Has(std::string("Battle/Enemies/") + c.id, c.field)) << c.id;
+    for (const auto& ship : catalog.ships)
+        EXPECT_TRUE(all.Has("Battle/PlayerShips/" + ship->shipInfo.id, "")) << ship->shipInfo.id;
+    EXPECT_EQ(all.Issues().size(), std::size(cases) + catalog.ships.size()) << all.Text();
     fs::remove_all(dir);
 }
 
