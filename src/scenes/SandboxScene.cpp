@@ -123,6 +123,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     // fire meet the ship; its death takes the whole flight rig with it.
     out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
     out.playerHp->destroyTarget = body;
+    out.playerHp->explosionEffect = BattleTemplates::ShipExplosion(engine, 2.0f * radius);
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
@@ -199,6 +200,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     std::vector<Handle<SpaceAI>> ais;
     std::vector<Handle<GameObject>> enemyObjects;
     std::vector<GameObject*> templates(std::size(kEnemyIds), nullptr);
+    std::vector<GameObject*> explosions(std::size(kEnemyIds), nullptr);
     for (int i = 0; i < settings.enemyCount; ++i) {
         const size_t kind = static_cast<size_t>(i) % std::size(kEnemyIds);
         if (!templates[kind]) templates[kind] = BattleTemplates::LoadEnemy(engine, kEnemyIds[kind], catalog, report);
@@ -207,6 +209,12 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         const glm::vec3 at(static_cast<float>(engine.random.Range(-50, 50)), static_cast<float>(engine.random.Range(-50, 50)),
                            settings.enemyDistance + static_cast<float>(engine.random.Range(-50, 50)));
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
+        if (auto* hp = enemy->GetComponent<HpSystem>()) {
+            if (!explosions[kind])
+                explosions[kind] = BattleTemplates::ShipExplosion(engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius *
+                                                                              enemy->transform()->localScale.x);
+            hp->explosionEffect = explosions[kind];
+        }
         auto* ai = enemy->GetComponent<SpaceAI>();
         ai->target = model->transform();
         ais.emplace_back(ai);
