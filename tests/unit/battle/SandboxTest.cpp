@@ -1,10 +1,12 @@
 // The sandbox battle: the battle templates read from content, the scene's touch layout, the
-// flight bot's piloting, the referee's verdicts and a seeded bot fight repeating exactly.
+// flight bot's piloting, the referee's verdicts, a seeded bot fight repeating exactly and the
+// scenario assertions on a fight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "battle/BattleScenario.h"
 #include "battle/BattleTemplates.h"
 #include "battle/FlightBot.h"
 #include "battle/FlightMath.h"
@@ -20,6 +22,7 @@
 #include "items/ContentReport.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
+#include "platform/Scenario.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -419,4 +422,43 @@ TEST(Sandbox, ABotFightEndsAndRepeatsExactlyForItsSeed) {
     EXPECT_NE(a.find("fire="), std::string::npos);
     EXPECT_EQ(a.find("fire=0 "), std::string::npos) << "the bot fought: " << a;
     EXPECT_EQ(a.find("dealt=0.0 "), std::string::npos) << "its shots landed: " << a;
+}
+
+TEST(BattleScenario, AssertionsHoldOrSayWhatTheyFound) {
+    Engine e;
+    SandboxSettings s;
+    s.asteroidCount = 0;
+    BuildSandbox(e, s);
+    e.RunFrames(2);
+    ScenarioRunner runner;
+    AddBattleScenarioSteps(runner);
+    struct Case {
+        const char* line;
+        const char* failure;  // empty: the assertion holds
+    };
+    const Case cases[] = {
+        {"assert throttle 5.5", ""},
+        {"assert throttle 6 0.4", "the throttle is at 5.5"},
+        {"assert throttle fast", "numbers expected"},
+        {"assert manoeuvre false", ""},
+        {"assert manoeuvre true", "not side-stepping"},
+        {"assert nose 0 0 1 1", ""},
+        {"assert nose 1 0 0 45", "90"},
+        {"assert nose 0 0 0 10", "a direction and an angle expected"},
+        {"assert held HUD/ModuleButtons/ModuleButton0 false", ""},
+        {"assert held HUD/ModuleButtons/ModuleButton0 true", "is not held"},
+        {"assert held HUD/Joystick true", "is no module button"},
+        {"assert held Nowhere true", "no object"},
+        {"assert fight on", ""},
+        {"assert fight Win", "the fight is on"},
+        {"assert fight over", "the fight is on"},
+    };
+    for (const Case& c : cases) {
+        const ScenarioResult r = runner.Run(e, std::string(c.line) + "\n", "case");
+        EXPECT_EQ(r.ok, c.failure[0] == 0) << c.line << ": " << r.message;
+        if (c.failure[0]) EXPECT_NE(r.message.find(c.failure), std::string::npos) << c.line << ": " << r.message;
+    }
+    e.input->PressKey("F");
+    e.RunFrames(2);
+    EXPECT_TRUE(runner.Run(e, "assert held HUD/ModuleButtons/ModuleButton1 true\n", "case").ok);
 }
