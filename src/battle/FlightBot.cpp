@@ -171,8 +171,11 @@ void FlightBot::Update() {
         }
     }
 
+    // Fire while the turret lock holds an enemy (the guns turn to it), or while the bot's own
+    // target sits in its sights.
     bool firing = false;
-    if (target) {
+    if (TurretLock* l = lock.Get(); l && l->target) firing = glm::distance(l->target->GetPosition(), here) <= fireRange;
+    if (!firing && target) {
         const glm::vec3 to = target->transform()->GetPosition() - here;
         firing = glm::length(to) <= fireRange && FlightMath::Angle(nose, to) <= fireCone;
     }

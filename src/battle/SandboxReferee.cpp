@@ -104,9 +104,9 @@ void SandboxReferee::Finish(const std::string& outcome) {
                   fireOrders_, dodges_, Digest().c_str());
     summary_ = buf;
     Log::Info(summary_);
-    if (quitAtEnd) {
+    if (printSummary || quitAtEnd) {
         std::printf("%s\n", summary_.c_str());
         std::fflush(stdout);
-        engine().RequestQuit(0);
     }
+    if (quitAtEnd) engine().RequestQuit(0);
 }

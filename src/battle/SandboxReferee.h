@@ -20,6 +20,7 @@ public:
     Handle<PlayerFlightControl> flight;
     Handle<FlightBot> bot;
     float timeLimit = 90;  // 0 or less: no time limit
+    bool printSummary = false;  // the summary also goes to the standard output
     bool quitAtEnd = false;
 
     void Start() override;

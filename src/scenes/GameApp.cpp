@@ -39,8 +39,10 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
     SandboxSettings sandbox;
     if (options) {
         sandbox.bot = options->bot;
-        // A bot run ends the program with its fight; a person closes the window.
-        sandbox.quitAtEnd = options->bot && options->script.empty();
+        // A bot run prints its fight's summary; a headless one also ends the program with it,
+        // while a window stays open on the verdict until it is closed.
+        sandbox.printSummary = options->bot;
+        sandbox.quitAtEnd = options->bot && options->headless && options->script.empty();
     }
     engine.scenes.Register(-1, "sandbox",
                            [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });

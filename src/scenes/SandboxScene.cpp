@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
@@ -122,6 +123,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     // fire meet the ship; its death takes the whole flight rig with it.
     out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
     out.playerHp->destroyTarget = body;
+    out.playerHp->explosionEffect = BattleTemplates::ShipExplosion(engine, 2.0f * radius);
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
@@ -146,6 +148,14 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     auto* lock = body->AddComponent<TurretLock>();
     for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
     out.turretLock = lock;
+    // The lock's mark: a ring over the locked enemy, hidden while nothing is locked.
+    GameObject* mark = engine.CreateObject("TargetLock");
+    auto* ring = mark->AddComponent<BillboardRenderer>();
+    ring->sprite = "Sprites/Indicator/Selected";
+    ring->size = 12;
+    ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
+    mark->SetActive(false);
+    lock->targetLock = mark;
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
@@ -190,6 +200,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     std::vector<Handle<SpaceAI>> ais;
     std::vector<Handle<GameObject>> enemyObjects;
     std::vector<GameObject*> templates(std::size(kEnemyIds), nullptr);
+    std::vector<GameObject*> explosions(std::size(kEnemyIds), nullptr);
     for (int i = 0; i < settings.enemyCount; ++i) {
         const size_t kind = static_cast<size_t>(i) % std::size(kEnemyIds);
         if (!templates[kind]) templates[kind] = BattleTemplates::LoadEnemy(engine, kEnemyIds[kind], catalog, report);
@@ -198,6 +209,12 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         const glm::vec3 at(static_cast<float>(engine.random.Range(-50, 50)), static_cast<float>(engine.random.Range(-50, 50)),
                            settings.enemyDistance + static_cast<float>(engine.random.Range(-50, 50)));
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
+        if (auto* hp = enemy->GetComponent<HpSystem>()) {
+            if (!explosions[kind])
+                explosions[kind] = BattleTemplates::ShipExplosion(engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius *
+                                                                              enemy->transform()->localScale.x);
+            hp->explosionEffect = explosions[kind];
+        }
         auto* ai = enemy->GetComponent<SpaceAI>();
         ai->target = model->transform();
         ais.emplace_back(ai);
@@ -227,6 +244,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         out.bot->enemies = ais;
         out.bot->buttons = out.buttons;
         out.bot->health = out.playerHp;
+        out.bot->lock = out.turretLock;
     }
 
     GameObject* refObj = engine.CreateObject("Referee");
@@ -237,6 +255,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->flight = fc;
     referee->bot = out.bot;
     referee->timeLimit = settings.timeLimit;
+    referee->printSummary = settings.printSummary;
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
     if (hudRoot) {

@@ -1,10 +1,12 @@
 // The sandbox battle: the battle templates read from content, the scene's touch layout, the
-// flight bot's piloting, the referee's verdicts and a seeded bot fight repeating exactly.
+// flight bot's piloting, the referee's verdicts, a seeded bot fight repeating exactly and the
+// scenario assertions on a fight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "battle/BattleScenario.h"
 #include "battle/BattleTemplates.h"
 #include "battle/FlightBot.h"
 #include "battle/FlightMath.h"
@@ -18,7 +20,9 @@
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
 #include "items/ContentReport.h"
+#include "items/Ship.h"
 #include "platform/Engine.h"
+#include "platform/Scenario.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -53,7 +57,7 @@ struct Arena {
     }
     Transform* Body() const { return b.flight->transform(); }
     glm::vec3 Nose() const { return b.flight->playerShip->Forward(); }
-    // A harmless enemy parked at `at` (relative to the player's start), facing `facing`.
+    // A harmless, sturdy enemy parked at `at` (relative to the player's start), facing `facing`.
     SpaceAI* Enemy(glm::vec3 at, glm::vec3 facing = {0, 0, -1}, float speed = 0) {
         ContentReport report;
         GameObject* tpl = BattleTemplates::LoadEnemy(e, "raider", catalog, report);
@@ -64,6 +68,8 @@ struct Arena {
         ai->pathType = SpaceAI::PathType::Forward;  // no steering: it stays where it is put
         for (auto& w : ai->weaponPoint) w->gameObject()->SetActive(false);
         ai->weaponPoint.clear();
+        // The player's guns must not end the test early.
+        go->GetComponent<HpSystem>()->hullMax.statCount = 1e9f;
         b.bot->enemies.emplace_back(ai);
         return ai;
     }
@@ -138,6 +144,9 @@ TEST(BattleTemplates, EveryShippedTemplateLoadsWithItsModelAndCollider) {
         EXPECT_GT(radius, 0.0f) << id;
     }
     EXPECT_TRUE(report.Ok()) << report.Text();
+    ContentReport check;
+    BattleTemplates::Check(e, catalog, check);
+    EXPECT_TRUE(check.Ok()) << check.Text();
 }
 
 TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
@@ -196,6 +205,15 @@ TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
     ContentReport missing;
     EXPECT_EQ(BattleTemplates::LoadAsteroid(e, "rock_none", missing), nullptr);
     EXPECT_TRUE(missing.Contains("file not found")) << missing.Text();
+
+    // The whole check: every broken enemy above, and a battle model asked for each catalogue ship
+    // (this folder has none).
+    ContentReport all;
+    BattleTemplates::Check(e, catalog, all);
+    for (const Case& c : cases) EXPECT_TRUE(all.Has(std::string("Battle/Enemies/") + c.id, c.field)) << c.id;
+    for (const auto& ship : catalog.ships)
+        EXPECT_TRUE(all.Has("Battle/PlayerShips/" + ship->shipInfo.id, "")) << ship->shipInfo.id;
+    EXPECT_EQ(all.Issues().size(), std::size(cases) + catalog.ships.size()) << all.Text();
     fs::remove_all(dir);
 }
 
@@ -404,4 +422,43 @@ TEST(Sandbox, ABotFightEndsAndRepeatsExactlyForItsSeed) {
     EXPECT_NE(a.find("fire="), std::string::npos);
     EXPECT_EQ(a.find("fire=0 "), std::string::npos) << "the bot fought: " << a;
     EXPECT_EQ(a.find("dealt=0.0 "), std::string::npos) << "its shots landed: " << a;
+}
+
+TEST(BattleScenario, AssertionsHoldOrSayWhatTheyFound) {
+    Engine e;
+    SandboxSettings s;
+    s.asteroidCount = 0;
+    BuildSandbox(e, s);
+    e.RunFrames(2);
+    ScenarioRunner runner;
+    AddBattleScenarioSteps(runner);
+    struct Case {
+        const char* line;
+        const char* failure;  // empty: the assertion holds
+    };
+    const Case cases[] = {
+        {"assert throttle 5.5", ""},
+        {"assert throttle 6 0.4", "the throttle is at 5.5"},
+        {"assert throttle fast", "numbers expected"},
+        {"assert manoeuvre false", ""},
+        {"assert manoeuvre true", "not side-stepping"},
+        {"assert nose 0 0 1 1", ""},
+        {"assert nose 1 0 0 45", "90"},
+        {"assert nose 0 0 0 10", "a direction and an angle expected"},
+        {"assert held HUD/ModuleButtons/ModuleButton0 false", ""},
+        {"assert held HUD/ModuleButtons/ModuleButton0 true", "is not held"},
+        {"assert held HUD/Joystick true", "is no module button"},
+        {"assert held Nowhere true", "no object"},
+        {"assert fight on", ""},
+        {"assert fight Win", "the fight is on"},
+        {"assert fight over", "the fight is on"},
+    };
+    for (const Case& c : cases) {
+        const ScenarioResult r = runner.Run(e, std::string(c.line) + "\n", "case");
+        EXPECT_EQ(r.ok, c.failure[0] == 0) << c.line << ": " << r.message;
+        if (c.failure[0]) EXPECT_NE(r.message.find(c.failure), std::string::npos) << c.line << ": " << r.message;
+    }
+    e.input->PressKey("F");
+    e.RunFrames(2);
+    EXPECT_TRUE(runner.Run(e, "assert held HUD/ModuleButtons/ModuleButton1 true\n", "case").ok);
 }
