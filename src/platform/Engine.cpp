@@ -29,6 +29,7 @@ Engine::~Engine() {
     templates_.reset();
     routines.StopEverything();
     // Moved out first: a service's destructor may still look another one up.
+    physics_ = nullptr;
     auto services = std::move(services_);
     services.clear();
 }
@@ -272,7 +273,10 @@ GameObject* Engine::Find(const std::string& path, bool includeInactive) {
     return persistent_->Find(path, includeInactive);
 }
 
-Physics& Engine::physics() { return Service<Physics>(); }
+Physics& Engine::physics() {
+    if (!physics_) physics_ = &Service<Physics>();
+    return *physics_;
+}
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 void Engine::RemoveSystem(EngineSystem* system) {

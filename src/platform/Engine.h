@@ -170,4 +170,5 @@ private:
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool tearingDown_ = false;
+    Physics* physics_ = nullptr;  // the Physics service, once made
 };

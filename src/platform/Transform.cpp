@@ -57,8 +57,12 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = glm::vec4(localPosition, 1.0f);
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 
@@ -111,7 +115,10 @@ void Transform::Translate(const glm::vec3& delta, bool world) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
+    // Scale, rotate, translate, then the same up the hierarchy: what the world matrix does,
+    // without building it.
+    const glm::vec3 q = localPosition + localRotation * (localScale * p);
+    return parent_ ? parent_->TransformPoint(q) : q;
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));

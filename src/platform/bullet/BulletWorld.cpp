@@ -1,6 +1,7 @@
 #include "platform/bullet/BulletWorld.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <btBulletDynamicsCommon.h>
@@ -94,6 +95,23 @@ struct BulletWorld::Impl {
     }
 };
 
+bool BulletWorld::timing = false;
+double BulletWorld::timedSeconds = 0;
+
+namespace {
+struct Timed {
+    std::chrono::steady_clock::time_point t0;
+    Timed() {
+        if (BulletWorld::timing) t0 = std::chrono::steady_clock::now();
+    }
+    ~Timed() {
+        if (BulletWorld::timing)
+            BulletWorld::timedSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+};
+}  // namespace
+
 BulletWorld::BulletWorld() : impl_(std::make_unique<Impl>()) {}
 BulletWorld::~BulletWorld() = default;
 
@@ -102,6 +120,7 @@ void BulletWorld::SetPairFilter(PairFilter filter) {
 }
 
 int BulletWorld::Add(const Body& desc) {
+    const Timed timed;
     Impl::Entry e;
     const Shape& s = desc.shape;
     std::unique_ptr<btCollisionShape> shape;
@@ -171,6 +190,7 @@ int BulletWorld::Add(const Body& desc) {
 }
 
 void BulletWorld::Remove(int id) {
+    const Timed timed;
     btRigidBody* b = impl_->Get(id);
     if (!b) return;
     impl_->world.removeRigidBody(b);
@@ -222,11 +242,13 @@ void BulletWorld::SetFactors(int id, const glm::vec3& linear, const glm::vec3& a
 }
 
 void BulletWorld::Step(float dt) {
+    const Timed timed;
     if (dt <= 0) return;
     impl_->world.stepSimulation(dt, 0, dt);
 }
 
 void BulletWorld::SweepAll(int id, const glm::vec3& from, std::vector<int>& users) const {
+    const Timed timed;
     btRigidBody* b = impl_->Get(id);
     if (!b) return;
     const btCollisionShape* shape = b->getCollisionShape();
@@ -251,6 +273,7 @@ void BulletWorld::SweepAll(int id, const glm::vec3& from, std::vector<int>& user
 }
 
 void BulletWorld::CollectContacts(std::vector<Manifold>& out, float maxDistance) const {
+    const Timed timed;
     btDispatcher* d = impl_->world.getDispatcher();
     const int n = d->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -273,6 +296,7 @@ void BulletWorld::CollectContacts(std::vector<Manifold>& out, float maxDistance)
 
 bool BulletWorld::RayCast(const glm::vec3& from, const glm::vec3& to, const std::function<bool(int)>& accept,
                           RayHit& hit) const {
+    const Timed timed;
     FilteredClosestRay cb(Bt(from), Bt(to));
     cb.accept = &accept;
     impl_->world.rayTest(Bt(from), Bt(to), cb);

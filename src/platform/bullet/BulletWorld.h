@@ -80,6 +80,11 @@ class BulletWorld {
     bool RayCast(const glm::vec3& from, const glm::vec3& to, const std::function<bool(int user)>& accept,
                  RayHit& hit) const;
 
+    // While `timing` is on, wall seconds spent inside adds, removes, steps, contact reads, sweeps
+    // and ray casts of every world add up in `timedSeconds` (for benchmarks).
+    static bool timing;
+    static double timedSeconds;
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -5,5 +5,6 @@
 class BoxCollider : public Collider {
     NW_COMPONENT(BoxCollider)
   public:
+    BoxCollider() : Collider(Shape::Box) {}
     glm::vec3 size{1.0f};
 };

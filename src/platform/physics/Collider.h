@@ -13,6 +13,10 @@ class Rigidbody;
 
 class Collider : public Component {
   public:
+    // Which kind of volume this is, fixed by the concrete class.
+    enum class Shape { Sphere, Box, Mesh };
+    Shape shape() const { return shape_; }
+
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in its local frame.
     glm::vec3 center{0.0f};
@@ -22,4 +26,10 @@ class Collider : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+  protected:
+    explicit Collider(Shape s) : shape_(s) {}
+
+  private:
+    Shape shape_;
 };

@@ -10,6 +10,7 @@
 class MeshCollider : public Collider {
     NW_COMPONENT(MeshCollider)
   public:
+    MeshCollider() : Collider(Shape::Mesh) {}
     std::vector<glm::vec3> points;
     // Call after editing `points` in place, so the hull is rebuilt at the next step.
     void MarkChanged() { ++version_; }

@@ -19,6 +19,8 @@ constexpr float kTouchDistance = 0.01f;
 // Rays asked to reach "infinitely" far stop here: far beyond any battlefield, near enough for
 // single-precision fractions to stay accurate.
 constexpr float kFarRay = 1.0e5f;
+// The first piece of a long ray (see Raycast): about the reach of a fight around the player.
+constexpr float kFirstRayPiece = 64.0f;
 
 float MaxAbs(const glm::vec3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
@@ -102,6 +104,7 @@ Physics::Entry& Physics::NewEntry() {
 void Physics::Register(Collider& c) {
     if (FindEntry(c)) return;
     structureDirty_ = true;
+    attachChanged_.emplace_back(c.transform());
     // The first collider of a rigid body's own object is that body's shape.
     for (auto& e : entries_) {
         if (!e->collider && e->body && e->body->gameObject() == c.gameObject()) {
@@ -118,6 +121,7 @@ void Physics::Register(Collider& c) {
 void Physics::Register(Rigidbody& r) {
     if (FindEntry(r)) return;
     structureDirty_ = true;
+    attachChanged_.emplace_back(r.transform());
     for (auto& e : entries_) {
         if (e->collider && !e->body && e->collider->gameObject() == r.gameObject()) {
             e->body = &r;
@@ -146,6 +150,7 @@ void Physics::Unregister(Rigidbody& r) {
     Entry* e = FindEntry(r);
     if (!e) return;
     structureDirty_ = true;
+    attachChanged_.emplace_back(r.transform());
     if (e->collider) {
         e->body.Reset();
         e->dirty = true;
@@ -180,26 +185,33 @@ BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& mes
     if (!c) return s;  // Kind::None: a body without a collider touches nothing
     const glm::vec3 scale = t.GetLossyScale();
     s.center = c->center;
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
-        s.kind = BulletWorld::Shape::Kind::Sphere;
-        const float k = MaxAbs(scale);
-        s.radius = std::max(sphere->radius * k, 1e-4f);
-        s.scale = glm::vec3(1.0f);
-        s.center = c->center * scale;
-    } else if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
-        s.kind = BulletWorld::Shape::Kind::Box;
-        s.halfExtents = glm::max(glm::abs(box->size * scale) * 0.5f, glm::vec3(1e-4f));
-        s.center = c->center * scale;
-        s.scale = glm::vec3(1.0f);
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(c)) {
-        s.kind = BulletWorld::Shape::Kind::Hull;
-        if (copyPoints) s.points = mesh->points;
-        pointCount = mesh->points.size();
-        s.scale = scale;
-        meshVersion = mesh->Version();
-    } else {
-        s.kind = BulletWorld::Shape::Kind::Sphere;
-        s.radius = 1e-4f;
+    switch (c->shape()) {
+        case Collider::Shape::Sphere: {
+            const auto* sphere = static_cast<const SphereCollider*>(c);
+            s.kind = BulletWorld::Shape::Kind::Sphere;
+            const float k = MaxAbs(scale);
+            s.radius = std::max(sphere->radius * k, 1e-4f);
+            s.scale = glm::vec3(1.0f);
+            s.center = c->center * scale;
+            break;
+        }
+        case Collider::Shape::Box: {
+            const auto* box = static_cast<const BoxCollider*>(c);
+            s.kind = BulletWorld::Shape::Kind::Box;
+            s.halfExtents = glm::max(glm::abs(box->size * scale) * 0.5f, glm::vec3(1e-4f));
+            s.center = c->center * scale;
+            s.scale = glm::vec3(1.0f);
+            break;
+        }
+        case Collider::Shape::Mesh: {
+            const auto* mesh = static_cast<const MeshCollider*>(c);
+            s.kind = BulletWorld::Shape::Kind::Hull;
+            if (copyPoints) s.points = mesh->points;
+            pointCount = mesh->points.size();
+            s.scale = scale;
+            meshVersion = mesh->Version();
+            break;
+        }
     }
     return s;
 }
@@ -222,37 +234,53 @@ bool SameShape(const BulletWorld::Shape& now, size_t nowPoints, const BulletWorl
 }
 }  // namespace
 
-void Physics::Sync() {
+void Physics::Sync(bool checkEdits) {
     if (structureDirty_) {
         structureDirty_ = false;
-        for (auto& e : entries_) {
-            Rigidbody* want =
-                e->body ? e->body.Get() : (e->collider ? e->collider->attachedRigidbody() : nullptr);
-            if (e->attached.Get() != want) {
-                e->attached = want;
-                e->dirty = true;  // pairs are filtered when bodies first meet, so re-add
+        // Only colliders at or below an object whose collider or body joined or left can have
+        // changed the rigid body they move with.
+        changedRoots_.clear();
+        for (auto& h : attachChanged_)
+            if (Transform* t = h.Get()) changedRoots_.push_back(t);
+        attachChanged_.clear();
+        auto affected = [this](const Transform* t) {
+            for (; t; t = t->GetParent())
+                for (const Transform* r : changedRoots_)
+                    if (r == t) return true;
+            return false;
+        };
+        if (!changedRoots_.empty())
+            for (auto& e : entries_) {
+                if (!affected(e->transform.Get())) continue;
+                Rigidbody* want =
+                    e->body ? e->body.Get() : (e->collider ? e->collider->attachedRigidbody() : nullptr);
+                if (e->attached.Get() != want) {
+                    e->attached = want;
+                    e->dirty = true;  // pairs are filtered when bodies first meet, so re-add
+                }
             }
-        }
     }
     for (auto& ep : entries_) {
         Entry& e = *ep;
         Transform* t = e.transform.Get();
         if (!t) continue;
-        if (!e.dirty) {
+        if (!e.dirty && checkEdits) {
             // Cheap checks for configuration edited since the body was built.
             const Rigidbody* r = e.body.Get();
             const Collider* c = e.collider.Get();
             BulletWorld::Kind kind =
                 r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
                   : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
-            int version = 0;
-            size_t points = 0;
             if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
-                (r && r->freezeRotation != e.freezeRotation))
+                (r && r->freezeRotation != e.freezeRotation)) {
                 e.dirty = true;
-            else if (!SameShape(DescribeShape(c, *t, version, points, false), points, e.shape) ||
-                     version != e.meshVersion)
-                e.dirty = true;
+            } else {
+                int version = 0;
+                size_t points = 0;
+                // The point count is known only once the shape is described.
+                const BulletWorld::Shape now = DescribeShape(c, *t, version, points, false);
+                if (!SameShape(now, points, e.shape) || version != e.meshVersion) e.dirty = true;
+            }
         }
         if (e.dirty) {
             Rebuild(e);
@@ -271,6 +299,7 @@ void Physics::Sync() {
 }
 
 void Physics::Rebuild(Entry& e) {
+    ++rebuilds_;
     if (e.id >= 0) {
         world_->Remove(e.id);
         e.id = -1;
@@ -301,7 +330,7 @@ void Physics::Rebuild(Entry& e) {
 }
 
 void Physics::PhysicsStep(float dt) {
-    Sync();
+    Sync(true);
     for (auto& ep : entries_) {
         Entry& e = *ep;
         Rigidbody* r = e.body.Get();
@@ -497,37 +526,51 @@ void Physics::DeliverContacts() {
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       int32_t layerMask, bool hitTriggers) {
+    ++raycasts_;
     const float len = glm::length(direction);
     if (!(len > 0) || !(maxDistance > 0)) return false;
-    // Rays see bodies where the last step left them, plus colliders added or moved since.
+    // Rays see bodies where the last step left them, plus colliders added or moved since (other
+    // edits take effect at the next step).
     if (structureDirty_ || syncedFrame_ != engine_.time.frameCount ||
         syncedStep_ != engine_.time.fixedStepCount) {
-        Sync();
+        Sync(false);
         syncedFrame_ = engine_.time.frameCount;
         syncedStep_ = engine_.time.fixedStepCount;
     }
     const float reach = std::isfinite(maxDistance) ? maxDistance : kFarRay;
     const glm::vec3 dir = direction / len;
     const uint32_t mask = static_cast<uint32_t>(layerMask);
+    const std::function<bool(int)> accept = [&](int user) {
+        const Entry* e = ByUser(user);
+        if (!e) return false;
+        const Collider* c = e->collider.Get();
+        if (!c) return false;
+        if (!hitTriggers && c->isTrigger) return false;
+        const int layer = c->gameObject()->layer;
+        return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+    };
+    // Long rays go out in lengthening pieces: only the nearest hit is wanted, and a piece that
+    // finds one spares testing everything beyond it (a line of fire cast "to infinity" would
+    // otherwise test every rock and shot along its whole length). A collider across the end of a
+    // piece is met by that piece, where the ray enters it.
     BulletWorld::RayHit rh;
-    const bool found = world_->RayCast(
-        origin, origin + dir * reach,
-        [&](int user) {
-            const Entry* e = ByUser(user);
-            if (!e) return false;
-            const Collider* c = e->collider.Get();
-            if (!c) return false;
-            if (!hitTriggers && c->isTrigger) return false;
-            const int layer = c->gameObject()->layer;
-            return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
-        },
-        rh);
+    bool found = false;
+    float distance = 0;
+    for (float start = 0, piece = kFirstRayPiece; start < reach; piece *= 4) {
+        const float end = std::min(reach, start + piece);
+        if (world_->RayCast(origin + dir * start, origin + dir * end, accept, rh)) {
+            found = true;
+            distance = start + rh.fraction * (end - start);
+            break;
+        }
+        start = end;
+    }
     if (!found) return false;
     const Entry* e = ByUser(rh.user);
     if (!e) return false;
     hit.point = rh.point;
     hit.normal = rh.normal;
-    hit.distance = rh.fraction * reach;
+    hit.distance = distance;
     hit.collider = e->collider;
     hit.rigidbody = e->attached;
     Rigidbody* r = e->attached.Get();

@@ -41,6 +41,10 @@ class Physics : public EngineSystem {
 
     // Bodies currently in the back end (for tests and benchmarks).
     int BodyCount() const;
+    // Ray casts asked for so far (for benchmarks).
+    long long RaycastCount() const { return raycasts_; }
+    // Back-end bodies built so far: one per joining collider or body, one per later edit.
+    long long BuildCount() const { return rebuilds_; }
 
     void PhysicsStep(float dt) override;
 
@@ -65,8 +69,9 @@ class Physics : public EngineSystem {
     Entry* FindEntry(const Collider& c);
     Entry* FindEntry(const Rigidbody& r);
     void RemoveEntry(Entry* e);
-    // Builds missing or changed back-end bodies and moves non-simulated ones to their Transforms.
-    void Sync();
+    // Builds missing back-end bodies and moves non-simulated ones to their Transforms; with
+    // `checkEdits` (once per step) also rebuilds those whose configuration was edited.
+    void Sync(bool checkEdits);
     void Rebuild(Entry& e);
     void DeliverContacts();
     Entry* ByUser(int user) const;
@@ -82,4 +87,8 @@ class Physics : public EngineSystem {
     std::unordered_set<PairKey, PairHash> touching_;
     std::vector<std::pair<Entry*, Entry*>> swept_;  // (trigger, other) found by sweeping fast triggers
     std::vector<int> sweptUsers_;
+    long long raycasts_ = 0;
+    std::vector<Handle<Transform>> attachChanged_;  // objects whose collider or body joined or left
+    std::vector<const Transform*> changedRoots_;
+    long long rebuilds_ = 0;
 };

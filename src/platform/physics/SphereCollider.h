@@ -5,5 +5,6 @@
 class SphereCollider : public Collider {
     NW_COMPONENT(SphereCollider)
   public:
+    SphereCollider() : Collider(Shape::Sphere) {}
     float radius = 0.5f;
 };

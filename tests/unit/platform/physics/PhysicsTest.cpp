@@ -324,6 +324,58 @@ TEST_F(PhysicsWorld, EditsAfterJoiningRebuildTheShapeAtTheNextStep) {
     EXPECT_NEAR(distance(), 17, 0.05f);
 }
 
+TEST_F(PhysicsWorld, UnboundedRaysFindTheNearestColliderAtAnyDistance) {
+    struct Case {
+        const char* what;
+        float nearZ, farZ;  // the box spans these along the ray
+        float expected;     // distance of the hit; -1: none
+    };
+    // Boxes on the +z axis, each alone in the world, met by an unbounded ray from the origin.
+    const Case cases[] = {
+        {"close", 10, 12, 10},
+        {"across a piece end", 60, 70, 60},
+        {"just before a piece end", 62, 63.9f, 62},
+        {"far", 5000, 5010, 5000},
+        {"beyond the far end", 2.0e5f, 2.1e5f, -1},
+        {"around the origin", -5, 500, -1},
+    };
+    for (const Case& c : cases) {
+        GameObject* box = Box(c.what, {0, 0, (c.nearZ + c.farZ) / 2}, {4, 4, c.farZ - c.nearZ});
+        RaycastHit hit;
+        const bool found = engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit);
+        EXPECT_EQ(found, c.expected >= 0) << c.what;
+        if (found && c.expected >= 0) EXPECT_NEAR(hit.distance, c.expected, 0.05f + c.expected * 1e-5f) << c.what;
+        engine.DestroyImmediate(box);
+    }
+    // The nearest of several, whichever piece of the ray each lies in.
+    Box("far", {0, 0, 300}, {4, 4, 2});
+    Box("near", {0, 0, 100}, {4, 4, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject()->name, "near");
+    EXPECT_NEAR(hit.distance, 99, 0.05f);
+}
+
+TEST_F(PhysicsWorld, UneditedCollidersAreBuiltOnceWhateverTheirShape) {
+    Sphere("ball", {0, 0, 0}, 1, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 1});
+    Box("crate", {5, 0, 0}, {1, 2, 3});
+    GameObject* rock = Make("rock", {0, 0, 30});
+    rock->transform()->SetEulerAngles({30, 40, 50});
+    auto* hull = rock->AddComponent<MeshCollider>();
+    hull->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 1}};
+    GameObject* moon = Make("moon", {0, 0, 0});
+    moon->transform()->SetParent(rock->transform(), false);
+    moon->AddComponent<MeshCollider>()->points = hull->points;
+    Steps(1);
+    const long long built = engine.physics().BuildCount();
+    EXPECT_EQ(built, 4);
+    Steps(20);
+    EXPECT_EQ(engine.physics().BuildCount(), built);
+    hull->MarkChanged();
+    Steps(2);
+    EXPECT_EQ(engine.physics().BuildCount(), built + 1);
+}
+
 TEST_F(PhysicsWorld, ADestroyedObjectLeavesTheWorldAtTheEndOfTheFrame) {
     GameObject* rock = Box("rock", {0, 0, 5}, {1, 1, 1});
     Steps(1);

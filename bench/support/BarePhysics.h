@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "support/BattleBodies.h"
+
 struct BarePhysicsSetup {
     int enemies = 3;
     int asteroids = 150;
+    // The bodies of a real battle (rocks, ship and shot sizes); without, hull-shaped ships and
+    // rocks of a typical field.
+    const BattleBodies* bodies = nullptr;
     int projectiles = -1;  // in flight at any time; -1: six per ship
     int raysPerStep = -1;  // -1: four feelers and one line of fire per enemy, 60 frames to 50 steps
     uint64_t seed = 1;

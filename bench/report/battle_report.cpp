@@ -1,0 +1,324 @@
+// Measures whole battles side by side with the bare physics they need, in one run, and prints the
+// figures as Markdown tables:
+//   - the standard battle (3 enemies) and the same with 10, 30 and 100 enemies, 60 simulated
+//     seconds each: wall time per frame, its ratio to the bare physics work (a Bullet world with
+//     the same bodies, stepped as often, casting as many rays, with no game logic), simulated
+//     seconds per wall second, projectiles in flight, peak memory;
+//   - how the frame cost grows per enemy between the sizes;
+//   - the cost of a frame in which 50 projectiles hit, each hit writing the mission file twice.
+//
+//   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--writes-only] [--out FILE]
+//   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/bullet/BulletWorld.h"
+#include "support/BarePhysics.h"
+#include "support/BenchBattle.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Runs `fn` in a child process and hands back what it returns, so that every measurement starts
+// from the same fresh process and reports its own peak memory.
+template <class T, class Fn>
+T InChild(Fn fn) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    int fds[2];
+    if (pipe(fds) != 0) return fn();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const T r = fn();
+        const char* p = reinterpret_cast<const char*>(&r);
+        for (size_t done = 0; done < sizeof r;) {
+            const ssize_t n = write(fds[1], p + done, sizeof r - done);
+            if (n <= 0) _exit(1);
+            done += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    T r{};
+    char* p = reinterpret_cast<char*>(&r);
+    size_t done = 0;
+    while (done < sizeof r) {
+        const ssize_t n = read(fds[0], p + done, sizeof r - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (done != sizeof r) {
+        std::fprintf(stderr, "a measurement failed (child status %d)\n", status);
+        std::exit(1);
+    }
+    return r;
+}
+
+struct Timing {
+    double wall = 0, cpu = 0, backEnd = 0;  // seconds
+    long peakKb = 0;
+};
+
+struct BattleRun {
+    Timing t;
+    BattleStats stats;
+    BattleBodies bodies;
+};
+
+BattleRun RunBattle(const BattleSetup& setup, int frames) {
+    BattleRun r;
+    BenchBattle b(setup);
+    r.bodies = b.Bodies();
+    BulletWorld::timing = true;
+    BulletWorld::timedSeconds = 0;
+    const double c0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    for (int f = 0; f < frames; ++f) b.Frame();
+    r.t.wall = Seconds(t0, Clock::now());
+    r.t.cpu = CpuSeconds() - c0;
+    r.t.backEnd = BulletWorld::timedSeconds;
+    r.t.peakKb = PeakRssKb();
+    r.stats = b.Stats();
+    return r;
+}
+
+Timing RunBare(const BarePhysicsSetup& setup, int steps) {
+    Timing t;
+    BarePhysicsBattle bare(setup);
+    BulletWorld::timing = true;
+    BulletWorld::timedSeconds = 0;
+    const double c0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < steps; ++i) bare.Step();
+    t.wall = Seconds(t0, Clock::now());
+    t.cpu = CpuSeconds() - c0;
+    t.backEnd = BulletWorld::timedSeconds;
+    t.peakKb = PeakRssKb();
+    return t;
+}
+
+struct Row {
+    int enemies = 0;
+    BattleStats stats;
+    Timing battle, bare;  // medians over the repeats (by CPU time)
+    int frames = 0;
+    double Us(double seconds) const { return seconds / frames * 1e6; }
+    double Ratio() const { return bare.cpu > 0 ? battle.cpu / bare.cpu : 0; }
+    double WallRatio() const { return bare.wall > 0 ? battle.wall / bare.wall : 0; }
+};
+
+template <class T>
+T MedianBy(std::vector<T> v, double T::*key) {
+    std::sort(v.begin(), v.end(), [key](const T& a, const T& b) { return a.*key < b.*key; });
+    return v[v.size() / 2];
+}
+
+Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
+    Row row;
+    row.enemies = enemies;
+    row.frames = static_cast<int>(simSeconds * 60.0 + 0.5);
+    const int steps = static_cast<int>(simSeconds * 50.0 + 0.5);
+    std::vector<Timing> battle, bare;
+    for (int r = 0; r < repeats; ++r) {
+        BattleSetup setup;
+        setup.enemies = enemies;
+        setup.missionWrites = writes;
+        setup.seed = 1;
+        const BattleRun run = InChild<BattleRun>([&] { return RunBattle(setup, row.frames); });
+        battle.push_back(run.t);
+        row.stats = run.stats;
+
+        // The bare world of this battle: its bodies, its projectiles in flight, its ray casts.
+        BarePhysicsSetup bs;
+        bs.bodies = &run.bodies;
+        bs.projectiles = static_cast<int>(run.stats.AvgShotsInFlight() + 0.5);
+        bs.raysPerStep = static_cast<int>(run.stats.RaysPerStep() + 0.5);
+        bs.seed = setup.seed;
+        bare.push_back(InChild<Timing>([&] { return RunBare(bs, steps); }));
+    }
+    row.battle = MedianBy(battle, &Timing::cpu);
+    row.bare = MedianBy(bare, &Timing::cpu);
+    return row;
+}
+
+struct VolleyResult {
+    double volleyFrameUs = 0;
+    double ordinaryFrameUs = 0;
+    long long hits = 0;
+    long long writes = 0;
+};
+
+// The frame in which `count` projectiles land at once, against the ordinary frames before it.
+VolleyResult MeasureVolley(int count, bool writes) {
+    BattleSetup setup;
+    setup.missionWrites = writes;
+    BenchBattle b(setup);
+    for (int f = 0; f < 300; ++f) b.Frame();
+    std::vector<double> ordinary;
+    for (int f = 0; f < 60; ++f) {
+        const auto t0 = Clock::now();
+        b.Frame();
+        ordinary.push_back(Seconds(t0, Clock::now()));
+    }
+    std::sort(ordinary.begin(), ordinary.end());
+    VolleyResult r;
+    r.ordinaryFrameUs = ordinary[ordinary.size() / 2] * 1e6;
+    b.Volley(count);
+    const long long hits0 = b.Stats().hits, writes0 = b.Stats().missionWrites;
+    // The volley lands at the next physics step, which may be a frame later.
+    for (int f = 0; f < 4; ++f) {
+        const long long before = b.Stats().hits;
+        const auto t0 = Clock::now();
+        b.Frame();
+        const double t = Seconds(t0, Clock::now());
+        if (b.Stats().hits - before >= count) {
+            r.volleyFrameUs = t * 1e6;
+            break;
+        }
+    }
+    r.hits = b.Stats().hits - hits0;
+    r.writes = b.Stats().missionWrites - writes0;
+    return r;
+}
+
+std::string Fmt(const char* f, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, f, v);
+    return buf;
+}
+
+int Threads() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Threads:", 0) == 0) return std::atoi(line.c_str() + 8);
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    double simSeconds = 60;
+    int repeats = 3;
+    std::vector<int> sizes = {3, 10, 30, 100};
+    bool withoutWrites = true;
+    std::string out;
+    int profile = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--seconds") simSeconds = std::atof(next().c_str());
+        else if (a == "--repeats") repeats = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--enemies") {
+            sizes.clear();
+            std::stringstream ss(next());
+            for (std::string item; std::getline(ss, item, ',');) sizes.push_back(std::atoi(item.c_str()));
+        } else if (a == "--writes-only") withoutWrites = false;
+        else if (a == "--profile") profile = std::atoi(next().c_str());
+        else if (a == "--out") out = next();
+        else {
+            std::fprintf(stderr, "unknown argument '%s'\n", a.c_str());
+            return 2;
+        }
+    }
+    Log::SetConsoleLevel(LogLevel::Warning);
+    if (profile >= 0) {
+        BattleSetup setup;
+        setup.enemies = profile;
+        const BattleRun r = RunBattle(setup, static_cast<int>(simSeconds * 60));
+        std::printf("%d enemies: %.1f us per frame (CPU %.1f, back end %.1f)\n", profile,
+                    r.t.wall / r.stats.frames * 1e6, r.t.cpu / r.stats.frames * 1e6,
+                    r.t.backEnd / r.stats.frames * 1e6);
+        return 0;
+    }
+
+    std::ostringstream md;
+    md << simSeconds << " simulated seconds per battle (" << simSeconds * 60 << " frames, " << simSeconds * 50
+       << " physics steps), one thread (" << Threads() << " in the process); each battle and each bare world "
+       << "in a fresh child process, median of " << repeats << " runs by CPU time.\n\n";
+
+    std::vector<Row> rows;
+    for (int n : sizes) rows.push_back(Measure(n, simSeconds, repeats, true));
+    std::vector<Row> quiet;
+    if (withoutWrites)
+        for (int n : sizes) quiet.push_back(Measure(n, simSeconds, repeats, false));
+
+    auto table = [&](const std::vector<Row>& rs, const char* title) {
+        md << "### " << title << "\n\n"
+           << "| enemies | frame µs wall | frame µs CPU | bare µs/frame CPU | ratio CPU | ratio wall | back end "
+              "in battle µs/frame | sim s / wall s | sim s / CPU s | peak MB battle / bare |\n"
+           << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        for (const Row& r : rs)
+            md << "| " << r.enemies << " | " << Fmt("%.1f", r.Us(r.battle.wall)) << " | "
+               << Fmt("%.1f", r.Us(r.battle.cpu)) << " | " << Fmt("%.1f", r.Us(r.bare.cpu)) << " | "
+               << Fmt("%.2f", r.Ratio()) << " | " << Fmt("%.2f", r.WallRatio()) << " | "
+               << Fmt("%.1f", r.Us(r.battle.backEnd)) << " | " << Fmt("%.0f", simSeconds / r.battle.wall) << " | "
+               << Fmt("%.0f", simSeconds / r.battle.cpu) << " | " << Fmt("%.1f", r.battle.peakKb / 1024.0) << " / "
+               << Fmt("%.1f", r.bare.peakKb / 1024.0) << " |\n";
+        md << "\n| enemies | projectiles in flight | rays / step | bodies | hits on enemies | hits on player | "
+              "kills | mission writes |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        for (const Row& r : rs)
+            md << "| " << r.enemies << " | " << Fmt("%.1f", r.stats.AvgShotsInFlight()) << " | "
+               << Fmt("%.1f", r.stats.RaysPerStep()) << " | " << Fmt("%.0f", r.stats.AvgBodies()) << " | "
+               << r.stats.hits << " | " << r.stats.playerHits << " | "
+               << r.stats.kills << " | " << r.stats.missionWrites << " |\n";
+        md << "\n";
+        if (rs.size() >= 2) {
+            md << "| enemies from → to | CPU µs per frame added per enemy | bare µs added per enemy | µs added "
+                  "per projectile in flight |\n|---|---:|---:|---:|\n";
+            for (size_t i = 1; i < rs.size(); ++i) {
+                const Row& a = rs[i - 1];
+                const Row& b = rs[i];
+                const double dn = b.enemies - a.enemies;
+                const double dp = b.stats.AvgShotsInFlight() - a.stats.AvgShotsInFlight();
+                const double d = b.Us(b.battle.cpu) - a.Us(a.battle.cpu);
+                md << "| " << a.enemies << " → " << b.enemies << " | " << Fmt("%.2f", d / dn) << " | "
+                   << Fmt("%.2f", (b.Us(b.bare.cpu) - a.Us(a.bare.cpu)) / dn) << " | "
+                   << (dp > 0 ? Fmt("%.2f", d / dp) : std::string("-")) << " |\n";
+            }
+            md << "\n";
+        }
+    };
+    table(rows, "Battles, every hit writing the mission file twice");
+    if (!quiet.empty()) table(quiet, "The same battles without the mission writes");
+
+    md << "### A frame in which 50 projectiles hit\n\n"
+       << "| mission writes | ordinary frame µs | volley frame µs | hits | writes | µs per hit |\n"
+       << "|---|---:|---:|---:|---:|---:|\n";
+    for (bool w : {true, false}) {
+        const VolleyResult v = MeasureVolley(50, w);
+        md << "| " << (w ? "two per hit" : "none") << " | " << Fmt("%.1f", v.ordinaryFrameUs) << " | "
+           << Fmt("%.1f", v.volleyFrameUs) << " | " << v.hits << " | " << v.writes << " | "
+           << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0)
+           << " |\n";
+    }
+    md << "\n";
+
+    std::fputs(md.str().c_str(), stdout);
+    if (!out.empty()) std::ofstream(out) << md.str();
+    return 0;
+}
