@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/ui/EventSystem.h"
 
 Engine::Engine(EngineConfig config)
     : random(config.seed),
@@ -16,6 +17,8 @@ Engine::Engine(EngineConfig config)
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, false);
     templates_ = std::make_unique<Scene>(*this, "Templates", -1, true);
     active_ = std::make_unique<Scene>(*this, "Empty", -1, false);
+    eventSystem = std::make_unique<EventSystem>(*this);
+    AddSystem(eventSystem.get());
 }
 
 Engine::~Engine() {

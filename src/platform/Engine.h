@@ -34,6 +34,8 @@ public:
     virtual void OnDestroying(GameObject& go) {}
 };
 
+class EventSystem;
+
 struct EngineConfig {
     uint64_t seed = 0;
     bool headless = true;
@@ -57,6 +59,8 @@ public:
     TweenManager tweens{random};
     SceneManager scenes{*this};
     std::unique_ptr<Input> input;
+    // Routes touches to widgets; runs as the first begin-frame system, so feed input before Step.
+    std::unique_ptr<EventSystem> eventSystem;
     Resources resources;
 
     LocalClock& Clock() const { return *clock_; }

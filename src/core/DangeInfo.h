@@ -1,0 +1,51 @@
+#pragma once
+// The saved dungeon run in progress: modes it unlocks, the hold, the generated map, a copy of the
+// ship flown, hull and armour left and the run's statistics.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/FieldVisitor.h"
+#include "core/ItemInfo.h"
+#include "core/ModePlayOpen.h"
+#include "core/ShipInfo.h"
+#include "core/StarInfo.h"
+
+struct DangeInfo {
+    std::vector<ModePlayOpen> modePlayOpens;
+    std::vector<ItemInfo> holdSlots;
+    std::vector<StarInfo> infoStars;
+    std::optional<ShipInfo> currentShip;
+    std::string idStructure;
+    std::string dateBegin;
+    float procHpShip = 1;
+    float procArmorShip = 1;
+    int countEnemyDestroy = 0;
+    int damagePlayer = 0;
+    int getExp = 0;
+    int levelEnemy = 0;
+    bool isCreating = false;
+
+    DangeInfo() = default;
+    // A new run: a copy of `shipInfo` (given a copy of the standard module when it has no active
+    // module), begun at `dateBegin` (date text).
+    DangeInfo(const ShipInfo& shipInfo, std::string idStructure, int levelEnemy,
+              std::vector<ModePlayOpen> modePlayOpens, std::string dateBegin, const ItemInfo& standardModule);
+
+    void Fields(FieldVisitor& v) {
+        v.List("modePlayOpens", modePlayOpens);
+        v.List("holdSlots", holdSlots);
+        v.List("infoStars", infoStars);
+        v.Optional("currentShip", currentShip);
+        v.String("idStructure", idStructure);
+        v.String("dateBegin", dateBegin);
+        v.Float("procHpShip", procHpShip, 0.0f, 1.0f);
+        v.Float("procArmorShip", procArmorShip, 0.0f, 1.0f);
+        v.Int("countEnemyDestroy", countEnemyDestroy, 0, SaveLimits::kMaxCount);
+        v.Int("damagePlayer", damagePlayer, 0, SaveLimits::kMaxCount);
+        v.Int("getExp", getExp, 0, SaveLimits::kMaxCount);
+        v.Int("levelEnemy", levelEnemy, 0, SaveLimits::kMaxLevel);
+        v.Bool("isCreating", isCreating);
+    }
+    bool operator==(const DangeInfo&) const = default;
+};

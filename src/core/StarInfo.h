@@ -1,0 +1,33 @@
+#pragma once
+// The saved form of one star of a run's map: where it sits in its cell, its icon size, whether
+// it is done, whether it is a battle or an event, and its layout and cell ids.
+#include <array>
+
+#include "core/FieldVisitor.h"
+
+struct StarInfo {
+    enum class TypeStatusStar { Open = 0, Complite = 1 };
+    enum class TypeStar { Battle = 0, Event = 1 };
+
+    std::array<float, 2> position{0, 0};
+    std::array<float, 2> size{0, 0};
+    TypeStatusStar typeStatus = TypeStatusStar::Open;
+    TypeStar type = TypeStar::Battle;
+    int id = 0;
+    int idCell = 0;
+
+    StarInfo() = default;
+    StarInfo(TypeStatusStar typeStatus, TypeStar type, int id, int idCell, std::array<float, 2> position,
+             std::array<float, 2> size)
+        : position(position), size(size), typeStatus(typeStatus), type(type), id(id), idCell(idCell) {}
+
+    void Fields(FieldVisitor& v) {
+        v.Floats("position", position, -SaveLimits::kMaxCoordinate, SaveLimits::kMaxCoordinate);
+        v.Floats("size", size, 0.0f, SaveLimits::kMaxCoordinate);
+        v.Enum("typeStatus", typeStatus, TypeStatusStar::Open, TypeStatusStar::Complite);
+        v.Enum("type", type, TypeStar::Battle, TypeStar::Event);
+        v.Int("id", id, -1, SaveLimits::kMaxId);
+        v.Int("idCell", idCell, -1, SaveLimits::kMaxId);
+    }
+    bool operator==(const StarInfo&) const = default;
+};

@@ -1,0 +1,7 @@
+#include "platform/ui/Button.h"
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Press() {
+    if (IsInteractable()) onClick.Invoke();
+}

@@ -1,0 +1,67 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/RectTransform.h"
+
+std::vector<RichRun> Text::Runs() const {
+    if (richText) return RichText::Parse(text, color);
+    if (text.empty()) return {};
+    return {RichRun{text, color}};
+}
+
+std::string Text::PlainText() const { return richText ? RichText::Plain(text) : text; }
+
+std::shared_ptr<Font> Text::GetFont() const { return fontPath.empty() ? Font::Default() : Font::Load(fontPath); }
+
+TextLayoutResult Text::LayoutAt(int sizeUnits, glm::vec2 boxUnits, float ppu) const {
+    TextLayoutSettings s;
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(sizeUnits * ppu)));
+    s.box = boxUnits * ppu;
+    s.wrap = wrap;
+    s.truncate = truncate;
+    s.alignment = alignment;
+    s.lineSpacing = lineSpacing;
+    return TextLayout::Build(*GetFont(), Runs(), s);
+}
+
+int Text::BestFitSize(glm::vec2 box, float ppu) const {
+    const int largest = std::max(1, fontSize);
+    const int smallest = std::clamp(minSize, 1, largest);
+    for (int size = largest; size > smallest; --size)
+        if (LayoutAt(size, box, ppu).fits) return size;
+    return smallest;
+}
+
+namespace {
+float PixelsPerUnit(const RectTransform* r) {
+    if (!r) return 1.0f;
+    glm::vec2 s = r->PixelScale();
+    return s.y > 0 ? s.y : 1.0f;
+}
+}  // namespace
+
+int Text::ResolvedFontSize() const {
+    if (!bestFit) return fontSize;
+    const RectTransform* r = rectTransform();
+    return BestFitSize(r ? r->RectSize() : glm::vec2(0.0f), PixelsPerUnit(r));
+}
+
+TextLayoutResult Text::Layout() const {
+    const RectTransform* r = rectTransform();
+    const float ppu = PixelsPerUnit(r);
+    const glm::vec2 box = r ? r->RectSize() : glm::vec2(0.0f);
+    return LayoutAt(bestFit ? BestFitSize(box, ppu) : fontSize, box, ppu);
+}
+
+glm::vec2 Text::PreferredSize() const {
+    TextLayoutSettings s;
+    s.pixelSize = std::max(1, fontSize);
+    s.box = glm::vec2(1e9f);
+    s.wrap = false;
+    s.truncate = false;
+    s.lineSpacing = lineSpacing;
+    return TextLayout::Build(*GetFont(), Runs(), s).extent;
+}

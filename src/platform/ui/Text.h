@@ -1,0 +1,49 @@
+#pragma once
+// A text widget. With richText the text is markup (see RichText): colour tags colour runs, and
+// the visible text is what remains. With bestFit the font size shrinks from fontSize (the largest
+// allowed) down to minSize until the text fits the rectangle. Sizes are in canvas units; metrics
+// come from the real font at the resulting pixel size, also without a window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
+
+class Font;
+
+class Text : public Graphic {
+    NW_COMPONENT(Text)
+public:
+    std::string text;
+    int fontSize = 14;
+    std::string fontPath;  // empty: the default font
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    bool bestFit = false;
+    int minSize = 2;
+    bool wrap = true;        // otherwise lines run past the right edge
+    bool truncate = false;   // drop lines that overflow the height
+    float lineSpacing = 1;
+
+    Text() { raycastTarget = false; }
+
+    void SetText(const std::string& t) { text = t; }
+    // What the player sees: the text without markup.
+    std::string PlainText() const;
+    std::vector<RichRun> Runs() const;
+    std::shared_ptr<Font> GetFont() const;
+
+    // The font size used on screen (canvas units): fontSize, or the best fit.
+    int ResolvedFontSize() const;
+    // The best-fitting size for a box of `box` canvas units at `pixelsPerUnit`.
+    int BestFitSize(glm::vec2 box, float pixelsPerUnit) const;
+    // The glyphs laid out in the widget's rectangle, positions relative to its bottom-left pixel.
+    TextLayoutResult Layout() const;
+    // The width and height of the text at fontSize without wrapping, in canvas units.
+    glm::vec2 PreferredSize() const;
+
+private:
+    TextLayoutResult LayoutAt(int sizeUnits, glm::vec2 boxUnits, float pixelsPerUnit) const;
+};

@@ -1,0 +1,225 @@
+// Save files on disk: names, exact bytes, damaged files moved aside, writes that survive a kill.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "core/Company.h"
+#include "core/DangeInfo.h"
+#include "core/EventInfo.h"
+#include "core/Player.h"
+#include "core/SaveCodec.h"
+#include "core/SaveManager.h"
+#include "core/SettingsInfo.h"
+#include "core/StoreSave.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+using TypeSave = SaveManager::TypeSave;
+
+namespace {
+
+class SaveManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "nw-save-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        saves.saveFolder = dir.string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> Files() const {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void WriteRaw(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    std::string ReadRaw(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static Player SamplePlayer(const std::string& name, int items = 3) {
+        Player p;
+        p.namePlayer = name;
+        ShipInfo s;
+        s.id = "s0";
+        s.isOpen = true;
+        s.activeModules.push_back(ItemInfo{{PerkInfo{"p"}}, "gun", 4, 1});
+        p.ships.push_back(s);
+        for (int i = 0; i < items; ++i) p.items.push_back(ItemInfo{{}, "item" + std::to_string(i), 1, i});
+        p.idShipHangar = "s0";
+        return p;
+    }
+
+    fs::path dir;
+    SaveManager saves;
+};
+
+TEST_F(SaveManagerTest, EmptyFolderGivesNoRecordOfAnyKindAndCreatesNothing) {
+    EXPECT_FALSE(saves.GetSave<Player>(TypeSave::Player));
+    EXPECT_FALSE(saves.GetSave<SettingsInfo>(TypeSave::Settings));
+    EXPECT_FALSE(saves.GetSave<DangeInfo>(TypeSave::GameInfo));
+    EXPECT_FALSE(saves.GetSave<EventInfo>(TypeSave::EventInfo));
+    EXPECT_FALSE(saves.GetSave<Company>(TypeSave::Company));
+    EXPECT_FALSE(saves.GetSave<StoreSave>(TypeSave::StorSave));
+    EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(SaveManagerTest, FileNamesAreTheKindNames) {
+    const std::pair<TypeSave, const char*> names[] = {
+        {TypeSave::Player, "Player"},       {TypeSave::GameInfo, "GameInfo"}, {TypeSave::Hangar, "Hangar"},
+        {TypeSave::EventInfo, "EventInfo"}, {TypeSave::Settings, "Settings"}, {TypeSave::Company, "Company"},
+        {TypeSave::StorSave, "StorSave"},
+    };
+    for (auto [key, name] : names) EXPECT_STREQ(SaveManager::FileName(key), name);
+}
+
+TEST_F(SaveManagerTest, WrittenRecordReadsBackAndTheFileIsExactlyBase64OfItsJson) {
+    const Player p = SamplePlayer("Вега");
+    ASSERT_TRUE(saves.Save(TypeSave::Player, p));
+    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+    const std::string bytes = ReadRaw(dir / "Player");
+    EXPECT_EQ(bytes, SaveCodec::Base64Encode(RecordJson::ToJson(p)));
+    EXPECT_EQ(bytes.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(saves.GetSave<Player>(TypeSave::Player), p);
+
+    // A second write replaces the first whole.
+    const Player q = SamplePlayer("B", 0);
+    ASSERT_TRUE(saves.Save(TypeSave::Player, q));
+    EXPECT_EQ(saves.GetSave<Player>(TypeSave::Player), q);
+    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+}
+
+TEST_F(SaveManagerTest, UnreadableFilesAreMovedAsideAndTreatedAsMissing) {
+    const std::string good = SaveCodec::Encode(RecordJson::ToJson(SamplePlayer("x", 20)));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2 + 1)},
+        {"not Base64", "this is not base64!"},
+        {"Base64 of invalid JSON", SaveCodec::Base64Encode("{\"ships\":[")},
+        {"Base64 of invalid UTF-8", SaveCodec::Base64Encode("{\"namePlayer\":\"\xff\"}")},
+        {"JSON of the wrong shape", SaveCodec::Base64Encode(R"({"ships":5})")},
+        {"JSON that is not an object", SaveCodec::Base64Encode("[1,2]")},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteRaw("Player", c.bytes);
+        LogCapture log;
+        EXPECT_FALSE(saves.GetSave<Player>(TypeSave::Player));
+        EXPECT_TRUE(log.Contains("moved aside"));
+
+        std::vector<std::string> files = Files();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].rfind("Player.corrupt-", 0), 0u) << files[0];
+        EXPECT_EQ(ReadRaw(dir / files[0]), c.bytes) << "the damaged file is kept as it was";
+
+        // The game goes on with defaults and saves normally.
+        EXPECT_FALSE(saves.GetSave<Player>(TypeSave::Player));
+        ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("again")));
+        EXPECT_EQ(saves.GetSave<Player>(TypeSave::Player)->namePlayer, "again");
+    }
+}
+
+TEST_F(SaveManagerTest, AnEarlierDamagedFileIsNeverOverwritten) {
+    WriteRaw("Settings", "first!");
+    EXPECT_FALSE(saves.GetSave<SettingsInfo>(TypeSave::Settings));
+    WriteRaw("Settings", "second!");
+    EXPECT_FALSE(saves.GetSave<SettingsInfo>(TypeSave::Settings));
+    std::vector<std::string> files = Files();
+    ASSERT_EQ(files.size(), 2u);
+    std::set<std::string> contents = {ReadRaw(dir / files[0]), ReadRaw(dir / files[1])};
+    EXPECT_EQ(contents, (std::set<std::string>{"first!", "second!"}));
+}
+
+TEST_F(SaveManagerTest, UntrustedValuesAreClampedOnRead) {
+    WriteRaw("Player", SaveCodec::Base64Encode(
+                           R"({"items":[{"id":"coins","count":-7,"level":0}],"level":4294967296})"));
+    std::optional<Player> p = saves.GetSave<Player>(TypeSave::Player);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->items.at(0).count, 0);
+    EXPECT_EQ(p->items.at(0).level, 1);
+    EXPECT_EQ(p->level, SaveLimits::kMaxLevel);
+}
+
+TEST_F(SaveManagerTest, FailedWriteReportsFailureAndKeepsThePreviousFile) {
+    const Player p = SamplePlayer("keep");
+    ASSERT_TRUE(saves.Save(TypeSave::Player, p));
+    fs::create_directory(dir / "Player.tmp");  // the temporary file cannot be created
+    LogCapture log;
+    EXPECT_FALSE(saves.Save(TypeSave::Player, SamplePlayer("lost")));
+    EXPECT_TRUE(log.Contains("cannot write"));
+    EXPECT_EQ(saves.GetSave<Player>(TypeSave::Player), p);
+
+    SaveManager nowhere;
+    nowhere.saveFolder = (dir / "missing" / "folder").string();
+    EXPECT_FALSE(nowhere.Save(TypeSave::Settings, SettingsInfo{}));
+}
+
+TEST_F(SaveManagerTest, DeleteSaveAndDeleteAllSave) {
+    saves.DeleteSave(TypeSave::GameInfo);  // nothing there: nothing happens
+    ASSERT_TRUE(saves.Save(TypeSave::GameInfo, DangeInfo{}));
+    ASSERT_TRUE(saves.Save(TypeSave::Settings, SettingsInfo{}));
+    saves.DeleteSave(TypeSave::GameInfo);
+    EXPECT_EQ(Files(), std::vector<std::string>{"Settings"});
+
+    saves.idVersionSave = 7;
+    ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("p")));
+    saves.DeleteAllSave();
+    EXPECT_EQ(Files(), std::vector<std::string>{"VersionSave"});
+    EXPECT_EQ(ReadRaw(dir / "VersionSave"), SaveCodec::Base64Encode("7"));
+}
+
+// A child process saves in a loop and is killed at a random moment, many times: the file must
+// always hold the last complete record (old or new), never a torn one.
+TEST_F(SaveManagerTest, KilledMidSaveLeavesOldOrNewNeverTorn) {
+    constexpr int kItems = 300;
+    ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("gen0", kItems)));
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
+    int lastGeneration = 0, advanced = 0;
+    for (int round = 0; round < 150; ++round) {
+        const int start = lastGeneration + 1;
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::SetConsoleEnabled(false);
+            for (int g = start;; ++g)
+                saves.Save(TypeSave::Player, SamplePlayer("gen" + std::to_string(g), kItems));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        std::optional<Player> p = saves.GetSave<Player>(TypeSave::Player);
+        ASSERT_TRUE(p) << "round " << round << ": the save file was torn";
+        ASSERT_EQ(p->items.size(), static_cast<size_t>(kItems));
+        const int generation = std::stoi(p->namePlayer.substr(3));
+        ASSERT_GE(generation, lastGeneration) << "round " << round;
+        if (generation > lastGeneration) ++advanced;
+        lastGeneration = generation;
+        for (const std::string& f : Files()) ASSERT_EQ(f.find("corrupt"), std::string::npos) << f;
+    }
+    // The kills must have landed while saves were happening, not only before the first one.
+    EXPECT_GT(advanced, 10);
+}
+
+}  // namespace
