@@ -27,6 +27,9 @@ Engine::~Engine() {
     persistent_.reset();
     templates_.reset();
     routines.StopEverything();
+    // Moved out first: a service's destructor may still look another one up.
+    auto services = std::move(services_);
+    services.clear();
 }
 
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {

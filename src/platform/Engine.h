@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -100,6 +102,15 @@ public:
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
+    // A subsystem this engine owns for its whole life (the render world, the audio mixer), made
+    // on first use from the engine; it outlives every scene, so teardown hooks may still reach it.
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+
     // Runs one frame of `unscaledDelta` seconds.
     void Step(float unscaledDelta);
     // Runs one frame of the configured headless step.
@@ -151,6 +162,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<EngineSystem*> systems_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool tearingDown_ = false;

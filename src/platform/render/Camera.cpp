@@ -1,0 +1,75 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Engine.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Screen.h"
+
+Camera* Camera::Main(Engine& engine) { return RenderWorld::For(engine).MainCamera(); }
+
+void Camera::OnEnable() { RenderWorld::For(engine()).Add(this); }
+void Camera::OnDisable() { RenderWorld::For(engine()).Remove(this); }
+
+int Camera::pixelWidth() const { return Screen::width; }
+int Camera::pixelHeight() const { return Screen::height; }
+float Camera::aspect() const { return Screen::Aspect(); }
+
+glm::mat4 Camera::ViewMatrix() const {
+    // Eye space keeps the game's handedness: +X right, +Y up, +Z into the screen.
+    const Transform* t = transform();
+    glm::vec3 r = t->Right(), u = t->Up(), f = t->Forward(), p = t->GetPosition();
+    glm::mat4 v(1.0f);
+    v[0][0] = r.x; v[1][0] = r.y; v[2][0] = r.z;
+    v[0][1] = u.x; v[1][1] = u.y; v[2][1] = u.z;
+    v[0][2] = f.x; v[1][2] = f.y; v[2][2] = f.z;
+    v[3][0] = -glm::dot(r, p);
+    v[3][1] = -glm::dot(u, p);
+    v[3][2] = -glm::dot(f, p);
+    return v;
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    glm::vec4 eye = ViewMatrix() * glm::vec4(world, 1.0f);
+    glm::vec4 clip = ProjectionMatrix() * eye;
+    // Points behind the camera divide by a negative w and come out mirrored, which is what
+    // off-screen indicators expect.
+    float w = std::abs(clip.w) < 1e-6f ? (clip.w < 0 ? -1e-6f : 1e-6f) : clip.w;
+    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, eye.z};
+}
+
+glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& v) const {
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& s) const {
+    return {s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const {
+    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    float x = (v.x * 2.0f - 1.0f) * tanHalf * aspect() * v.z;
+    float y = (v.y * 2.0f - 1.0f) * tanHalf * v.z;
+    const Transform* t = transform();
+    return t->GetPosition() + t->Right() * x + t->Up() * y + t->Forward() * v.z;
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+
+Ray Camera::ViewportPointToRay(const glm::vec3& v) const {
+    glm::vec3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+    glm::vec3 farPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane + 1.0f});
+    return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }

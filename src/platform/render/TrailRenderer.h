@@ -1,0 +1,38 @@
+#pragma once
+// A glowing ribbon behind a moving object (projectiles, engines): remembers where the object
+// was for `time` seconds and is drawn additively, narrowing and fading towards its tail.
+#include <deque>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/Renderer.h"
+
+class TrailRenderer : public Renderer {
+    NW_COMPONENT(TrailRenderer)
+public:
+    TrailRenderer() = default;
+    TrailRenderer(const TrailRenderer& o)
+        : Renderer(o), time(o.time), width(o.width), color(o.color), minVertexDistance(o.minVertexDistance) {}
+
+    float time = 0.3f;
+    float width = 0.2f;
+    glm::vec4 color{1.0f, 0.7f, 0.2f, 1.0f};
+    float minVertexDistance = 0.1f;
+
+    struct Point {
+        glm::vec3 position;
+        double born;
+    };
+    void LateUpdate() override;
+    bool WantsUpdate() const override { return true; }
+    // Adds the current position and drops points older than `time` (LateUpdate does this).
+    void Record(const glm::vec3& position, double now);
+    const std::deque<Point>& Points() const { return points_; }
+    double Now() const { return now_; }
+    Bounds WorldBounds() const override;
+
+private:
+    std::deque<Point> points_;
+    double now_ = 0;
+};
