@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+
+#include "items/ContentTool.h"
 #include "platform/Options.h"
 #include "scenes/GameApp.h"
 
@@ -21,5 +24,7 @@ int main(int argc, char** argv) {
         std::printf("nebula-wardens %s\n", NW_VERSION);
         return 0;
     }
+    if (parsed.options.validateContent) return ContentTool::Validate(std::cout, std::cerr);
+    if (parsed.options.listContent) return ContentTool::List(std::cout, std::cerr);
     return RunGame(parsed.options);
 }

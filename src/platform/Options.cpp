@@ -75,6 +75,16 @@ const std::vector<Flag>& Flags() {
              o.scene = v;
              return std::string();
          }},
+        {"--validate-content", nullptr, "check every content file, reference and text id, then exit (1 on errors)",
+         [](Options& o, const std::string&) {
+             o.validateContent = true;
+             return std::string();
+         }},
+        {"--list-content", nullptr, "print the content catalog, one JSON object per line, then exit",
+         [](Options& o, const std::string&) {
+             o.listContent = true;
+             return std::string();
+         }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) {
              o.help = true;

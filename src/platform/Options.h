@@ -14,6 +14,8 @@ struct Options {
     std::string script;
     std::string scene;  // start in this scene instead of the preload scene
     float frameStep = 1.0f / 60.0f;
+    bool validateContent = false;  // check every content file and exit
+    bool listContent = false;      // print the catalog, one JSON object per line, and exit
     bool help = false;
     bool version = false;
 };

@@ -1,0 +1,17 @@
+#include "items/ContentReport.h"
+
+void ContentReport::Error(std::string file, std::string field, std::string message) {
+    issues_.push_back({std::move(file), std::move(field), std::move(message)});
+}
+
+std::string ContentReport::Text() const {
+    std::string out;
+    for (const Issue& i : issues_) {
+        out += i.file;
+        if (!i.field.empty()) out += ": " + i.field;
+        out += ": " + i.message + "\n";
+    }
+    return out;
+}
+
+bool ContentReport::Contains(const std::string& fragment) const { return Text().find(fragment) != std::string::npos; }

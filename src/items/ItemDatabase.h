@@ -1,0 +1,98 @@
+#pragma once
+// The game's catalog and the one writer of the player's item records: the lists of ships,
+// modules, currencies, boxes and perks, the standard module, and the stock, currency, ship and
+// run-hold operations built on the generic item store.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ShipInfo.h"
+#include "items/CoreItemController.h"
+#include "items/Box.h"
+#include "items/Currency.h"
+#include "items/Module.h"
+#include "items/PerkItem.h"
+#include "items/PlayerManager.h"
+#include "items/Ship.h"
+
+struct Player;
+
+class ItemDatabase : public Talvenor::CoreItemController {
+    NW_COMPONENT(ItemDatabase)
+public:
+    using TypeCurrencies = Currency::TypeCurrencies;
+
+    std::vector<Handle<Ship>> allShips;
+    std::vector<Handle<Module>> modules;
+    std::vector<Handle<Currency>> currencies;
+    std::vector<Handle<Box>> boxes;
+    std::vector<Handle<PerkItem>> perkItems;
+    Handle<Module> stadartModule;
+    // The profile whose stock this database changes.
+    Handle<PlayerManager> playerManager;
+
+    // The run in progress (its hold and ship) and how to save it; wired by the run state owner.
+    struct RunHold {
+        std::function<std::vector<ItemInfo>*()> holdSlots;
+        std::function<ShipInfo*()> currentShip;
+        std::function<void()> save;
+    } runHold;
+
+    // The database of the running game (set while one exists).
+    static ItemDatabase* Current();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Init() override;
+    void InitShips();
+    std::vector<ShipInfo> UpdateShipsPlayer() const;
+    Handle<Ship> GetShip(int number);
+    Handle<Ship> GetShip(const std::string& id);
+    Handle<Ship> GetShip(const ShipInfo& info);
+    Handle<Ship> GetShipHangar();
+    Handle<Ship> GetShipDange();
+    std::vector<ShipInfo> GetShowShip();
+    void LevelUpShip(const std::string& id);
+    void OpenShipPlayer(const std::string& id);
+    void ChangeShipHangar(const std::string& id);
+    void ShipSetActiveModules(const std::string& id, const std::vector<ItemInfo>& list);
+    void ShipSetPassiveModules(const std::string& id, const std::vector<ItemInfo>& list);
+
+    std::vector<ItemInfo> GetPlayerIsShowItems(bool isShow);
+    std::vector<ItemRef> GetHomeModels();
+    void SetModule(std::vector<ItemInfo> list);
+    void DeleteHomeModule(const std::vector<ItemInfo>& list);
+
+    // The player's own balance record (created at 0 if missing); changing it changes the balance.
+    ItemInfo* GetPlayerCurrencyInfo(TypeCurrencies typeCurrency);
+    ItemInfo GetCurrencyInfo(TypeCurrencies typeCurrency);
+    ItemInfo GetCurrencyInfo(const std::string& id);
+    ItemRef GetNewCurrency(TypeCurrencies typeCurrency, int count);
+    void SetZeroCurrency(TypeCurrencies typeCurrency);
+    void ConvertCurrency(float coff);
+
+    std::vector<ItemRef> GetDangeHoldModels();
+    void SetModulesHoldDange(const std::vector<ItemInfo>& hold);
+    std::vector<Handle<Module>> GetDangeActiveModels();
+    std::vector<Handle<Module>> GetDangePassiveModels();
+    void SetStandartWeaponDange();
+    ItemInfo GetStadartInfoModule() const;
+
+    std::vector<PerkItem*> GetPerks(const std::vector<PerkInfo>& perks) const;
+    void InitRandomPerk(IItem* item);
+
+    // The first currency definition of that type, in catalog order.
+    Currency* FindCurrency(TypeCurrencies typeCurrency) const;
+    Ship* FindShip(const std::string& id) const;
+
+protected:
+    std::vector<ItemInfo>* PlayerStock() override;
+    void SavePlayerStock() override;
+
+private:
+    Player* PlayerRecord() const;
+    ShipInfo* PlayerShip(const std::string& id);
+    Handle<Ship> MakeShip(Ship& def, const ShipInfo& info);
+    static inline ItemDatabase* current_ = nullptr;
+};

@@ -1,0 +1,168 @@
+#include "items/Reward.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "items/Box.h"
+#include "items/CheckedMath.h"
+#include "items/ContentFields.h"
+#include "items/Currency.h"
+#include "items/ItemDatabase.h"
+#include "items/Module.h"
+#include "platform/Engine.h"
+
+namespace Talvenor {
+
+bool PassesChance(bool garantedDrop, float chance, Random& random) {
+    const int r = random.Range(0, 101);
+    return garantedDrop || chance > static_cast<float>(r);
+}
+
+ItemRef RewardBox::GetDropModules(ItemDatabase& db, Random& random) const {
+    if (modules.empty()) return {};
+    const Handle<Module>& pick = modules[random.Range(0, static_cast<int>(modules.size()))];
+    if (!pick) return {};
+    ItemRef item = db.GetNewItem(pick->moduleInfo);
+    if (item) db.InitRandomPerk(item.Get());
+    return item;
+}
+
+ItemRef BoxDrop::GetDropBoxes(ItemDatabase& db, Random& random) const {
+    if (boxes.empty()) return {};
+    const Handle<Box>& pick = boxes[random.Range(0, static_cast<int>(boxes.size()))];
+    if (!pick) return {};
+    return db.GetNewItem(pick->boxInfo);
+}
+
+void CurrencyDrop::Fields(FieldVisitor& v) {
+    ContentFields::Refs(v, "currency", currency, ContentVisitor::Kind::Currency);
+    v.Int("count", count, 0, 1'000'000'000);
+    v.Floats("addRandomCount", &addRandomCount.x, 2, -1.0e9f, 1.0e9f);
+    v.Float("chance", chance, -1000.0f, 1000.0f);
+    v.Bool("garantedDrop", garantedDrop);
+}
+
+void RewardBox::Fields(FieldVisitor& v) {
+    ContentFields::Refs(v, "modules", modules, ContentVisitor::Kind::Module);
+    v.Float("chance", chance, -1000.0f, 1000.0f);
+    v.Bool("garantedDrop", garantedDrop);
+}
+
+void BoxDrop::Fields(FieldVisitor& v) {
+    ContentFields::Refs(v, "boxes", boxes, ContentVisitor::Kind::Box);
+    v.Float("chance", chance, -1000.0f, 1000.0f);
+    v.Bool("garantedDrop", garantedDrop);
+}
+
+void Reward::Fields(FieldVisitor& v) {
+    v.List("dropCurrencyList", dropCurrencyList);
+    v.List("dropItemsList", dropItemsList);
+    v.List("dropBoxList", dropBoxList);
+    v.Bool("isGarantDropRandom", isGarantDropRandom);
+    v.Int("maxItemsDrop", maxItemsDrop, 0, 1000);
+    v.Float("dropCoof", dropCoof, 0.0f, 1000.0f);
+}
+
+ItemDatabase* Reward::Database() const { return itemDatabase ? itemDatabase.Get() : ItemDatabase::Current(); }
+
+namespace {
+int FloorToInt(float v) {
+    const float f = std::floor(v);
+    return CheckedMath::Trunc(f);
+}
+}  // namespace
+
+void Reward::GetReward() {
+    dropedList.clear();
+    ItemDatabase* db = Database();
+    Random& random = engine().random;
+    if (db) {
+        for (const CurrencyDrop& group : dropCurrencyList) {
+            const int r = random.Range(0, 101);
+            // A group without currencies never passes (nothing could be picked).
+            if (group.currency.empty()) continue;
+            if (!(group.garantedDrop || group.chance > static_cast<float>(r))) continue;
+            const Handle<Currency>& pick = group.currency[random.Range(0, static_cast<int>(group.currency.size()))];
+            ItemRef item = pick ? db->GetNewItem(pick->currencyInfo) : ItemRef();
+            const int base = FloorToInt(dropCoof * static_cast<float>(group.count));
+            const int extra = CheckedMath::Trunc(random.Range(group.addRandomCount.x, group.addRandomCount.y));
+            if (!item) continue;
+            item->GetItemInfo().count = CheckedMath::Add(base, extra);
+            dropedList.push_back(item);
+        }
+
+        std::vector<const RewardBox*> moduleCandidates;
+        for (const RewardBox& group : dropItemsList) {
+            if (group.garantedDrop) {
+                if (ItemRef item = group.GetDropModules(*db, random)) dropedList.push_back(item);
+            } else {
+                moduleCandidates.push_back(&group);
+            }
+        }
+        std::vector<const BoxDrop*> boxCandidates;
+        for (const BoxDrop& group : dropBoxList) {
+            if (group.garantedDrop) {
+                if (ItemRef item = group.GetDropBoxes(*db, random)) dropedList.push_back(item);
+            } else {
+                boxCandidates.push_back(&group);
+            }
+        }
+        auto byChance = [](const auto* a, const auto* b) { return a->chance < b->chance; };
+        std::stable_sort(moduleCandidates.begin(), moduleCandidates.end(), byChance);
+        std::stable_sort(boxCandidates.begin(), boxCandidates.end(), byChance);
+
+        enum class Kind { Modules, Boxes };
+        std::vector<Kind> kinds;
+        if (!moduleCandidates.empty()) kinds.push_back(Kind::Modules);
+        if (!boxCandidates.empty()) kinds.push_back(Kind::Boxes);
+
+        auto walk = [&](const auto& candidates, auto give) {
+            bool given = false;
+            for (const auto* c : candidates) {
+                const int r = random.Range(0, 101);
+                if (c->chance > static_cast<float>(r)) {
+                    if (ItemRef item = give(*c)) {
+                        dropedList.push_back(item);
+                        given = true;
+                    }
+                    break;
+                }
+            }
+            if (!given && isGarantDropRandom)
+                if (ItemRef item = give(*candidates.back())) dropedList.push_back(item);
+        };
+        for (int pick = 0; pick < maxItemsDrop && !kinds.empty(); ++pick) {
+            const Kind kind = kinds[random.Range(0, static_cast<int>(kinds.size()))];
+            if (kind == Kind::Modules)
+                walk(moduleCandidates, [&](const RewardBox& g) { return g.GetDropModules(*db, random); });
+            else
+                walk(boxCandidates, [&](const BoxDrop& g) { return g.GetDropBoxes(*db, random); });
+        }
+    }
+    ActionReward();
+}
+
+std::vector<ItemRef> Reward::GetPrevieReward() {
+    std::vector<ItemRef> out;
+    ItemDatabase* db = Database();
+    if (!db) return out;
+    for (const CurrencyDrop& group : dropCurrencyList)
+        for (const auto& c : group.currency) {
+            if (!c) continue;
+            if (ItemRef item = db->GetNewItem(c->currencyInfo)) {
+                item->GetItemInfo().count = FloorToInt(static_cast<float>(group.count) * dropCoof);
+                out.push_back(item);
+            }
+        }
+    for (const RewardBox& group : dropItemsList)
+        for (const auto& m : group.modules)
+            if (m)
+                if (ItemRef item = db->GetNewItem(m->moduleInfo)) out.push_back(item);
+    for (const BoxDrop& group : dropBoxList)
+        for (const auto& b : group.boxes)
+            if (b)
+                if (ItemRef item = db->GetNewItem(b->boxInfo)) out.push_back(item);
+    return out;
+}
+
+}  // namespace Talvenor
