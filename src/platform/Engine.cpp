@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/physics/Physics.h"
 
 Engine::Engine(EngineConfig config)
     : random(config.seed),
@@ -269,6 +270,14 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
 GameObject* Engine::Find(const std::string& path, bool includeInactive) {
     if (GameObject* g = active_->Find(path, includeInactive)) return g;
     return persistent_->Find(path, includeInactive);
+}
+
+Physics& Engine::physics() {
+    if (!physics_) {
+        physics_ = std::make_unique<Physics>(*this);
+        AddSystem(physics_.get());
+    }
+    return *physics_;
 }
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }

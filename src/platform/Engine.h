@@ -26,6 +26,8 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
+class Physics;
+
 // A subsystem that takes part in the frame loop (physics, visibility, rendering, input back end).
 class EngineSystem {
 public:
@@ -68,6 +70,8 @@ public:
     LocalClock& Clock() const { return *clock_; }
     void SetClock(std::shared_ptr<LocalClock> c) { clock_ = std::move(c); }
     DeviceServices& Device() const { return *device_; }
+    // The rigid-body world, made on first use; colliders and rigid bodies join it when enabled.
+    Physics& physics();
     void SetDevice(std::shared_ptr<DeviceServices> d) { device_ = std::move(d); }
 
     Scene& ActiveScene() { return *active_; }
@@ -163,6 +167,7 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<EngineSystem*> systems_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::unique_ptr<Physics> physics_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool tearingDown_ = false;

@@ -1,0 +1,244 @@
+#include "platform/bullet/BulletWorld.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace {
+btVector3 Bt(const glm::vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+btQuaternion Bt(const glm::quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+glm::vec3 Glm(const btVector3& v) {
+    return glm::vec3(v.x(), v.y(), v.z());
+}
+glm::quat Glm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+
+// Asks the game which pairs may touch, after the usual group and mask test.
+struct GameFilter : btOverlapFilterCallback {
+    BulletWorld::PairFilter filter;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        if (!filter) return true;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return filter(a->getUserIndex(), b->getUserIndex());
+    }
+};
+
+struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    const std::function<bool(int)>* accept = nullptr;
+    FilteredClosestRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return !accept || !*accept || (*accept)(o->getUserIndex());
+    }
+};
+}  // namespace
+
+struct BulletWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    GameFilter filter;
+
+    struct Entry {
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btCollisionShape> inner;  // the real shape when `shape` is an offsetting compound
+        std::unique_ptr<btRigidBody> body;
+        Kind kind = Kind::Static;
+    };
+    std::vector<Entry> entries;
+    std::vector<int> freeIds;
+    int count = 0;
+
+    Impl() {
+        world.setGravity(btVector3(0, 0, 0));
+        // Static bodies sleep and keep their bounds; they are refreshed by hand when moved.
+        world.setForceUpdateAllAabbs(false);
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+    ~Impl() {
+        for (auto& e : entries)
+            if (e.body) world.removeRigidBody(e.body.get());
+    }
+    btRigidBody* Get(int id) const {
+        if (id < 0 || id >= static_cast<int>(entries.size())) return nullptr;
+        return entries[static_cast<size_t>(id)].body.get();
+    }
+};
+
+BulletWorld::BulletWorld() : impl_(std::make_unique<Impl>()) {}
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::SetPairFilter(PairFilter filter) {
+    impl_->filter.filter = std::move(filter);
+}
+
+int BulletWorld::Add(const Body& desc) {
+    Impl::Entry e;
+    const Shape& s = desc.shape;
+    std::unique_ptr<btCollisionShape> shape;
+    switch (s.kind) {
+        case Shape::Kind::None:
+        case Shape::Kind::Sphere:
+            shape = std::make_unique<btSphereShape>(s.kind == Shape::Kind::None ? 0.01f : s.radius);
+            break;
+        case Shape::Kind::Box:
+            shape = std::make_unique<btBoxShape>(Bt(s.halfExtents));
+            break;
+        case Shape::Kind::Hull: {
+            auto hull = std::make_unique<btConvexHullShape>();
+            for (const glm::vec3& p : s.points) hull->addPoint(Bt(p), false);
+            if (s.points.empty()) hull->addPoint(btVector3(0, 0, 0), false);
+            hull->recalcLocalAabb();
+            shape = std::move(hull);
+            break;
+        }
+    }
+    shape->setLocalScaling(Bt(s.scale));
+    if (s.center != glm::vec3(0.0f)) {
+        auto compound = std::make_unique<btCompoundShape>(false, 1);
+        btTransform local;
+        local.setIdentity();
+        local.setOrigin(Bt(s.center * s.scale));
+        compound->addChildShape(local, shape.get());
+        e.inner = std::move(shape);
+        shape = std::move(compound);
+    }
+
+    const bool dynamic = desc.kind == Kind::Dynamic;
+    const float mass = dynamic ? std::max(desc.mass, 1e-6f) : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (dynamic) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+    btTransform t(Bt(desc.rotation), Bt(desc.position));
+    info.m_startWorldTransform = t;
+    auto body = std::make_unique<btRigidBody>(info);
+    int flags = body->getCollisionFlags();
+    if (desc.kind == Kind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body->setCollisionFlags(flags);
+    body->setUserIndex(desc.user);
+    body->setActivationState(desc.kind == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    body->setGravity(btVector3(0, 0, 0));
+
+    const bool none = s.kind == Shape::Kind::None;
+    impl_->world.addRigidBody(body.get(), none ? 0 : 1, none ? 0 : -1);
+    if (desc.kind == Kind::Static) impl_->world.updateSingleAabb(body.get());
+
+    e.shape = std::move(shape);
+    e.body = std::move(body);
+    e.kind = desc.kind;
+    int id;
+    if (!impl_->freeIds.empty()) {
+        id = impl_->freeIds.back();
+        impl_->freeIds.pop_back();
+        impl_->entries[static_cast<size_t>(id)] = std::move(e);
+    } else {
+        id = static_cast<int>(impl_->entries.size());
+        impl_->entries.push_back(std::move(e));
+    }
+    ++impl_->count;
+    return id;
+}
+
+void BulletWorld::Remove(int id) {
+    btRigidBody* b = impl_->Get(id);
+    if (!b) return;
+    impl_->world.removeRigidBody(b);
+    impl_->entries[static_cast<size_t>(id)] = Impl::Entry{};
+    impl_->freeIds.push_back(id);
+    --impl_->count;
+}
+
+int BulletWorld::Count() const {
+    return impl_->count;
+}
+
+void BulletWorld::SetPose(int id, const glm::vec3& position, const glm::quat& rotation) {
+    btRigidBody* b = impl_->Get(id);
+    if (!b) return;
+    btTransform t(Bt(rotation), Bt(position));
+    b->setWorldTransform(t);
+    b->setInterpolationWorldTransform(t);
+    if (impl_->entries[static_cast<size_t>(id)].kind == Kind::Static) impl_->world.updateSingleAabb(b);
+}
+
+void BulletWorld::GetPose(int id, glm::vec3& position, glm::quat& rotation) const {
+    btRigidBody* b = impl_->Get(id);
+    if (!b) return;
+    const btTransform& t = b->getWorldTransform();
+    position = Glm(t.getOrigin());
+    rotation = Glm(t.getRotation());
+}
+
+void BulletWorld::SetVelocities(int id, const glm::vec3& linear, const glm::vec3& angular) {
+    if (btRigidBody* b = impl_->Get(id)) {
+        b->setLinearVelocity(Bt(linear));
+        b->setAngularVelocity(Bt(angular));
+    }
+}
+
+void BulletWorld::GetVelocities(int id, glm::vec3& linear, glm::vec3& angular) const {
+    if (btRigidBody* b = impl_->Get(id)) {
+        linear = Glm(b->getLinearVelocity());
+        angular = Glm(b->getAngularVelocity());
+    }
+}
+
+void BulletWorld::SetFactors(int id, const glm::vec3& linear, const glm::vec3& angular) {
+    if (btRigidBody* b = impl_->Get(id)) {
+        b->setLinearFactor(Bt(linear));
+        b->setAngularFactor(Bt(angular));
+    }
+}
+
+void BulletWorld::Step(float dt) {
+    if (dt <= 0) return;
+    impl_->world.stepSimulation(dt, 0, dt);
+}
+
+void BulletWorld::CollectContacts(std::vector<Manifold>& out, float maxDistance) const {
+    btDispatcher* d = impl_->world.getDispatcher();
+    const int n = d->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = d->getManifoldByIndexInternal(i);
+        const int np = m->getNumContacts();
+        if (np == 0) continue;
+        Manifold out1;
+        out1.userA = m->getBody0()->getUserIndex();
+        out1.userB = m->getBody1()->getUserIndex();
+        out1.count = 0;
+        for (int k = 0; k < np && out1.count < 4; ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() > maxDistance) continue;
+            out1.points[out1.count++] = {Glm(p.getPositionWorldOnA()), Glm(p.getPositionWorldOnB()),
+                                         Glm(p.m_normalWorldOnB), p.getDistance()};
+        }
+        if (out1.count > 0) out.push_back(out1);
+    }
+}
+
+bool BulletWorld::RayCast(const glm::vec3& from, const glm::vec3& to, const std::function<bool(int)>& accept,
+                          RayHit& hit) const {
+    FilteredClosestRay cb(Bt(from), Bt(to));
+    cb.accept = &accept;
+    impl_->world.rayTest(Bt(from), Bt(to), cb);
+    if (!cb.hasHit()) return false;
+    hit.user = cb.m_collisionObject->getUserIndex();
+    hit.point = Glm(cb.m_hitPointWorld);
+    hit.normal = Glm(cb.m_hitNormalWorld);
+    hit.fraction = cb.m_closestHitFraction;
+    return true;
+}

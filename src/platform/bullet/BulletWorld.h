@@ -1,0 +1,81 @@
+#pragma once
+// The rigid-body back end: a Bullet dynamics world reached through plain glm types and body ids, so
+// that no Bullet header leaks past this folder. PhysicsWorld is its only game-side user.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+class BulletWorld {
+  public:
+    struct Shape {
+        enum class Kind { None, Sphere, Box, Hull };
+        Kind kind = Kind::None;
+        float radius = 0.5f;
+        glm::vec3 halfExtents{0.5f};
+        std::vector<glm::vec3> points;  // hull points in the collider's local frame
+        glm::vec3 center{0.0f};         // offset of the shape from the body origin
+        glm::vec3 scale{1.0f};
+    };
+    enum class Kind { Static, Kinematic, Dynamic };
+    struct Body {
+        Shape shape;
+        Kind kind = Kind::Static;
+        float mass = 1.0f;
+        bool trigger = false;  // detects overlaps, never pushes or is pushed
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        int user = -1;  // handed back in contacts, ray hits and the pair filter
+    };
+    struct ContactPoint {
+        glm::vec3 pointOnA, pointOnB, normalOnB;
+        float distance;
+    };
+    struct Manifold {
+        int userA, userB;
+        int count;
+        ContactPoint points[4];
+    };
+    struct RayHit {
+        int user = -1;
+        glm::vec3 point{0.0f}, normal{0.0f};
+        float fraction = 1.0f;
+    };
+    // Decides whether two bodies (by user value) may ever touch; asked when their bounds first meet.
+    using PairFilter = std::function<bool(int userA, int userB)>;
+
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    void SetPairFilter(PairFilter filter);
+
+    int Add(const Body& body);
+    void Remove(int id);
+    int Count() const;
+
+    void SetPose(int id, const glm::vec3& position, const glm::quat& rotation);
+    void GetPose(int id, glm::vec3& position, glm::quat& rotation) const;
+    void SetVelocities(int id, const glm::vec3& linear, const glm::vec3& angular);
+    void GetVelocities(int id, glm::vec3& linear, glm::vec3& angular) const;
+    // Per-axis freedom (1 free, 0 locked) of linear and angular motion in world axes.
+    void SetFactors(int id, const glm::vec3& linear, const glm::vec3& angular);
+
+    // One simulation step of exactly dt seconds.
+    void Step(float dt);
+
+    // Every body pair whose shapes are within `maxDistance` of touching after the last step.
+    void CollectContacts(std::vector<Manifold>& out, float maxDistance) const;
+
+    // The nearest body on the segment from..to that `accept` lets through (by user value).
+    bool RayCast(const glm::vec3& from, const glm::vec3& to, const std::function<bool(int user)>& accept,
+                 RayHit& hit) const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,493 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/bullet/BulletWorld.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace {
+// Shapes closer than this count as touching; it keeps resting contacts from flickering.
+constexpr float kTouchDistance = 0.01f;
+// Rays asked to reach "infinitely" far stop here: far beyond any battlefield, near enough for
+// single-precision fractions to stay accurate.
+constexpr float kFarRay = 1.0e5f;
+
+float MaxAbs(const glm::vec3& v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+}  // namespace
+
+struct Physics::Entry {
+    uint64_t seq = 0;
+    Handle<Collider> collider;
+    Handle<Rigidbody> body;      // the rigid body this entry simulates, when it has one
+    Handle<Rigidbody> attached;  // the rigid body it moves with (the body, or an ancestor's)
+    Handle<Transform> transform;
+    int id = -1;    // back-end body
+    int slot = -1;  // the user value the back end hands back
+    bool dirty = true;
+    // What the back-end body was built from; a change rebuilds it.
+    BulletWorld::Shape shape;
+    BulletWorld::Kind kind = BulletWorld::Kind::Static;
+    bool trigger = false;
+    float mass = 0;
+    bool freezeRotation = false;
+    int meshVersion = 0;
+    // Pose last given to or read from the back end.
+    glm::vec3 pos{0.0f};
+    glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<BulletWorld>()) {
+    // Parts of one rigid body never touch each other, nor do two static colliders.
+    world_->SetPairFilter([this](int ua, int ub) {
+        const Entry* a = ByUser(ua);
+        const Entry* b = ByUser(ub);
+        if (!a || !b) return false;
+        if (!a->attached && !b->attached) return false;
+        if (a->attached && a->attached == b->attached) return false;
+        return true;
+    });
+}
+
+Physics::~Physics() = default;
+
+int Physics::BodyCount() const {
+    return world_->Count();
+}
+
+Physics::Entry* Physics::ByUser(int user) const {
+    if (user < 0 || user >= static_cast<int>(bySlot_.size())) return nullptr;
+    return bySlot_[static_cast<size_t>(user)];
+}
+
+Physics::Entry* Physics::FindEntry(const Collider& c) {
+    for (auto& e : entries_)
+        if (e->collider.Get() == &c) return e.get();
+    return nullptr;
+}
+
+Physics::Entry* Physics::FindEntry(const Rigidbody& r) {
+    for (auto& e : entries_)
+        if (e->body.Get() == &r) return e.get();
+    return nullptr;
+}
+
+Physics::Entry& Physics::NewEntry() {
+    auto e = std::make_unique<Entry>();
+    e->seq = nextSeq_++;
+    if (!freeSlots_.empty()) {
+        e->slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        e->slot = static_cast<int>(bySlot_.size());
+        bySlot_.push_back(nullptr);
+    }
+    bySlot_[static_cast<size_t>(e->slot)] = e.get();
+    entries_.push_back(std::move(e));
+    return *entries_.back();
+}
+
+void Physics::Register(Collider& c) {
+    if (FindEntry(c)) return;
+    structureDirty_ = true;
+    // The first collider of a rigid body's own object is that body's shape.
+    for (auto& e : entries_) {
+        if (!e->collider && e->body && e->body->gameObject() == c.gameObject()) {
+            e->collider = &c;
+            e->dirty = true;
+            return;
+        }
+    }
+    Entry& e = NewEntry();
+    e.collider = &c;
+    e.transform = c.transform();
+}
+
+void Physics::Register(Rigidbody& r) {
+    if (FindEntry(r)) return;
+    structureDirty_ = true;
+    for (auto& e : entries_) {
+        if (e->collider && !e->body && e->collider->gameObject() == r.gameObject()) {
+            e->body = &r;
+            e->dirty = true;
+            return;
+        }
+    }
+    Entry& e = NewEntry();
+    e.body = &r;
+    e.transform = r.transform();
+}
+
+void Physics::Unregister(Collider& c) {
+    Entry* e = FindEntry(c);
+    if (!e) return;
+    structureDirty_ = true;
+    if (e->body) {
+        e->collider.Reset();
+        e->dirty = true;
+    } else {
+        RemoveEntry(e);
+    }
+}
+
+void Physics::Unregister(Rigidbody& r) {
+    Entry* e = FindEntry(r);
+    if (!e) return;
+    structureDirty_ = true;
+    if (e->collider) {
+        e->body.Reset();
+        e->dirty = true;
+    } else {
+        RemoveEntry(e);
+    }
+}
+
+void Physics::RemoveEntry(Entry* e) {
+    if (e->id >= 0) world_->Remove(e->id);
+    bySlot_[static_cast<size_t>(e->slot)] = nullptr;
+    freeSlots_.push_back(e->slot);
+    for (auto it = touching_.begin(); it != touching_.end();) {
+        if (it->a == e->seq || it->b == e->seq)
+            it = touching_.erase(it);
+        else
+            ++it;
+    }
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [e](const auto& p) { return p.get() == e; }),
+        entries_.end());
+}
+
+namespace {
+BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& meshVersion) {
+    BulletWorld::Shape s;
+    meshVersion = 0;
+    if (!c) return s;  // Kind::None: a body without a collider touches nothing
+    const glm::vec3 scale = t.GetLossyScale();
+    s.center = c->center;
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
+        s.kind = BulletWorld::Shape::Kind::Sphere;
+        const float k = MaxAbs(scale);
+        s.radius = std::max(sphere->radius * k, 1e-4f);
+        s.scale = glm::vec3(1.0f);
+        s.center = c->center * scale;
+    } else if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
+        s.kind = BulletWorld::Shape::Kind::Box;
+        s.halfExtents = glm::max(glm::abs(box->size * scale) * 0.5f, glm::vec3(1e-4f));
+        s.center = c->center * scale;
+        s.scale = glm::vec3(1.0f);
+    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(c)) {
+        s.kind = BulletWorld::Shape::Kind::Hull;
+        s.points = mesh->points;
+        s.scale = scale;
+        meshVersion = mesh->Version();
+    } else {
+        s.kind = BulletWorld::Shape::Kind::Sphere;
+        s.radius = 1e-4f;
+    }
+    return s;
+}
+
+bool SameShape(const BulletWorld::Shape& a, const BulletWorld::Shape& b) {
+    return a.kind == b.kind && a.radius == b.radius && a.halfExtents == b.halfExtents &&
+           a.center == b.center && a.scale == b.scale && a.points.size() == b.points.size();
+}
+}  // namespace
+
+void Physics::Sync() {
+    if (structureDirty_) {
+        structureDirty_ = false;
+        for (auto& e : entries_) {
+            Rigidbody* want =
+                e->body ? e->body.Get() : (e->collider ? e->collider->attachedRigidbody() : nullptr);
+            if (e->attached.Get() != want) {
+                e->attached = want;
+                e->dirty = true;  // pairs are filtered when bodies first meet, so re-add
+            }
+        }
+    }
+    for (auto& ep : entries_) {
+        Entry& e = *ep;
+        Transform* t = e.transform.Get();
+        if (!t) continue;
+        if (!e.dirty) {
+            // Cheap checks for configuration edited since the body was built.
+            const Rigidbody* r = e.body.Get();
+            const Collider* c = e.collider.Get();
+            BulletWorld::Kind kind =
+                r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
+                  : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
+            int version = 0;
+            if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
+                (r && r->freezeRotation != e.freezeRotation) ||
+                !SameShape(DescribeShape(c, *t, version), e.shape) || version != e.meshVersion)
+                e.dirty = true;
+        }
+        if (e.dirty) {
+            Rebuild(e);
+            continue;
+        }
+        const glm::vec3 p = t->GetPosition();
+        const glm::quat q = t->GetRotation();
+        if (p != e.pos || q != e.rot) {
+            // Static and kinematic colliders follow their Transforms; a simulated body whose
+            // Transform was set by game code is moved there.
+            world_->SetPose(e.id, p, q);
+            e.pos = p;
+            e.rot = q;
+        }
+    }
+}
+
+void Physics::Rebuild(Entry& e) {
+    if (e.id >= 0) {
+        world_->Remove(e.id);
+        e.id = -1;
+    }
+    Transform* t = e.transform.Get();
+    const Rigidbody* r = e.body.Get();
+    const Collider* c = e.collider.Get();
+    BulletWorld::Body desc;
+    desc.shape = DescribeShape(c, *t, e.meshVersion);
+    desc.kind = r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
+                  : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
+    desc.mass = r ? r->mass : 0;
+    desc.trigger = c && c->isTrigger;
+    desc.position = t->GetPosition();
+    desc.rotation = t->GetRotation();
+    desc.user = e.slot;  // the pair filter may already ask about it while it is added
+    e.id = world_->Add(desc);
+    if (r && r->freezeRotation) world_->SetFactors(e.id, glm::vec3(1.0f), glm::vec3(0.0f));
+    e.shape = desc.shape;
+    e.kind = desc.kind;
+    e.trigger = desc.trigger;
+    e.mass = desc.mass;
+    e.freezeRotation = r && r->freezeRotation;
+    e.pos = desc.position;
+    e.rot = desc.rotation;
+    e.dirty = false;
+}
+
+void Physics::PhysicsStep(float dt) {
+    Sync();
+    for (auto& ep : entries_) {
+        Entry& e = *ep;
+        Rigidbody* r = e.body.Get();
+        if (!r || e.id < 0) continue;
+        if (e.kind != BulletWorld::Kind::Dynamic) {
+            r->accel_ = r->deltaV_ = r->angularAccel_ = r->deltaW_ = glm::vec3(0.0f);
+            continue;
+        }
+        glm::vec3 v = r->velocity_ + r->accel_ * dt + r->deltaV_;
+        glm::vec3 w = r->angularVelocity_ + r->angularAccel_ * dt + r->deltaW_;
+        r->accel_ = r->deltaV_ = r->angularAccel_ = r->deltaW_ = glm::vec3(0.0f);
+        v *= std::max(0.0f, 1.0f - r->drag * dt);
+        w *= std::max(0.0f, 1.0f - r->angularDrag * dt);
+        world_->SetVelocities(e.id, v, w);
+    }
+    world_->Step(dt);
+    for (auto& ep : entries_) {
+        Entry& e = *ep;
+        Rigidbody* r = e.body.Get();
+        if (!r || e.id < 0 || e.kind != BulletWorld::Kind::Dynamic) continue;
+        world_->GetPose(e.id, e.pos, e.rot);
+        world_->GetVelocities(e.id, r->velocity_, r->angularVelocity_);
+        if (Transform* t = e.transform.Get()) {
+            t->SetPosition(e.pos);
+            t->SetRotation(e.rot);
+            // Writing world poses through the hierarchy may round; remember what it reads back
+            // so that the next step does not mistake the rounding for a teleport.
+            e.pos = t->GetPosition();
+            e.rot = t->GetRotation();
+        }
+    }
+    syncedFrame_ = engine_.time.frameCount;
+    syncedStep_ = engine_.time.fixedStepCount;
+    DeliverContacts();
+}
+
+namespace {
+template <class Fn>
+void DeliverTo(GameObject* go, const char* what, Fn&& fn) {
+    if (!go || !go->IsAlive()) return;
+    std::vector<Handle<Component>> targets;
+    targets.reserve(go->Components().size());
+    for (auto& c : go->Components()) targets.emplace_back(c.get());
+    for (auto& h : targets) {
+        Component* c = h.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        try {
+            fn(*c);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string(what) + " of " + c->TypeName() + " on '" + go->name +
+                       "' failed: " + ex.what());
+        } catch (...) {
+            Log::Error(std::string(what) + " of " + c->TypeName() + " failed");
+        }
+    }
+}
+}  // namespace
+
+void Physics::DeliverContacts() {
+    std::vector<BulletWorld::Manifold> manifolds;
+    world_->CollectContacts(manifolds, kTouchDistance);
+
+    struct Side {
+        Handle<Collider> collider;
+        Handle<Rigidbody> attached;
+        glm::vec3 velocity{0.0f};
+    };
+    struct Event {
+        PairKey key;
+        bool trigger = false;
+        bool stay = false;
+        Side a, b;
+        std::vector<ContactPoint> contacts;  // normals point from b toward a
+    };
+    std::vector<Event> events;
+    events.reserve(manifolds.size());
+    for (const BulletWorld::Manifold& m : manifolds) {
+        Entry* ea = ByUser(m.userA);
+        Entry* eb = ByUser(m.userB);
+        if (!ea || !eb || !ea->collider || !eb->collider) continue;
+        if (!ea->attached && !eb->attached) continue;
+        float flip = 1.0f;
+        if (ea->seq > eb->seq) {
+            std::swap(ea, eb);
+            flip = -1.0f;
+        }
+        Event ev;
+        ev.key = {ea->seq, eb->seq};
+        ev.trigger = ea->collider->isTrigger || eb->collider->isTrigger;
+        ev.a = {ea->collider, ea->attached, ea->attached ? ea->attached->GetVelocity() : glm::vec3(0.0f)};
+        ev.b = {eb->collider, eb->attached, eb->attached ? eb->attached->GetVelocity() : glm::vec3(0.0f)};
+        for (int i = 0; i < m.count; ++i) {
+            const auto& p = m.points[i];
+            ev.contacts.push_back({(p.pointOnA + p.pointOnB) * 0.5f, p.normalOnB * flip, p.distance});
+        }
+        events.push_back(std::move(ev));
+    }
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        return x.key.a != y.key.a ? x.key.a < y.key.a : x.key.b < y.key.b;
+    });
+    // One event per pair: a pair may come with more than one manifold.
+    std::vector<Event> pairs;
+    for (Event& ev : events) {
+        if (!pairs.empty() && pairs.back().key == ev.key) {
+            for (auto& c : ev.contacts) pairs.back().contacts.push_back(c);
+        } else {
+            pairs.push_back(std::move(ev));
+        }
+    }
+    std::unordered_set<PairKey, PairHash> now;
+    now.reserve(pairs.size());
+    for (Event& ev : pairs) {
+        ev.stay = touching_.count(ev.key) > 0;
+        now.insert(ev.key);
+    }
+    touching_ = std::move(now);
+
+    auto receivers = [](const Side& s) {
+        std::vector<GameObject*> out;
+        if (Collider* c = s.collider.Get()) out.push_back(c->gameObject());
+        if (Rigidbody* r = s.attached.Get())
+            if (out.empty() || r->gameObject() != out[0]) out.push_back(r->gameObject());
+        return out;
+    };
+    auto makeCollision = [](const Side& self, const Side& other, float sign,
+                            const std::vector<ContactPoint>& pts) {
+        Collision col;
+        Collider* oc = other.collider.Get();
+        col.collider = oc;
+        col.gameObject = oc ? oc->gameObject() : nullptr;
+        col.rigidbody = other.attached;
+        Rigidbody* orb = other.attached.Get();
+        col.transform = orb ? orb->transform() : (oc ? oc->transform() : nullptr);
+        col.relativeVelocity = self.velocity - other.velocity;
+        col.contacts = pts;
+        for (auto& p : col.contacts) p.normal *= sign;
+        return col;
+    };
+
+    for (const Event& ev : pairs) {
+        if (ev.trigger) {
+            if (ev.stay) continue;
+            for (int side = 0; side < 2; ++side) {
+                const Side& self = side == 0 ? ev.a : ev.b;
+                const Side& other = side == 0 ? ev.b : ev.a;
+                for (GameObject* go : receivers(self))
+                    DeliverTo(go, "OnTriggerEnter", [&](Component& c) {
+                        if (Collider* oc = other.collider.Get()) c.OnTriggerEnter(*oc);
+                    });
+            }
+            continue;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const Side& self = side == 0 ? ev.a : ev.b;
+            const Side& other = side == 0 ? ev.b : ev.a;
+            const Collision col = makeCollision(self, other, side == 0 ? 1.0f : -1.0f, ev.contacts);
+            const bool stay = ev.stay;
+            for (GameObject* go : receivers(self))
+                DeliverTo(go, stay ? "OnCollisionStay" : "OnCollisionEnter", [&](Component& c) {
+                    if (stay)
+                        c.OnCollisionStay(col);
+                    else
+                        c.OnCollisionEnter(col);
+                });
+        }
+    }
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      int32_t layerMask, bool hitTriggers) {
+    const float len = glm::length(direction);
+    if (!(len > 0) || !(maxDistance > 0)) return false;
+    // Rays see bodies where the last step left them, plus colliders added or moved since.
+    if (structureDirty_ || syncedFrame_ != engine_.time.frameCount ||
+        syncedStep_ != engine_.time.fixedStepCount) {
+        Sync();
+        syncedFrame_ = engine_.time.frameCount;
+        syncedStep_ = engine_.time.fixedStepCount;
+    }
+    const float reach = std::isfinite(maxDistance) ? maxDistance : kFarRay;
+    const glm::vec3 dir = direction / len;
+    const uint32_t mask = static_cast<uint32_t>(layerMask);
+    BulletWorld::RayHit rh;
+    const bool found = world_->RayCast(
+        origin, origin + dir * reach,
+        [&](int user) {
+            const Entry* e = ByUser(user);
+            if (!e) return false;
+            const Collider* c = e->collider.Get();
+            if (!c) return false;
+            if (!hitTriggers && c->isTrigger) return false;
+            const int layer = c->gameObject()->layer;
+            return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+        },
+        rh);
+    if (!found) return false;
+    const Entry* e = ByUser(rh.user);
+    if (!e) return false;
+    hit.point = rh.point;
+    hit.normal = rh.normal;
+    hit.distance = rh.fraction * reach;
+    hit.collider = e->collider;
+    hit.rigidbody = e->attached;
+    Rigidbody* r = e->attached.Get();
+    hit.transform = r ? r->transform() : e->collider->transform();
+    return true;
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                      int32_t layerMask, bool hitTriggers) {
+    RaycastHit unused;
+    return Raycast(origin, direction, unused, maxDistance, layerMask, hitTriggers);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The rigid-body world of an engine (Engine::physics()). It runs at the fixed step as an engine
+// system: rigid bodies are moved and written back to their Transforms, static and kinematic
+// colliders follow their Transforms, and trigger and collision callbacks are delivered in the
+// order the colliders joined the world, so that a seeded run repeats exactly. Colliders and
+// rigid bodies join when enabled and leave when disabled or destroyed (destruction takes effect
+// at the end of the frame). Ray casts select layers by a 32-bit mask: bit n stands for layer n.
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/Engine.h"
+#include "platform/physics/RaycastHit.h"
+
+class BulletWorld;
+class Collider;
+class Rigidbody;
+
+class Physics : public EngineSystem {
+  public:
+    static constexpr int32_t AllLayers = -1;
+
+    explicit Physics(Engine& engine);
+    ~Physics() override;
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // The nearest collider on the ray from `origin` along `direction` within `maxDistance`
+    // whose object's layer is in `layerMask`. A collider that contains the origin is not hit.
+    // Triggers are hit unless `hitTriggers` is false.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                 float maxDistance = std::numeric_limits<float>::infinity(), int32_t layerMask = AllLayers,
+                 bool hitTriggers = true);
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                 float maxDistance = std::numeric_limits<float>::infinity(), int32_t layerMask = AllLayers,
+                 bool hitTriggers = true);
+
+    // Bodies currently in the back end (for tests and benchmarks).
+    int BodyCount() const;
+
+    void PhysicsStep(float dt) override;
+
+    // Used by Collider and Rigidbody.
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(Rigidbody& r);
+    void Unregister(Rigidbody& r);
+
+  private:
+    struct Entry;
+    struct PairKey {
+        uint64_t a, b;  // entry sequence numbers, a < b
+        bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
+    };
+    struct PairHash {
+        size_t operator()(const PairKey& k) const {
+            return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b);
+        }
+    };
+    Entry& NewEntry();
+    Entry* FindEntry(const Collider& c);
+    Entry* FindEntry(const Rigidbody& r);
+    void RemoveEntry(Entry* e);
+    // Builds missing or changed back-end bodies and moves non-simulated ones to their Transforms.
+    void Sync();
+    void Rebuild(Entry& e);
+    void DeliverContacts();
+    Entry* ByUser(int user) const;
+
+    Engine& engine_;
+    std::unique_ptr<BulletWorld> world_;
+    std::vector<std::unique_ptr<Entry>> entries_;  // in joining order
+    std::vector<Entry*> bySlot_;                   // back-end user value -> entry
+    std::vector<int> freeSlots_;
+    uint64_t nextSeq_ = 1;
+    bool structureDirty_ = false;
+    uint64_t syncedFrame_ = ~0ull, syncedStep_ = ~0ull;
+    std::unordered_set<PairKey, PairHash> touching_;
+};
