@@ -23,7 +23,9 @@ void ButtonRetentionTouch::OnPointerDown(PointerEventData& e) {
     });
 }
 
-void ButtonRetentionTouch::OnPointerUp(PointerEventData&) { RemoveGraphic(); }
+void ButtonRetentionTouch::OnPointerUp(PointerEventData&) {
+    RemoveGraphic();
+}
 
 void ButtonRetentionTouch::RemoveGraphic() {
     if (RetentionGraphics* g = graphicsRetention.Get()) {
