@@ -32,6 +32,10 @@ void PlayerManager::InitPlayer(std::unique_ptr<Player> saved) {
     Handle<PlayerManager> self(this);
     itemDatabase->eventUpdate.push_back([self] {
         if (!self || !self->itemDatabase || !self->player) return;
+        // Without an experience record there is nothing to turn into levels; looking it up
+        // through the balance accessor would leave an empty record in every new profile.
+        Currency* expDef = self->itemDatabase->FindCurrency(ItemDatabase::TypeCurrencies::Exp);
+        if (!expDef || !self->HasItemInfo(expDef->currencyInfo.id)) return;
         if (ItemInfo* exp = self->itemDatabase->GetPlayerCurrencyInfo(ItemDatabase::TypeCurrencies::Exp))
             self->CheakExp(*exp);
     });
@@ -69,6 +73,13 @@ ItemInfo& PlayerManager::GetItemInfo(const std::string& id) {
     fresh.count = 0;
     player->items.push_back(fresh);
     return player->items.back();
+}
+
+bool PlayerManager::HasItemInfo(const std::string& id) const {
+    if (!player) return false;
+    for (const ItemInfo& rec : player->items)
+        if (rec.id == id) return true;
+    return false;
 }
 
 int PlayerManager::Need(int level) const {

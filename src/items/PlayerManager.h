@@ -37,6 +37,7 @@ public:
     void DeletePlayer();
     ShipInfo* GetInfoShip(const std::string& id);
     ItemInfo& GetItemInfo(const std::string& id);
+    bool HasItemInfo(const std::string& id) const;
     int GetMaxExpToNext() const;
     // Experience needed to leave level L.
     int Need(int level) const;

@@ -85,6 +85,12 @@ const std::vector<Flag>& Flags() {
              o.listContent = true;
              return std::string();
          }},
+        {"--screenshot", "FILE", "render the last frame offscreen and write it to FILE as PNG",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a file");
+             o.screenshot = v;
+             return std::string();
+         }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) {
              o.help = true;

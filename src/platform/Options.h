@@ -13,6 +13,7 @@ struct Options {
     int frames = -1;  // quit after this many frames; -1 runs until the game quits
     std::string script;
     std::string scene;  // start in this scene instead of the preload scene
+    std::string screenshot;  // write the last frame to this PNG file
     float frameStep = 1.0f / 60.0f;
     bool validateContent = false;  // check every content file and exit
     bool listContent = false;      // print the catalog, one JSON object per line, and exit

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ui/UiScenarioSteps.h"
 
 std::optional<double> ScenarioNumber(const std::string& w) {
     if (w.empty()) return std::nullopt;
@@ -159,6 +160,7 @@ ScenarioRunner::ScenarioRunner() {
         if (std::abs(e.time.timeScale - *v) > 1e-6) return "time scale is " + std::to_string(e.time.timeScale);
         return std::nullopt;
     });
+    UiScenarioSteps::AddTo(*this);
 }
 
 void ScenarioRunner::AddCommand(const std::string& verb, Command cmd, std::string usage) {

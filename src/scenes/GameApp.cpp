@@ -2,18 +2,31 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
+#include "core/CoreScenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Scenario.h"
 #include "platform/Storage.h"
+#include "scenes/PreloadScene.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "scenes/SampleScene.h"
+#include "scenes/ShowcaseScene.h"
+#include "scenes/UiDemoScene.h"
 
 void RegisterGameScenes(Engine& engine) {
-    engine.scenes.Register(0, "Preload", [](Engine&, Scene& scene) { scene.CreateObject("Preload"); });
+    engine.scenes.Register(0, "Preload", BuildPreloadScene);
+    // A stand-in home scene until the home screens register theirs.
+    if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", [](Engine&, Scene& scene) { scene.CreateObject("Home"); });
     engine.scenes.Register(-1, "sample", BuildSampleScene);
+    engine.scenes.Register(-1, "showcase", BuildShowcaseScene);
+    engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
 }
 
 int RunGame(const Options& options) {
@@ -34,6 +47,31 @@ int RunGame(const Options& options) {
     }
 
     Engine engine(config);
+
+    // Graphics when there is a window to show or a picture to take; plain headless runs (tests,
+    // scenarios, the bot) need neither a GPU nor SDL. The platform is declared after the engine
+    // and the renderer after the platform, so they close in the right order.
+    const bool graphics = !options.headless || !options.screenshot.empty();
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<GlRenderer> renderer;
+    if (graphics) {
+        platform = std::make_unique<SdlPlatform>(engine);
+        PlatformConfig pc;
+        pc.headless = options.headless;
+        std::string error;
+        if (!platform->Open(pc, &error)) {
+            std::fprintf(stderr, "nebula-wardens: %s\n", error.c_str());
+            return 1;
+        }
+        renderer = std::make_unique<GlRenderer>(platform->gles());
+        if (!renderer->Init(&error)) {
+            std::fprintf(stderr, "nebula-wardens: renderer: %s\n", error.c_str());
+            return 1;
+        }
+        // No sound card, or a dummy driver: the game runs silently.
+        if (!options.headless) platform->OpenAudio();
+    }
+
     RegisterGameScenes(engine);
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
     if (!startScene.empty() ? !engine.scenes.LoadSceneNow(startScene) : !engine.scenes.LoadSceneNow(0)) {
@@ -43,15 +81,43 @@ int RunGame(const Options& options) {
 
     if (!options.script.empty()) {
         ScenarioRunner runner;
+        AddCoreScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;
     }
 
+    OverlayDrawList overlay;
+    auto render = [&] {
+        renderer->Render(engine, platform->drawableWidth(), platform->drawableHeight(), &overlay);
+    };
     int frames = 0;
+    bool rendered = false;
+    if (platform) platform->FrameSeconds();
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
-        engine.Step();
+        if (platform) platform->PumpEvents();
+        if (options.headless) engine.Step();
+        else engine.Step(std::min(platform->FrameSeconds(), 0.1f));
         ++frames;
+        // Headless, only the frame that is kept is drawn.
+        if (renderer && !options.headless) {
+            render();
+            renderer->Present(platform->drawableWidth(), platform->drawableHeight());
+            platform->Swap();
+            rendered = true;
+        }
+    }
+
+    if (!options.screenshot.empty()) {
+        if (!rendered || options.headless) render();
+        Image shot = renderer->ReadFrame();
+        std::string error;
+        if (!shot.SavePng(options.screenshot, &error)) {
+            std::fprintf(stderr, "nebula-wardens: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("screenshot %s: %dx%d, %d draw calls (%d for the world)\n", options.screenshot.c_str(), shot.width,
+                    shot.height, renderer->drawCalls(), renderer->worldDrawCalls());
     }
     return engine.ExitCode();
 }

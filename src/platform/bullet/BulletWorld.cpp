@@ -41,6 +41,23 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
         return !accept || !*accept || (*accept)(o->getUserIndex());
     }
 };
+// Collects every body a swept shape meets, not only the first.
+struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
+    const btCollisionObject* self = nullptr;
+    const BulletWorld::PairFilter* filter = nullptr;
+    std::vector<int>* users = nullptr;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ConvexResultCallback::needsCollision(proxy)) return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == self) return false;
+        return !*filter || (*filter)(self->getUserIndex(), o->getUserIndex());
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        const int u = r.m_hitCollisionObject->getUserIndex();
+        if (std::find(users->begin(), users->end(), u) == users->end()) users->push_back(u);
+        return m_closestHitFraction;  // keep looking past this one
+    }
+};
 }  // namespace
 
 struct BulletWorld::Impl {
@@ -207,6 +224,30 @@ void BulletWorld::SetFactors(int id, const glm::vec3& linear, const glm::vec3& a
 void BulletWorld::Step(float dt) {
     if (dt <= 0) return;
     impl_->world.stepSimulation(dt, 0, dt);
+}
+
+void BulletWorld::SweepAll(int id, const glm::vec3& from, std::vector<int>& users) const {
+    btRigidBody* b = impl_->Get(id);
+    if (!b) return;
+    const btCollisionShape* shape = b->getCollisionShape();
+    btTransform offset;
+    offset.setIdentity();
+    if (auto* compound = dynamic_cast<const btCompoundShape*>(shape)) {
+        if (compound->getNumChildShapes() != 1) return;
+        offset = compound->getChildTransform(0);
+        shape = compound->getChildShape(0);
+    }
+    auto* convex = dynamic_cast<const btConvexShape*>(shape);
+    if (!convex) return;
+    btTransform to = b->getWorldTransform();
+    btTransform start(to.getRotation(), Bt(from));
+    AllSweepHits cb;
+    cb.self = b;
+    cb.filter = &impl_->filter.filter;
+    cb.users = &users;
+    cb.m_collisionFilterGroup = b->getBroadphaseHandle()->m_collisionFilterGroup;
+    cb.m_collisionFilterMask = b->getBroadphaseHandle()->m_collisionFilterMask;
+    impl_->world.convexSweepTest(convex, start * offset, to * offset, cb);
 }
 
 void BulletWorld::CollectContacts(std::vector<Manifold>& out, float maxDistance) const {

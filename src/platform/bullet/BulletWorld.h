@@ -71,6 +71,11 @@ class BulletWorld {
     // Every body pair whose shapes are within `maxDistance` of touching after the last step.
     void CollectContacts(std::vector<Manifold>& out, float maxDistance) const;
 
+    // The user values of every body that the shape of `id` passes through on its way from `from` to
+    // where it is now (keeping its current rotation), as the pair filter allows. Catches fast small
+    // bodies that would step over thin ones.
+    void SweepAll(int id, const glm::vec3& from, std::vector<int>& users) const;
+
     // The nearest body on the segment from..to that `accept` lets through (by user value).
     bool RayCast(const glm::vec3& from, const glm::vec3& to, const std::function<bool(int user)>& accept,
                  RayHit& hit) const;

@@ -388,5 +388,18 @@ std::vector<std::pair<std::string, Mesh>> MeshGenerator::BuildAll() {
     out.emplace_back("Projectiles/Beam", Box({0.04f, 0.04f, 1.0f}, glm::vec4(1.0f)));
     out.emplace_back("Primitives/Sphere", Icosphere(3, 1.0f, glm::vec4(1.0f), true));
     out.emplace_back("Primitives/Cube", Box(glm::vec3(0.5f), glm::vec4(1.0f)));
+    {
+        // A unit square in the XY plane, seen from both sides (flat sprites in the world).
+        Mesh q;
+        const glm::vec3 n(0, 0, -1);
+        const glm::vec4 w(1.0f);
+        const glm::vec3 a(-0.5f, -0.5f, 0), b(0.5f, -0.5f, 0), c(0.5f, 0.5f, 0), d(-0.5f, 0.5f, 0);
+        for (glm::vec3 p : {a, c, b, a, d, c}) q.vertices.push_back({p, n, w});
+        for (glm::vec3 p : {a, b, c, a, c, d}) q.vertices.push_back({p, -n, w});
+        q.ComputeBounds();
+        q.bounds.min.z = -0.01f;
+        q.bounds.max.z = 0.01f;
+        out.emplace_back("Primitives/Quad", std::move(q));
+    }
     return out;
 }

@@ -196,6 +196,18 @@ BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& mes
     return s;
 }
 
+// Half the thinnest extent of a shape: a body moving less than this per step cannot skip an overlap.
+float Thickness(const BulletWorld::Shape& s) {
+    switch (s.kind) {
+        case BulletWorld::Shape::Kind::Sphere:
+            return s.radius;
+        case BulletWorld::Shape::Kind::Box:
+            return std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
+        default:
+            return 0;
+    }
+}
+
 bool SameShape(const BulletWorld::Shape& a, const BulletWorld::Shape& b) {
     return a.kind == b.kind && a.radius == b.radius && a.halfExtents == b.halfExtents &&
            a.center == b.center && a.scale == b.scale && a.points.size() == b.points.size();
@@ -294,11 +306,20 @@ void Physics::PhysicsStep(float dt) {
         world_->SetVelocities(e.id, v, w);
     }
     world_->Step(dt);
+    swept_.clear();
     for (auto& ep : entries_) {
         Entry& e = *ep;
         Rigidbody* r = e.body.Get();
         if (!r || e.id < 0 || e.kind != BulletWorld::Kind::Dynamic) continue;
+        const glm::vec3 before = e.pos;
         world_->GetPose(e.id, e.pos, e.rot);
+        if (e.trigger && glm::length(e.pos - before) > Thickness(e.shape)) {
+            // A shot may cross a thin hull between two steps; sweep it along its path.
+            sweptUsers_.clear();
+            world_->SweepAll(e.id, before, sweptUsers_);
+            for (int u : sweptUsers_)
+                if (Entry* other = ByUser(u)) swept_.push_back({&e, other});
+        }
         world_->GetVelocities(e.id, r->velocity_, r->angularVelocity_);
         if (Transform* t = e.transform.Get()) {
             t->SetPosition(e.pos);
@@ -373,6 +394,22 @@ void Physics::DeliverContacts() {
             const auto& p = m.points[i];
             ev.contacts.push_back({(p.pointOnA + p.pointOnB) * 0.5f, p.normalOnB * flip, p.distance});
         }
+        events.push_back(std::move(ev));
+    }
+    // Pairs a fast trigger swept through this step count as touching it.
+    // (No game code has run since the sweep, so its entries are all still there.)
+    for (auto [ea, eb] : swept_) {
+        if (!ea || !eb || !ea->collider || !eb->collider) continue;
+        if (ea->seq > eb->seq) std::swap(ea, eb);
+        const PairKey key{ea->seq, eb->seq};
+        bool known = false;
+        for (const Event& ev : events) known = known || ev.key == key;
+        if (known) continue;
+        Event ev;
+        ev.key = key;
+        ev.trigger = true;
+        ev.a = {ea->collider, ea->attached, ea->attached ? ea->attached->GetVelocity() : glm::vec3(0.0f)};
+        ev.b = {eb->collider, eb->attached, eb->attached ? eb->attached->GetVelocity() : glm::vec3(0.0f)};
         events.push_back(std::move(ev));
     }
     std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {

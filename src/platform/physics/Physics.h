@@ -80,4 +80,6 @@ class Physics : public EngineSystem {
     bool structureDirty_ = false;
     uint64_t syncedFrame_ = ~0ull, syncedStep_ = ~0ull;
     std::unordered_set<PairKey, PairHash> touching_;
+    std::vector<std::pair<Entry*, Entry*>> swept_;  // (trigger, other) found by sweeping fast triggers
+    std::vector<int> sweptUsers_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // A flat sprite that always faces the camera (glows, flares, markers in the world).
+#include <string>
+
 #include <glm/vec4.hpp>
 
 #include "platform/render/ParticleSystem.h"
@@ -11,6 +13,8 @@ public:
     float size = 1.0f;
     glm::vec4 color{1.0f};
     ParticleSystem::Shape shape = ParticleSystem::Shape::SoftDot;
+    // A sprite path ("Sprites/FX/Glow"); when set the sprite is drawn instead of the shape.
+    std::string sprite;
 
     Bounds WorldBounds() const override;
 };

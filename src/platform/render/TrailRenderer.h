@@ -29,6 +29,8 @@ public:
     // Adds the current position and drops points older than `time` (LateUpdate does this).
     void Record(const glm::vec3& position, double now);
     const std::deque<Point>& Points() const { return points_; }
+    // Forgets the ribbon (an object that jumped must not leave a streak behind).
+    void Clear() { points_.clear(); }
     double Now() const { return now_; }
     Bounds WorldBounds() const override;
 

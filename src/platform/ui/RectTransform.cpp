@@ -12,6 +12,11 @@ RectTransform* RectTransform::Create(Engine& engine, const std::string& name, Re
     return Create(engine, name, parent ? parent->transform() : nullptr);
 }
 
+RectTransform* RectTransform::Create(Scene& scene, const std::string& name, RectTransform* parent) {
+    GameObject* go = scene.CreateObject(name, parent ? parent->transform() : nullptr);
+    return go->AddComponent<RectTransform>();
+}
+
 RectTransform* RectTransform::ParentRect() const {
     for (Transform* t = transform()->GetParent(); t; t = t->GetParent())
         if (auto* r = t->gameObject()->GetComponent<RectTransform>()) return r;

@@ -25,6 +25,8 @@ public:
     // A new object under `parent` (or at the scene root) with a RectTransform.
     static RectTransform* Create(Engine& engine, const std::string& name, Transform* parent);
     static RectTransform* Create(Engine& engine, const std::string& name, RectTransform* parent);
+    // The same in a scene being built (a parent, when given, must belong to it).
+    static RectTransform* Create(Scene& scene, const std::string& name, RectTransform* parent = nullptr);
 
     UiRect ScreenRect() const;
     // Pixels per canvas unit here (the canvas scale times the local scales above).

@@ -154,6 +154,15 @@ TEST_F(PhysicsWorld, ATriggerReportsEachEntryOnceToBothObjects) {
     EXPECT_NEAR(shot->transform()->GetPosition().x, -3.0f + 6.0f - 12.0f, 1e-3f);  // passed unhindered
 }
 
+TEST_F(PhysicsWorld, AFastShotCannotStepOverAThinHull) {
+    GameObject* shot = Sphere("shot", {0, 0, -5}, 0.1f, true, true);
+    Box("plate", {0, 0, 0}, {4, 4, 0.2f});
+    Box("beside", {10, 0, 0}, {4, 4, 0.2f});                    // off the path: never reported
+    shot->GetComponent<Rigidbody>()->SetVelocity({0, 0, 500});  // 10 units per step
+    Steps(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"shot.trigger:plate", "plate.trigger:shot"}));
+}
+
 TEST_F(PhysicsWorld, SolidContactsReportEnterThenStayEveryStep) {
     GameObject* ball = Sphere("ball", {0, 0, -0.4f}, 0.5f, true);  // overlaps the slab already
     Box("slab", {0, 0, 0.5f}, {4, 4, 1});

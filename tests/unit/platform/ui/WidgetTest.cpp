@@ -161,7 +161,9 @@ TEST_F(WidgetTest, ScrollViewMovementTypes) {
         Release({200, 750});
         engine->RunSeconds(2);
         EXPECT_NEAR(content->ScreenRect().y, c.finalY, 0.6f) << static_cast<int>(c.type);
-        if (c.type != ScrollRect::MovementType::Unrestricted) EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3f);
+        if (c.type != ScrollRect::MovementType::Unrestricted) {
+            EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3f);
+        }
         TearDown();
     }
     SetUp();

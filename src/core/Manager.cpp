@@ -1,0 +1,66 @@
+#include "core/Manager.h"
+
+#include "core/Player.h"
+#include "core/SaveManager.h"
+#include "platform/Engine.h"
+
+using TypeSave = SaveManager::TypeSave;
+
+void Manager::Awake() {
+    instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+}
+
+void Manager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// The order matters: settings first, so that the texts of the saved language are loaded before
+// anything asks for one; the item database before the player, whose first profile is built from
+// the ship catalog; the event state before the missions, which read its mission records.
+void Manager::LoadData() {
+    LoadSettingsManager();
+    LoadItemDatabase();
+    LoadDataPlayer();
+    LoadEventManager();
+    LoadDataGameInfo();
+    LoadModePlay();
+    LoadOfferStor();
+    InitMission();
+}
+
+// Each step below is one manager's start-up. A step whose manager is not part of the game yet
+// reads nothing, so its file is neither moved nor touched; the manager's own step replaces it.
+
+// 1. SettingsManager::Init(GetSave<SettingsInfo>(Settings)).
+void Manager::LoadSettingsManager() {}
+
+// 2. ItemDatabase::Init().
+void Manager::LoadItemDatabase() {}
+
+// 3. PlayerManager::InitPlayer(GetSave<Player>(Player)).
+void Manager::LoadDataPlayer() {
+    if (!saveManager) return;
+    std::optional<Player> saved = saveManager->GetSave<Player>(TypeSave::Player);
+    loadedNamePlayer_ = saved ? saved->namePlayer : std::string();
+}
+
+// 4. EventManager::InitEvents(GetSave<EventInfo>(EventInfo)).
+void Manager::LoadEventManager() {}
+
+// 5. GetSave<DangeInfo>(GameInfo): a record replaces GameInfoManager's dangeInfo, none leaves it
+// as it was; battleInfo is always cleared.
+void Manager::LoadDataGameInfo() {}
+
+// 6. ModePlayManager::InitMode(GetSave<Company>(Company)).
+void Manager::LoadModePlay() {}
+
+// 7. OfferStorManager::InitStor(GetSave<StoreSave>(StorSave)).
+void Manager::LoadOfferStor() {}
+
+// 8. MissionManager::InitMission().
+void Manager::InitMission() {}
+
+std::string Manager::NamePlayer() const {
+    return loadedNamePlayer_;
+}

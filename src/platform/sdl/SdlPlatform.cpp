@@ -1,0 +1,204 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/SdlMixerBackend.h"
+
+namespace {
+SDL_Window* Win(void* w) { return static_cast<SDL_Window*>(w); }
+
+std::string KeyName(SDL_Keycode key) {
+    const char* n = SDL_GetKeyName(key);
+    return n ? n : "";
+}
+}  // namespace
+
+SdlPlatform::SdlPlatform(Engine& engine) : engine_(engine) {}
+
+SdlPlatform::~SdlPlatform() {
+    if (audioOpen_) {
+        // Hand the voices back to the silent back end before the device goes.
+        AudioSystem::For(engine_).SetBackend(nullptr);
+        SdlMixerBackend::CloseDevice();
+    }
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(Win(window_));
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+bool SdlPlatform::Open(const PlatformConfig& config, std::string* error) {
+    if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A touch screen produces touches; the mouse is turned into touches by us, not by SDL.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    videoInit_ = true;
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    struct Try {
+        int profile, major, minor;
+        bool gles;
+    };
+    const bool preferGles = std::getenv("NW_GLES") != nullptr;
+    const Try core{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, es{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true};
+    const Try order[2] = {preferGles ? es : core, preferGles ? core : es};
+    std::string lastError;
+    for (const Try& t : order) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, t.profile);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, t.major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, t.minor);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // we draw into our own targets
+        SDL_Window* w = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                         config.height, flags);
+        if (!w) {
+            lastError = SDL_GetError();
+            continue;
+        }
+        SDL_GLContext ctx = SDL_GL_CreateContext(w);
+        if (!ctx) {
+            lastError = SDL_GetError();
+            SDL_DestroyWindow(w);
+            continue;
+        }
+        window_ = w;
+        context_ = ctx;
+        gles_ = t.gles;
+        break;
+    }
+    if (!context_) {
+        if (error) *error = "no OpenGL 3.3 core or GLES 3.0 context: " + lastError;
+        return false;
+    }
+    SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
+    UpdateSize();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlPlatform::OpenAudio() {
+    std::string driver;
+    if (!SdlMixerBackend::OpenDevice(&driver)) return false;
+    audioOpen_ = true;
+    audioDriver_ = driver;
+    AudioSystem::For(engine_).SetBackend(std::make_unique<SdlMixerBackend>());
+    return true;
+}
+
+void SdlPlatform::UpdateSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(Win(window_), &w, &h);
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+    Screen::width = width_;
+    Screen::height = height_;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(Win(window_)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(Win(window_), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateSize();
+}
+
+float SdlPlatform::FrameSeconds() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return static_cast<float>(dt);
+}
+
+void SdlPlatform::PumpEvents() {
+    SDL_Event e;
+    // Window points and drawable pixels differ on high-density screens.
+    int ww = 1, wh = 1;
+    if (window_) SDL_GetWindowSize(Win(window_), &ww, &wh);
+    const float sx = static_cast<float>(width_) / static_cast<float>(std::max(1, ww));
+    const float sy = static_cast<float>(height_) / static_cast<float>(std::max(1, wh));
+    auto pointer = [&](PointerEvent p) {
+        if (onPointer) onPointer(p);
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: engine_.RequestQuit(0); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AudioSystem::For(engine_).SetPaused(true);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AudioSystem::For(engine_).SetPaused(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: AudioSystem::For(engine_).SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: AudioSystem::For(engine_).SetPaused(false); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                    ToggleFullscreen();
+                    break;
+                }
+                engine_.input->PressKey(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP: engine_.input->ReleaseKey(KeyName(e.key.keysym.sym)); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                engine_.input->PressKey(e.button.button == SDL_BUTTON_RIGHT ? "Mouse1" : e.button.button == SDL_BUTTON_LEFT ? "Mouse0" : "Mouse2");
+                if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                    mouseDown_ = true;
+                    lastMouseX_ = e.button.x * sx;
+                    lastMouseY_ = e.button.y * sy;
+                    pointer({-1, PointerEvent::Phase::Began, lastMouseX_, lastMouseY_, 0, 0});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                engine_.input->ReleaseKey(e.button.button == SDL_BUTTON_RIGHT ? "Mouse1" : e.button.button == SDL_BUTTON_LEFT ? "Mouse0" : "Mouse2");
+                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    float x = e.button.x * sx, y = e.button.y * sy;
+                    pointer({-1, PointerEvent::Phase::Ended, x, y, x - lastMouseX_, y - lastMouseY_});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (mouseDown_) {
+                    float x = e.motion.x * sx, y = e.motion.y * sy;
+                    pointer({-1, PointerEvent::Phase::Moved, x, y, x - lastMouseX_, y - lastMouseY_});
+                    lastMouseX_ = x;
+                    lastMouseY_ = y;
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                PointerEvent p;
+                p.id = static_cast<int64_t>(e.tfinger.fingerId);
+                p.phase = e.type == SDL_FINGERDOWN ? PointerEvent::Phase::Began
+                          : e.type == SDL_FINGERUP ? PointerEvent::Phase::Ended
+                                                   : PointerEvent::Phase::Moved;
+                p.x = e.tfinger.x * static_cast<float>(width_);
+                p.y = e.tfinger.y * static_cast<float>(height_);
+                p.dx = e.tfinger.dx * static_cast<float>(width_);
+                p.dy = e.tfinger.dy * static_cast<float>(height_);
+                pointer(p);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void SdlPlatform::Swap() {
+    if (window_) SDL_GL_SwapWindow(Win(window_));
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The desktop and phone back end: an SDL2 window with a GL 3.3 core (or GLES 3.0) context,
+// events turned into the engine's input (keys by name, touches and the mouse as pointers),
+// focus loss pausing the audio, quitting, and the SDL2_mixer audio device. Headless runs use
+// the offscreen video driver and never open an audio device.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Engine;
+
+struct PointerEvent {
+    enum class Phase { Began, Moved, Ended, Canceled };
+    int64_t id = 0;  // finger id; -1 for the mouse
+    Phase phase = Phase::Began;
+    float x = 0, y = 0;    // pixels from the top-left corner of the window
+    float dx = 0, dy = 0;  // movement since the last event of this pointer
+};
+
+struct PlatformConfig {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    bool audio = true;
+    std::string title = "Nebula Wardens";
+};
+
+class SdlPlatform {
+public:
+    explicit SdlPlatform(Engine& engine);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window and its GL context; false with the reason when neither GL 3.3 core nor
+    // GLES 3.0 is available.
+    bool Open(const PlatformConfig& config, std::string* error);
+    // Opens the sound device. Without one the game stays silent; this never fails the game.
+    bool OpenAudio();
+
+    // Handles pending events (input, resize, focus, quit).
+    void PumpEvents();
+    void Swap();
+    void ToggleFullscreen();
+    // Seconds since the previous call, for frame timing in a window.
+    float FrameSeconds();
+
+    bool gles() const { return gles_; }
+    int drawableWidth() const { return width_; }
+    int drawableHeight() const { return height_; }
+    const std::string& audioDriver() const { return audioDriver_; }
+
+    // Pointer events (touch, and the mouse acting as a touch); set by the game to feed the UI.
+    std::function<void(const PointerEvent&)> onPointer;
+
+private:
+    void UpdateSize();
+    Engine& engine_;
+    void* window_ = nullptr;
+    void* context_ = nullptr;
+    bool gles_ = false;
+    bool videoInit_ = false;
+    bool audioOpen_ = false;
+    bool mouseDown_ = false;
+    float lastMouseX_ = 0, lastMouseY_ = 0;
+    int width_ = 0, height_ = 0;
+    uint64_t lastCounter_ = 0;
+    std::string audioDriver_;
+};

@@ -1,0 +1,357 @@
+#include "platform/ui/UiScenarioSteps.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scenario.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+using Args = ScenarioRunner::Args;
+using Check = std::optional<std::string>;
+
+std::optional<bool> Bool(const std::string& w) {
+    if (w == "true" || w == "yes" || w == "1") return true;
+    if (w == "false" || w == "no" || w == "0") return false;
+    return std::nullopt;
+}
+
+// Strips a trailing "finger N" and "frames N" from the words.
+struct Extras {
+    int finger = 0;
+    int frames = 10;
+};
+bool TakeExtras(Args& a, Extras& x, std::string& err) {
+    bool again = true;
+    while (again && a.size() >= 2) {
+        again = false;
+        const std::string& key = a[a.size() - 2];
+        if (key != "finger" && key != "frames") break;
+        auto n = ScenarioNumber(a.back());
+        if (!n || *n < 0 || *n > 100000 || std::floor(*n) != *n) {
+            err = key + " expects a whole number";
+            return false;
+        }
+        (key == "finger" ? x.finger : x.frames) = static_cast<int>(*n);
+        a.resize(a.size() - 2);
+        again = true;
+    }
+    if (x.frames < 1) x.frames = 1;
+    return true;
+}
+
+// A point on screen: a widget's centre (the widget must be shown) or two numbers.
+std::optional<glm::vec2> Point(Engine& e, const Args& a, size_t& at, std::string& err) {
+    if (at >= a.size()) {
+        err = "widget or X Y expected";
+        return std::nullopt;
+    }
+    if (at + 1 < a.size()) {
+        auto x = ScenarioNumber(a[at]), y = ScenarioNumber(a[at + 1]);
+        if (x && y) {
+            at += 2;
+            return glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
+        }
+    }
+    GameObject* go = e.Find(a[at], true);
+    if (!go) {
+        err = "no object '" + a[at] + "'";
+        return std::nullopt;
+    }
+    RectTransform* r = go->GetComponent<RectTransform>();
+    if (!r) {
+        err = "'" + a[at] + "' is not a widget";
+        return std::nullopt;
+    }
+    if (!UiScenarioSteps::IsShown(*go)) {
+        err = "'" + a[at] + "' is not shown";
+        return std::nullopt;
+    }
+    ++at;
+    return r->ScreenRect().Center();
+}
+
+void Glide(Engine& e, int finger, glm::vec2 from, glm::vec2 to, int frames) {
+    for (int i = 1; i <= frames; ++i) {
+        e.input->MoveTouch(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        e.Step();
+    }
+}
+
+GameObject* Need(Engine& e, const std::string& path, std::string& err) {
+    GameObject* go = e.Find(path, true);
+    if (!go) err = "no object '" + path + "'";
+    return go;
+}
+
+const Text* TextOf(const GameObject& go) {
+    if (const Text* t = go.GetComponent<Text>()) return t;
+    return go.GetComponentInChildren<Text>(true);
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+}  // namespace
+
+std::function<std::optional<std::string>(Engine&, const std::string&)>& UiScenarioSteps::ScreenshotHandler() {
+    static std::function<std::optional<std::string>(Engine&, const std::string&)> handler;
+    return handler;
+}
+
+bool UiScenarioSteps::IsShown(const GameObject& go) {
+    if (!Canvas::IsInDrawnTree(&go)) return false;
+    if (const Graphic* g = go.GetComponent<Graphic>(); g && !g->enabled()) return false;
+    return CanvasGroup::GroupAlpha(&go) > 0;
+}
+
+void UiScenarioSteps::AddTo(ScenarioRunner& r) {
+    r.AddCommand("tap", [](Engine& e, const Args& in) -> StepOutcome {
+        Args a = in;
+        Extras x;
+        std::string err;
+        size_t at = 1;
+        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
+        auto p = Point(e, a, at, err);
+        if (!p) return StepOutcome::Failed(err);
+        e.input->BeginTouch(x.finger, *p);
+        e.Step();
+        e.input->EndTouch(x.finger, *p);
+        e.Step();
+        return StepOutcome::Ok();
+    });
+    r.AddCommand("press", [](Engine& e, const Args& in) -> StepOutcome {
+        Args a = in;
+        Extras x;
+        std::string err;
+        size_t at = 1;
+        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
+        auto p = Point(e, a, at, err);
+        if (!p) return StepOutcome::Failed(err);
+        e.input->BeginTouch(x.finger, *p);
+        e.Step();
+        return StepOutcome::Ok();
+    });
+    r.AddCommand("release", [](Engine& e, const Args& in) -> StepOutcome {
+        Args a = in;
+        Extras x;
+        std::string err;
+        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
+        const Touch* t = e.input->FindTouch(x.finger);
+        if (!t) return StepOutcome::Failed("finger " + std::to_string(x.finger) + " is not down");
+        glm::vec2 p = t->position;
+        size_t at = 1;
+        if (a.size() > 1) {
+            auto q = Point(e, a, at, err);
+            if (!q) return StepOutcome::Failed(err);
+            e.input->MoveTouch(x.finger, *q);
+            p = *q;
+        }
+        e.input->EndTouch(x.finger, p);
+        e.Step();
+        return StepOutcome::Ok();
+    });
+    r.AddCommand("hold", [](Engine& e, const Args& in) -> StepOutcome {
+        Args a = in;
+        Extras x;
+        std::string err;
+        size_t at = 1;
+        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
+        auto p = Point(e, a, at, err);
+        auto s = at < a.size() ? ScenarioNumber(a[at]) : std::nullopt;
+        if (!p) return StepOutcome::Failed(err);
+        if (!s || *s < 0) return StepOutcome::Failed("use: hold WIDGET|X Y SECONDS");
+        e.input->BeginTouch(x.finger, *p);
+        e.Step();
+        const double until = e.time.unscaledTime + *s;
+        const int finger = x.finger;
+        const glm::vec2 at2 = *p;
+        StepOutcome o = StepOutcome::WaitFor(
+            [&e, until, finger, at2] {
+                if (e.time.unscaledTime < until - 1e-9) return false;
+                e.input->EndTouch(finger, at2);
+                e.Step();
+                return true;
+            },
+            *s + 5, "the end of the hold");
+        return o;
+    });
+    auto glide = [](bool screen) {
+        return [screen](Engine& e, const Args& in) -> StepOutcome {
+            Args a = in;
+            Extras x;
+            std::string err;
+            if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
+            size_t at = 1;
+            std::optional<glm::vec2> from, to;
+            if (screen) {
+                std::vector<float> v;
+                for (size_t i = 1; i < a.size(); ++i)
+                    if (auto n = ScenarioNumber(a[i])) v.push_back(static_cast<float>(*n));
+                if (v.size() != 4 || a.size() != 5) return StepOutcome::Failed("use: swipe X0 Y0 X1 Y1 [frames N] [finger N]");
+                from = glm::vec2(v[0], v[1]);
+                to = glm::vec2(v[2], v[3]);
+            } else {
+                from = Point(e, a, at, err);
+                if (from) to = Point(e, a, at, err);
+                if (!from || !to) return StepOutcome::Failed(err);
+                if (at != a.size()) return StepOutcome::Failed("use: drag FROM TO [frames N] [finger N]");
+            }
+            e.input->BeginTouch(x.finger, *from);
+            e.Step();
+            Glide(e, x.finger, *from, *to, x.frames);
+            e.input->EndTouch(x.finger, *to);
+            e.Step();
+            return StepOutcome::Ok();
+        };
+    };
+    r.AddCommand("drag", glide(false));
+    r.AddCommand("swipe", glide(true));
+    r.AddCommand("joystick", [](Engine& e, const Args& a) -> StepOutcome {
+        if (a.size() != 4) return StepOutcome::Failed("use: joystick WIDGET X Y");
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return StepOutcome::Failed(err);
+        Joystick* j = go->GetComponent<Joystick>();
+        if (!j) return StepOutcome::Failed("'" + a[1] + "' has no joystick");
+        auto x = ScenarioNumber(a[2]), y = ScenarioNumber(a[3]);
+        if (!x || !y) return StepOutcome::Failed("numbers expected");
+        j->SetValue({static_cast<float>(*x), static_cast<float>(*y)});
+        return StepOutcome::Ok();
+    });
+    r.AddCommand("accel", [](Engine& e, const Args& a) -> StepOutcome {
+        if (a.size() != 4) return StepOutcome::Failed("use: accel X Y Z");
+        glm::vec3 v;
+        for (int i = 0; i < 3; ++i) {
+            auto n = ScenarioNumber(a[static_cast<size_t>(i) + 1]);
+            if (!n) return StepOutcome::Failed("numbers expected");
+            v[i] = static_cast<float>(*n);
+        }
+        e.input->SetAcceleration(v);
+        return StepOutcome::Ok();
+    });
+    r.AddCommand("axis", [](Engine& e, const Args& a) -> StepOutcome {
+        if (a.size() != 3) return StepOutcome::Failed("use: axis NAME VALUE|clear");
+        if (a[2] == "clear") {
+            e.input->ClearAxis(a[1]);
+            return StepOutcome::Ok();
+        }
+        auto v = ScenarioNumber(a[2]);
+        if (!v) return StepOutcome::Failed("number or 'clear' expected");
+        if (!e.input->SetAxis(a[1], static_cast<float>(*v))) return StepOutcome::Failed("no axis '" + a[1] + "'");
+        return StepOutcome::Ok();
+    });
+    r.AddCommand("type", [](Engine& e, const Args& a) -> StepOutcome {
+        if (a.size() != 3) return StepOutcome::Failed("use: type FIELD \"TEXT\"");
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return StepOutcome::Failed(err);
+        InputField* f = go->GetComponent<InputField>();
+        if (!f) return StepOutcome::Failed("'" + a[1] + "' is no text field");
+        if (!UiScenarioSteps::IsShown(*go) || !f->IsInteractable()) return StepOutcome::Failed("'" + a[1] + "' cannot be typed into");
+        f->ActivateInputField();
+        e.input->TypeText(a[2]);
+        e.Step();
+        return StepOutcome::Ok();
+    });
+    r.AddCommand("screenshot", [](Engine& e, const Args& a) -> StepOutcome {
+        if (a.size() != 2) return StepOutcome::Failed("use: screenshot FILE");
+        auto& h = ScreenshotHandler();
+        if (!h) {
+            Log::Info("scenario: no renderer, screenshot '" + a[1] + "' skipped");
+            return StepOutcome::Ok();
+        }
+        if (auto err = h(e, a[1])) return StepOutcome::Failed(*err);
+        return StepOutcome::Ok();
+    });
+
+    r.AddAssertion("shown", [](Engine& e, const Args& a) -> Check {
+        auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
+        if (!want) return "use: shown WIDGET true|false";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return *want ? Check(err) : std::nullopt;
+        const bool shown = UiScenarioSteps::IsShown(*go);
+        if (shown != *want) return "'" + a[1] + "' is " + (shown ? "shown" : "hidden");
+        return std::nullopt;
+    });
+    auto textCheck = [](bool markup) {
+        return [markup](Engine& e, const Args& a) -> Check {
+            if (a.size() != 3) return std::string("use: ") + (markup ? "markup" : "text") + " WIDGET \"TEXT\"";
+            std::string err;
+            GameObject* go = Need(e, a[1], err);
+            if (!go) return err;
+            const Text* t = TextOf(*go);
+            if (!t) return "'" + a[1] + "' has no text";
+            const std::string have = markup ? t->text : t->PlainText();
+            if (have != a[2]) return "'" + a[1] + "' reads " + Quote(have);
+            return std::nullopt;
+        };
+    };
+    r.AddAssertion("text", textCheck(false));
+    r.AddAssertion("markup", textCheck(true));
+    r.AddAssertion("color", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 3 && a.size() != 4) return "use: color WIDGET #rrggbbaa|NAME [TOLERANCE]";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return err;
+        const Graphic* g = go->GetComponent<Graphic>();
+        if (!g) return "'" + a[1] + "' has no graphic";
+        auto want = Color::Parse(a[2]);
+        if (!want) return "'" + a[2] + "' is no colour";
+        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 1.0 / 255;
+        if (tol < 0) return "tolerance expected";
+        if (g->color.Distance(*want) > tol) return "'" + a[1] + "' is " + g->color.ToHex();
+        return std::nullopt;
+    });
+    r.AddAssertion("fill", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 3 && a.size() != 4) return "use: fill WIDGET AMOUNT [TOLERANCE]";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return err;
+        const Image* img = go->GetComponent<Image>();
+        if (!img) return "'" + a[1] + "' has no image";
+        auto want = ScenarioNumber(a[2]);
+        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 1e-3;
+        if (!want || tol < 0) return "numbers expected";
+        if (std::abs(img->fillAmount - *want) > tol) {
+            std::ostringstream s;
+            s << "'" << a[1] << "' is filled to " << img->fillAmount;
+            return s.str();
+        }
+        return std::nullopt;
+    });
+    r.AddAssertion("interactable", [](Engine& e, const Args& a) -> Check {
+        auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
+        if (!want) return "use: interactable WIDGET true|false";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return err;
+        const Selectable* s = go->GetComponent<Selectable>();
+        if (!s) return "'" + a[1] + "' is no control";
+        if (s->IsInteractable() != *want) return "'" + a[1] + "' is " + (*want ? "not " : "") + "interactable";
+        return std::nullopt;
+    });
+    r.AddAssertion("value", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 3 && a.size() != 4) return "use: value SLIDER X [TOLERANCE]";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return err;
+        const Slider* s = go->GetComponent<Slider>();
+        if (!s) return "'" + a[1] + "' is no slider";
+        auto want = ScenarioNumber(a[2]);
+        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 1e-3;
+        if (!want || tol < 0) return "numbers expected";
+        if (std::abs(s->value() - *want) > tol) return "'" + a[1] + "' is at " + std::to_string(s->value());
+        return std::nullopt;
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The scenario commands and assertions that work the interface: taps, presses, holds, drags and
+// swipes with a finger, the joystick, acceleration, typing, axes and screenshots, and assertions on
+// what widgets show. Widgets are found by name or path; docs/scenarios.md lists the steps.
+#include <functional>
+#include <optional>
+#include <string>
+
+class Engine;
+class GameObject;
+class ScenarioRunner;
+
+class UiScenarioSteps {
+public:
+    static void AddTo(ScenarioRunner& runner);
+
+    // Set by the renderer when one exists: writes the current frame to a file; the result is
+    // empty on success, else why it failed. Without it, screenshot steps log and pass.
+    static std::function<std::optional<std::string>(Engine&, const std::string& file)>& ScreenshotHandler();
+
+    // Shown: active, inside an enabled canvas, its own graphic (if any) enabled, and the groups
+    // above it not faded to nothing.
+    static bool IsShown(const GameObject& go);
+};

@@ -1,0 +1,183 @@
+// Start-up through the preload scene, scene switching behind the overlay, and the overlay's
+// icon cycle.
+#include "CoreWorld.h"
+#include "core/LoadIcon.h"
+#include "core/Manager.h"
+#include "core/Player.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+class Bootstrap : public CoreWorld {};
+
+Player Named(const std::string& name) {
+    Player p;
+    p.namePlayer = name;
+    return p;
+}
+
+TEST_F(Bootstrap, FirstStartWithEmptyFolderAsksForANameAndStaysInPreload) {
+    Boot();
+    RunSeconds(5);
+    ASSERT_NE(Manager::instance, nullptr);
+    EXPECT_EQ(SceneIndex(), 0);
+    GameObject* ui = engine->Find("InputNamePlayer/ui");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->activeInHierarchy());
+    EXPECT_FALSE(engine->input->multiTouchEnabled());
+    EXPECT_FALSE(LoadIcon::instance->IsLoad());
+    EXPECT_TRUE(Files().empty()) << "nothing is written before the player acts";
+}
+
+TEST_F(Bootstrap, DamagedPlayerFileStartsLikeAFirstStart) {
+    WriteRaw("Player", "definitely not a save");
+    LogCapture log;
+    Boot();
+    RunSeconds(1);
+    EXPECT_EQ(SceneIndex(), 0);
+    EXPECT_TRUE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+    ASSERT_EQ(Files().size(), 1u);
+    EXPECT_EQ(Files()[0].rfind("Player.corrupt-", 0), 0u);
+    EXPECT_TRUE(log.Contains("moved aside"));
+}
+
+// Runs frames until the active scene is replaced; returns how long the overlay blocked input and
+// when, after `from`, the new scene became active.
+struct Switch {
+    double blocked = 0, activatedAfter = -1;
+    bool opaqueWhileBlocking = true;
+};
+Switch MeasureSwitch(Engine& engine, double from) {
+    Switch s;
+    LoadIcon* icon = LoadIcon::instance;
+    const Scene* old = &engine.ActiveScene();
+    double blockedFrom = -1;
+    // Sampled after each frame, which is what the player sees.
+    while (engine.time.time < from + 10) {
+        engine.Step();
+        if (&engine.ActiveScene() != old) {
+            s.activatedAfter = engine.time.time - from;
+            break;
+        }
+        if (icon->back->raycastTarget) {
+            if (blockedFrom < 0) blockedFrom = engine.time.time - engine.time.deltaTime;
+            s.blocked = engine.time.time - blockedFrom;
+            if (icon->back->color.a != 1.0f) s.opaqueWhileBlocking = false;
+        }
+    }
+    return s;
+}
+
+TEST_F(Bootstrap, NamedPlayerLoadsHomeBehindTheOverlayAndManagersSurvive) {
+    WriteSave("Player", Named("Ace"));
+    Boot();
+    Manager* manager = Manager::instance;
+    LoadIcon* icon = LoadIcon::instance;
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(icon, nullptr);
+    engine->Step();  // Preload starts the load
+    EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+    EXPECT_TRUE(icon->IsLoad());
+
+    // Home becomes active only after the 2 s fade-in and the 1 s fade-out.
+    Switch s = MeasureSwitch(*engine, 0);
+    EXPECT_EQ(SceneIndex(), 1);
+    EXPECT_GE(s.blocked, 2.0);
+    EXPECT_TRUE(s.opaqueWhileBlocking);
+    EXPECT_GE(s.activatedAfter, 3.0);
+    EXPECT_LT(s.activatedAfter, 3.2);
+
+    EXPECT_EQ(Manager::instance, manager);
+    EXPECT_EQ(LoadIcon::instance, icon);
+    EXPECT_TRUE(manager->saveManager);
+    EXPECT_TRUE(manager->managerScenes);
+    EXPECT_EQ(engine->Find("InputNamePlayer"), nullptr) << "the preload scene is gone";
+    RunSeconds(1);
+    EXPECT_EQ(icon->back->color.a, 0.0f);
+    EXPECT_FALSE(icon->back->raycastTarget);
+    EXPECT_EQ(icon->canvasGroup->alpha, 0.0f);
+}
+
+TEST_F(Bootstrap, EverySceneChangeIsCoveredEvenWhenTheSceneIsReadyAtOnce) {
+    WriteSave("Player", Named("Ace"));
+    Boot();
+    RunSeconds(5);
+    ASSERT_EQ(SceneIndex(), 1);
+    for (int i = 0; i < 2; ++i) {
+        Manager::instance->managerScenes->LoadScene(1);
+        Switch s = MeasureSwitch(*engine, engine->time.time);
+        EXPECT_GE(s.blocked, 2.0);
+        EXPECT_TRUE(s.opaqueWhileBlocking);
+        EXPECT_GE(s.activatedAfter, 3.0);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(Bootstrap, QuitWithoutAMessageWindowQuitsAtOnce) {
+    Boot();
+    engine->Step();
+    Manager::instance->managerScenes->Quit();
+    EXPECT_EQ(device->quitRequests, 1);
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(Bootstrap, UnknownSceneIsRefusedWithoutShowingTheOverlay) {
+    Boot();
+    engine->Step();
+    LogCapture log;
+    Manager::instance->managerScenes->LoadScene("NoSuchScene");
+    RunSeconds(0.5);
+    EXPECT_FALSE(LoadIcon::instance->IsLoad());
+    EXPECT_EQ(SceneIndex(), 0);
+}
+
+// The icon cycle moves the four lines exactly as tabled, Up -> Right -> Down -> Left -> Up, and
+// ends at the first Up step after the load has finished.
+TEST_F(Bootstrap, IconCycleFollowsTheTableAndStopsAtTheFirstUpAfterTheLoad) {
+    Boot();
+    engine->Step();
+    LoadIcon* icon = LoadIcon::instance;
+    icon->offset = 10;
+    icon->speed = 0.5f;
+    auto pos = [&](Handle<Image>& line) {
+        return line->gameObject()->GetComponent<RectTransform>()->anchoredPosition;
+    };
+    struct Expect {
+        const char* step;
+        int axis;                     // the axis at rest during the following step
+        float four, three, two, one;  // in multiples of offset
+    };
+    // Sampled half-way through the next step: the axis that step does not move still holds the
+    // targets of the step before.
+    const Expect table[] = {
+        {"MoveUp", 1, -1, +1, -1, +1},
+        {"MoveRight", 0, +1, -1, -1, +1},
+        {"MoveDown", 1, +1, -1, +1, -1},
+        {"MoveLeft", 0, -1, +1, +1, -1},
+    };
+    icon->StartLoad();
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 4; ++k) {
+            const double at = (round * 4 + k + 1.5) * icon->speed;
+            while (engine->time.time < at) engine->Step();
+            const Expect& e = table[k];
+            SCOPED_TRACE(std::string(e.step) + " round " + std::to_string(round));
+            EXPECT_FLOAT_EQ(pos(icon->lineFour)[e.axis], e.four * 10);
+            EXPECT_FLOAT_EQ(pos(icon->lineThree)[e.axis], e.three * 10);
+            EXPECT_FLOAT_EQ(pos(icon->lineTwo)[e.axis], e.two * 10);
+            EXPECT_FLOAT_EQ(pos(icon->lineOne)[e.axis], e.one * 10);
+        }
+    }
+    icon->EndLoad();
+    RunSeconds(1.0 + 4 * icon->speed + 0.1);
+    EXPECT_FALSE(icon->IsLoad());
+    // At rest after the Left step: x from Left, y from Down.
+    const glm::vec2 rest[] = {pos(icon->lineFour), pos(icon->lineThree), pos(icon->lineTwo),
+                              pos(icon->lineOne)};
+    const glm::vec2 expected[] = {{-10, 10}, {10, -10}, {10, 10}, {-10, -10}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(rest[i], expected[i]) << "line " << 4 - i;
+    RunSeconds(2);
+    EXPECT_EQ(pos(icon->lineOne), expected[3]) << "the cycle has stopped";
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A fresh game world over an empty save folder of its own: the engine with every game scene
+// registered, a device test double, and helpers to put files in the folder and run time.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/RecordJson.h"
+#include "core/SaveCodec.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scenes/GameApp.h"
+
+class CoreWorld : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nw-core-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        device = std::make_shared<RecordingDevice>();
+    }
+    void TearDown() override {
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Builds the engine and loads scene 0, as the game does at process start.
+    void Boot() {
+        EngineConfig config;
+        config.saveDir = dir.string();
+        engine = std::make_unique<Engine>(config);
+        engine->SetDevice(device);
+        RegisterGameScenes(*engine);
+        ASSERT_TRUE(engine->scenes.LoadSceneNow(0));
+    }
+    template <class R>
+    void WriteSave(const std::string& name, const R& record) {
+        WriteRaw(name, SaveCodec::Encode(RecordJson::ToJson(record)));
+    }
+    void WriteRaw(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> out;
+        for (auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void RunSeconds(double seconds) {
+        const double end = engine->time.time + seconds;
+        while (engine->time.time < end) engine->Step();
+    }
+    int SceneIndex() { return engine->ActiveScene().BuildIndex(); }
+
+    std::filesystem::path dir;
+    std::shared_ptr<RecordingDevice> device;
+    std::unique_ptr<Engine> engine;
+};

@@ -1,0 +1,211 @@
+// The player profile (first start, experience and levels, record look-ups) and ships (prices,
+// battle fitting).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ItemWorld.h"
+#include "core/SaveCodec.h"
+#include "items/IHpSystem.h"
+
+namespace {
+struct ProfileWorld : ItemWorld {
+    Weapon* gun = nullptr;
+    ProfileWorld() {
+        AddStandardCurrencies();
+        gun = AddModule("gun");
+        AddShip("warden", AddCurrency("bp_warden", TC::Blueprint));
+        AddShip("dart", AddCurrency("bp_dart", TC::Blueprint), RarityItem::Rare);
+        AddShip("bastion", AddCurrency("bp_bastion", TC::Blueprint));
+    }
+};
+
+// A damage model that only holds the values ship fitting sets.
+class FakeHp : public Component, public IHpSystem {
+    NW_COMPONENT(FakeHp)
+public:
+    int levelStats = 0;
+    Param shieldMax{Param::StatName::Shield, 10, 0.1f, 0, ""}, armorMax{Param::StatName::Armor, 20, 0.1f, 0, ""},
+        hullMax{Param::StatName::Hull, 40, 0.1f, 0, ""};
+    float shield = 0, armor = 0, hull = 0, shieldRegen = 0, armorRegen = 0, shieldRes = 0, armorRes = 0, hullRes = 0,
+          allRes = 0;
+    int& LevelStats() override { return levelStats; }
+    Param& ShieldMax() override { return shieldMax; }
+    Param& ArmorMax() override { return armorMax; }
+    Param& HullMax() override { return hullMax; }
+    float& ShieldValue() override { return shield; }
+    float& ArmorValue() override { return armor; }
+    float& HullValue() override { return hull; }
+    float& ShieldRegen() override { return shieldRegen; }
+    float& ArmorRegen() override { return armorRegen; }
+    float& ShieldRes() override { return shieldRes; }
+    float& ArmorRes() override { return armorRes; }
+    float& HullRes() override { return hullRes; }
+    float& AllRes() override { return allRes; }
+    void Heal(float s, float a, float h) override {
+        shield = std::min(shield + s, shieldMax.GetStat(levelStats));
+        armor = std::min(armor + a, armorMax.GetStat(levelStats));
+        hull = std::min(hull + h, hullMax.GetStat(levelStats));
+    }
+};
+}  // namespace
+
+TEST(PlayerManagerTest, FirstStartWritesAPlayerFileWithEveryShipAndTheStandardModule) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nw_items_first_start";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ProfileWorld w;
+    auto* saves = w.engine.CreateObject("Saves")->AddComponent<SaveManager>();
+    saves->saveFolder = dir.string();
+    w.pm->saveManager = saves;
+    w.Start(w.gun);
+
+    const Player& p = *w.pm->player;
+    ASSERT_EQ(p.ships.size(), 3u);
+    const char* order[] = {"warden", "dart", "bastion"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.ships[i].id, order[i]);
+        EXPECT_EQ(p.ships[i].isOpen, i == 0);
+    }
+    EXPECT_EQ(p.idShipHangar, "warden");
+    ASSERT_EQ(p.items.size(), 1u);
+    EXPECT_EQ(p.items[0].id, "gun");
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(p.countCellsHome, 20);
+
+    std::optional<std::string> file = saves->ReadFile(SaveManager::FileName(SaveManager::TypeSave::Player));
+    ASSERT_TRUE(file);
+    std::optional<std::string> json = SaveCodec::Decode(*file);
+    ASSERT_TRUE(json);
+    size_t last = 0;
+    for (const char* key : {"\"ships\"", "\"items\"", "\"namePlayer\"", "\"idShipHangar\"", "\"countCellsHome\"", "\"level\""}) {
+        const size_t at = json->find(key, last);
+        ASSERT_NE(at, std::string::npos) << key << " in " << *json;
+        last = at;
+    }
+    EXPECT_EQ(json->rfind("{\"ships\":[{\"activeModules\":[],\"passiveModules\":[],\"id\":\"warden\",\"isOpen\":true", 0), 0u)
+        << *json;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PlayerManagerTest, ShipsAddedToTheCatalogLaterJoinAnOldProfile) {
+    ProfileWorld w;
+    w.db->stadartModule = w.gun;
+    w.db->Init();
+    auto old = std::make_unique<Player>();
+    old->ships = {w.db->allShips[0]->shipInfo};
+    old->ships[0].isOpen = true;
+    old->ships[0].level = 9;
+    w.pm->InitPlayer(std::move(old));
+    ASSERT_EQ(w.pm->player->ships.size(), 3u);
+    EXPECT_EQ(w.pm->player->ships[0].level, 9);
+    EXPECT_EQ(w.pm->player->ships[2].id, "bastion");
+    EXPECT_FALSE(w.pm->player->ships[2].isOpen);
+}
+
+TEST(PlayerManagerTest, CheakExpGainsSeveralLevelsAtOnce) {
+    struct Case {
+        int level, exp, endLevel, endExp, progress;
+    };
+    // coffExp 50: level 1 needs 150, level 2 needs 300, level 3 needs 550.
+    const Case cases[] = {{1, 500, 3, 50, 2}, {1, 150, 2, 0, 1}, {1, 149, 1, 149, 0}, {3, 549, 3, 549, 0}, {2, 850, 4, 0, 2}};
+    for (const Case& c : cases) {
+        ProfileWorld w;
+        w.pm->coffExp = 50;
+        int progress = 0;
+        w.pm->onLevelProgress = [&](int n) { progress += n; };
+        w.Start(w.gun);
+        w.pm->player->level = c.level;
+        w.db->AddItems({w.Amount(ItemWorld::TC::Exp, c.exp)}, true);
+        EXPECT_EQ(w.pm->player->level, c.endLevel) << c.level << "/" << c.exp;
+        EXPECT_EQ(w.Balance("exp"), c.endExp) << c.level << "/" << c.exp;
+        EXPECT_EQ(progress, c.progress);
+        EXPECT_EQ(w.pm->GetMaxExpToNext(), static_cast<int>(50.0f * (c.endLevel * c.endLevel) + 100));
+    }
+}
+
+TEST(PlayerManagerTest, GetItemInfoCreatesAMissingRecordAndTheStartPackGrantsFourCurrencies) {
+    ProfileWorld w;
+    w.Start(w.gun);
+    ItemInfo& fresh = w.pm->GetItemInfo("bp_dart");
+    EXPECT_EQ(fresh.count, 0);
+    EXPECT_EQ(fresh.level, 1);
+    EXPECT_EQ(w.Stock().back().id, "bp_dart");
+    EXPECT_EQ(&w.pm->GetItemInfo("bp_dart"), &w.Stock().back());
+
+    std::vector<std::string> granted;
+    w.pm->openRewardWindow = [&](const std::vector<ItemRef>& items) {
+        for (const ItemRef& i : items) granted.push_back(i->GetItemInfo().id + ":" + std::to_string(i->GetItemInfo().count));
+    };
+    w.pm->StartPack();
+    EXPECT_EQ(granted, (std::vector<std::string>{"money:5000", "donat:5000", "scrap:5000", "exp:5000"}));
+}
+
+TEST(ShipTest, UpgradeAndUnlockPrices) {
+    ProfileWorld w;
+    w.Start(w.gun);
+    Ship* ship = w.db->allShips[1].Get();  // Rare
+    auto price = [&] {
+        std::vector<std::pair<std::string, int>> out;
+        for (const ItemRef& r : ship->GetCostUpdate()) out.emplace_back(r->GetItemInfo().id, r->GetItemInfo().count);
+        return out;
+    };
+    using P = std::vector<std::pair<std::string, int>>;
+    ship->shipInfo.isOpen = true;
+    ship->shipInfo.level = 7;
+    EXPECT_EQ(price(), (P{{"money", 570}}));
+    ship->shipInfo.level = 10;
+    EXPECT_EQ(price(), (P{{"money", 750}, {"bp_dart", 60}}));
+    ship->shipInfo.level = 99;
+    EXPECT_EQ(price(), (P{{"money", (99 * 20 + 50) * 3}}));
+    ship->shipInfo.level = 100;
+    EXPECT_TRUE(price().empty());
+
+    Ship* common = w.db->allShips[0].Get();
+    common->countBlueprintToOpenShip = 75;
+    common->shipInfo = ShipInfo{};
+    ship = common;
+    EXPECT_EQ(price(), (P{{"bp_warden", 75}, {"money", 500}}));
+    common->shipInfo.grade = 2;
+    common->shipInfo.level = 3;
+    EXPECT_EQ(price(), (P{{"bp_warden", 150}, {"money", 1500}}));
+}
+
+TEST(ShipTest, FittingTurnsLevelAndPassiveModulesIntoBattleStats) {
+    ProfileWorld w;
+    auto* plate = w.AddModule<PassiveModule>("plate");
+    plate->stats = {{Param::StatName::Shield, 50, 0, 0, ""}, {Param::StatName::Damage, 10, 0, 0, ""},
+                    {Param::StatName::CritRate, 3, 0, 0, ""}, {Param::StatName::AllDef, 4, 0, 0, ""}};
+    auto* sink = w.AddModule<PassiveModule>("sink");
+    sink->stats = {{Param::StatName::Damage, 10, 0, 0, ""}, {Param::StatName::ShieldRegen, 2, 0, 0, ""},
+                   {Param::StatName::ReloadPause, 50, 0, 0, ""}};
+    w.gun->damage = {Param::StatName::Damage, 100, 0, 0, ""};
+    w.gun->critRate = {Param::StatName::CritRate, 5, 0, 0, ""};
+    w.Start(w.gun);
+
+    Handle<Ship> ship = w.db->GetShip(0);
+    ASSERT_TRUE(ship);
+    auto* hp = ship->gameObject()->AddComponent<FakeHp>();
+    ship->cellModules.emplace_back(ship->transform());
+    ship->shipInfo.level = 10;
+    std::vector<Handle<Module>> active = w.db->GetItemsOf<Module>({w.gun->moduleInfo});
+    std::vector<Handle<Module>> passive = w.db->GetItemsOf<Module>({plate->moduleInfo, sink->moduleInfo});
+    ship->InitModules(active, passive);
+
+    auto* gun = dynamic_cast<Weapon*>(active[0].Get());
+    EXPECT_EQ(gun->caseAmmo, gun->GetMaxCase());
+    EXPECT_EQ(gun->transform()->GetParent(), ship->transform());
+    // Level 10 adds 20 % to base damage (120), then the summed +20 % damage stat (144).
+    EXPECT_FLOAT_EQ(gun->damage.statCount, 144);
+    EXPECT_FLOAT_EQ(gun->critRate.statCount, 8);
+    ASSERT_EQ(ship->allModulesParam.size(), 6u);
+    EXPECT_FLOAT_EQ(ship->allModulesParam[1].statCount, 20);
+    EXPECT_EQ(hp->levelStats, 10);
+    // Shield max 10 -> 15; the shield starts at its level-10 value (110) and heals by 15 x 50 %.
+    EXPECT_FLOAT_EQ(hp->shieldMax.statCount, 15);
+    EXPECT_FLOAT_EQ(hp->shield, 117.5f);
+    EXPECT_FLOAT_EQ(hp->hull, hp->hullMax.GetStat(10));
+    EXPECT_FLOAT_EQ(hp->allRes, 4);
+    EXPECT_FLOAT_EQ(hp->shieldRegen, 2);
+    EXPECT_FLOAT_EQ(plate->stats[0].statCount, 50) << "the definition's stats are not changed";
+}
