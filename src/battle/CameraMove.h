@@ -3,6 +3,7 @@
 // and takes the target's orientation.
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Transform.h"
 #include "platform/Routine.h"
 
 class CameraMove : public Component {

@@ -7,10 +7,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Object.h"
-
-class GameObject;
 
 class GenerateAsteriodField : public Component {
     NW_COMPONENT(GenerateAsteriodField)

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Transform.h"
 
 class ObjFollowing : public Component {
     NW_COMPONENT(ObjFollowing)

@@ -3,6 +3,7 @@
 // toward the model's heading with a damped turn, which slows as the two headings converge.
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Transform.h"
 
 class ShipFollowing : public Component {
     NW_COMPONENT(ShipFollowing)

@@ -3,6 +3,7 @@
 // waypoints keep their heading, and nothing in the battle walks the path yet.
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Transform.h"
 
 class Waypoint : public Component {
     NW_COMPONENT(Waypoint)

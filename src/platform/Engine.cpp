@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/Log.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/EventSystem.h"
 
 Engine::Engine(EngineConfig config)
     : random(config.seed),
@@ -272,13 +272,7 @@ GameObject* Engine::Find(const std::string& path, bool includeInactive) {
     return persistent_->Find(path, includeInactive);
 }
 
-Physics& Engine::physics() {
-    if (!physics_) {
-        physics_ = std::make_unique<Physics>(*this);
-        AddSystem(physics_.get());
-    }
-    return *physics_;
-}
+Physics& Engine::physics() { return Service<Physics>(); }
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 void Engine::RemoveSystem(EngineSystem* system) {

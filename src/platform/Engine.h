@@ -167,7 +167,6 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<EngineSystem*> systems_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
-    std::unique_ptr<Physics> physics_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool tearingDown_ = false;

@@ -56,9 +56,10 @@ Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<Bull
         if (a->attached && a->attached == b->attached) return false;
         return true;
     });
+    engine_.AddSystem(this);
 }
 
-Physics::~Physics() = default;
+Physics::~Physics() { engine_.RemoveSystem(this); }
 
 int Physics::BodyCount() const {
     return world_->Count();
