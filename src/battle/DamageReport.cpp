@@ -1,0 +1,3 @@
+#include "battle/DamageReport.h"
+
+DamageReport* DamageReport::current = nullptr;
