@@ -2,6 +2,8 @@
 
 #include "core/Player.h"
 #include "core/SaveManager.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
 #include "platform/Engine.h"
 
 using TypeSave = SaveManager::TypeSave;
@@ -50,7 +52,15 @@ void Manager::LoadEventManager() {}
 
 // 5. GetSave<DangeInfo>(GameInfo): a record replaces GameInfoManager's dangeInfo, none leaves it
 // as it was; battleInfo is always cleared.
-void Manager::LoadDataGameInfo() {}
+void Manager::LoadDataGameInfo() {
+    GameInfoManager* run = gameInfoManager.Get();
+    if (!run) return;
+    if (!run->saveManager) run->saveManager = saveManager;
+    if (!run->itemDatabase) run->itemDatabase = Handle<ItemDatabase>(dynamic_cast<ItemDatabase*>(itemDatabase.Get()));
+    if (!run->playerManager)
+        run->playerManager = Handle<PlayerManager>(dynamic_cast<PlayerManager*>(playerManager.Get()));
+    run->Init(saveManager ? saveManager->GetSave<DangeInfo>(TypeSave::GameInfo) : std::nullopt);
+}
 
 // 6. ModePlayManager::InitMode(GetSave<Company>(Company)).
 void Manager::LoadModePlay() {}

@@ -6,6 +6,7 @@
 
 #include "core/ManagerScenes.h"
 #include "core/SaveManager.h"
+#include "dungeon/GameInfoManager.h"
 #include "platform/Component.h"
 
 class Manager : public Component {
@@ -19,7 +20,7 @@ class Manager : public Component {
     Handle<SaveManager> saveManager;
     Handle<Component> playerManager;  // PlayerManager
     Handle<ManagerScenes> managerScenes;
-    Handle<Component> gameInfoManager;   // GameInfoManager
+    Handle<GameInfoManager> gameInfoManager;
     Handle<Component> itemDatabase;      // ItemDatabase
     Handle<Component> eventManager;      // EventManager
     Handle<Component> settingsManager;   // SettingsManager

@@ -27,6 +27,10 @@ class GameInfoManager : public Component {
     Handle<ItemDatabase> itemDatabase;
     Handle<PlayerManager> playerManager;
 
+    GameInfoManager() = default;
+    // Defined beside the managers' types, so this header stays light.
+    GameInfoManager(const GameInfoManager& o);
+
     bool WantsUpdate() const override { return false; }
 
     // A record read at start-up replaces the run (none leaves it); the battle record is cleared.

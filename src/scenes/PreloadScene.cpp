@@ -5,6 +5,7 @@
 #include "core/ManagerScenes.h"
 #include "core/Preload.h"
 #include "core/SaveManager.h"
+#include "dungeon/GameInfoManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -27,6 +28,7 @@ GameObject* BuildManager(Engine& engine) {
     saves->idVersionSave = kSaveVersion;
     manager->saveManager = saves;
     manager->managerScenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    manager->gameInfoManager = child("GameInfoManager")->AddComponent<GameInfoManager>();
     root->SetActive(true);
     return root;
 }
