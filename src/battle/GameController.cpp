@@ -79,7 +79,8 @@ BattleInfo* GameController::Battle() const {
 
 void GameController::InitPlayer() {
     BattleInfo* battle = Battle();
-    ItemDatabase* db = ItemDatabase::Current();
+    GameInfoManager* run = Info();
+    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current();
     if (!battle || !db || !flightControl) {
         Log::Error("GameController: no battle record, item database or flight control");
         return;
