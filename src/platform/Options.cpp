@@ -91,6 +91,11 @@ const std::vector<Flag>& Flags() {
              o.screenshot = v;
              return std::string();
          }},
+        {"--bot", nullptr, "let the bot fly the player's ship (sandbox scene)",
+         [](Options& o, const std::string&) {
+             o.bot = true;
+             return std::string();
+         }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) {
              o.help = true;

@@ -17,6 +17,7 @@ struct Options {
     float frameStep = 1.0f / 60.0f;
     bool validateContent = false;  // check every content file and exit
     bool listContent = false;      // print the catalog, one JSON object per line, and exit
+    bool bot = false;  // the sandbox's ship is flown by the bot
     bool help = false;
     bool version = false;
 };

@@ -17,16 +17,25 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/SampleScene.h"
+#include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
 #include "scenes/UiDemoScene.h"
 
-void RegisterGameScenes(Engine& engine) {
+void RegisterGameScenes(Engine& engine, const Options* options) {
     engine.scenes.Register(0, "Preload", BuildPreloadScene);
     // A stand-in home scene until the home screens register theirs.
     if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", [](Engine&, Scene& scene) { scene.CreateObject("Home"); });
     engine.scenes.Register(-1, "sample", BuildSampleScene);
     engine.scenes.Register(-1, "showcase", BuildShowcaseScene);
     engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
+    SandboxSettings sandbox;
+    if (options) {
+        sandbox.bot = options->bot;
+        // A bot run ends the program with its fight; a person closes the window.
+        sandbox.quitAtEnd = options->bot && options->script.empty();
+    }
+    engine.scenes.Register(-1, "sandbox",
+                           [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
 }
 
 int RunGame(const Options& options) {
@@ -72,7 +81,7 @@ int RunGame(const Options& options) {
         if (!options.headless) platform->OpenAudio();
     }
 
-    RegisterGameScenes(engine);
+    RegisterGameScenes(engine, &options);
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
     if (!startScene.empty() ? !engine.scenes.LoadSceneNow(startScene) : !engine.scenes.LoadSceneNow(0)) {
         std::fprintf(stderr, "nebula-wardens: no scene '%s'\n", startScene.c_str());

@@ -4,5 +4,6 @@ struct Options;
 class Engine;
 
 // Registers every scene of the game with the engine's scene manager.
-void RegisterGameScenes(Engine& engine);
+// `options` (when given) reach the scenes that read flags, such as the sandbox's --bot.
+void RegisterGameScenes(Engine& engine, const Options* options = nullptr);
 int RunGame(const Options& options);

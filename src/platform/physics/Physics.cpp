@@ -59,7 +59,9 @@ Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<Bull
     engine_.AddSystem(this);
 }
 
-Physics::~Physics() { engine_.RemoveSystem(this); }
+Physics::~Physics() {
+    engine_.RemoveSystem(this);
+}
 
 int Physics::BodyCount() const {
     return world_->Count();
@@ -168,9 +170,13 @@ void Physics::RemoveEntry(Entry* e) {
 }
 
 namespace {
-BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& meshVersion) {
+// The back-end shape a collider asks for now. Hull points are copied only when `copyPoints`
+// (the per-step change check compares their count and the collider's version instead).
+BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& meshVersion, size_t& pointCount,
+                                 bool copyPoints) {
     BulletWorld::Shape s;
     meshVersion = 0;
+    pointCount = 0;
     if (!c) return s;  // Kind::None: a body without a collider touches nothing
     const glm::vec3 scale = t.GetLossyScale();
     s.center = c->center;
@@ -187,7 +193,8 @@ BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& mes
         s.scale = glm::vec3(1.0f);
     } else if (auto* mesh = dynamic_cast<const MeshCollider*>(c)) {
         s.kind = BulletWorld::Shape::Kind::Hull;
-        s.points = mesh->points;
+        if (copyPoints) s.points = mesh->points;
+        pointCount = mesh->points.size();
         s.scale = scale;
         meshVersion = mesh->Version();
     } else {
@@ -209,9 +216,9 @@ float Thickness(const BulletWorld::Shape& s) {
     }
 }
 
-bool SameShape(const BulletWorld::Shape& a, const BulletWorld::Shape& b) {
-    return a.kind == b.kind && a.radius == b.radius && a.halfExtents == b.halfExtents &&
-           a.center == b.center && a.scale == b.scale && a.points.size() == b.points.size();
+bool SameShape(const BulletWorld::Shape& now, size_t nowPoints, const BulletWorld::Shape& built) {
+    return now.kind == built.kind && now.radius == built.radius && now.halfExtents == built.halfExtents &&
+           now.center == built.center && now.scale == built.scale && nowPoints == built.points.size();
 }
 }  // namespace
 
@@ -239,9 +246,12 @@ void Physics::Sync() {
                 r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
                   : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
             int version = 0;
+            size_t points = 0;
             if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
-                (r && r->freezeRotation != e.freezeRotation) ||
-                !SameShape(DescribeShape(c, *t, version), e.shape) || version != e.meshVersion)
+                (r && r->freezeRotation != e.freezeRotation))
+                e.dirty = true;
+            else if (!SameShape(DescribeShape(c, *t, version, points, false), points, e.shape) ||
+                     version != e.meshVersion)
                 e.dirty = true;
         }
         if (e.dirty) {
@@ -269,7 +279,8 @@ void Physics::Rebuild(Entry& e) {
     const Rigidbody* r = e.body.Get();
     const Collider* c = e.collider.Get();
     BulletWorld::Body desc;
-    desc.shape = DescribeShape(c, *t, e.meshVersion);
+    size_t points = 0;
+    desc.shape = DescribeShape(c, *t, e.meshVersion, points, true);
     desc.kind = r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
                   : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
     desc.mass = r ? r->mass : 0;

@@ -120,6 +120,12 @@ TEST_F(HpSystemTest, TheShieldFlaresOnlyWhileItIsUp) {
     hp->shield = 5;
     hp->Damage(1, DT::Kinetick, false);  // capped at maxFill
     EXPECT_FLOAT_EQ(fx->Fill(), 0.8f);
+    fx->maxFill = 1.0f;
+    hp->allRes = 100;
+    const float before = hp->shield;
+    hp->Damage(50, DT::Kinetick, false);  // fully resisted, yet the shield still flares
+    EXPECT_FLOAT_EQ(fx->Fill(), 1.0f);
+    EXPECT_EQ(hp->shield, before);
 }
 
 TEST_F(HpSystemTest, TheBubbleFadesBackPerSecond) {
@@ -236,6 +242,11 @@ TEST_F(HpSystemTest, DeathExplodesPassesDamageOnAndDestroysAtTheEndOfTheFrame) {
     // Until the frame ends the object is alive, and every further hit dies again.
     drone->Damage(1, DT::Kinetick, false);
     EXPECT_FLOAT_EQ(mother->hull, 48);
+    // Nothing was left to book on the drone: it shows a zero (before its hand-off to the mother).
+    ASSERT_GE(report.shown.size(), 2u);
+    EXPECT_EQ(report.shown[report.shown.size() - 2].target, "drone");
+    EXPECT_EQ(report.shown[report.shown.size() - 2].amount, 0.0f);
+    EXPECT_EQ(report.statistic[report.statistic.size() - 2], 0);
     Handle<GameObject> gone = drone->gameObject();
     engine.Step(0.02f);
     EXPECT_FALSE(gone);

@@ -295,6 +295,35 @@ TEST_F(PhysicsWorld, ShapesFollowSizeCenterAndScale) {
     }
 }
 
+TEST_F(PhysicsWorld, EditsAfterJoiningRebuildTheShapeAtTheNextStep) {
+    auto distance = [&] {
+        RaycastHit hit;
+        return engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.distance : -1.0f;
+    };
+    GameObject* rock = Sphere("rock", {0, 0, 10}, 1, false);
+    EXPECT_NEAR(distance(), 9, 1e-3f);
+    rock->GetComponent<SphereCollider>()->radius = 3;
+    Steps(1);
+    EXPECT_NEAR(distance(), 7, 1e-3f);
+    rock->transform()->localScale = glm::vec3(2);
+    Steps(1);
+    EXPECT_NEAR(distance(), 4, 1e-3f);
+    rock->GetComponent<SphereCollider>()->isTrigger = true;
+    Steps(1);
+    RaycastHit hit;
+    EXPECT_FALSE(engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, -1, false));
+
+    auto* hull = Make("hull", {0, 0, 20})->AddComponent<MeshCollider>();
+    hull->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 1}};
+    rock->SetActive(false);
+    Steps(1);
+    EXPECT_NEAR(distance(), 19, 0.05f);
+    for (auto& p : hull->points) p.z -= 2;  // edited in place: same count, so say so
+    hull->MarkChanged();
+    Steps(1);
+    EXPECT_NEAR(distance(), 17, 0.05f);
+}
+
 TEST_F(PhysicsWorld, ADestroyedObjectLeavesTheWorldAtTheEndOfTheFrame) {
     GameObject* rock = Box("rock", {0, 0, 5}, {1, 1, 1});
     Steps(1);

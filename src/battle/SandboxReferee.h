@@ -1,0 +1,48 @@
+#pragma once
+// Watches a sandbox fight and ends it: a win when every enemy is gone, a loss when the player's
+// ship is gone, otherwise a draw when the time runs out. At the end it stops the player's ship as a
+// battle's end does, writes one summary line (outcome, time, enemies left, damage dealt and taken,
+// the bot's fire orders and a digest of the final poses) and, when asked, quits the game.
+#include <string>
+#include <vector>
+
+#include "battle/FlightBot.h"
+#include "battle/PlayerFlightControl.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+
+class SandboxReferee : public Component {
+    NW_COMPONENT(SandboxReferee)
+public:
+    std::vector<Handle<GameObject>> enemies;
+    Handle<GameObject> playerShip;
+    Handle<PlayerFlightControl> flight;
+    Handle<FlightBot> bot;
+    float timeLimit = 90;  // 0 or less: no time limit
+    bool quitAtEnd = false;
+
+    void Start() override;
+    void Update() override;
+
+    bool finished() const { return finished_; }
+    const std::string& outcome() const { return outcome_; }
+    const std::string& summary() const { return summary_; }
+    float damageDealt() const;
+    float damageTaken() const { return taken_.lost; }
+
+private:
+    // What a damage model has lost so far; a destroyed one counts as fully lost.
+    struct Tracked {
+        Handle<GameObject> object;
+        float full = 0, lost = 0;
+    };
+    static void Refresh(Tracked& t);
+    void Finish(const std::string& outcome);
+    std::string Digest() const;
+
+    std::vector<Tracked> tracked_;
+    Tracked taken_;
+    bool finished_ = false;
+    std::string outcome_, summary_;
+    double startTime_ = 0;
+};
