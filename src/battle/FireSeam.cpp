@@ -1,6 +1,9 @@
 #include "battle/FireSeam.h"
 
+#include "battle/ProjectileLibrary.h"
+#include "battle/TurretLock.h"
 #include "items/Weapon.h"
+#include "platform/Engine.h"
 
 FireSeam::Hooks& FireSeam::Current() {
     static Hooks hooks;
@@ -8,11 +11,19 @@ FireSeam::Hooks& FireSeam::Current() {
 }
 
 void FireSeam::Mount(Weapon& weapon, Transform* owner) {
-    if (auto& h = Current().mount) h(weapon, owner);
+    if (auto& h = Current().mount) {
+        h(weapon, owner);
+        return;
+    }
+    weapon.engine().Service<ProjectileLibrary>().Mount(weapon, owner);
 }
 
 void FireSeam::Aim(Weapon& weapon, const glm::vec3& lastTargetPos) {
-    if (auto& h = Current().aim) h(weapon, lastTargetPos);
+    if (auto& h = Current().aim) {
+        h(weapon, lastTargetPos);
+        return;
+    }
+    weapon.lastTargetPos = lastTargetPos;
 }
 
 void FireSeam::Fire(Weapon& weapon, Transform* target) {
@@ -20,11 +31,19 @@ void FireSeam::Fire(Weapon& weapon, Transform* target) {
         h(weapon, target);
         return;
     }
+    weapon.target = target;
     weapon.Activate();
 }
 
 void FireSeam::ReportVisibility(Transform& ship, bool onScreen) {
-    if (auto& h = Current().visibility) h(ship, onScreen);
+    if (auto& h = Current().visibility) {
+        h(ship, onScreen);
+        return;
+    }
+    if (TurretLock* lock = TurretLock::instance) {
+        if (onScreen) lock->NewTarget(&ship);
+        else lock->DisableTarget(&ship);
+    }
 }
 
 FireSeam::Scope::Scope(Hooks hooks) : previous_(std::move(Current())) { Current() = std::move(hooks); }

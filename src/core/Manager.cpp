@@ -1,5 +1,6 @@
 #include "core/Manager.h"
 
+#include "core/LocalizationManager.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
 #include "items/ItemDatabase.h"
@@ -11,6 +12,8 @@ using TypeSave = SaveManager::TypeSave;
 void Manager::Awake() {
     instance = this;
     engine().DontDestroyOnLoad(gameObject());
+    // Texts come from the same assets as everything else this engine loads.
+    LocalizationManager::UseResources(engine().resources);
 }
 
 void Manager::OnDestroy() {

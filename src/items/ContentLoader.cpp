@@ -322,8 +322,9 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
         const std::string file = FileName(Kind::Ship, s->shipInfo.id);
         need(s->nameShip, file);
         need(s->descriptionShip, file);
-        if (!s->blueprint)
-            report.Error(file, "blueprint", "expected the id of the ship's blueprint currency");
+        if (!s->blueprint) {
+            if (!report.Has(file, "blueprint")) report.Error(file, "blueprint", "expected the id of the ship's blueprint currency");
+        }
         else if (s->blueprint->typeCurrency != TC::Blueprint)
             report.Error(file, "blueprint", "expected a currency of type Blueprint, \"" + s->blueprint->currencyInfo.id + "\" is not");
         else if (!blueprints.insert(s->blueprint.Get()).second)

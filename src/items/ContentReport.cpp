@@ -14,4 +14,10 @@ std::string ContentReport::Text() const {
     return out;
 }
 
+bool ContentReport::Has(const std::string& file, const std::string& field) const {
+    for (const Issue& i : issues_)
+        if (i.file == file && i.field == field) return true;
+    return false;
+}
+
 bool ContentReport::Contains(const std::string& fragment) const { return Text().find(fragment) != std::string::npos; }

@@ -18,6 +18,8 @@ public:
     // One line per issue: "file: field: message" (the field part is left out when empty).
     std::string Text() const;
     bool Contains(const std::string& fragment) const;
+    // Whether a problem was already reported at that file and field.
+    bool Has(const std::string& file, const std::string& field) const;
 
 private:
     std::vector<Issue> issues_;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "battle/ProjectileLibrary.h"
 #include "items/Box.h"
 #include "items/ContentLoader.h"
 #include "items/Currency.h"
@@ -24,6 +25,7 @@ struct Loaded {
 int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     Loaded l;
     ContentLoader::Check(l.catalog, l.engine.resources, l.report);
+    ProjectileLibrary::Check(l.catalog, l.engine.resources, l.report);
     if (!l.report.Ok()) {
         err << l.report.Text();
         err << l.report.Issues().size() << " content error(s) in " << l.engine.resources.Root().string() << "\n";

@@ -3,8 +3,15 @@
 // perks rolled onto it. Firing itself belongs to the battle code.
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "items/BulletInfo.h"
 #include "items/Module.h"
+#include "platform/Object.h"
+
+class AudioSource;
+class GameObject;
+class Transform;
 
 class Weapon : public Module {
     NW_COMPONENT(Weapon)
@@ -44,4 +51,44 @@ public:
 
 private:
     std::vector<Param*> allWeaponParams;
+
+    // ---- Firing in battle ------------------------------------------------------------------
+    // Bursts from the spawn points toward the target fed by the targeting side (or by the enemy
+    // AI), with a lead on the target's motion, a random spread and a critical roll per shot.
+public:
+    // The projectile template; when none is set the battle's projectile library supplies the
+    // one made for this weapon's id.
+    Handle<GameObject> bulletPrefab;
+    std::vector<Handle<Transform>> bulletSpawnPoint;
+    int currSpawnPoint = 0;
+    // The zero vector means "no target" (so a target standing exactly at the origin reads as none).
+    glm::vec3 lastTargetPos{0.0f};
+    Handle<Transform> target;
+    // The firing ship; projectiles carry it as their owner.
+    Handle<Transform> wpParent;
+    Handle<AudioSource> shotSound;
+    // stopPlay: never restart a shot sound that is still playing; noDubPlay: play it once per
+    // burst, at its end, instead of once per projectile.
+    bool stopPlay = false;
+    bool noDubPlay = false;
+    bool isAttack = false;
+
+    // Fires a burst unless reloading; 0 while the case holds ammunition, else the reload pause.
+    float Activate() override;
+    Routine Shooting();
+    // Advances the spawn-point cursor (wrapping to 0) and returns that point; none without points.
+    Transform* BulletSpawnPoint();
+    float EnemyDistance() const;
+    // The target's rigid-body speed, or 1 when it has none.
+    float EnemySpeed() const;
+    // The point a spawn point faces to lead a target at `targetPos` heading along `targetForward`
+    // at `targetSpeed`, `distance` away: its position advanced by its speed times the flight time
+    // of a projectile launched at `bulletForce`.
+    static glm::vec3 LeadPoint(const glm::vec3& targetPos, const glm::vec3& targetForward, float bulletForce,
+                               float distance, float targetSpeed);
+
+private:
+    void CopyFiring(const Weapon& o);
+    void AimPoint(Transform& point);
+    void PlayShotSound();
 };

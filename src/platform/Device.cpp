@@ -11,6 +11,8 @@ SystemLanguage LanguageFromEnvironment() {
         if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0) return SystemLanguage::English;
         if (s.rfind("ru", 0) == 0) return SystemLanguage::Russian;
         if (s.rfind("en", 0) == 0) return SystemLanguage::English;
+        if (s.rfind("be", 0) == 0) return SystemLanguage::Belarusian;
+        if (s.rfind("uk", 0) == 0) return SystemLanguage::Ukrainian;
         return SystemLanguage::Other;
     }
     return SystemLanguage::English;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class SystemLanguage { English, Russian, Other };
+enum class SystemLanguage { English, Russian, Other, Belarusian, Ukrainian };
 
 class DeviceServices {
 public:

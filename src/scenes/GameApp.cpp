@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/CoreScenario.h"
 #include "platform/Engine.h"
@@ -14,7 +16,12 @@
 #include "platform/Storage.h"
 #include "scenes/PreloadScene.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/RenderStatsOverlay.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiScenarioSteps.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
@@ -88,6 +95,31 @@ int RunGame(const Options& options) {
         return 2;
     }
 
+    GlyphAtlas glyphs;
+    auto render = [&] {
+        std::vector<UiDrawCommand> ui = UiDrawList::Build(engine, glyphs);
+        renderer->Render(engine, platform->drawableWidth(), platform->drawableHeight(), &ui, &glyphs);
+    };
+    auto screenshot = [&](const std::string& file) -> std::optional<std::string> {
+        render();
+        Bitmap shot = renderer->ReadFrame();
+        std::string error;
+        if (!shot.SavePng(file, &error)) return error;
+        std::printf("screenshot %s: %dx%d, %d draw calls (%d for the world)\n", file.c_str(), shot.width, shot.height,
+                    renderer->drawCalls(), renderer->worldDrawCalls());
+        return std::nullopt;
+    };
+    if (renderer) UiScenarioSteps::ScreenshotHandler() = [&](Engine&, const std::string& f) { return screenshot(f); };
+    struct HandlerReset {
+        ~HandlerReset() { UiScenarioSteps::ScreenshotHandler() = nullptr; }
+    } handlerReset;
+    // The debug overlay (F3), kept across scene loads.
+    Handle<RenderStatsOverlay> stats;
+    if (renderer) {
+        stats = RenderStatsOverlay::Create(engine.PersistentScene());
+        stats->gameObject()->SetActive(options.scene == "showcase");
+    }
+
     if (!options.script.empty()) {
         ScenarioRunner runner;
         AddCoreScenarioSteps(runner);
@@ -96,19 +128,18 @@ int RunGame(const Options& options) {
         return r.ok ? 0 : 1;
     }
 
-    OverlayDrawList overlay;
-    auto render = [&] {
-        renderer->Render(engine, platform->drawableWidth(), platform->drawableHeight(), &overlay);
-    };
     int frames = 0;
     bool rendered = false;
     if (platform) platform->FrameSeconds();
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
         if (platform) platform->PumpEvents();
+        if (stats && engine.input->GetKeyDown("F3")) stats->gameObject()->SetActive(!stats->gameObject()->activeSelf());
         if (options.headless) engine.Step();
         else engine.Step(std::min(platform->FrameSeconds(), 0.1f));
         ++frames;
-        // Headless, only the frame that is kept is drawn.
+        // Headless, only the frame that is kept is drawn (and the one before, so the overlay
+        // can show a draw-call count).
+        if (renderer && options.headless && frames == options.frames - 1) render();
         if (renderer && !options.headless) {
             render();
             renderer->Present(platform->drawableWidth(), platform->drawableHeight());
@@ -117,16 +148,12 @@ int RunGame(const Options& options) {
         }
     }
 
+    (void)rendered;
     if (!options.screenshot.empty()) {
-        if (!rendered || options.headless) render();
-        Image shot = renderer->ReadFrame();
-        std::string error;
-        if (!shot.SavePng(options.screenshot, &error)) {
-            std::fprintf(stderr, "nebula-wardens: %s\n", error.c_str());
+        if (auto err = screenshot(options.screenshot)) {
+            std::fprintf(stderr, "nebula-wardens: %s\n", err->c_str());
             return 1;
         }
-        std::printf("screenshot %s: %dx%d, %d draw calls (%d for the world)\n", options.screenshot.c_str(), shot.width,
-                    shot.height, renderer->drawCalls(), renderer->worldDrawCalls());
     }
     return engine.ExitCode();
 }

@@ -12,7 +12,14 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace {
 // Turns its object at a steady rate (asteroids tumbling, drones spinning).
@@ -95,13 +102,39 @@ public:
         }
         if (auto* flash = gameObject()->GetComponent<BillboardRenderer>()) {
             float k = std::exp(-age_ * 5.0f);
-            flash->color = glm::vec4(1.0f, 0.75f, 0.4f, k);
-            flash->size = 6.0f + age_ * 10.0f;
+            flash->color = glm::vec4(1.0f, 0.7f, 0.35f, 0.7f * k);
+            flash->size = 5.0f + age_ * 8.0f;
         }
     }
 
 private:
     float next_ = 0, age_ = 10;
+};
+
+// Keeps a screen marker over a world object, as the battle's target indicators do.
+class ShowcaseMarker : public Component {
+    NW_COMPONENT(ShowcaseMarker)
+public:
+    Handle<Transform> target;
+    void LateUpdate() override {
+        Camera* cam = Camera::Main(engine());
+        auto* rect = gameObject()->GetComponent<RectTransform>();
+        if (!cam || !target || !rect) return;
+        glm::vec3 p = cam->WorldToScreenPoint(target->GetPosition());
+        gameObject()->SetActive(true);
+        rect->SetScreenPosition(glm::vec2(p.x, p.y));
+    }
+};
+
+// A slow pulse on an image's alpha (the selected target's marker, a warning line).
+class ShowcasePulse : public Component {
+    NW_COMPONENT(ShowcasePulse)
+public:
+    float speed = 4.0f;
+    void Update() override {
+        if (auto* g = gameObject()->GetComponent<Graphic>())
+            g->color.a = 0.65f + 0.35f * std::sin(static_cast<float>(engine().time.time) * speed);
+    }
 };
 
 MaterialPtr Lit(const char* name, glm::vec4 color, float emission = 0) {
@@ -177,6 +210,125 @@ ParticleSystem* Burst(Engine& e, Transform* parent, int count, float speedMin, f
 }
 }  // namespace
 
+
+namespace {
+Color Hex(int hex, float a = 1.0f) {
+    return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, a};
+}
+
+Image* Icon(UiBuilder& ui, RectTransform* parent, const char* name, const char* sprite, glm::vec2 anchor, glm::vec2 at,
+            float size) {
+    Image* img = ui.Panel(parent, name, anchor, at, {size, size}, Color::White(), SpriteLibrary::ForUi(sprite));
+    img->raycastTarget = false;
+    return img;
+}
+
+// A bar of `segments` pieces filled up to `value` of 1, as the health display draws a layer.
+void SegmentedBar(UiBuilder& ui, RectTransform* parent, const char* name, glm::vec2 at, float width, int segments,
+                  float value, Color color) {
+    const float gap = 4, w = (width - gap * (segments - 1)) / segments;
+    for (int i = 0; i < segments; ++i) {
+        float x = at.x + i * (w + gap) + w * 0.5f;
+        Image* back = ui.Panel(parent, std::string(name) + "Back" + std::to_string(i), {0, 1}, {x, at.y}, {w, 14},
+                               Color(color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 0.8f), SpriteLibrary::ForUi("Sprites/UI/White"));
+        back->raycastTarget = false;
+        float fill = std::clamp(value * segments - i, 0.0f, 1.0f);
+        Image* bar = ui.Bar(parent, std::string(name) + std::to_string(i), {0, 1}, {x, at.y}, {w, 14}, color, fill);
+        bar->sprite = SpriteLibrary::ForUi("Sprites/UI/White");
+    }
+}
+
+void BuildHud(Engine& e, Scene& scene, Transform* raider, Transform* drone) {
+    UiBuilder ui(scene);
+    Canvas* canvas = ui.MakeCanvas("HUD", {1280, 720}, 10);
+    auto* root = canvas->gameObject()->GetComponent<RectTransform>();
+    const Sprite panel = SpriteLibrary::ForUi("Sprites/UI/Panel");
+    const Color shieldC = Hex(0x4aa8ff), armorC = Hex(0xffb040), hullC = Hex(0x5ce07a);
+
+    // The player's layers, top left.
+    Image* status = ui.Panel(root, "PlayerStatus", {0, 1}, {200, -70}, {370, 116}, Color(1, 1, 1, 0.95f), panel);
+    RectTransform* st = status->rectTransform();
+    Icon(ui, st, "LayerIcon", "Sprites/Layers/Shield", {0, 1}, {46, -58}, 72);
+    ui.Label(st, "Title", {0, 1}, {170, -20}, {200, 24}, "ЩИТ · SHIELD", 16, TextAnchor::MiddleLeft, shieldC);
+    SegmentedBar(ui, st, "Shield", {90, -46}, 262, 4, 0.82f, shieldC);
+    SegmentedBar(ui, st, "Armor", {90, -68}, 262, 4, 0.55f, armorC);
+    SegmentedBar(ui, st, "Hull", {90, -90}, 262, 4, 1.0f, hullC);
+
+    // The selected enemy.
+    Image* enemy = ui.Panel(root, "EnemyPanel", {0.5f, 1}, {0, -50}, {340, 80}, Color(1, 1, 1, 0.9f), panel);
+    RectTransform* en = enemy->rectTransform();
+    ui.Label(en, "Name", {0.5f, 1}, {0, -20}, {320, 26}, "<color=#ff6a70>Рейдер «Коготь»</color>  Raider", 18);
+    const Color cols[3] = {hullC, shieldC, armorC};
+    const float fills[3] = {0.9f, 0.64f, 0.3f};
+    for (int i = 0; i < 3; ++i) {
+        Image* back = ui.Panel(en, "Back" + std::to_string(i), {0.5f, 1}, {0, -42.0f - i * 11}, {300, 7}, Color(0, 0, 0, 0.5f));
+        back->raycastTarget = false;
+        ui.Bar(en, "Fill" + std::to_string(i), {0.5f, 1}, {0, -42.0f - i * 11}, {300, 7}, cols[i], fills[i]);
+    }
+
+    // Wallet, top right under the debug line.
+    Image* wallet = ui.Panel(root, "Wallet", {1, 1}, {-150, -78}, {270, 50}, Color(1, 1, 1, 0.9f), panel);
+    RectTransform* wr = wallet->rectTransform();
+    Icon(ui, wr, "Coin", "Sprites/Currency/Common", {0, 0.5f}, {28, 0}, 38);
+    ui.Label(wr, "Coins", {0, 0.5f}, {92, 0}, {90, 30}, "12 450", 20, TextAnchor::MiddleLeft, Hex(0xffe08a));
+    Icon(ui, wr, "Gem", "Sprites/Currency/Donat", {0, 0.5f}, {160, 0}, 38);
+    ui.Label(wr, "Gems", {0, 0.5f}, {216, 0}, {70, 30}, "85", 20, TextAnchor::MiddleLeft, Hex(0xe0b0ff));
+
+    // The message panel in both languages.
+    Image* msg = ui.Panel(root, "Message", {0.5f, 0}, {0, 92}, {520, 128}, Color(1, 1, 1, 0.95f), panel);
+    RectTransform* mr = msg->rectTransform();
+    Image* frame = ui.Panel(mr, "Frame", {0.5f, 0.5f}, {0, 0}, {508, 116}, Color(1, 1, 1, 0.8f), SpriteLibrary::ForUi("Sprites/UI/Frame"));
+    frame->raycastTarget = false;
+    Text* title = ui.Label(mr, "Title", {0.5f, 1}, {0, -24}, {480, 30}, "Щиты цели перегружены!", 24, TextAnchor::MiddleCenter,
+                           Hex(0xffd27a));
+    title->gameObject()->AddComponent<ShowcasePulse>();
+    ui.Label(mr, "English", {0.5f, 1}, {0, -52}, {480, 24}, "Target shields overloaded!", 18, TextAnchor::MiddleCenter,
+             Hex(0xc8d8ff));
+    ui.Label(mr, "Damage", {0.5f, 0}, {0, 24}, {490, 26},
+             "<color=#ffb02e>Кинетика</color> · <color=#ff5a2a>Термо</color> · <color=#3ee8ff>Электро</color>   "
+             "<color=#8090b0>Kinetic · Thermal · Electric</color>",
+             16);
+
+    // Flight controls: the joystick and the module buttons.
+    Joystick* stick = ui.MakeJoystick(root, "Joystick", {0, 0}, {120, 120}, 170);
+    auto* stickImg = stick->gameObject()->GetComponent<Image>();
+    stickImg->sprite = SpriteLibrary::ForUi("Sprites/UI/Ring");
+    stickImg->color = Color(0.6f, 0.85f, 1.0f, 0.55f);
+    if (auto* knob = stick->handle ? stick->handle.Get()->gameObject()->GetComponent<Image>() : nullptr) {
+        knob->sprite = SpriteLibrary::ForUi("Sprites/UI/Circle");
+        knob->color = Color(0.6f, 0.85f, 1.0f, 0.7f);
+    }
+    const char* modules[4] = {"Sprites/Modules/Kinetick", "Sprites/Modules/Thermo", "Sprites/Modules/Electro",
+                              "Sprites/Modules/Afterburner"};
+    const float cooldown[4] = {0, 0.35f, 0.7f, 0};
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 at(-330.0f + i * 92.0f, 64);
+        Image* b = ui.Panel(root, "Module" + std::to_string(i), {1, 0}, at, {82, 82}, Color::White(),
+                            SpriteLibrary::ForUi(i == 0 ? "Sprites/UI/Button" : "Sprites/UI/ButtonDark"));
+        Icon(ui, b->rectTransform(), "Icon", modules[i], {0.5f, 0.5f}, {0, 0}, 64);
+        if (cooldown[i] > 0) {
+            Image* cd = ui.Panel(b->rectTransform(), "Cooldown", {0.5f, 0.5f}, {0, 0}, {76, 76}, Color(0, 0, 0.05f, 0.6f));
+            cd->type = Image::Type::Filled;
+            cd->fillMethod = Image::FillMethod::Radial360;
+            cd->fillOrigin = 2;
+            cd->SetFillAmount(cooldown[i]);
+            cd->raycastTarget = false;
+        }
+    }
+    ui.Label(root, "Speed", {1, 0}, {-190, 122}, {300, 22}, "СКОРОСТЬ 75 · SPEED", 15, TextAnchor::MiddleCenter, Hex(0x9ad0ff));
+
+    // Markers over enemies: the selected raider and a drone on screen.
+    Image* sel = Icon(ui, root, "Selected", "Sprites/Indicator/Selected", {0, 0}, {0, 0}, 72);
+    sel->color = Hex(0xff5a5a);
+    sel->gameObject()->AddComponent<ShowcaseMarker>()->target = raider;
+    sel->gameObject()->AddComponent<ShowcasePulse>()->speed = 6;
+    Image* on = Icon(ui, root, "OnScreen", "Sprites/Indicator/OnScreen", {0, 0}, {0, 0}, 56);
+    on->color = Hex(0xffc060);
+    on->gameObject()->AddComponent<ShowcaseMarker>()->target = drone;
+    (void)e;
+}
+}  // namespace
+
 void BuildShowcaseScene(Engine& e, Scene& scene) {
     RenderWorld& world = RenderWorld::For(e);
     world.skyIndex = 0;
@@ -213,7 +365,7 @@ void BuildShowcaseScene(Engine& e, Scene& scene) {
     GameObject* raider = MeshObject(e, "Raider", "Enemies/Raider", enemyHull, raiderPos, {-6, 200, 12}, 1.3f);
     EngineGlow(e, raider->transform(), {0, 0, -1.5f}, 1.5f, {1.0f, 0.35f, 0.3f, 0.9f});
     {
-        auto shieldMat = std::make_shared<Material>("Shield", Material::Shader::Shield, glm::vec4(0.35f, 0.7f, 1.0f, 1.0f));
+        auto shieldMat = std::make_shared<Material>("Shield", Material::Shader::Shield, glm::vec4(0.25f, 0.6f, 1.0f, 0.85f));
         GameObject* bubble = MeshObject(e, "Shield", "Primitives/Sphere", shieldMat, {0, 0, 0}, {0, 0, 0}, 2.3f,
                                         raider->transform());
         bubble->AddComponent<ShowcaseShieldPulse>();
@@ -255,7 +407,7 @@ void BuildShowcaseScene(Engine& e, Scene& scene) {
 
     // An exploding drone.
     GameObject* boom = e.CreateObject("Explosion");
-    boom->transform()->SetPosition({11.0f, -3.0f, 29.0f});
+    boom->transform()->SetPosition({14.0f, 1.5f, 32.0f});
     auto* flash = boom->AddComponent<BillboardRenderer>();
     flash->size = 0;
     Burst(e, boom->transform(), 90, 2.0f, 9.0f, 1.3f, 0.8f, 1.8f, {1.0f, 0.8f, 0.4f, 1.0f}, {0.6f, 0.1f, 0.05f, 0.0f},
@@ -276,5 +428,6 @@ void BuildShowcaseScene(Engine& e, Scene& scene) {
     player->loop = true;
     player->volume = 0.6f;
     player->playOnAwake = true;
-    (void)scene;
+
+    BuildHud(e, scene, raider->transform(), drone1->transform());
 }

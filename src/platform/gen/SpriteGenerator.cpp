@@ -47,7 +47,7 @@ std::vector<vec2> StarPoints(vec2 c, float outer, float inner, int n, float rot 
 }
 // Paints shapes over an image: coverage from the distance, colour from a function of the point.
 struct Painter {
-    Image& img;
+    Bitmap& img;
     void Fill(const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) {
@@ -91,7 +91,7 @@ vec4 Rgb(int hex, float a = 1.0f) {
 vec4 Shade(vec4 c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // Rarity-neutral icon backdrops are left to the interface; icons are the object on transparent.
-void Coin(Image& im) {
+void Coin(Bitmap& im) {
     Painter p{im};
     vec2 c(64, 64);
     p.Glow(c, 62, Rgb(0xffd060, 0.5f));
@@ -99,7 +99,7 @@ void Coin(Image& im) {
     p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 34)) - 2.5f; }, Rgb(0xfff2b0, 0.8f));
     p.Fill([&](vec2 q) { return Polygon(q, StarPoints(c, 22, 10, 5)); }, Rgb(0xfff6c8));
 }
-void Gem(Image& im, vec4 light, vec4 dark) {
+void Gem(Bitmap& im, vec4 light, vec4 dark) {
     Painter p{im};
     vec2 c(64, 64);
     p.Glow(c, 62, vec4(glm::vec3(light), 0.5f));
@@ -108,7 +108,7 @@ void Gem(Image& im, vec4 light, vec4 dark) {
     p.Fill([&](vec2 q) { return Polygon(q, {{64, 108}, {44, 52}, {64, 28}, {84, 52}}); }, vec4(1, 1, 1, 0.25f));
     p.Fill([&](vec2 q) { return Segment(q, {22, 52}, {106, 52}, 1.5f); }, vec4(1, 1, 1, 0.5f));
 }
-void Crystal(Image& im) {
+void Crystal(Bitmap& im) {
     Painter p{im};
     p.Glow({64, 64}, 62, Rgb(0x60ffb0, 0.45f));
     for (auto [x, h, w] : {std::tuple{46.0f, 70.0f, 14.0f}, {82.0f, 62.0f, 13.0f}, {64.0f, 90.0f, 18.0f}}) {
@@ -116,13 +116,13 @@ void Crystal(Image& im) {
         p.Shape([&](vec2 q) { return Polygon(q, v); }, Rgb(0xa8ffd8), Rgb(0x10a060), Rgb(0x004020), 3);
     }
 }
-void StarIcon(Image& im) {
+void StarIcon(Bitmap& im) {
     Painter p{im};
     vec2 c(64, 66);
     p.Glow(c, 62, Rgb(0x80c8ff, 0.5f));
     p.Shape([&](vec2 q) { return Polygon(q, StarPoints(c, 50, 22, 5)); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a), 4);
 }
-void Blueprint(Image& im) {
+void Blueprint(Bitmap& im) {
     Painter p{im};
     p.Shape([&](vec2 q) { return RoundBox(q, {64, 64}, {44, 50}, 6); }, Rgb(0x3f8fe8), Rgb(0x1c4ea8), Rgb(0xcfe6ff), 3);
     for (int i = 1; i < 6; ++i) {
@@ -134,7 +134,7 @@ void Blueprint(Image& im) {
     std::vector<vec2> ship = {{64, 28}, {76, 70}, {100, 92}, {70, 86}, {64, 98}, {58, 86}, {28, 92}, {52, 70}};
     p.Fill([&](vec2 q) { return std::abs(Polygon(q, ship)) - 1.8f; }, Rgb(0xffffff));
 }
-void Chest(Image& im, vec4 body, vec4 trim) {
+void Chest(Bitmap& im, vec4 body, vec4 trim) {
     Painter p{im};
     p.Glow({64, 70}, 62, vec4(glm::vec3(trim), 0.45f));
     p.Shape([&](vec2 q) { return RoundBox(q, {64, 80}, {46, 26}, 5); }, body, Shade(body, 0.55f), Shade(body, 0.25f), 3);
@@ -143,7 +143,7 @@ void Chest(Image& im, vec4 body, vec4 trim) {
     for (float x : {30.0f, 98.0f}) p.Fill([&](vec2 q) { return RoundBox(q, {x, 72}, {4, 40}, 2); }, trim);
     p.Shape([&](vec2 q) { return RoundBox(q, {64, 68}, {9, 11}, 3); }, Rgb(0xfff0a0), trim, Shade(trim, 0.4f), 2);
 }
-void DamageIcon(Image& im, int type) {
+void DamageIcon(Bitmap& im, int type) {
     Painter p{im};
     vec2 c(64, 64);
     const vec4 col[3] = {Rgb(0xffb02e), Rgb(0xff5a2a), Rgb(0x3ee8ff)};
@@ -166,7 +166,7 @@ void DamageIcon(Image& im, int type) {
         p.Shape([&](vec2 q) { return Polygon(q, v); }, Rgb(0xe0ffff), col[2], Rgb(0x004a5a), 4);
     }
 }
-void LayerIcon(Image& im, int layer) {
+void LayerIcon(Bitmap& im, int layer) {
     Painter p{im};
     vec2 c(64, 64);
     if (layer == 0) {  // shield: a bubble arc
@@ -188,7 +188,7 @@ void LayerIcon(Image& im, int layer) {
         p.Fill([&](vec2 q) { return std::min(RoundBox(q, c, {10, 28}, 3), RoundBox(q, c, {28, 10}, 3)); }, Rgb(0xffffff));
     }
 }
-void ModuleIcon(Image& im, int kind) {
+void ModuleIcon(Bitmap& im, int kind) {
     Painter p{im};
     vec2 c(64, 64);
     const vec4 weapon[3] = {Rgb(0xffb02e), Rgb(0xff5a2a), Rgb(0x3ee8ff)};
@@ -224,7 +224,7 @@ void ModuleIcon(Image& im, int kind) {
         }
     }
 }
-void Indicator(Image& im, int mode) {
+void Indicator(Bitmap& im, int mode) {
     Painter p{im};
     vec2 c(32, 32);
     if (mode == 0) {  // off screen: an arrow pointing up (turned by the interface)
@@ -244,13 +244,13 @@ void Indicator(Image& im, int mode) {
     }
 }
 // Nine-sliced interface pieces: 64 x 64 with 16-pixel borders.
-void Panel(Image& im, vec4 fillTop, vec4 fillBottom, vec4 edge, float radius) {
+void Panel(Bitmap& im, vec4 fillTop, vec4 fillBottom, vec4 edge, float radius) {
     Painter p{im};
     vec2 c(32, 32), half(30, 30);
     p.Fill([&](vec2 q) { return RoundBox(q, c, half, radius); }, edge);
     p.Fill([&](vec2 q) { return RoundBox(q, c, half - vec2(2), radius - 2); }, [&](vec2 q) { return glm::mix(fillTop, fillBottom, q.y / 64.0f); });
 }
-void Frame(Image& im) {
+void Frame(Bitmap& im) {
     Painter p{im};
     vec2 c(32, 32);
     p.Fill([&](vec2 q) { return std::abs(RoundBox(q, c, {29, 29}, 8)) - 1.0f; }, Rgb(0x6fd0ff, 0.9f));
@@ -261,7 +261,7 @@ void Frame(Image& im) {
                Rgb(0xbff0ff));
     }
 }
-void SoftCircle(Image& im) {
+void SoftCircle(Bitmap& im) {
     Painter p{im};
     p.Glow({32, 32}, 32, vec4(1, 1, 1, 1));
 }
@@ -270,42 +270,42 @@ void SoftCircle(Image& im) {
 const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
     static const std::vector<Sprite> sprites = [] {
         std::vector<Sprite> s;
-        auto icon = [&](std::string name, std::function<void(Image&)> f) { s.push_back({std::move(name), 128, 128, {}, std::move(f)}); };
+        auto icon = [&](std::string name, std::function<void(Bitmap&)> f) { s.push_back({std::move(name), 128, 128, {}, std::move(f)}); };
         const char* dmg[3] = {"Kinetick", "Thermo", "Electro"};
         for (int t = 0; t < 3; ++t) {
-            icon(std::string("Sprites/TypeDamage/") + dmg[t], [t](Image& im) { DamageIcon(im, t); });
-            icon(std::string("Sprites/Modules/") + dmg[t], [t](Image& im) { ModuleIcon(im, t); });
+            icon(std::string("Sprites/TypeDamage/") + dmg[t], [t](Bitmap& im) { DamageIcon(im, t); });
+            icon(std::string("Sprites/Modules/") + dmg[t], [t](Bitmap& im) { ModuleIcon(im, t); });
         }
         const char* mods[4] = {"Engine", "Cargo", "Repair", "Afterburner"};
-        for (int k = 0; k < 4; ++k) icon(std::string("Sprites/Modules/") + mods[k], [k](Image& im) { ModuleIcon(im, 3 + k); });
+        for (int k = 0; k < 4; ++k) icon(std::string("Sprites/Modules/") + mods[k], [k](Bitmap& im) { ModuleIcon(im, 3 + k); });
         const char* layers[3] = {"Shield", "Armor", "Hull"};
         for (int k = 0; k < 3; ++k) {
-            icon(std::string("Sprites/Layers/") + layers[k], [k](Image& im) { LayerIcon(im, k); });
-            icon(std::string("Sprites/Modules/") + layers[k], [k](Image& im) { LayerIcon(im, k); });
+            icon(std::string("Sprites/Layers/") + layers[k], [k](Bitmap& im) { LayerIcon(im, k); });
+            icon(std::string("Sprites/Modules/") + layers[k], [k](Bitmap& im) { LayerIcon(im, k); });
         }
-        icon("Sprites/Currency/Donat", [](Image& im) { Gem(im, Rgb(0xe0a0ff), Rgb(0x7020c0)); });
+        icon("Sprites/Currency/Donat", [](Bitmap& im) { Gem(im, Rgb(0xe0a0ff), Rgb(0x7020c0)); });
         icon("Sprites/Currency/Common", Coin);
         icon("Sprites/Currency/Internal", Crystal);
         icon("Sprites/Currency/Exp", StarIcon);
         icon("Sprites/Currency/Blueprint", Blueprint);
-        icon("Sprites/Currency/Other", [](Image& im) { Gem(im, Rgb(0xa0ffe8), Rgb(0x108070)); });
-        icon("Sprites/Boxes/Common", [](Image& im) { Chest(im, Rgb(0x8a6a48), Rgb(0xc0c8d0)); });
-        icon("Sprites/Boxes/Rare", [](Image& im) { Chest(im, Rgb(0x2a5ab0), Rgb(0x8ad0ff)); });
-        icon("Sprites/Boxes/Epic", [](Image& im) { Chest(im, Rgb(0x6a2ab0), Rgb(0xffd060)); });
+        icon("Sprites/Currency/Other", [](Bitmap& im) { Gem(im, Rgb(0xa0ffe8), Rgb(0x108070)); });
+        icon("Sprites/Boxes/Common", [](Bitmap& im) { Chest(im, Rgb(0x8a6a48), Rgb(0xc0c8d0)); });
+        icon("Sprites/Boxes/Rare", [](Bitmap& im) { Chest(im, Rgb(0x2a5ab0), Rgb(0x8ad0ff)); });
+        icon("Sprites/Boxes/Epic", [](Bitmap& im) { Chest(im, Rgb(0x6a2ab0), Rgb(0xffd060)); });
         const char* ind[3] = {"UnScreen", "OnScreen", "Selected"};
-        for (int k = 0; k < 3; ++k) s.push_back({std::string("Sprites/Indicator/") + ind[k], 64, 64, {}, [k](Image& im) { Indicator(im, k); }});
+        for (int k = 0; k < 3; ++k) s.push_back({std::string("Sprites/Indicator/") + ind[k], 64, 64, {}, [k](Bitmap& im) { Indicator(im, k); }});
         const vec4 b(16.0f);
-        s.push_back({"Sprites/UI/Panel", 64, 64, b, [](Image& im) { Panel(im, Rgb(0x141c38, 0.92f), Rgb(0x0a0f22, 0.92f), Rgb(0x3a7ad0, 0.9f), 10); }});
-        s.push_back({"Sprites/UI/Button", 64, 64, b, [](Image& im) { Panel(im, Rgb(0x3a6ad8), Rgb(0x1c3a8a), Rgb(0x9ad0ff), 12); }});
-        s.push_back({"Sprites/UI/ButtonDark", 64, 64, b, [](Image& im) { Panel(im, Rgb(0x2a3050), Rgb(0x161a2e), Rgb(0x5a6a90), 12); }});
+        s.push_back({"Sprites/UI/Panel", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0x141c38, 0.92f), Rgb(0x0a0f22, 0.92f), Rgb(0x3a7ad0, 0.9f), 10); }});
+        s.push_back({"Sprites/UI/Button", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0x3a6ad8), Rgb(0x1c3a8a), Rgb(0x9ad0ff), 12); }});
+        s.push_back({"Sprites/UI/ButtonDark", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0x2a3050), Rgb(0x161a2e), Rgb(0x5a6a90), 12); }});
         s.push_back({"Sprites/UI/Frame", 64, 64, b, Frame});
-        s.push_back({"Sprites/UI/Bar", 64, 64, b, [](Image& im) { Panel(im, Rgb(0xffffff), Rgb(0xc8c8c8), Rgb(0xffffff), 8); }});
-        s.push_back({"Sprites/UI/White", 8, 8, {}, [](Image& im) { std::fill(im.pixels.begin(), im.pixels.end(), 255); }});
-        s.push_back({"Sprites/UI/Circle", 64, 64, {}, [](Image& im) {
+        s.push_back({"Sprites/UI/Bar", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0xffffff), Rgb(0xc8c8c8), Rgb(0xffffff), 8); }});
+        s.push_back({"Sprites/UI/White", 8, 8, {}, [](Bitmap& im) { std::fill(im.pixels.begin(), im.pixels.end(), 255); }});
+        s.push_back({"Sprites/UI/Circle", 64, 64, {}, [](Bitmap& im) {
                          Painter p{im};
                          p.Fill([](vec2 q) { return Circle(q, {32, 32}, 30); }, vec4(1));
                      }});
-        s.push_back({"Sprites/UI/Ring", 64, 64, {}, [](Image& im) {
+        s.push_back({"Sprites/UI/Ring", 64, 64, {}, [](Bitmap& im) {
                          Painter p{im};
                          p.Fill([](vec2 q) { return std::abs(Circle(q, {32, 32}, 28)) - 2.5f; }, vec4(1));
                      }});

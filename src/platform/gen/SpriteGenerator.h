@@ -8,7 +8,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 class SpriteGenerator {
 public:
@@ -16,7 +16,7 @@ public:
         std::string name;
         int width = 0, height = 0;
         glm::vec4 border{0.0f};  // nine-slice borders in pixels: left, bottom, right, top
-        std::function<void(Image&)> draw;
+        std::function<void(Bitmap&)> draw;
     };
     static const std::vector<Sprite>& Sprites();
 };

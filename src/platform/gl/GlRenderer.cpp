@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlShaders.h"
 #include "platform/render/BillboardRenderer.h"
@@ -19,6 +20,8 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/VisibilitySystem.h"
+#include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/UiDrawList.h"
 
 struct GlRenderer::Target {
     GLuint fbo = 0, color = 0, depth = 0;
@@ -47,7 +50,7 @@ struct GlRenderer::GpuMesh {
 
 struct GlRenderer::GpuTexture {
     GLuint id = 0;
-    int revision = -1;
+    uint64_t version = 0;
     ~GpuTexture() {
         if (id) glDeleteTextures(1, &id);
     }
@@ -75,7 +78,7 @@ struct RibbonVertex {
     float across;
 };
 
-GLuint MakeTexture(const Image& img, bool mipmaps) {
+GLuint MakeTexture(const Bitmap& img, bool mipmaps) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -99,7 +102,7 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {}
 
 GlRenderer::~GlRenderer() {
     meshes_.clear();
-    textures_.clear();
+    glyphPages_.clear();
     sceneMs_.reset();
     scene_.reset();
     glowA_.reset();
@@ -114,6 +117,9 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string* error) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::Info(std::string("renderer: ") + (version ? version : "?") + " on " + (device ? device : "?"));
     const std::string header = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                                      : "#version 330 core\n";
     struct P {
@@ -142,7 +148,9 @@ bool GlRenderer::Init(std::string* error) {
     }
 
     atlasTex_ = MakeTexture(SpriteLibrary::Atlas(), true);
-    Image white(2, 2);
+    if (const SpriteInfo* w = SpriteLibrary::Find("Sprites/UI/White"))
+        whiteUv_ = {(w->uv.x + w->uv.z) * 0.5f, (w->uv.y + w->uv.w) * 0.5f};
+    Bitmap white(2, 2);
     std::fill(white.pixels.begin(), white.pixels.end(), 255);
     whiteTex_ = MakeTexture(white, false);
 
@@ -271,7 +279,7 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const std::shared_ptr<const Mesh>& mesh
     return *slot;
 }
 
-void GlRenderer::Render(Engine& engine, int w, int h, const OverlayDrawList* overlay) {
+void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCommand>* ui, const GlyphAtlas* glyphs) {
     drawCalls_ = 0;
     width_ = w;
     height_ = h;
@@ -513,33 +521,43 @@ void GlRenderer::Render(Engine& engine, int w, int h, const OverlayDrawList* ove
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count();
 
-    if (overlay && !overlay->quads.empty()) DrawOverlay(*overlay, w, h);
+    if (ui && !ui->empty()) DrawInterface(*ui, glyphs, w, h);
     glBindVertexArray(0);
     world.lastDrawCalls = drawCalls_;
 }
 
-unsigned GlRenderer::TextureFor(const std::string& key, const OverlayDrawList* overlay, bool* coverage) {
+unsigned GlRenderer::TextureFor(const UiTexture& key, const GlyphAtlas* glyphs, bool* coverage) {
     *coverage = false;
-    if (key.empty()) return whiteTex_;
-    if (SpriteLibrary::Find(key)) return atlasTex_;
-    if (overlay) {
-        auto it = overlay->textures.find(key);
-        if (it != overlay->textures.end() && it->second.image) {
-            auto& slot = textures_[key];
-            if (!slot) slot = std::make_unique<GpuTexture>();
-            if (slot->revision != it->second.revision) {
-                if (slot->id) glDeleteTextures(1, &slot->id);
-                slot->id = MakeTexture(*it->second.image, false);
-                slot->revision = it->second.revision;
-            }
-            *coverage = true;
-            return slot->id;
-        }
+    switch (key.kind) {
+        case UiTexture::Kind::White: return whiteTex_;
+        case UiTexture::Kind::Sprite: return SpriteLibrary::Find(key.sprite) ? atlasTex_ : whiteTex_;
+        case UiTexture::Kind::FontPage: break;
     }
-    return whiteTex_;
+    if (!glyphs || key.page < 0 || key.page >= static_cast<int>(glyphs->Pages().size())) return whiteTex_;
+    const GlyphAtlas::Page& page = glyphs->Pages()[static_cast<size_t>(key.page)];
+    auto& slot = glyphPages_[key.page];
+    if (!slot) {
+        slot = std::make_unique<GpuTexture>();
+        glGenTextures(1, &slot->id);
+        glBindTexture(GL_TEXTURE_2D, slot->id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        slot->version = page.version + 1;  // force the first upload
+    }
+    if (slot->version != page.version) {
+        glBindTexture(GL_TEXTURE_2D, slot->id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.width, page.height, 0, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        slot->version = page.version;
+    }
+    *coverage = true;
+    return slot->id;
 }
 
-void GlRenderer::DrawOverlay(const OverlayDrawList& overlay, int w, int h) {
+void GlRenderer::DrawInterface(const std::vector<UiDrawCommand>& ui, const GlyphAtlas* glyphs, int w, int h) {
     overlay_->Use();
     overlay_->Set("uScreen", glm::vec2(static_cast<float>(w), static_cast<float>(h)));
     overlay_->Set("uTex", 0);
@@ -549,52 +567,53 @@ void GlRenderer::DrawOverlay(const OverlayDrawList& overlay, int w, int h) {
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
     glActiveTexture(GL_TEXTURE0);
 
-    // Consecutive quads with the same texture and clip go in one draw.
+    // All commands share one vertex upload; runs with the same texture and clip share a draw.
     std::vector<float> verts;
-    size_t i = 0;
-    const auto& quads = overlay.quads;
-    while (i < quads.size()) {
+    struct Run {
+        unsigned tex;
+        bool coverage, clipped;
+        UiRect clip;
+        size_t first, count;
+    };
+    std::vector<Run> runs;
+    for (const UiDrawCommand& cmd : ui) {
+        if (cmd.vertices.empty()) continue;
         bool coverage = false;
-        unsigned tex = TextureFor(quads[i].texture, &overlay, &coverage);
-        const bool hasClip = quads[i].hasClip;
-        const glm::vec4 clip = quads[i].clip;
-        verts.clear();
-        size_t j = i;
-        for (; j < quads.size(); ++j) {
-            const OverlayQuad& qd = quads[j];
-            bool cov2 = false;
-            if (j > i && (TextureFor(qd.texture, &overlay, &cov2) != tex || qd.hasClip != hasClip ||
-                          (hasClip && qd.clip != clip)))
-                break;
-            glm::vec2 uv0 = qd.uvMin, uv1 = qd.uvMax;
-            if (const SpriteInfo* s = qd.texture.empty() ? nullptr : SpriteLibrary::Find(qd.texture)) {
-                // Sprite coordinates are within the sprite, v down; map into the atlas.
-                uv0 = {glm::mix(s->uv.x, s->uv.z, qd.uvMin.x), glm::mix(s->uv.y, s->uv.w, qd.uvMin.y)};
-                uv1 = {glm::mix(s->uv.x, s->uv.z, qd.uvMax.x), glm::mix(s->uv.y, s->uv.w, qd.uvMax.y)};
-            }
-            const float c[4] = {qd.color.r, qd.color.g, qd.color.b, qd.color.a};
-            const float corners[6][4] = {{qd.min.x, qd.min.y, uv0.x, uv0.y}, {qd.max.x, qd.min.y, uv1.x, uv0.y},
-                                         {qd.max.x, qd.max.y, uv1.x, uv1.y}, {qd.min.x, qd.min.y, uv0.x, uv0.y},
-                                         {qd.max.x, qd.max.y, uv1.x, uv1.y}, {qd.min.x, qd.max.y, uv0.x, uv1.y}};
-            for (auto& k : corners) {
-                verts.insert(verts.end(), k, k + 4);
-                verts.insert(verts.end(), c, c + 4);
-            }
+        const unsigned tex = TextureFor(cmd.texture, glyphs, &coverage);
+        const SpriteInfo* sprite =
+            cmd.texture.kind == UiTexture::Kind::Sprite ? SpriteLibrary::Find(cmd.texture.sprite) : nullptr;
+        // Plain colour samples the atlas's white sprite, so it batches with the sprites around it.
+        const bool plain = tex == whiteTex_ && whiteUv_.x >= 0;
+        const unsigned drawTex = plain ? atlasTex_ : tex;
+        const size_t first = verts.size() / 8;
+        for (const UiVertex& v : cmd.vertices) {
+            glm::vec2 uv = plain ? whiteUv_ : v.uv;
+            // Sprite coordinates run over the sprite; map them into its place in the atlas.
+            if (sprite) uv = {glm::mix(sprite->uv.x, sprite->uv.z, uv.x), glm::mix(sprite->uv.y, sprite->uv.w, uv.y)};
+            const float f[8] = {v.position.x, v.position.y, uv.x, uv.y, v.color.r, v.color.g, v.color.b, v.color.a};
+            verts.insert(verts.end(), f, f + 8);
         }
-        if (hasClip) {
+        const size_t count = verts.size() / 8 - first;
+        if (!runs.empty() && runs.back().tex == drawTex && runs.back().clipped == cmd.clipped &&
+            (!cmd.clipped || runs.back().clip == cmd.clip))
+            runs.back().count += count;
+        else
+            runs.push_back({drawTex, coverage, cmd.clipped, cmd.clip, first, count});
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
+    for (const Run& r : runs) {
+        if (r.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            // Clip rectangles are top-left based; GL scissors are bottom-left.
-            glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.y - clip.w), static_cast<GLsizei>(std::max(0.0f, clip.z)),
-                      static_cast<GLsizei>(std::max(0.0f, clip.w)));
+            glScissor(static_cast<GLint>(std::floor(r.clip.x)), static_cast<GLint>(std::floor(r.clip.y)),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, r.clip.width))),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, r.clip.height))));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, tex);
-        overlay_->Set("uCoverage", coverage ? 1 : 0);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size() / 8));
+        glBindTexture(GL_TEXTURE_2D, r.tex);
+        overlay_->Set("uCoverage", r.coverage ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
         Count();
-        i = j;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -608,9 +627,9 @@ void GlRenderer::Present(int ww, int wh) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image GlRenderer::ReadFrame() {
+Bitmap GlRenderer::ReadFrame() {
     if (!final_) return {};
-    Image img(final_->w, final_->h);
+    Bitmap img(final_->w, final_->h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> rows(img.pixels.size());

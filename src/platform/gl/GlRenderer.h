@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Image.h"
-#include "platform/render/OverlayDrawList.h"
+#include <glm/vec2.hpp>
+
+#include "platform/render/Bitmap.h"
 
 class Engine;
 struct Mesh;
 class GlProgram;
+class GlyphAtlas;
+struct UiDrawCommand;
+struct UiTexture;
 
 class GlRenderer {
 public:
@@ -25,12 +29,13 @@ public:
     // Needs a current GL context. False (with the reason) when a shader does not build.
     bool Init(std::string* error);
 
-    // Renders the engine's main camera view and the overlay into the frame target.
-    void Render(Engine& engine, int width, int height, const OverlayDrawList* overlay);
+    // Renders the engine's main camera view, then the interface commands over it (glyph pages
+    // from `glyphs`), into the frame target.
+    void Render(Engine& engine, int width, int height, const std::vector<UiDrawCommand>* ui, const GlyphAtlas* glyphs);
     // Copies the last frame to the window's framebuffer.
     void Present(int windowWidth, int windowHeight);
     // The last frame's pixels, top row first.
-    Image ReadFrame();
+    Bitmap ReadFrame();
 
     // Draw calls of the last frame, and how many of them drew the 3D world.
     int drawCalls() const { return drawCalls_; }
@@ -42,17 +47,18 @@ private:
     struct GpuTexture;
     void EnsureTargets(int w, int h, int sceneW, int sceneH, int samples);
     GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh);
-    unsigned TextureFor(const std::string& key, const OverlayDrawList* overlay, bool* coverage);
-    void DrawOverlay(const OverlayDrawList& overlay, int w, int h);
+    unsigned TextureFor(const UiTexture& key, const GlyphAtlas* glyphs, bool* coverage);
+    void DrawInterface(const std::vector<UiDrawCommand>& ui, const GlyphAtlas* glyphs, int w, int h);
     void Count(int n = 1) { drawCalls_ += n; }
 
     bool gles_;
     std::unique_ptr<GlProgram> mesh_, sky_, sprite_, ribbon_, bright_, blur_, post_, overlay_;
     std::unique_ptr<Target> sceneMs_, scene_, glowA_, glowB_, final_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
-    std::map<std::string, std::unique_ptr<GpuTexture>> textures_;
+    std::map<int, std::unique_ptr<GpuTexture>> glyphPages_;
     unsigned atlasTex_ = 0;
     unsigned whiteTex_ = 0;
+    glm::vec2 whiteUv_{-1.0f};  // centre of the atlas's white sprite
     unsigned emptyVao_ = 0;
     unsigned instanceVbo_ = 0;
     unsigned quadVao_ = 0, quadVbo_ = 0, spriteInstVbo_ = 0;

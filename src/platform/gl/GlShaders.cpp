@@ -335,7 +335,8 @@ out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    // Interface pixels have their origin at the bottom-left, as GL's window space does.
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -347,7 +348,7 @@ uniform int uCoverage;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
-    if (uCoverage == 1) t = vec4(1.0, 1.0, 1.0, t.a);
+    if (uCoverage == 1) t = vec4(1.0, 1.0, 1.0, t.r);  // glyph pages hold coverage only
     fragColor = t * vColor;
 }
 )";

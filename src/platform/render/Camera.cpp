@@ -1,21 +1,23 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Engine.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/render/Screen.h"
 
 Camera* Camera::Main(Engine& engine) { return RenderWorld::For(engine).MainCamera(); }
 
 void Camera::OnEnable() { RenderWorld::For(engine()).Add(this); }
 void Camera::OnDisable() { RenderWorld::For(engine()).Remove(this); }
 
-int Camera::pixelWidth() const { return Screen::width; }
-int Camera::pixelHeight() const { return Screen::height; }
-float Camera::aspect() const { return Screen::Aspect(); }
+// The screen is the engine's input screen size, which the window back end keeps at the drawable
+// size; headless runs keep the landscape default.
+int Camera::pixelWidth() const { return std::max(1, static_cast<int>(engine().input->ScreenWidth())); }
+int Camera::pixelHeight() const { return std::max(1, static_cast<int>(engine().input->ScreenHeight())); }
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 glm::mat4 Camera::ViewMatrix() const {
     // Eye space keeps the game's handedness: +X right, +Y up, +Z into the screen.

@@ -6,7 +6,7 @@
 
 namespace {
 struct Packed {
-    Image atlas;
+    Bitmap atlas;
     std::map<std::string, SpriteInfo> sprites;
 };
 
@@ -14,7 +14,7 @@ const Packed& Get() {
     static const Packed packed = [] {
         Packed p;
         const int size = 1024;
-        p.atlas = Image(size, size);
+        p.atlas = Bitmap(size, size);
         // Shelf packing in list order; a pixel of padding keeps filtering from bleeding.
         int x = 0, y = 0, shelf = 0;
         for (const SpriteGenerator::Sprite& s : SpriteGenerator::Sprites()) {
@@ -24,7 +24,7 @@ const Packed& Get() {
                 shelf = 0;
             }
             if (y + s.height + 2 > size) break;  // the list is sized to fit; never overrun
-            Image img(s.width, s.height);
+            Bitmap img(s.width, s.height);
             s.draw(img);
             for (int r = 0; r < s.height; ++r)
                 std::copy_n(img.At(0, r), s.width * 4, p.atlas.At(x + 1, y + 1 + r));
@@ -59,4 +59,10 @@ std::vector<std::string> SpriteLibrary::Names() {
     return out;
 }
 
-const Image& SpriteLibrary::Atlas() { return Get().atlas; }
+const Bitmap& SpriteLibrary::Atlas() { return Get().atlas; }
+
+Sprite SpriteLibrary::ForUi(const std::string& name) {
+    const SpriteInfo* s = Find(name);
+    if (!s) return {};
+    return Sprite(name, glm::vec2(static_cast<float>(s->width), static_cast<float>(s->height)), s->border);
+}

@@ -7,7 +7,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
+#include "platform/ui/Sprite.h"
 
 struct SpriteInfo {
     std::string name;
@@ -21,5 +22,7 @@ class SpriteLibrary {
 public:
     static const SpriteInfo* Find(const std::string& name);
     static std::vector<std::string> Names();
-    static const Image& Atlas();
+    static const Bitmap& Atlas();
+    // The interface's view of a sprite: its path, size and nine-slice border (empty if unknown).
+    static Sprite ForUi(const std::string& name);
 };

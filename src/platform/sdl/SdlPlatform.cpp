@@ -8,7 +8,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/sdl/SdlMixerBackend.h"
 
 namespace {
@@ -103,8 +102,7 @@ void SdlPlatform::UpdateSize() {
     SDL_GL_GetDrawableSize(Win(window_), &w, &h);
     width_ = std::max(1, w);
     height_ = std::max(1, h);
-    Screen::width = width_;
-    Screen::height = height_;
+    engine_.input->SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
 }
 
 void SdlPlatform::ToggleFullscreen() {
@@ -123,14 +121,18 @@ float SdlPlatform::FrameSeconds() {
 
 void SdlPlatform::PumpEvents() {
     SDL_Event e;
-    // Window points and drawable pixels differ on high-density screens.
+    Input& in = *engine_.input;
+    // Window points and drawable pixels differ on high-density screens; the game's screen has its
+    // origin at the bottom-left.
     int ww = 1, wh = 1;
     if (window_) SDL_GetWindowSize(Win(window_), &ww, &wh);
     const float sx = static_cast<float>(width_) / static_cast<float>(std::max(1, ww));
     const float sy = static_cast<float>(height_) / static_cast<float>(std::max(1, wh));
-    auto pointer = [&](PointerEvent p) {
-        if (onPointer) onPointer(p);
+    auto mouse = [&](int x, int y) { return glm::vec2(x * sx, static_cast<float>(height_) - y * sy); };
+    auto finger = [&](const SDL_TouchFingerEvent& f) {
+        return glm::vec2(f.x * static_cast<float>(width_), (1.0f - f.y) * static_cast<float>(height_));
     };
+    auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: engine_.RequestQuit(0); break;
@@ -143,55 +145,42 @@ void SdlPlatform::PumpEvents() {
             case SDL_APP_DIDENTERFOREGROUND: AudioSystem::For(engine_).SetPaused(false); break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11 ||
-                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
                     ToggleFullscreen();
                     break;
                 }
-                engine_.input->PressKey(KeyName(e.key.keysym.sym));
+                in.PressKey(KeyName(e.key.keysym.sym));
                 break;
-            case SDL_KEYUP: engine_.input->ReleaseKey(KeyName(e.key.keysym.sym)); break;
+            case SDL_KEYUP: in.ReleaseKey(KeyName(e.key.keysym.sym)); break;
+            case SDL_TEXTINPUT: in.TypeText(e.text.text); break;
+            // Mouse events that SDL made up from touches are skipped: the touches arrive themselves.
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) in.MouseMove(mouse(e.motion.x, e.motion.y));
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                engine_.input->PressKey(e.button.button == SDL_BUTTON_RIGHT ? "Mouse1" : e.button.button == SDL_BUTTON_LEFT ? "Mouse0" : "Mouse2");
-                if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
-                    mouseDown_ = true;
-                    lastMouseX_ = e.button.x * sx;
-                    lastMouseY_ = e.button.y * sy;
-                    pointer({-1, PointerEvent::Phase::Began, lastMouseX_, lastMouseY_, 0, 0});
-                }
+                if (e.button.which != SDL_TOUCH_MOUSEID) in.MouseDown(button(e.button.button), mouse(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                engine_.input->ReleaseKey(e.button.button == SDL_BUTTON_RIGHT ? "Mouse1" : e.button.button == SDL_BUTTON_LEFT ? "Mouse0" : "Mouse2");
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    float x = e.button.x * sx, y = e.button.y * sy;
-                    pointer({-1, PointerEvent::Phase::Ended, x, y, x - lastMouseX_, y - lastMouseY_});
-                }
+                if (e.button.which != SDL_TOUCH_MOUSEID) in.MouseUp(button(e.button.button), mouse(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                if (mouseDown_) {
-                    float x = e.motion.x * sx, y = e.motion.y * sy;
-                    pointer({-1, PointerEvent::Phase::Moved, x, y, x - lastMouseX_, y - lastMouseY_});
-                    lastMouseX_ = x;
-                    lastMouseY_ = y;
-                }
+            case SDL_FINGERDOWN: {
+                int id = 0;
+                while (std::any_of(fingers_.begin(), fingers_.end(), [&](auto& kv) { return kv.second == id; })) ++id;
+                fingers_[static_cast<int64_t>(e.tfinger.fingerId)] = id;
+                in.BeginTouch(id, finger(e.tfinger));
                 break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
+            }
+            case SDL_FINGERMOTION: {
+                auto it = fingers_.find(static_cast<int64_t>(e.tfinger.fingerId));
+                if (it != fingers_.end()) in.MoveTouch(it->second, finger(e.tfinger));
+                break;
+            }
             case SDL_FINGERUP: {
-                PointerEvent p;
-                p.id = static_cast<int64_t>(e.tfinger.fingerId);
-                p.phase = e.type == SDL_FINGERDOWN ? PointerEvent::Phase::Began
-                          : e.type == SDL_FINGERUP ? PointerEvent::Phase::Ended
-                                                   : PointerEvent::Phase::Moved;
-                p.x = e.tfinger.x * static_cast<float>(width_);
-                p.y = e.tfinger.y * static_cast<float>(height_);
-                p.dx = e.tfinger.dx * static_cast<float>(width_);
-                p.dy = e.tfinger.dy * static_cast<float>(height_);
-                pointer(p);
+                auto it = fingers_.find(static_cast<int64_t>(e.tfinger.fingerId));
+                if (it != fingers_.end()) {
+                    in.EndTouch(it->second, finger(e.tfinger));
+                    fingers_.erase(it);
+                }
                 break;
             }
             default: break;

@@ -1,21 +1,14 @@
 #pragma once
 // The desktop and phone back end: an SDL2 window with a GL 3.3 core (or GLES 3.0) context,
-// events turned into the engine's input (keys by name, touches and the mouse as pointers),
+// events fed into the engine's Input (keys by name, touches, the mouse, typed text, the screen
+// size),
 // focus loss pausing the audio, quitting, and the SDL2_mixer audio device. Headless runs use
 // the offscreen video driver and never open an audio device.
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <string>
 
 class Engine;
-
-struct PointerEvent {
-    enum class Phase { Began, Moved, Ended, Canceled };
-    int64_t id = 0;  // finger id; -1 for the mouse
-    Phase phase = Phase::Began;
-    float x = 0, y = 0;    // pixels from the top-left corner of the window
-    float dx = 0, dy = 0;  // movement since the last event of this pointer
-};
 
 struct PlatformConfig {
     bool headless = false;
@@ -50,9 +43,6 @@ public:
     int drawableHeight() const { return height_; }
     const std::string& audioDriver() const { return audioDriver_; }
 
-    // Pointer events (touch, and the mouse acting as a touch); set by the game to feed the UI.
-    std::function<void(const PointerEvent&)> onPointer;
-
 private:
     void UpdateSize();
     Engine& engine_;
@@ -61,8 +51,7 @@ private:
     bool gles_ = false;
     bool videoInit_ = false;
     bool audioOpen_ = false;
-    bool mouseDown_ = false;
-    float lastMouseX_ = 0, lastMouseY_ = 0;
+    std::map<int64_t, int> fingers_;  // SDL finger id -> the small id the game sees
     int width_ = 0, height_ = 0;
     uint64_t lastCounter_ = 0;
     std::string audioDriver_;

@@ -95,20 +95,29 @@ bool Canvas::IsInDrawnTree(const GameObject* go) {
 }
 
 namespace {
+// Groups that fit their content need their children's sizes first: a pass from the leaves up
+// settles those sizes, then a pass from the root down places everything.
+void FitTree(Transform* t) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    std::vector<Transform*> kids = t->Children();
+    for (Transform* k : kids) FitTree(k);
+    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+        if (g->enabled() && g->fitContent) g->ApplyLayout();
+}
 void LayoutTree(Transform* t) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
-    // A group that fits its content needs its children's own layouts first.
-    std::vector<Transform*> kids = t->Children();
-    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-        if (g->enabled() && g->fitContent)
-            for (Transform* k : kids) LayoutTree(k);
     for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
         if (g->enabled()) g->ApplyLayout();
+    std::vector<Transform*> kids = t->Children();
     for (Transform* k : kids) LayoutTree(k);
 }
 }  // namespace
 
 void Canvas::UpdateLayouts(const Engine& engine) {
-    for (Canvas* c : RootCanvases(engine)) LayoutTree(c->transform());
+    for (Canvas* c : RootCanvases(engine)) {
+        FitTree(c->transform());
+        LayoutTree(c->transform());
+    }
 }

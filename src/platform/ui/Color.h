@@ -15,6 +15,10 @@ struct Color {
 
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    // Component-wise arithmetic, so that colours can be tweened like vectors.
+    Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
     bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     bool operator!=(const Color& o) const { return !(*this == o); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/LocalizationManager.h"
 #include "core/RecordJson.h"
 #include "core/SaveCodec.h"
 #include "platform/Engine.h"
@@ -22,9 +23,11 @@ class CoreWorld : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         device = std::make_shared<RecordingDevice>();
+        LocalizationManager::Reset();
     }
     void TearDown() override {
         engine.reset();
+        LocalizationManager::Reset();
         std::filesystem::remove_all(dir);
     }
 

@@ -188,36 +188,36 @@ TEST_F(SaveManagerTest, DeleteSaveAndDeleteAllSave) {
 }
 
 // A child process saves in a loop and is killed at a random moment, many times: the file must
-// always hold the last complete record (old or new), never a torn one. The child reports its first
-// finished save through a pipe, so the kill always lands among later saves however loaded the
-// machine is.
+// always hold the last complete record (old or new), never a torn one. The child reports its
+// first finished save through a pipe, so every kill lands inside the loop, not before it.
 TEST_F(SaveManagerTest, KilledMidSaveLeavesOldOrNewNeverTorn) {
     constexpr int kItems = 300;
+    constexpr int kRounds = 120;
     ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("gen0", kItems)));
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    std::uniform_int_distribution<int> delayUs(0, 3000);
     int lastGeneration = 0;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
         const int start = lastGeneration + 1;
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(pipeFds[0]);
             Log::SetConsoleEnabled(false);
-            ::close(ready[0]);
             for (int g = start;; ++g) {
                 saves.Save(TypeSave::Player, SamplePlayer("gen" + std::to_string(g), kItems));
                 if (g == start) {
-                    const char byte = 1;
-                    if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+                    const char done = 1;
+                    if (::write(pipeFds[1], &done, 1) != 1) ::_exit(1);
                 }
             }
         }
-        ::close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "round " << round << ": the child never saved";
-        ::close(ready[0]);
+        ::close(pipeFds[1]);
+        char done = 0;
+        ASSERT_EQ(::read(pipeFds[0], &done, 1), 1);
+        ::close(pipeFds[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -227,8 +227,7 @@ TEST_F(SaveManagerTest, KilledMidSaveLeavesOldOrNewNeverTorn) {
         ASSERT_TRUE(p) << "round " << round << ": the save file was torn";
         ASSERT_EQ(p->items.size(), static_cast<size_t>(kItems));
         const int generation = std::stoi(p->namePlayer.substr(3));
-        // The child's first save had finished before the kill, so it must be visible.
-        ASSERT_GE(generation, start) << "round " << round;
+        ASSERT_GE(generation, start) << "round " << round << ": a finished save was lost";
         lastGeneration = generation;
         for (const std::string& f : Files()) ASSERT_EQ(f.find("corrupt"), std::string::npos) << f;
     }

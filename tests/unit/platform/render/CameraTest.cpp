@@ -2,15 +2,13 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 
 namespace {
 struct CameraFixture : ::testing::Test {
     Engine engine;
     Camera* cam = nullptr;
     void SetUp() override {
-        Screen::width = 1280;
-        Screen::height = 720;
+        engine.input->SetScreenSize({1280, 720});
         GameObject* go = engine.CreateObject("Main Camera");
         go->tag = "MainCamera";
         cam = go->AddComponent<Camera>();

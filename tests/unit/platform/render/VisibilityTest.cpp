@@ -3,7 +3,6 @@
 #include "platform/TestComponents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Screen.h"
 
 namespace {
 class SeenRecorder : public Component {
@@ -20,8 +19,7 @@ struct VisibilityFixture : ::testing::Test {
     Camera* cam = nullptr;
     GameObject* ship = nullptr;
     void SetUp() override {
-        Screen::width = 1280;
-        Screen::height = 720;
+        engine.input->SetScreenSize({1280, 720});
         GameObject* c = engine.CreateObject("Main Camera");
         c->tag = "MainCamera";
         cam = c->AddComponent<Camera>();
@@ -44,7 +42,7 @@ TEST_F(VisibilityFixture, RaisedOnChangesOnlyEachFrame) {
     EXPECT_EQ(trace.events.back(), "invisible");
 
     // Off to the side, but its bounds still reach into the view: seen.
-    const float edgeX = 20 * std::tan(glm::radians(30.0f)) * Screen::Aspect();
+    const float edgeX = 20 * std::tan(glm::radians(30.0f)) * (1280.0f / 720.0f);
     ship->transform()->SetPosition({edgeX + 0.4f, 0, 20});
     engine.Step();
     EXPECT_EQ(trace.events.back(), "visible");

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTween.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 // Stands in for a screen controller whose method a template binds to a button.
@@ -278,4 +279,46 @@ TEST_F(WidgetTest, LayoutGroupsPlaceChildren) {
     const UiRect top = grid->ScreenRect();
     EXPECT_EQ(grid->transform()->GetChild(4)->gameObject()->GetComponent<RectTransform>()->ScreenRect(),
               (UiRect{top.x + 110, top.y + top.height - 110, 100, 50}));
+}
+
+TEST_F(WidgetTest, WidgetTweensReachTheirEndAndDieWithTheWidget) {
+    Image* img = ImageAt("Img", 0, 0, 10, 10);
+    auto* group = img->gameObject()->AddComponent<CanvasGroup>();
+    img->type = Image::Type::Filled;
+    img->SetFillAmount(0);
+    UiTween::Color(*img, Color(1, 0, 0, 1), 0.5f);
+    UiTween::Alpha(*group, 0.25f, 0.5f);
+    UiTween::Fill(*img, 1, 0.5f);
+    engine->RunSeconds(0.25f);
+    EXPECT_GT(img->fillAmount, 0.3f);
+    EXPECT_LT(img->fillAmount, 1.0f);
+    engine->RunSeconds(0.5f);
+    EXPECT_EQ(img->color, Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(group->alpha, 0.25f);
+    EXPECT_FLOAT_EQ(img->fillAmount, 1);
+
+    UiTween::Fill(*img, 0, 1);
+    engine->Step();
+    const size_t running = engine->tweens.ActiveCount();
+    EXPECT_GE(running, 1u);
+    engine->Destroy(img->gameObject());
+    engine->RunFrames(2);
+    EXPECT_EQ(engine->tweens.ActiveCount(), running - 1);
+}
+
+TEST_F(WidgetTest, NearestEnclosingCanvas) {
+    RectTransform* panel = Widget("Panel", 0, 0, 100, 100);
+    RectTransform* inner = Widget("Inner", 0, 0, 50, 50, panel);
+    Canvas* nested = inner->gameObject()->AddComponent<Canvas>();
+    RectTransform* leaf = Widget("Leaf", 0, 0, 10, 10, inner);
+    EXPECT_EQ(Canvas::NearestCanvas(panel->gameObject()), canvas);
+    EXPECT_EQ(Canvas::NearestCanvas(leaf->gameObject()), nested);
+    EXPECT_EQ(nested->RootCanvas(), canvas);
+    EXPECT_FALSE(nested->IsRootCanvas());
+    GameObject* loose = engine->CreateObject("Loose");
+    EXPECT_EQ(Canvas::NearestCanvas(loose), nullptr);
+    // A switched-off canvas is no canvas to draw or drag in.
+    nested->SetEnabled(false);
+    EXPECT_EQ(Canvas::NearestCanvas(leaf->gameObject()), canvas);
+    EXPECT_FALSE(Canvas::IsInDrawnTree(leaf->gameObject()));
 }

@@ -1,11 +1,11 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include <png.h>
 
-bool Image::SavePng(const std::string& path, std::string* error) const {
+bool Bitmap::SavePng(const std::string& path, std::string* error) const {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height * 4) {
         if (error) *error = "empty image";
         return false;
@@ -23,7 +23,7 @@ bool Image::SavePng(const std::string& path, std::string* error) const {
     return true;
 }
 
-bool Image::LoadPng(const std::string& path, Image& out, std::string* error) {
+bool Bitmap::LoadPng(const std::string& path, Bitmap& out, std::string* error) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -32,7 +32,7 @@ bool Image::LoadPng(const std::string& path, Image& out, std::string* error) {
         return false;
     }
     img.format = PNG_FORMAT_RGBA;
-    Image result(static_cast<int>(img.width), static_cast<int>(img.height));
+    Bitmap result(static_cast<int>(img.width), static_cast<int>(img.height));
     if (!png_image_finish_read(&img, nullptr, result.pixels.data(), result.width * 4, nullptr)) {
         if (error) *error = std::string("cannot decode ") + path + ": " + img.message;
         png_image_free(&img);

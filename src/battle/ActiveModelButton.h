@@ -1,0 +1,46 @@
+#pragma once
+// The battle button of one active module (a weapon or a device): held with a finger or key F it
+// activates the module again and again; a cooldown reported by the module greys the button, fills
+// its cooldown image and counts the seconds down, and names the module on the shared banner.
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "battle/CooldownCommonUI.h"
+#include "items/Module.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Text.h"
+
+class ActiveModelButton : public Component,
+                          public IPointerDownHandler,
+                          public IPointerUpHandler,
+                          public IPointerClickHandler {
+    NW_COMPONENT(ActiveModelButton)
+public:
+    Handle<CooldownCommonUI> cooldownCommonUI;
+    Handle<Image> frame;
+    Handle<Image> cooldownImage;
+    Handle<Image> icon;
+    std::string lockSprite;
+    Handle<Text> timeCooldownText;
+
+    void Init(Module* module);
+    void Lock();
+
+    void OnPointerDown(PointerEventData& e) override { isActive_ = true; }
+    void OnPointerUp(PointerEventData& e) override { isActive_ = false; }
+    void OnPointerClick(PointerEventData& e) override {}
+    void Update() override;
+
+    Routine ActivateProcess();
+    Routine CooldownProcess(float timeCooldown);
+
+    Module* ActiveModel() const { return activeModel_.Get(); }
+    bool IsActive() const { return isActive_; }
+
+private:
+    Handle<Module> activeModel_;
+    bool isActive_ = false;
+};

@@ -1,0 +1,105 @@
+#include "battle/TurretLock.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "items/Module.h"
+#include "items/Ship.h"
+#include "items/Weapon.h"
+#include "platform/Engine.h"
+
+TurretLock* TurretLock::instance = nullptr;
+
+void TurretLock::Awake() { instance = this; }
+
+void TurretLock::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TurretLock::Start() {
+    StartCoroutine(SetWeaponTargets());
+    StartCoroutine(CheckTarget());
+}
+
+void TurretLock::NewTarget(Transform* t) {
+    if (t && !TargetAdded(t)) allTargets.emplace_back(t);
+}
+
+void TurretLock::DisableTarget(Transform* t) {
+    auto it = std::find_if(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h == t; });
+    if (it != allTargets.end()) allTargets.erase(it);
+}
+
+bool TurretLock::TargetAdded(Transform* t) const {
+    return std::any_of(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h == t; });
+}
+
+Routine TurretLock::SetWeaponTargets() {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    if (!ship) co_return;
+    for (const Handle<Module>& m : ship->activeModels) {
+        if (!m) continue;
+        if (Weapon* w = m->gameObject()->GetComponent<Weapon>()) weapons.emplace_back(w);
+    }
+}
+
+void TurretLock::FixedUpdate() {
+    for (const Handle<Weapon>& w : weapons) {
+        if (!w) continue;
+        if (target) {
+            const glm::vec3 pos = target->GetPosition();
+            w->lastTargetPos = pos;
+            if (targetLock) targetLock->transform()->SetPosition(pos);
+            w->target = target;
+        } else {
+            w->lastTargetPos = glm::vec3(0.0f);
+        }
+    }
+}
+
+Transform* TurretLock::Candidate() const {
+    if (!autoSelect) return allTargets.front().Get();
+    const glm::vec3 here = transform()->GetPosition();
+    Transform* best = nullptr;
+    float bestDistance = 0;
+    for (const Handle<Transform>& h : allTargets) {
+        const float d = glm::distance(here, h->GetPosition());
+        if (!best || d < bestDistance) {
+            best = h.Get();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Routine TurretLock::CheckTarget() {
+    co_await NextFrame{};
+    for (;;) {
+        std::erase_if(allTargets, [](const Handle<Transform>& h) { return !h; });
+        if (!allTargets.empty()) SetTarget(Candidate());
+        else DeselectTarget();
+        co_await NextFrame{};
+        co_await NextFrame{};
+    }
+}
+
+void TurretLock::SetTarget(Transform* newTarget) {
+    if (!newTarget) return;
+    if (oldTarget && selectIndicator) selectIndicator(*oldTarget, false);
+    if (glm::distance(transform()->GetPosition(), newTarget->GetPosition()) >= targetDistance) return;
+    target = newTarget;
+    if (selectIndicator) selectIndicator(*newTarget, true);
+    if (targetLock) targetLock->SetActive(true);
+    if (nonTargetLock) nonTargetLock->SetActive(false);
+    if (openEnemyPanel) openEnemyPanel(*newTarget);
+    oldTarget = target;
+}
+
+void TurretLock::DeselectTarget() {
+    target.Reset();
+    if (closeEnemyPanel) closeEnemyPanel();
+    if (targetLock && targetLock->activeSelf()) targetLock->SetActive(false);
+    if (nonTargetLock && !nonTargetLock->activeSelf()) nonTargetLock->SetActive(true);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The player's targeting: keeps the enemy ships currently on screen, locks the nearest one in
+// range (or the first, without auto-select), marks it, opens the enemy health panel for it and
+// feeds its position to every weapon of the player's ship each physics step.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
+#include "items/Ship.h"
+#include "items/Weapon.h"
+
+class TurretLock : public Component {
+    NW_COMPONENT(TurretLock)
+public:
+    static TurretLock* instance;
+
+    Handle<Ship> ship;
+    std::vector<Handle<Weapon>> weapons;
+    Handle<Transform> target;
+    Handle<Transform> oldTarget;
+    std::vector<Handle<Transform>> allTargets;
+    bool autoSelect = true;
+    float targetDistance = 400;
+    Handle<GameObject> targetLock;
+    Handle<GameObject> nonTargetLock;
+    Handle<GameObject> indicatorCanvas;
+    Handle<GameObject> indicatorPrefab;
+    std::string needTag;
+
+    // How the lock reaches the battle interface. The enemy panel opens for a locked ship and closes
+    // when nothing is locked; an enemy's indicator learns whether it is the selected one. Whoever
+    // builds the interface fills these in; without them the lock works on its own.
+    std::function<void(Transform& enemy)> openEnemyPanel;
+    std::function<void()> closeEnemyPanel;
+    std::function<void(Transform& enemy, bool selected)> selectIndicator;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    void NewTarget(Transform* t);
+    void DisableTarget(Transform* t);
+    bool TargetAdded(Transform* t) const;
+    void SetTarget(Transform* newTarget);
+    void DeselectTarget();
+
+    Routine SetWeaponTargets();
+    Routine CheckTarget();
+
+private:
+    // The candidate to lock: the nearest (earliest on ties) with auto-select, else the first.
+    Transform* Candidate() const;
+};
