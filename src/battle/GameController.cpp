@@ -6,6 +6,7 @@
 #include "battle/ShieldSystem.h"
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
+#include "battle/TurretLock.h"
 #include "core/Manager.h"
 #include "dungeon/BattleInfo.h"
 #include "core/ManagerScenes.h"
@@ -110,6 +111,7 @@ void GameController::InitPlayer() {
             flightControl->collisionMesh->localRotation = shield->localRotation;
         }
     }
+    if (TurretLock* lock = TurretLock::instance) lock->ship = ship;
     flightControl->speed = ship->speed;
     flightControl->slow_speed = ship->speed * 0.5f;
 
@@ -204,10 +206,12 @@ Routine GameController::GameControl() {
 }
 
 void GameController::FinishBattle() {
+    battleDrops = reward;
     if (PlayerFlightControl* pfc = PlayerFlightControl::instance) {
         pfc->slow_speed = 0;
         pfc->turnspeed = 0;
     }
+    if (TurretLock* lock = TurretLock::instance) lock->gameObject()->SetActive(false);
     if (GameInfoManager* info = Info()) info->dangeInfo.countEnemyDestroy += countEnemyDestroy;
     engine().input->SetMultiTouchEnabled(false);
     if (interfaceUi) interfaceUi->SetActive(false);

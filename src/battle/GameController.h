@@ -49,6 +49,9 @@ class GameController : public Component {
     float maxEnemy = 3;
     // Everything destroyed enemies dropped in this battle.
     std::vector<ItemRef> reward;
+    // The drops as they stood when the battle ended; the reward window later replaces `reward`
+    // with what it paid out.
+    std::vector<ItemRef> battleDrops;
     int countEnemyDestroy = 0;
     float prepareToStart = 0;
     Handle<GameObject> damageText;

@@ -23,6 +23,8 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiScenarioSteps.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "scenes/BattleScenario.h"
+#include "scenes/BattleScene.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -43,6 +45,11 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
     }
     engine.scenes.Register(-1, "sandbox",
                            [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
+    // Battle scenes from their data files, build index 3 onwards.
+    BattleSceneSettings battle;
+    battle.bot = sandbox.bot;
+    battle.quitAtEnd = sandbox.quitAtEnd;
+    RegisterBattleScenes(engine, battle);
 }
 
 int RunGame(const Options& options) {
@@ -123,6 +130,7 @@ int RunGame(const Options& options) {
     if (!options.script.empty()) {
         ScenarioRunner runner;
         AddCoreScenarioSteps(runner);
+        AddBattleScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

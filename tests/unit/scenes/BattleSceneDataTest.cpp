@@ -64,3 +64,36 @@ TEST(BattleSceneData, NamesTheBadField) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << c.text << " -> " << error;
     }
 }
+
+#include "platform/Engine.h"
+#include "scenes/BattleContent.h"
+#include "scenes/BattleScene.h"
+
+TEST(BattleSceneData, TheShippedScenesRegisterFromBuildIndexThreeWithOneBossBattle) {
+    Engine engine;
+    const std::vector<std::string> names = RegisterBattleScenes(engine, {});
+    ASSERT_GE(names.size(), 4u);
+    int bosses = 0, plain = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string file = names[i].substr(std::string("battle_").size());
+        EXPECT_TRUE(engine.scenes.Exists(kFirstBattleSceneIndex + static_cast<int>(i))) << names[i];
+        EXPECT_TRUE(engine.scenes.Exists(names[i]));
+        std::string error;
+        auto text = engine.resources.LoadText("Scenes/Battle/" + file);
+        ASSERT_TRUE(text) << file;
+        auto d = ParseBattleScene(*text, file, error);
+        ASSERT_TRUE(d) << error;
+        EXPECT_FALSE(d->asteroidFields.empty()) << file;
+        EXPECT_FALSE(d->sky.empty()) << file;
+        if (d->bossBattle) {
+            ++bosses;
+            // The boss is a real enemy template.
+            EXPECT_TRUE(engine.Service<BattleContent>().Enemy(d->bossEnemy)) << d->bossEnemy;
+        } else {
+            ++plain;
+        }
+    }
+    EXPECT_GE(plain, 3);
+    EXPECT_GE(bosses, 1);
+    EXPECT_TRUE(engine.Service<BattleContent>().report().Ok()) << engine.Service<BattleContent>().report().Text();
+}
