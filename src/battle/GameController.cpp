@@ -14,7 +14,7 @@
 #include "home_ui/WindowsReward.h"
 #include "items/IHpSystem.h"
 #include "items/ItemDatabase.h"
-#include "items/ItemText.h"
+#include "core/LocalizationManager.h"
 #include "items/Module.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
@@ -270,7 +270,7 @@ void GameController::CheakFinishDang() {
     }
     GameInfoManager* info = Info();
     if (openNewModes && info) openNewModes(info->dangeInfo.modePlayOpens);
-    if (windowFinishGame) windowFinishGame(ItemText::Get("id_dange_complite"), true);
+    if (windowFinishGame) windowFinishGame(LocalizationManager::GetText("id_dange_complite"), true);
     if (addMissionProgress) addMissionProgress(1, BattleProgress::CompliteDange);
 }
 
@@ -287,7 +287,7 @@ void GameController::Lose() {
         if (it && !it->IsShowUI()) kept.push_back(it);
     Handle<GameController> self(this);
     auto finish = [self] {
-        if (self && self->windowFinishGame) self->windowFinishGame(ItemText::Get("id_dange_lost"), false);
+        if (self && self->windowFinishGame) self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
     };
     if (WindowsReward* window = WindowsReward::instance)
         window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange);
