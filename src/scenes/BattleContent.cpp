@@ -39,7 +39,8 @@ GameObject* BattleContent::Enemy(const std::string& id) {
     GameObject* tpl = BattleTemplates::LoadEnemy(engine_, id, catalog_, report_);
     if (tpl) {
         // The enemy's drop table goes into its DropReward; its death counts and drops.
-        auto* drop = tpl->AddComponent<DropReward>();
+        auto* drop = tpl->GetComponent<DropReward>();
+        if (!drop) drop = tpl->AddComponent<DropReward>();
         if (const Talvenor::Reward* table = catalog_.FindReward(DropTableOf(engine_, id))) {
             drop->dropCurrencyList = table->dropCurrencyList;
             drop->dropItemsList = table->dropItemsList;
@@ -47,7 +48,8 @@ GameObject* BattleContent::Enemy(const std::string& id) {
             drop->isGarantDropRandom = table->isGarantDropRandom;
             drop->maxItemsDrop = table->maxItemsDrop;
         }
-        auto* death = tpl->AddComponent<DeathCheck>();
+        auto* death = tpl->GetComponent<DeathCheck>();
+        if (!death) death = tpl->AddComponent<DeathCheck>();
         death->isKillCount = true;
         death->Select();
         if (auto* hp = tpl->GetComponent<HpSystem>()) {

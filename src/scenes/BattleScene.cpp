@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "battle/CameraFlightFollow.h"
@@ -14,6 +15,7 @@
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
@@ -79,13 +81,17 @@ Joystick* BuildStick(Engine& engine, RectTransform* hud) {
 }
 
 // Keeps the bot's list of enemies to hunt in step with the battle: the spawned ships and the boss.
+// In a bot run without a script it also confirms the reward window and, once the battle is over
+// and the window closed, ends the program with a summary line.
 class BattleBotFeed : public Component {
     NW_COMPONENT(BattleBotFeed)
   public:
     Handle<FlightBot> bot;
     Handle<GameController> controller;
+    bool quitAtEnd = false;
     void Update() override {
         if (!bot || !controller) return;
+        if (quitAtEnd && controller->outcome() != GameController::Outcome::None) Finish();
         if (bot->weapons.empty())
             if (Ship* ship = controller->ShipPlayer())
                 for (const Handle<Module>& m : ship->activeModels)
@@ -98,6 +104,30 @@ class BattleBotFeed : public Component {
         if (Transform* boss = controller->bossBattleTarget.Get())
             if (auto* ai = boss->gameObject()->GetComponent<SpaceAI>()) bot->enemies.emplace_back(ai);
     }
+
+  private:
+    void Finish() {
+        const double now = engine().time.unscaledTime;
+        if (endedAt_ < 0) endedAt_ = now;
+        WindowsReward* window = WindowsReward::instance;
+        const bool open = window && window->ui && window->ui->activeSelf();
+        if (open && now - endedAt_ > 1.0 && !pressed_ && window->buttonNext) {
+            pressed_ = true;
+            window->buttonNext->Press();
+        }
+        if (open || now - endedAt_ < 1.5) return;
+        const bool win = controller->outcome() == GameController::Outcome::Win;
+        std::string line = std::string("battle: outcome=") + (win ? "win" : "lose") +
+                           " time=" + std::to_string(engine().time.time) +
+                           " kills=" + std::to_string(controller->countEnemyDestroy) +
+                           " drops=" + std::to_string(controller->battleDrops.size()) +
+                           " fire=" + std::to_string(bot->fireOrders()) + " dodges=" + std::to_string(bot->dodges());
+        Log::Info(line);
+        std::printf("%s\n", line.c_str());
+        engine().RequestQuit(win ? 0 : 3);
+    }
+    double endedAt_ = -1;
+    bool pressed_ = false;
 };
 
 void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneData& data) {
@@ -229,7 +259,10 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     BuildAsteroids(engine, content, data);
 
-    if (settings.bot) parts.bot = AttachBattleBot(*gc);
+    if (settings.bot) {
+        parts.bot = AttachBattleBot(*gc);
+        if (auto* feed = body->GetComponent<BattleBotFeed>()) feed->quitAtEnd = settings.quitAtEnd;
+    }
 
     // What the controller hands over once the ship is built: the damage model to the collision
     // volume, the modules to the buttons.
@@ -239,13 +272,9 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (bumpHandle) bumpHandle->playerShip = Handle<HpSystem>(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
         if (buttonsHandle) buttonsHandle->Init(ship.activeModels);
     };
-    // Until the run's finish window exists, the end of a run is written to the log (and a bot run
-    // without a script ends the program with it).
-    const bool quit = settings.quitAtEnd;
-    Engine* e = &engine;
-    gc->windowFinishGame = [e, quit](const std::string& text, bool isWin) {
+    // Until the run's finish window exists, the end of a run is written to the log.
+    gc->windowFinishGame = [](const std::string& text, bool isWin) {
         Log::Info(std::string("battle: run finished (") + (isWin ? "won" : "lost") + "): " + text);
-        if (quit) e->RequestQuit(isWin ? 0 : 3);
     };
     gcObj->SetActive(true);
 
