@@ -105,6 +105,7 @@ void GameInfoManager::CreateBattleInDange(std::vector<ShipEnemesInBattle> enemes
     b.id = id;
     b.idCell = idCellInMap;
     b.isFinishBattle = isFinishBattle;
+    ReleaseBattle();
     battleInfo = std::move(b);
 }
 
@@ -123,7 +124,19 @@ void GameInfoManager::CreateBattleInCompany(std::vector<ShipEnemesInBattle> enem
     b.openNextMode = std::move(modePlayOpen);
     b.idCompany = idCompany;
     b.reward = std::move(reward);
+    // The reward is rolled in the scene that chose the battle and paid in the battle scene, so its
+    // live items travel with the record.
+    for (const ItemRef& item : b.reward)
+        if (Component* c = dynamic_cast<Component*>(item.Get())) engine().DontDestroyOnLoad(c->gameObject());
+    ReleaseBattle();
     battleInfo = std::move(b);
+}
+
+void GameInfoManager::ReleaseBattle() {
+    if (!battleInfo) return;
+    for (const ItemRef& item : battleInfo->reward)
+        if (Component* c = dynamic_cast<Component*>(item.Get()))
+            if (c->gameObject()->scene == &engine().PersistentScene()) engine().Destroy(c->gameObject());
 }
 
 void GameInfoManager::AddHp(float proc) {

@@ -58,4 +58,6 @@ class GameInfoManager : public Component {
 
   private:
     void SaveRun();
+    // Frees the live reward items the replaced battle record carried across scenes.
+    void ReleaseBattle();
 };

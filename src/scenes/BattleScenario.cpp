@@ -228,6 +228,14 @@ void AddBattleScenarioSteps(ScenarioRunner& runner) {
             if (a.size() >= 2 && a[1] == "outcome") return OutcomeIs(a);
             if (a.size() >= 2 && a[1] == "savedfractions") return SavedFractions(e);
             if (a.size() >= 2 && a[1] == "paidkept") return PaidKept(e);
+            if (a.size() >= 4 && a[1] == "balance") {
+                GameInfoManager* run = BattleHarness::RunState(e);
+                auto n = ScenarioNumber(a[3]);
+                if (!run || !n) return "no run state or no number";
+                const int have = run->itemDatabase->GetCurrencyInfo(a[2]).count;
+                if (have != static_cast<int>(*n)) return a[2] + " is " + std::to_string(have);
+                return std::nullopt;
+            }
             if (a.size() >= 3 && a[1] == "kills") {
                 GameController* gc = Controller();
                 auto n = ScenarioNumber(a[2]);
@@ -235,7 +243,7 @@ void AddBattleScenarioSteps(ScenarioRunner& runner) {
                 if (gc->countEnemyDestroy < *n) return "kills " + std::to_string(gc->countEnemyDestroy);
                 return std::nullopt;
             }
-            return "usage: battle outcome none|win|lose | battle savedfractions | battle paidkept | battle kills N";
+            return "usage: battle outcome none|win|lose | savedfractions | paidkept | kills N | balance ID N";
         },
-        "battle outcome none|win|lose | savedfractions | paidkept | kills N (at least)");
+        "battle outcome none|win|lose | savedfractions | paidkept | kills N (at least) | balance ID N");
 }

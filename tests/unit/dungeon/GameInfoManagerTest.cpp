@@ -190,6 +190,22 @@ TEST_F(GameInfoManagerTest, BattleRecordsCopyTheirShipAndIgnoreWhatADungeonDoesN
     EXPECT_TRUE(HangarShip().activeModules.empty());
 }
 
+TEST_F(GameInfoManagerTest, ACampaignRewardTravelsToTheBattleSceneAndIsFreedWithItsRecord) {
+    engine->scenes.Register(5, "Fight", [](Engine&, Scene& scene) { scene.CreateObject("Arena"); });
+    ItemRef prize = Live(common, 300);
+    run->CreateBattleInCompany({}, 0, {prize}, "mode_a", {});
+    ASSERT_TRUE(engine->scenes.LoadSceneNow(5));
+    engine->Step();
+    ASSERT_TRUE(prize);  // survived the scene change
+    EXPECT_EQ(run->battleInfo->reward[0]->GetItemInfo().count, 300);
+
+    ItemRef next = Live(common, 10);
+    run->CreateBattleInCompany({}, 0, {next}, "mode_a", {});
+    engine->Step();
+    EXPECT_FALSE(prize);  // the replaced record's reward is gone
+    EXPECT_TRUE(next);
+}
+
 // What a restart keeps, by the moment the program closed.
 TEST_F(GameInfoManagerTest, ARestartResumesTheRunAsLastSaved) {
     NewRun();
