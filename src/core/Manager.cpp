@@ -38,15 +38,23 @@ void Manager::LoadData() {
 // reads nothing, so its file is neither moved nor touched; the manager's own step replaces it.
 
 // 1. SettingsManager::Init(GetSave<SettingsInfo>(Settings)).
-void Manager::LoadSettingsManager() {}
+void Manager::LoadSettingsManager() {
+    if (!settingsManager) return;
+    settingsManager->Init(saveManager ? saveManager->GetSave<SettingsInfo>(TypeSave::Settings) : std::nullopt);
+}
 
 // 2. ItemDatabase::Init().
-void Manager::LoadItemDatabase() {}
+void Manager::LoadItemDatabase() {
+    if (itemDatabase) itemDatabase->Init();
+}
 
 // 3. PlayerManager::InitPlayer(GetSave<Player>(Player)).
 void Manager::LoadDataPlayer() {
-    if (!saveManager) return;
-    std::optional<Player> saved = saveManager->GetSave<Player>(TypeSave::Player);
+    std::optional<Player> saved = saveManager ? saveManager->GetSave<Player>(TypeSave::Player) : std::nullopt;
+    if (playerManager) {
+        playerManager->InitPlayer(saved ? std::make_unique<Player>(std::move(*saved)) : nullptr);
+        return;
+    }
     loadedNamePlayer_ = saved ? saved->namePlayer : std::string();
 }
 
@@ -59,9 +67,8 @@ void Manager::LoadDataGameInfo() {
     GameInfoManager* run = gameInfoManager.Get();
     if (!run) return;
     if (!run->saveManager) run->saveManager = saveManager;
-    if (!run->itemDatabase) run->itemDatabase = Handle<ItemDatabase>(dynamic_cast<ItemDatabase*>(itemDatabase.Get()));
-    if (!run->playerManager)
-        run->playerManager = Handle<PlayerManager>(dynamic_cast<PlayerManager*>(playerManager.Get()));
+    if (!run->itemDatabase) run->itemDatabase = itemDatabase;
+    if (!run->playerManager) run->playerManager = playerManager;
     run->Init(saveManager ? saveManager->GetSave<DangeInfo>(TypeSave::GameInfo) : std::nullopt);
 }
 
@@ -75,5 +82,6 @@ void Manager::LoadOfferStor() {}
 void Manager::InitMission() {}
 
 std::string Manager::NamePlayer() const {
+    if (playerManager) return playerManager->player ? playerManager->player->namePlayer : std::string();
     return loadedNamePlayer_;
 }

@@ -70,6 +70,10 @@ int RunGame(const Options& options) {
     }
 
     Engine engine(config);
+    // A first start shows its texts in the language of the user's environment.
+    auto device = std::make_shared<RecordingDevice>();
+    device->language = LanguageFromEnvironment();
+    engine.SetDevice(device);
 
     // Graphics when there is a window to show or a picture to take; plain headless runs (tests,
     // scenarios, the bot) need neither a GPU nor SDL. The platform is declared after the engine
