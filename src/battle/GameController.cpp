@@ -15,6 +15,7 @@
 #include "items/IHpSystem.h"
 #include "items/ItemDatabase.h"
 #include "core/LocalizationManager.h"
+#include "core/MusicManager.h"
 #include "items/Module.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
@@ -54,7 +55,7 @@ GameController::GameController(const GameController& o)
 void GameController::Awake() {
     instance = this;
     engine().input->SetMultiTouchEnabled(true);
-    if (playNewTrack) playNewTrack(false);
+    if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(false);
 }
 
 void GameController::OnDestroy() {
@@ -296,13 +297,13 @@ void GameController::Lose() {
 }
 
 void GameController::NextMap(int idScene) {
-    if (stopMusic) stopMusic();
+    if (MusicManager* music = MusicManager::instance) music->StopMusic();
     LoadScene(idScene);
 }
 
 void GameController::RestartScene() {
     engine().input->SetMultiTouchEnabled(false);
-    if (playNewTrack) playNewTrack(true);
+    if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(true);
     LoadScene(2);
 }
 

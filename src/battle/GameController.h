@@ -36,8 +36,6 @@ class GameController : public Component {
     // Managers of the game that the battle reports to.
     static inline std::function<void(const std::vector<ModePlayOpen>&)> openNewModes;
     static inline std::function<void(int progress, BattleProgress kind)> addMissionProgress;
-    static inline std::function<void(bool menu)> playNewTrack;
-    static inline std::function<void()> stopMusic;
 
     Handle<PlayerFlightControl> flightControl;
     std::vector<Handle<Transform>> playerStartPos;
