@@ -40,6 +40,7 @@ GameController::GameController(const GameController& o)
     : Component(o),
       inventory(o.inventory),
       windowFinishGame(o.windowFinishGame),
+      fitShipBody(o.fitShipBody),
       initInterface(o.initInterface),
       interfaceUi(o.interfaceUi),
       flightControl(o.flightControl),
@@ -90,6 +91,7 @@ void GameController::InitPlayer() {
     shipPlayer = db->GetShip(battle->shipPlayer);
     Ship* ship = shipPlayer.Get();
     if (!ship) return;
+    if (fitShipBody) fitShipBody(*ship);
     GameObject* shipObject = ship->gameObject();
     shipObject->tag = "Player";
 

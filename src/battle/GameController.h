@@ -30,6 +30,9 @@ class GameController : public Component {
         inventory;
     // The final window of a run, with its localized text.
     std::function<void(const std::string& text, bool isWin)> windowFinishGame;
+    // Gives the player's ship, just copied from the item store, what it needs to fly and take
+    // hits (model, damage model, shield, module cells) when its template does not carry them.
+    std::function<void(Ship& ship)> fitShipBody;
     // The player's battle interface, shown while the battle runs.
     std::function<void(Ship& ship, PlayerFlightControl& flightControl)> initInterface;
     Handle<GameObject> interfaceUi;

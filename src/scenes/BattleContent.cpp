@@ -86,39 +86,44 @@ GameObject* BattleContent::ShieldBubble() {
     return shield_;
 }
 
-float BattleContent::PreparePlayerShip(Ship& def) {
-    if (auto it = shipRadius_.find(&def); it != shipRadius_.end()) return it->second;
+void BattleContent::FitBattleBody(Ship& ship) {
+    GameObject* root = ship.gameObject();
+    if (root->GetComponent<HpSystem>()) return;
     float radius = 2.5f;
-    GameObject* root = def.gameObject();
-    if (!root->GetComponent<HpSystem>()) {
-        if (GameObject* model = BattleTemplates::LoadPlayerShip(engine_, def.shipInfo.id, report_, &radius)) {
-            GameObject* copy = engine_.Instantiate(*model, root->transform());
-            copy->name = "Model";
-            copy->transform()->localPosition = glm::vec3(0.0f);
-            copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
-            def.cameraPosition = Handle<Component>(copy->GetComponent<CameraPosition>());
-        }
-        // Projectiles find the damage model through this volume; a trigger, so the flight body's
-        // own collision sphere around it never bumps into it.
-        auto* volume = root->AddComponent<SphereCollider>();
-        volume->radius = radius;
-        volume->isTrigger = true;
-        auto* hp = root->AddComponent<HpSystem>();
-        hp->Configure(def.hpStats);
-        GameObject* bubble = engine_.Instantiate(*ShieldBubble(), root->transform());
-        bubble->name = "Shield";
-        bubble->transform()->localScale = glm::vec3(radius);
-        hp->shieldEffect = bubble->GetComponent<ShieldSystem>();
-        def.hpSystem = Handle<Component>(hp);
-        if (def.cellModules.empty())
-            for (float side : {-kCellSide, kCellSide}) {
-                GameObject* cell = engine_.CreateTemplate("Cell", root->transform());
-                cell->transform()->localPosition = glm::vec3(side, 0, kCellAhead);
-                def.cellModules.emplace_back(cell->transform());
-            }
-    } else if (auto* hp = root->GetComponent<HpSystem>(); hp && hp->shieldEffect) {
-        radius = hp->shieldEffect->transform()->localScale.x;
+    if (GameObject* model = PlayerModel(ship.shipInfo.id, radius)) {
+        GameObject* copy = engine_.Instantiate(*model, root->transform());
+        copy->name = "Model";
+        copy->transform()->localPosition = glm::vec3(0.0f);
+        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        ship.cameraPosition = Handle<Component>(copy->GetComponent<CameraPosition>());
     }
-    shipRadius_[&def] = radius;
-    return radius;
+    // Projectiles find the damage model through this volume; a trigger, so the flight body's own
+    // collision sphere around it never bumps into it.
+    auto* volume = root->AddComponent<SphereCollider>();
+    volume->radius = radius;
+    volume->isTrigger = true;
+    auto* hp = root->AddComponent<HpSystem>();
+    hp->Configure(ship.hpStats);
+    GameObject* bubble = engine_.Instantiate(*ShieldBubble(), root->transform());
+    bubble->name = "Shield";
+    bubble->transform()->localScale = glm::vec3(radius);
+    hp->shieldEffect = bubble->GetComponent<ShieldSystem>();
+    ship.hpSystem = Handle<Component>(hp);
+    if (ship.cellModules.empty())
+        for (float side : {-kCellSide, kCellSide}) {
+            GameObject* cell = engine_.CreateObject("Cell", root->transform());
+            cell->transform()->localPosition = glm::vec3(side, 0, kCellAhead);
+            ship.cellModules.emplace_back(cell->transform());
+        }
+}
+
+GameObject* BattleContent::PlayerModel(const std::string& id, float& radius) {
+    auto it = models_.find(id);
+    if (it == models_.end()) {
+        Model m;
+        m.object = BattleTemplates::LoadPlayerShip(engine_, id, report_, &m.radius);
+        it = models_.emplace(id, m).first;
+    }
+    if (it->second.object) radius = it->second.radius;
+    return it->second.object;
 }

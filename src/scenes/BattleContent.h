@@ -24,8 +24,10 @@ class BattleContent {
     std::vector<GameObject*> Asteroids();
     // A shield bubble of radius 1 carrying a ShieldSystem.
     GameObject* ShieldBubble();
-    // Gives a catalogue ship its battle body once; returns the radius of its collision volume.
-    float PreparePlayerShip(Ship& definition);
+    // Gives a ship copied from the item store its battle body: the model, a trigger volume and the
+    // damage model from its durability, the shield bubble and two module cells. A ship that
+    // already carries a damage model is left as it is.
+    void FitBattleBody(Ship& ship);
 
     const ContentCatalog& catalog() const { return catalog_; }
     ContentReport& report() { return report_; }
@@ -38,5 +40,11 @@ class BattleContent {
     std::vector<GameObject*> asteroids_;
     bool asteroidsLoaded_ = false;
     GameObject* shield_ = nullptr;
-    std::map<const Ship*, float> shipRadius_;
+    struct Model {
+        GameObject* object = nullptr;
+        float radius = 2.5f;
+    };
+    // The battle model of a player ship and its collision radius, loaded once per id.
+    GameObject* PlayerModel(const std::string& id, float& radius);
+    std::map<std::string, Model> models_;
 };

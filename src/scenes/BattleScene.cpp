@@ -221,11 +221,6 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     ModalWindowsBuilder::BuildAll(engine);
 
-    // The player's ship from the catalogue needs its battle body before the controller copies it.
-    if (run && run->battleInfo && run->itemDatabase)
-        for (const Handle<Ship>& def : run->itemDatabase->allShips)
-            if (def && def->shipInfo.id == run->battleInfo->shipPlayer.id) content.PreparePlayerShip(*def);
-
     GameObject* gcObj = engine.CreateObject("GameController");
     gcObj->SetActive(false);
     auto* gc = gcObj->AddComponent<GameController>();
@@ -239,6 +234,9 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     gc->maxEnemy = data.maxEnemy;
     gc->bossBattle = data.bossBattle;
     gc->interfaceUi = hud->gameObject();
+    // The ship copied from the item store gets its battle body before the controller fits it.
+    BattleContent* contentPtr = &content;
+    gc->fitShipBody = [contentPtr](Ship& ship) { contentPtr->FitBattleBody(ship); };
     parts.controller = gc;
 
     if (!data.bossEnemy.empty()) {
