@@ -141,7 +141,10 @@ GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, co
     GameObject* root = engine.CreateTemplate(id);
     root->layer = r.Int(r.root, "layer", kEnemyLayer, 10, 31);
     root->tag = "Enemy";
-    root->AddComponent<Rigidbody>()->angularDrag = 0;
+    // The AI turns the ship itself; a bump must not set it spinning.
+    auto* body = root->AddComponent<Rigidbody>();
+    body->angularDrag = 0;
+    body->freezeRotation = true;
     const float scale = AddModel(r, *root);
     root->AddComponent<SphereCollider>()->radius = r.Float(r.root, "radius", 2, 0.1f, 100, true) / scale;
 

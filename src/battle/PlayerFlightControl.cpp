@@ -5,6 +5,7 @@
 
 #include "battle/CameraFlightFollow.h"
 #include "battle/FlightMath.h"
+#include "battle/HpSystem.h"
 #include "items/Module.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -133,7 +134,16 @@ void PlayerFlightControl::updateBanking() {
     mt->SetRotation(FlightMath::Slerp(mt->GetRotation(), EulerToQuat(e), bank_rotation_speed * dt));
 }
 
-void PlayerFlightControl::SetEvasion(bool on) { evasive = on; }
+void PlayerFlightControl::SetEvasion(bool on) {
+    evasive = on;
+    // Projectiles pass the ship's damage model: on the visible ship, or on the collision volume
+    // when the volume carries it.
+    HpSystem* hp = nullptr;
+    if (Transform* ship = playerShip.Get()) hp = ship->gameObject()->GetComponent<HpSystem>();
+    if (!hp)
+        if (Transform* volume = collisionMesh.Get()) hp = volume->gameObject()->GetComponent<HpSystem>();
+    if (hp) hp->evasion = on;
+}
 
 Routine PlayerFlightControl::Maneuver(bool left) {
     if (useManeuver) co_return;

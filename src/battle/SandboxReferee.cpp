@@ -40,6 +40,13 @@ void SandboxReferee::Start() {
     taken_.object = playerShip;
 }
 
+int SandboxReferee::EnemiesLeft() const {
+    int alive = 0;
+    for (const auto& e : enemies)
+        if (e) ++alive;
+    return alive;
+}
+
 float SandboxReferee::damageDealt() const {
     float sum = 0;
     for (const Tracked& t : tracked_) sum += t.lost;
@@ -54,8 +61,12 @@ void SandboxReferee::Update() {
         if (t.object) ++alive;
     }
     Refresh(taken_);
+    if (FlightBot* b = bot.Get()) {
+        fireOrders_ = b->fireOrders();
+        dodges_ = b->dodges();
+    }
     if (!playerShip) Finish("Lose");
-    else if (alive == 0) Finish("Win");
+    else if (alive == 0 && !tracked_.empty()) Finish("Win");
     else if (timeLimit > 0 && engine().time.time - startTime_ >= timeLimit) Finish("Draw");
 }
 
@@ -82,13 +93,15 @@ void SandboxReferee::Finish(const std::string& outcome) {
         f->slow_speed = 0;
         f->turnspeed = 0;
     }
+    if (outcome == "Lose")
+        if (GameObject* model = playerModel.Get()) engine().Destroy(model);
     int alive = 0;
     for (const Tracked& t : tracked_)
         if (t.object) ++alive;
     char buf[256];
     std::snprintf(buf, sizeof buf, "sandbox: outcome=%s time=%.2f enemies=%d/%zu dealt=%.1f taken=%.1f fire=%d dodges=%d digest=%s",
                   outcome.c_str(), engine().time.time - startTime_, alive, tracked_.size(), damageDealt(), damageTaken(),
-                  bot ? bot->fireOrders() : 0, bot ? bot->dodges() : 0, Digest().c_str());
+                  fireOrders_, dodges_, Digest().c_str());
     summary_ = buf;
     Log::Info(summary_);
     if (quitAtEnd) {

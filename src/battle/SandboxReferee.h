@@ -1,7 +1,7 @@
 #pragma once
-// Watches a sandbox fight and ends it: a win when every enemy is gone, a loss when the player's
-// ship is gone, otherwise a draw when the time runs out. At the end it stops the player's ship as a
-// battle's end does, writes one summary line (outcome, time, enemies left, damage dealt and taken,
+// Watches a sandbox fight and ends it: a win when every enemy is gone (a fight without enemies is
+// never won), a loss when the player's ship is gone, otherwise a draw when the time runs out. At
+// the end it stops the player's ship as a battle's end does, writes one summary line (outcome, time, enemies left, damage dealt and taken,
 // the bot's fire orders and a digest of the final poses) and, when asked, quits the game.
 #include <string>
 #include <vector>
@@ -15,7 +15,8 @@ class SandboxReferee : public Component {
     NW_COMPONENT(SandboxReferee)
 public:
     std::vector<Handle<GameObject>> enemies;
-    Handle<GameObject> playerShip;
+    Handle<GameObject> playerShip;   // the object with the player's damage model
+    Handle<GameObject> playerModel;  // the visible ship, removed when the player loses
     Handle<PlayerFlightControl> flight;
     Handle<FlightBot> bot;
     float timeLimit = 90;  // 0 or less: no time limit
@@ -28,6 +29,7 @@ public:
     const std::string& outcome() const { return outcome_; }
     const std::string& summary() const { return summary_; }
     float damageDealt() const;
+    int EnemiesLeft() const;
     float damageTaken() const { return taken_.lost; }
 
 private:
@@ -45,4 +47,5 @@ private:
     bool finished_ = false;
     std::string outcome_, summary_;
     double startTime_ = 0;
+    int fireOrders_ = 0, dodges_ = 0;  // the bot's, kept after its ship is gone
 };

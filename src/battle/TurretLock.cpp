@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "battle/HpSystem.h"
+#include "battle/SpaceAI.h"
 #include "items/Module.h"
 #include "items/Ship.h"
 #include "items/Weapon.h"
@@ -93,7 +95,13 @@ void TurretLock::SetTarget(Transform* newTarget) {
     if (selectIndicator) selectIndicator(*newTarget, true);
     if (targetLock) targetLock->SetActive(true);
     if (nonTargetLock) nonTargetLock->SetActive(false);
-    if (openEnemyPanel) openEnemyPanel(*newTarget);
+    if (openEnemyPanel) {
+        GameObject* enemy = newTarget->gameObject();
+        if (HpSystem* hp = enemy->GetComponent<HpSystem>()) {
+            const SpaceAI* ai = enemy->GetComponent<SpaceAI>();
+            openEnemyPanel(*hp, ai ? ai->GetName() : enemy->name);
+        }
+    }
     oldTarget = target;
 }
 

@@ -13,6 +13,8 @@
 #include "items/Ship.h"
 #include "items/Weapon.h"
 
+class HpSystem;
+
 class TurretLock : public Component {
     NW_COMPONENT(TurretLock)
 public:
@@ -31,10 +33,11 @@ public:
     Handle<GameObject> indicatorPrefab;
     std::string needTag;
 
-    // How the lock reaches the battle interface. The enemy panel opens for a locked ship and closes
-    // when nothing is locked; an enemy's indicator learns whether it is the selected one. Whoever
-    // builds the interface fills these in; without them the lock works on its own.
-    std::function<void(Transform& enemy)> openEnemyPanel;
+    // How the lock reaches the battle interface. The enemy panel opens for a locked ship (with its
+    // damage model and its name and level) and closes when nothing is locked; an enemy's indicator
+    // learns whether it is the selected one. Whoever builds the interface fills these in; without
+    // them the lock works on its own.
+    std::function<void(HpSystem& enemy, const std::string& name)> openEnemyPanel;
     std::function<void()> closeEnemyPanel;
     std::function<void(Transform& enemy, bool selected)> selectIndicator;
 

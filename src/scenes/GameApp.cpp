@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/BattleScenario.h"
 #include "core/CoreScenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -23,7 +24,7 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiScenarioSteps.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "scenes/BattleScenario.h"
+#include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
@@ -135,6 +136,7 @@ int RunGame(const Options& options) {
         ScenarioRunner runner;
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
+        AddBattleRecordSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

@@ -1,16 +1,22 @@
 #include "scenes/SandboxScene.h"
 
+#include <algorithm>
+
 #include "battle/BattleTemplates.h"
 #include "battle/CameraFlightFollow.h"
 #include "battle/FireSeam.h"
 #include "battle/FlightBot.h"
 #include "battle/GenerateAsteriodField.h"
 #include "battle/HpSystem.h"
+#include "battle/ModuleButtonsUI.h"
+#include "battle/TurretLock.h"
 #include "battle/PlayerFlightControl.h"
+#include "battle/SandboxHud.h"
 #include "battle/SandboxReferee.h"
 #include "battle/ShipCollision.h"
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
+#include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
 #include "items/ContentReport.h"
@@ -36,17 +42,22 @@ Joystick* BuildStick(Engine& engine, RectTransform* hud) {
     bg->AnchorAt({0, 0}, {0, 0});
     bg->anchoredPosition = {48, 48};
     bg->sizeDelta = {240, 240};
-    bg->gameObject()->AddComponent<Image>()->color = {0.55f, 0.6f, 0.9f, 0.25f};
+    auto* ring = bg->gameObject()->AddComponent<Image>();
+    ring->SetSprite(Sprite("Sprites/UI/Ring", {64, 64}));
+    ring->color = {0.6f, 0.75f, 1.0f, 0.55f};
     RectTransform* knob = RectTransform::Create(engine, "Handle", bg);
     knob->sizeDelta = {100, 100};
-    knob->gameObject()->AddComponent<Image>()->color = {0.75f, 0.8f, 1.0f, 0.6f};
+    auto* ball = knob->gameObject()->AddComponent<Image>();
+    ball->SetSprite(Sprite("Sprites/UI/Circle", {64, 64}));
+    ball->color = {0.75f, 0.85f, 1.0f, 0.7f};
+    ball->raycastTarget = false;
     auto* stick = bg->gameObject()->AddComponent<Joystick>();
     stick->handle = knob;
     stick->deadZone = 0.05f;
     return stick;
 }
 
-// A damage model with the given maxima at level 1, layers full.
+// A damage model with the given maxima at `level`, layers full.
 HpSystem* AddHp(GameObject& go, const HpStats& stats, int level) {
     auto* hp = go.AddComponent<HpSystem>();
     hp->levelStats = level;
@@ -90,12 +101,13 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     GameObject* body = engine.CreateObject("PlayerFlight");
     body->tag = "Player";
     auto* rb = body->AddComponent<Rigidbody>();
-    // Mass and drag shape the turning: the stick's torque is small, so a light angular drag
-    // gives a turn of about 40 degrees a second that settles in under a second.
-    rb->angularDrag = 1.5f;
+    // With the stick's torque (turnspeed below) this drag gives a turn of about 57 degrees a
+    // second that settles in half a second; the visible ship follows at the ship's own rate.
+    rb->angularDrag = 2.0f;
     auto* fc = body->AddComponent<PlayerFlightControl>();
     GameObject* model = engine.CreateObject("Model", body->transform());
-    GameObject* collision = engine.CreateObject("Collision", body->transform());
+    // The collision volume rides on the model, so a side-step carries it out of the way.
+    GameObject* collision = engine.CreateObject("Collision", model->transform());
     collision->tag = "Player";
     collision->AddComponent<SphereCollider>()->radius = radius;
 
@@ -106,23 +118,34 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     follow->masterFollow = model->transform();
     follow->rotationSpeed = rotate;
     out.playerShip = ship;
-    out.playerHp = AddHp(*ship, hpStats, 1);
+    // The damage model sits on the collision volume, where projectiles and the enemies' lines of
+    // fire meet the ship; its death takes the whole flight rig with it.
+    out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
+    out.playerHp->destroyTarget = body;
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
-    bump->force = 100;
+    bump->force = 20;
     bump->playerShip = out.playerHp;
 
-    if (auto* gun = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, "wpn_pulse_cannon"))) {
-        for (float side : {-1.2f, 1.2f}) {
-            GameObject* copy = engine.Instantiate(*gun->gameObject(), ship->transform());
-            copy->transform()->localPosition = glm::vec3(side, 0, 1.5f) / ship->transform()->localScale;
-            copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
-            auto* w = copy->GetComponent<Weapon>();
-            FireSeam::Mount(*w, ship->transform());
-            out.playerWeapons.push_back(w);
+    // The player's guns, one module button each. The turret lock on the body feeds them the
+    // nearest enemy on screen.
+    for (const std::string& id : settings.playerWeapons) {
+        auto* gun = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, id));
+        if (!gun) {
+            Log::Error("sandbox: no weapon module '" + id + "' in the item catalogue");
+            continue;
         }
+        GameObject* copy = engine.Instantiate(*gun->gameObject(), ship->transform());
+        copy->transform()->localPosition = glm::vec3(0, 0, 1.5f) / ship->transform()->localScale;
+        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        auto* w = copy->GetComponent<Weapon>();
+        FireSeam::Mount(*w, ship->transform());
+        out.playerWeapons.push_back(w);
     }
+    auto* lock = body->AddComponent<TurretLock>();
+    for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
+    out.turretLock = lock;
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
@@ -136,15 +159,31 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     fc->collisionMesh = collision->transform();
     fc->playerShip = ship->transform();
     fc->cameraFlight = chase;
+    RectTransform* hudRoot = nullptr;
     if (settings.hud || settings.bot) {
         RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
         hud->gameObject()->AddComponent<Canvas>();
         fc->joystick = BuildStick(engine, hud);
+        out.buttons = ModuleButtonsUI::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
+        std::vector<Handle<Module>> modules;
+        for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
+        // Weapons without an icon of their own show their damage type's.
+        for (Weapon* w : out.playerWeapons)
+            if (w->iconModule.empty()) w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
+        out.buttons->Init(modules);
+        for (auto& h : out.buttons->buttons)
+            if (ActiveModelButton* button = h.Get())
+                if (Image* frame = button->frame.Get()) {
+                    frame->SetSprite(Sprite("Sprites/UI/ButtonDark", {64, 64}, glm::vec4(16.0f)));
+                    frame->type = Image::Type::Sliced;
+                    frame->color = Color(1, 1, 1, 0.9f);
+                }
+        hudRoot = hud;
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
     fc->slow_speed = speed * 0.5f;
-    fc->turnspeed = 100;
+    fc->turnspeed = 200;
     out.flight = fc;
 
     // Enemies ahead of the player, spread out, facing it.
@@ -186,18 +225,29 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         out.bot = body->AddComponent<FlightBot>();
         out.bot->control = fc;
         out.bot->enemies = ais;
-        for (Weapon* w : out.playerWeapons) out.bot->weapons.emplace_back(w);
+        out.bot->buttons = out.buttons;
+        out.bot->health = out.playerHp;
+        out.bot->lock = out.turretLock;
     }
 
     GameObject* refObj = engine.CreateObject("Referee");
     auto* referee = refObj->AddComponent<SandboxReferee>();
     referee->enemies = enemyObjects;
-    referee->playerShip = ship;
+    referee->playerShip = collision;
+    referee->playerModel = ship;
     referee->flight = fc;
     referee->bot = out.bot;
     referee->timeLimit = settings.timeLimit;
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
+    if (hudRoot) {
+        SandboxHud* readouts = SandboxHud::Build(engine, hudRoot);
+        readouts->player = out.playerHp;
+        readouts->referee = referee;
+    }
+    // The verdict is read from the text table; a sandbox started directly has none loaded yet.
+    if (LocalizationManager::GetText("id_sandbox_win") == "id_sandbox_win")
+        LocalizationManager::SetLang(LocalizationManager::Language::Eng);
 
     if (!report.Ok()) Log::Error("sandbox: content problems:\n" + report.Text());
     return out;

@@ -16,10 +16,12 @@ class FlightBot;
 class GameObject;
 class GenerateAsteriodField;
 class HpSystem;
+class ModuleButtonsUI;
 class PlayerFlightControl;
 class SandboxReferee;
 class Scene;
 class SpaceAI;
+class TurretLock;
 class Weapon;
 
 struct SandboxSettings {
@@ -35,7 +37,11 @@ struct SandboxSettings {
     // How far ahead of the player the enemies start, give or take 50 on every axis.
     float enemyDistance = 220;
     std::string playerShipId = "ship_caravel";
-    // The on-screen controls (stick, module buttons); headless benchmarks may go without.
+    int playerLevel = 3;  // the level of the ship's protection
+    // Weapon modules of the item catalogue the player's ship carries, one button each.
+    std::vector<std::string> playerWeapons{"wpn_pulse_cannon", "wpn_pulse_cannon", "wpn_autocannon"};
+    // The on-screen controls (stick, module buttons); a bot run always has them, since the bot
+    // works them as a person would.
     bool hud = true;
 };
 
@@ -45,6 +51,8 @@ struct SandboxBattle {
     HpSystem* playerHp = nullptr;
     FlightBot* bot = nullptr;  // only with settings.bot
     SandboxReferee* referee = nullptr;
+    TurretLock* turretLock = nullptr;
+    ModuleButtonsUI* buttons = nullptr;  // with the on-screen controls only
     GenerateAsteriodField* field = nullptr;
     std::vector<SpaceAI*> enemies;
     std::vector<Weapon*> playerWeapons;

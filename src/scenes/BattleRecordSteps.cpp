@@ -1,4 +1,4 @@
-#include "scenes/BattleScenario.h"
+#include "scenes/BattleRecordSteps.h"
 
 #include <cmath>
 #include <map>
@@ -196,7 +196,7 @@ Check PaidKept(Engine& e) {
 }
 }  // namespace
 
-void AddBattleScenarioSteps(ScenarioRunner& runner) {
+void AddBattleRecordSteps(ScenarioRunner& runner) {
     runner.AddCommand(
         "battle",
         [](Engine& e, const Args& a) -> StepOutcome {

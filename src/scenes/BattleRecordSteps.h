@@ -4,4 +4,4 @@
 // saved and what was paid.
 class ScenarioRunner;
 
-void AddBattleScenarioSteps(ScenarioRunner& runner);
+void AddBattleRecordSteps(ScenarioRunner& runner);
