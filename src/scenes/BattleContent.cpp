@@ -11,7 +11,6 @@
 #include "items/ContentLoader.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -86,9 +85,9 @@ GameObject* BattleContent::ShieldBubble() {
     return shield_;
 }
 
-void BattleContent::FitBattleBody(Ship& ship) {
+void BattleContent::FitBattleBody(Ship& ship, GameObject& collisionVolume) {
     GameObject* root = ship.gameObject();
-    if (root->GetComponent<HpSystem>()) return;
+    if (root->GetComponent<HpSystem>() || ship.hpSystem) return;
     float radius = 2.5f;
     if (GameObject* model = PlayerModel(ship.shipInfo.id, radius)) {
         GameObject* copy = engine_.Instantiate(*model, root->transform());
@@ -97,13 +96,11 @@ void BattleContent::FitBattleBody(Ship& ship) {
         copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
         ship.cameraPosition = Handle<Component>(copy->GetComponent<CameraPosition>());
     }
-    // Projectiles find the damage model through this volume; a trigger, so the flight body's own
-    // collision sphere around it never bumps into it.
-    auto* volume = root->AddComponent<SphereCollider>();
-    volume->radius = radius;
-    volume->isTrigger = true;
-    auto* hp = root->AddComponent<HpSystem>();
+    // The damage model sits on the flight rig's collision volume, where projectiles and the
+    // enemies' lines of fire meet the ship; its death destroys the visible ship.
+    auto* hp = collisionVolume.AddComponent<HpSystem>();
     hp->Configure(ship.hpStats);
+    hp->destroyTarget = root;
     GameObject* bubble = engine_.Instantiate(*ShieldBubble(), root->transform());
     bubble->name = "Shield";
     bubble->transform()->localScale = glm::vec3(radius);

@@ -24,10 +24,10 @@ class BattleContent {
     std::vector<GameObject*> Asteroids();
     // A shield bubble of radius 1 carrying a ShieldSystem.
     GameObject* ShieldBubble();
-    // Gives a ship copied from the item store its battle body: the model, a trigger volume and the
-    // damage model from its durability, the shield bubble and two module cells. A ship that
-    // already carries a damage model is left as it is.
-    void FitBattleBody(Ship& ship);
+    // Gives a ship copied from the item store its battle body: the model, the shield bubble and
+    // two module cells on the ship, and its damage model (from its durability) on the flight
+    // rig's collision volume. A ship that already carries a damage model is left as it is.
+    void FitBattleBody(Ship& ship, GameObject& collisionVolume);
 
     const ContentCatalog& catalog() const { return catalog_; }
     ContentReport& report() { return report_; }

@@ -114,7 +114,17 @@ std::string SetUp(Engine& engine, const Setup& setup) {
     if (!run->dangeInfo.isCreating) run->CreateNewDange("structure_harness", setup.enemyLevel, {});
     if (setup.procHp) run->dangeInfo.procHpShip = *setup.procHp;
     if (setup.procArmor) run->dangeInfo.procArmorShip = *setup.procArmor;
-    if (setup.procHp || setup.procArmor) run->SaveStageDange();
+    if (ShipInfo* ship = run->dangeInfo.currentShip ? &*run->dangeInfo.currentShip : nullptr) {
+        if (!setup.fit.empty()) ship->activeModules.clear();
+        for (const std::string& id : setup.fit) {
+            auto* def = dynamic_cast<IItem*>(
+                engine.Service<BattleContent>().catalog().Find(ContentVisitor::Kind::Module, id));
+            if (!def) return "no module '" + id + "'";
+            ship->activeModules.push_back(def->GetItemInfo());
+        }
+        if (setup.shipLevel) ship->level = *setup.shipLevel;
+    }
+    if (setup.procHp || setup.procArmor || !setup.fit.empty() || setup.shipLevel) run->SaveStageDange();
     run->CreateBattleInDange(std::move(enemes), setup.enemyLevel, 0, 1, {}, setup.finishBattle);
     return {};
 }

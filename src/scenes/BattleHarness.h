@@ -26,6 +26,9 @@ struct Setup {
     int enemyLevel = 0;
     // Dungeon: the run's hull and armour fractions when a new run is made.
     std::optional<float> procHp, procArmor;
+    // Dungeon: the run ship's active modules (module ids, replacing its own) and level.
+    std::vector<std::string> fit;
+    std::optional<int> shipLevel;
     // Campaign: the fixed reward, currency or item ids with amounts.
     std::vector<Group> reward;
     std::string idCompany = "company_harness";

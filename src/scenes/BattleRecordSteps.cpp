@@ -64,7 +64,8 @@ std::string Fmt(float v) {
 }
 
 StepOutcome SetUpBattle(Engine& e, const Args& a) {
-    // battle dange|company [finish] [hp F] [armor F] [level N] ENEMY=COUNT... [reward ID=COUNT...]
+    // battle dange|company [finish] [hp F] [armor F] [level N] [fit M,M...] [shiplevel N]
+    //        ENEMY=COUNT... [reward ID=COUNT...]
     BattleHarness::Setup setup;
     setup.company = a[1] == "company";
     bool rewards = false;
@@ -80,12 +81,21 @@ StepOutcome SetUpBattle(Engine& e, const Args& a) {
             setup.finishBattle = true;
         } else if (w == "reward") {
             rewards = true;
-        } else if (w == "hp" || w == "armor" || w == "level") {
+        } else if (w == "fit") {
+            if (i + 1 >= a.size()) return StepOutcome::Failed("'fit' needs module ids");
+            std::string list = a[++i];
+            for (size_t start = 0; start <= list.size();) {
+                const size_t comma = std::min(list.find(',', start), list.size());
+                if (comma > start) setup.fit.push_back(list.substr(start, comma - start));
+                start = comma + 1;
+            }
+        } else if (w == "hp" || w == "armor" || w == "level" || w == "shiplevel") {
             auto n = number(w.c_str());
             if (!n) return StepOutcome::Failed("'" + w + "' needs a number");
             if (w == "hp") setup.procHp = static_cast<float>(*n);
             if (w == "armor") setup.procArmor = static_cast<float>(*n);
             if (w == "level") setup.enemyLevel = static_cast<int>(*n);
+            if (w == "shiplevel") setup.shipLevel = static_cast<int>(*n);
         } else {
             BattleHarness::Group g;
             if (!ParseGroup(w, g)) return StepOutcome::Failed("expected ENEMY=COUNT, got '" + w + "'");
@@ -211,7 +221,8 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
             }
             return StepOutcome::Failed("unknown battle step '" + a[1] + "'");
         },
-        "battle dange|company [finish] [hp F] [armor F] [level N] ENEMY=COUNT... [reward ID=COUNT...] | "
+        "battle dange|company [finish] [hp F] [armor F] [level N] [fit M,M...] [shiplevel N] ENEMY=COUNT... "
+        "[reward ID=COUNT...] | "
         "battle bot | battle drop ID=COUNT... | battle damage player|boss|enemies POWER");
     runner.AddCommand(
         "seed",

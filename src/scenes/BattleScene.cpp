@@ -90,13 +90,24 @@ class BattleBotFeed : public Component {
     Handle<GameController> controller;
     bool quitAtEnd = false;
     void Update() override {
-        if (!bot || !controller) return;
-        if (quitAtEnd && controller->outcome() != GameController::Outcome::None) Finish();
-        if (bot->weapons.empty())
-            if (Ship* ship = controller->ShipPlayer())
-                for (const Handle<Module>& m : ship->activeModels)
-                    if (m)
-                        if (auto* w = m->gameObject()->GetComponent<Weapon>()) bot->weapons.emplace_back(w);
+        if (!controller) return;
+        if (controller->outcome() != GameController::Outcome::None) {
+            // The pilot lets go of the controls when the battle ends.
+            if (bot) engine().Destroy(bot.Get());
+            if (quitAtEnd) Finish();
+            return;
+        }
+        if (!bot) return;
+        // The bot works the battle's own module buttons; the lock and the ship's damage model
+        // tell it what it has in its sights and when it is hit.
+        if (!bot->buttons)
+            if (GameObject* go = engine().Find("BattleInterface/ModuleButtons"))
+                bot->buttons = go->GetComponent<ModuleButtonsUI>();
+        if (!bot->lock) bot->lock = TurretLock::instance;
+        if (!bot->health)
+            if (Ship* ship = controller->ShipPlayer()) bot->health = dynamic_cast<HpSystem*>(ship->hpSystem.Get());
+        fireOrders_ = bot->fireOrders();
+        dodges_ = bot->dodges();
         bot->enemies.clear();
         for (const auto& e : controller->spawnedEnemy)
             if (e)
@@ -121,13 +132,14 @@ class BattleBotFeed : public Component {
                            " time=" + std::to_string(engine().time.time) +
                            " kills=" + std::to_string(controller->countEnemyDestroy) +
                            " drops=" + std::to_string(controller->battleDrops.size()) +
-                           " fire=" + std::to_string(bot->fireOrders()) + " dodges=" + std::to_string(bot->dodges());
+                           " fire=" + std::to_string(fireOrders_) + " dodges=" + std::to_string(dodges_);
         Log::Info(line);
         std::printf("%s\n", line.c_str());
         engine().RequestQuit(win ? 0 : 3);
     }
     double endedAt_ = -1;
     bool pressed_ = false;
+    int fireOrders_ = 0, dodges_ = 0;
 };
 
 void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneData& data) {
@@ -192,7 +204,8 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     body->AddComponent<Rigidbody>()->angularDrag = 1.5f;
     auto* fc = body->AddComponent<PlayerFlightControl>();
     GameObject* model = engine.CreateObject("Model", body->transform());
-    GameObject* collision = engine.CreateObject("Collision", body->transform());
+    // The collision volume rides on the model, so a side-step carries it out of the way.
+    GameObject* collision = engine.CreateObject("Collision", model->transform());
     collision->tag = "Player";
     collision->AddComponent<SphereCollider>()->radius = 1;
     auto* bump = collision->AddComponent<ShipCollision>();
@@ -236,7 +249,10 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     gc->interfaceUi = hud->gameObject();
     // The ship copied from the item store gets its battle body before the controller fits it.
     BattleContent* contentPtr = &content;
-    gc->fitShipBody = [contentPtr](Ship& ship) { contentPtr->FitBattleBody(ship); };
+    Handle<GameObject> volume = collision;
+    gc->fitShipBody = [contentPtr, volume](Ship& ship) {
+        if (volume) contentPtr->FitBattleBody(ship, *volume);
+    };
     parts.controller = gc;
 
     if (!data.bossEnemy.empty()) {
