@@ -3,6 +3,8 @@
 #include "core/LocalizationManager.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
 #include "platform/Engine.h"
 
 using TypeSave = SaveManager::TypeSave;
@@ -61,7 +63,14 @@ void Manager::LoadEventManager() {}
 
 // 5. GetSave<DangeInfo>(GameInfo): a record replaces GameInfoManager's dangeInfo, none leaves it
 // as it was; battleInfo is always cleared.
-void Manager::LoadDataGameInfo() {}
+void Manager::LoadDataGameInfo() {
+    GameInfoManager* run = gameInfoManager.Get();
+    if (!run) return;
+    if (!run->saveManager) run->saveManager = saveManager;
+    if (!run->itemDatabase) run->itemDatabase = itemDatabase;
+    if (!run->playerManager) run->playerManager = playerManager;
+    run->Init(saveManager ? saveManager->GetSave<DangeInfo>(TypeSave::GameInfo) : std::nullopt);
+}
 
 // 6. ModePlayManager::InitMode(GetSave<Company>(Company)).
 void Manager::LoadModePlay() {}

@@ -7,6 +7,7 @@
 #include "core/ManagerScenes.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
+#include "dungeon/GameInfoManager.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
 #include "platform/Component.h"
@@ -22,7 +23,7 @@ class Manager : public Component {
     Handle<SaveManager> saveManager;
     Handle<PlayerManager> playerManager;
     Handle<ManagerScenes> managerScenes;
-    Handle<Component> gameInfoManager;   // GameInfoManager
+    Handle<GameInfoManager> gameInfoManager;
     Handle<ItemDatabase> itemDatabase;
     Handle<Component> eventManager;      // EventManager
     Handle<SettingsManager> settingsManager;

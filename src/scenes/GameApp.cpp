@@ -24,6 +24,8 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiScenarioSteps.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "scenes/BattleRecordSteps.h"
+#include "scenes/BattleScene.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -46,6 +48,11 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
     }
     engine.scenes.Register(-1, "sandbox",
                            [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
+    // Battle scenes from their data files, build index 3 onwards.
+    BattleSceneSettings battle;
+    battle.bot = sandbox.bot;
+    battle.quitAtEnd = sandbox.quitAtEnd;
+    RegisterBattleScenes(engine, battle);
 }
 
 int RunGame(const Options& options) {
@@ -131,6 +138,7 @@ int RunGame(const Options& options) {
         ScenarioRunner runner;
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
+        AddBattleRecordSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

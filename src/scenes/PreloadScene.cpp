@@ -8,6 +8,7 @@
 #include "core/MusicManager.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
+#include "dungeon/GameInfoManager.h"
 #include "items/ContentLoader.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
@@ -37,6 +38,7 @@ GameObject* BuildManager(Engine& engine) {
     saves->idVersionSave = kSaveVersion;
     manager->saveManager = saves;
     manager->managerScenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    manager->gameInfoManager = child("GameInfoManager")->AddComponent<GameInfoManager>();
     manager->settingsManager = child("SettingsManager")->AddComponent<SettingsManager>();
 
     // The item catalog and the player profile built on it.
