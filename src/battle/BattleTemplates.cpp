@@ -1,19 +1,26 @@
 #include "battle/BattleTemplates.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "battle/AutoDestroy.h"
 #include "battle/CameraPosition.h"
 #include "battle/HpSystem.h"
 #include "battle/SpaceAI.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentReport.h"
+#include "items/Ship.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace {
 using json = nlohmann::json;
@@ -240,4 +247,54 @@ GameObject* BattleTemplates::LoadPlayerShip(Engine& engine, const std::string& i
         return nullptr;
     }
     return root;
+}
+
+void BattleTemplates::Check(Engine& engine, const ContentCatalog& catalog, ContentReport& report) {
+    auto done = [&engine](GameObject* t) {
+        if (t) engine.DestroyImmediate(t);
+    };
+    for (const std::string& id : Ids(engine.resources, kEnemies)) done(LoadEnemy(engine, id, catalog, report));
+    for (const std::string& id : Ids(engine.resources, kAsteroids)) done(LoadAsteroid(engine, id, report));
+    const std::vector<std::string> models = Ids(engine.resources, kPlayerShips);
+    for (const std::string& id : models) done(LoadPlayerShip(engine, id, report));
+    for (const auto& ship : catalog.ships) {
+        const std::string& id = ship->shipInfo.id;
+        if (std::find(models.begin(), models.end(), id) == models.end())
+            report.Error(std::string(kPlayerShips) + "/" + id, "", "no battle model for the catalogue ship '" + id + "'");
+    }
+}
+
+GameObject* BattleTemplates::ShipExplosion(Engine& engine, float size) {
+    GameObject* fx = engine.CreateTemplate("ShipExplosion");
+    auto* fire = fx->AddComponent<ParticleSystem>();
+    fire->burst = 140;
+    fire->lifeMin = 0.5f;
+    fire->lifeMax = 1.4f;
+    fire->speedMin = size * 0.5f;
+    fire->speedMax = size * 2.5f;
+    fire->sizeMin = size * 0.15f;
+    fire->sizeMax = size * 0.45f;
+    fire->drag = 2.0f;
+    fire->startColor = glm::vec4(1.0f, 0.8f, 0.4f, 1.0f);
+    fire->endColor = glm::vec4(0.8f, 0.15f, 0.05f, 0.0f);
+    GameObject* sparksObj = engine.CreateTemplate("Sparks", fx->transform());
+    auto* sparks = sparksObj->AddComponent<ParticleSystem>();
+    sparks->burst = 60;
+    sparks->lifeMin = 0.4f;
+    sparks->lifeMax = 1.0f;
+    sparks->speedMin = size * 2.0f;
+    sparks->speedMax = size * 6.0f;
+    sparks->sizeMin = size * 0.04f;
+    sparks->sizeMax = size * 0.1f;
+    sparks->shape = ParticleSystem::Shape::Spark;
+    sparks->startColor = glm::vec4(1.0f, 0.95f, 0.7f, 1.0f);
+    sparks->endColor = glm::vec4(1.0f, 0.4f, 0.1f, 0.0f);
+    if (AudioClipPtr clip = SoundLibrary::Get("Sounds/Explosion/0")) {
+        auto* sound = fx->AddComponent<AudioSource>();
+        sound->clip = clip;
+        sound->volume = 0.7f;
+        sound->playOnAwake = true;
+    }
+    fx->AddComponent<AutoDestroy>()->lifeTime = 2.5f;
+    return fx;
 }

@@ -31,4 +31,12 @@ public:
     // `collisionRadius` receives the radius of the ship's collision volume.
     static GameObject* LoadPlayerShip(Engine& engine, const std::string& id, ContentReport& report,
                                       float* collisionRadius = nullptr);
+
+    // The burst a ship leaves when it is destroyed, about `size` units across: a fireball with
+    // its sound, gone by itself after two and a half seconds.
+    static GameObject* ShipExplosion(Engine& engine, float size);
+
+    // Reads every file of the three folders (the templates are made and destroyed again) and
+    // asks for a battle model of every ship of the catalogue, noting every problem.
+    static void Check(Engine& engine, const ContentCatalog& catalog, ContentReport& report);
 };

@@ -132,12 +132,14 @@ void FlightBot::Update() {
         stick->SetValue(value);
     }
 
-    bool struck = false;
     if (HpSystem* hp = health.Get()) {
         const float left = hp->shield + hp->armor + hp->hull;
-        struck = left < lastHealth_;
+        // A hit is remembered until the bot can answer it (a swipe may be under way) or a
+        // side-step is already running.
+        if (left < lastHealth_) struck_ = true;
         lastHealth_ = left;
     }
+    if (fc->useManeuver) struck_ = false;
 
     if (!gesture_.active) {
         Physics& physics = engine().physics();
@@ -147,18 +149,20 @@ void FlightBot::Update() {
         if (threat) {
             danger = missPoint;
             dodge = true;
-        } else if (SpaceAI* gunner = struck ? Gunner(here) : nullptr) {
+        } else if (SpaceAI* gunner = struck_ ? Gunner(here) : nullptr) {
             // Under fire: the side-step's evasive window lets the next shots pass.
             danger = gunner->transform()->GetPosition();
             dodge = true;
         } else if (physics.Raycast(here, nose, hit, dodgeDistance, SpaceAI::feelerLayerMask)) {
-            danger = hit.point;
+            // The point hit lies on the nose line; the obstacle's centre tells its side.
+            danger = hit.transform ? hit.transform->GetPosition() : hit.point;
             dodge = true;
         }
         if (dodge && !fc->useManeuver) {
             // Side-step away from the side the danger is on.
             const float side = glm::dot(danger - here, body->Right());
             StartSwipe(glm::vec2(side > 0 ? -240.0f : 240.0f, 0.0f));
+            struck_ = false;
             ++dodges_;
         } else {
             const float cruise = fc->speed * cruiseShare;
@@ -167,8 +171,11 @@ void FlightBot::Update() {
         }
     }
 
+    // Fire while the turret lock holds an enemy (the guns turn to it), or while the bot's own
+    // target sits in its sights.
     bool firing = false;
-    if (target) {
+    if (TurretLock* l = lock.Get(); l && l->target) firing = glm::distance(l->target->GetPosition(), here) <= fireRange;
+    if (!firing && target) {
         const glm::vec3 to = target->transform()->GetPosition() - here;
         firing = glm::length(to) <= fireRange && FlightMath::Angle(nose, to) <= fireCone;
     }

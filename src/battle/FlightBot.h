@@ -3,7 +3,7 @@
 // person would: it steers the on-screen stick toward the nearest enemy, keeps the throttle near
 // cruise with vertical swipes on the right half of the screen, swipes sideways to side-step an
 // obstacle or a ship about to hit it, and keeps a finger on every module button while an enemy
-// sits in its sights (the turret lock aims the guns). All its choices come from the scene's
+// sits in its sights or the turret lock holds one (the lock aims the guns). All its choices come from the scene's
 // state, so a seeded run repeats exactly.
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
 #include "battle/PlayerFlightControl.h"
+#include "battle/TurretLock.h"
 #include "battle/SpaceAI.h"
 #include "items/Weapon.h"
 #include "platform/Object.h"
@@ -23,6 +24,7 @@ public:
     Handle<PlayerFlightControl> control;
     std::vector<Handle<SpaceAI>> enemies;
     Handle<ModuleButtonsUI> buttons;
+    Handle<TurretLock> lock;  // optional: its lock counts as "in the sights"
     Handle<HpSystem> health;  // the ship's damage model: a hit makes the bot side-step
     float fireCone = 25;        // degrees off the nose: the weapons turn to the target themselves
     float turnCost = 1.5f;      // distance units a degree of turning is worth when picking a target
@@ -68,6 +70,7 @@ private:
     int dodges_ = 0;
     bool firing_ = false;
     float lastHealth_ = 0;
+    bool struck_ = false;
     struct Hold {
         int finger = -1;  // none
         glm::vec2 at{0.0f};

@@ -40,6 +40,13 @@ void SandboxReferee::Start() {
     taken_.object = playerShip;
 }
 
+int SandboxReferee::EnemiesLeft() const {
+    int alive = 0;
+    for (const auto& e : enemies)
+        if (e) ++alive;
+    return alive;
+}
+
 float SandboxReferee::damageDealt() const {
     float sum = 0;
     for (const Tracked& t : tracked_) sum += t.lost;
@@ -59,7 +66,7 @@ void SandboxReferee::Update() {
         dodges_ = b->dodges();
     }
     if (!playerShip) Finish("Lose");
-    else if (alive == 0) Finish("Win");
+    else if (alive == 0 && !tracked_.empty()) Finish("Win");
     else if (timeLimit > 0 && engine().time.time - startTime_ >= timeLimit) Finish("Draw");
 }
 
@@ -97,9 +104,9 @@ void SandboxReferee::Finish(const std::string& outcome) {
                   fireOrders_, dodges_, Digest().c_str());
     summary_ = buf;
     Log::Info(summary_);
-    if (quitAtEnd) {
+    if (printSummary || quitAtEnd) {
         std::printf("%s\n", summary_.c_str());
         std::fflush(stdout);
-        engine().RequestQuit(0);
     }
+    if (quitAtEnd) engine().RequestQuit(0);
 }

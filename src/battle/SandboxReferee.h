@@ -1,7 +1,7 @@
 #pragma once
-// Watches a sandbox fight and ends it: a win when every enemy is gone, a loss when the player's
-// ship is gone, otherwise a draw when the time runs out. At the end it stops the player's ship as a
-// battle's end does, writes one summary line (outcome, time, enemies left, damage dealt and taken,
+// Watches a sandbox fight and ends it: a win when every enemy is gone (a fight without enemies is
+// never won), a loss when the player's ship is gone, otherwise a draw when the time runs out. At
+// the end it stops the player's ship as a battle's end does, writes one summary line (outcome, time, enemies left, damage dealt and taken,
 // the bot's fire orders and a digest of the final poses) and, when asked, quits the game.
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ public:
     Handle<PlayerFlightControl> flight;
     Handle<FlightBot> bot;
     float timeLimit = 90;  // 0 or less: no time limit
+    bool printSummary = false;  // the summary also goes to the standard output
     bool quitAtEnd = false;
 
     void Start() override;
@@ -29,6 +30,7 @@ public:
     const std::string& outcome() const { return outcome_; }
     const std::string& summary() const { return summary_; }
     float damageDealt() const;
+    int EnemiesLeft() const;
     float damageTaken() const { return taken_.lost; }
 
 private:

@@ -1,8 +1,10 @@
 #include "core/CoreScenario.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/SaveCodec.h"
 #include "core/SaveJson.h"
@@ -53,6 +55,28 @@ void AddCoreScenarioSteps(ScenarioRunner& runner) {
             return "save file " + a[1] + (present ? " exists" : " does not exist");
         },
         "savefile NAME present|absent");
+
+    // `savefiles Player Settings`: the save folder holds exactly these files, in any order (none
+    // named: it is empty). A leftover temporary or set-aside file fails it too.
+    runner.AddAssertion(
+        "savefiles",
+        [](Engine& engine, const ScenarioRunner::Args& a) -> std::optional<std::string> {
+            std::vector<std::string> want(a.begin() + 1, a.end());
+            std::vector<std::string> got;
+            std::error_code ec;
+            for (const auto& e : std::filesystem::directory_iterator(engine.Config().saveDir, ec))
+                got.push_back(e.path().filename().string());
+            std::sort(want.begin(), want.end());
+            std::sort(got.begin(), got.end());
+            if (got == want) return std::nullopt;
+            auto join = [](const std::vector<std::string>& v) {
+                std::string out;
+                for (const std::string& n : v) out += (out.empty() ? "" : " ") + n;
+                return out.empty() ? std::string("(none)") : out;
+            };
+            return "the save folder holds " + join(got) + ", not " + join(want);
+        },
+        "savefiles [NAME...]");
 
     // `saved Settings language 1`, `saved Player namePlayer "\"Ace\""`: the field's JSON as written.
     runner.AddAssertion(

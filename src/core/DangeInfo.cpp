@@ -14,3 +14,26 @@ DangeInfo::DangeInfo(const ShipInfo& shipInfo, std::string idStructure, int leve
     if (currentShip->activeModules.empty())
         currentShip->activeModules.push_back(HelpClone::Clone(standardModule));
 }
+
+namespace {
+int CountStars(const std::vector<StarInfo>& stars, StarInfo::TypeStatusStar status, const StarInfo::TypeStar* type) {
+    int n = 0;
+    for (const StarInfo& s : stars)
+        if (s.typeStatus == status && (!type || s.type == *type)) ++n;
+    return n;
+}
+}  // namespace
+
+int DangeInfo::GetCompliteStars() const { return CountStars(infoStars, StarInfo::TypeStatusStar::Complite, nullptr); }
+
+int DangeInfo::GetOpenStars() const { return CountStars(infoStars, StarInfo::TypeStatusStar::Open, nullptr); }
+
+int DangeInfo::GetCompliteBattleStars() const {
+    const StarInfo::TypeStar battle = StarInfo::TypeStar::Battle;
+    return CountStars(infoStars, StarInfo::TypeStatusStar::Complite, &battle);
+}
+
+int DangeInfo::GetCompliteEventStars() const {
+    const StarInfo::TypeStar event = StarInfo::TypeStar::Event;
+    return CountStars(infoStars, StarInfo::TypeStatusStar::Complite, &event);
+}

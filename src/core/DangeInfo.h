@@ -32,6 +32,12 @@ struct DangeInfo {
     DangeInfo(const ShipInfo& shipInfo, std::string idStructure, int levelEnemy,
               std::vector<ModePlayOpen> modePlayOpens, std::string dateBegin, const ItemInfo& standardModule);
 
+    // Counts of the map's stars by status (and kind).
+    int GetCompliteStars() const;
+    int GetOpenStars() const;
+    int GetCompliteBattleStars() const;
+    int GetCompliteEventStars() const;
+
     void Fields(FieldVisitor& v) {
         v.List("modePlayOpens", modePlayOpens);
         v.List("holdSlots", holdSlots);

@@ -3,6 +3,8 @@
 #include "core/LocalizationManager.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
 #include "platform/Engine.h"
 
 using TypeSave = SaveManager::TypeSave;
@@ -36,15 +38,23 @@ void Manager::LoadData() {
 // reads nothing, so its file is neither moved nor touched; the manager's own step replaces it.
 
 // 1. SettingsManager::Init(GetSave<SettingsInfo>(Settings)).
-void Manager::LoadSettingsManager() {}
+void Manager::LoadSettingsManager() {
+    if (!settingsManager) return;
+    settingsManager->Init(saveManager ? saveManager->GetSave<SettingsInfo>(TypeSave::Settings) : std::nullopt);
+}
 
 // 2. ItemDatabase::Init().
-void Manager::LoadItemDatabase() {}
+void Manager::LoadItemDatabase() {
+    if (itemDatabase) itemDatabase->Init();
+}
 
 // 3. PlayerManager::InitPlayer(GetSave<Player>(Player)).
 void Manager::LoadDataPlayer() {
-    if (!saveManager) return;
-    std::optional<Player> saved = saveManager->GetSave<Player>(TypeSave::Player);
+    std::optional<Player> saved = saveManager ? saveManager->GetSave<Player>(TypeSave::Player) : std::nullopt;
+    if (playerManager) {
+        playerManager->InitPlayer(saved ? std::make_unique<Player>(std::move(*saved)) : nullptr);
+        return;
+    }
     loadedNamePlayer_ = saved ? saved->namePlayer : std::string();
 }
 
@@ -53,7 +63,14 @@ void Manager::LoadEventManager() {}
 
 // 5. GetSave<DangeInfo>(GameInfo): a record replaces GameInfoManager's dangeInfo, none leaves it
 // as it was; battleInfo is always cleared.
-void Manager::LoadDataGameInfo() {}
+void Manager::LoadDataGameInfo() {
+    GameInfoManager* run = gameInfoManager.Get();
+    if (!run) return;
+    if (!run->saveManager) run->saveManager = saveManager;
+    if (!run->itemDatabase) run->itemDatabase = itemDatabase;
+    if (!run->playerManager) run->playerManager = playerManager;
+    run->Init(saveManager ? saveManager->GetSave<DangeInfo>(TypeSave::GameInfo) : std::nullopt);
+}
 
 // 6. ModePlayManager::InitMode(GetSave<Company>(Company)).
 void Manager::LoadModePlay() {}
@@ -65,5 +82,6 @@ void Manager::LoadOfferStor() {}
 void Manager::InitMission() {}
 
 std::string Manager::NamePlayer() const {
+    if (playerManager) return playerManager->player ? playerManager->player->namePlayer : std::string();
     return loadedNamePlayer_;
 }

@@ -6,6 +6,10 @@
 
 #include "core/ManagerScenes.h"
 #include "core/SaveManager.h"
+#include "core/SettingsManager.h"
+#include "dungeon/GameInfoManager.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
 #include "platform/Component.h"
 
 class Manager : public Component {
@@ -17,12 +21,12 @@ class Manager : public Component {
     // under Manager's object and survive scene changes with it. A manager whose class is not part
     // of the game yet is held as a plain component until it takes its own type here.
     Handle<SaveManager> saveManager;
-    Handle<Component> playerManager;  // PlayerManager
+    Handle<PlayerManager> playerManager;
     Handle<ManagerScenes> managerScenes;
-    Handle<Component> gameInfoManager;   // GameInfoManager
-    Handle<Component> itemDatabase;      // ItemDatabase
+    Handle<GameInfoManager> gameInfoManager;
+    Handle<ItemDatabase> itemDatabase;
     Handle<Component> eventManager;      // EventManager
-    Handle<Component> settingsManager;   // SettingsManager
+    Handle<SettingsManager> settingsManager;
     Handle<Component> missionManager;    // MissionManager
     Handle<Component> modePlayManager;   // ModePlayManager
     Handle<Component> offerStorManager;  // OfferStorManager
@@ -47,6 +51,6 @@ class Manager : public Component {
     std::string NamePlayer() const;
 
   private:
-    // Until the player profile manager takes the record over, the name read at start-up.
+    // The name read at start-up when the game runs without a profile manager.
     std::string loadedNamePlayer_;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/LocalizationManager.h"
 #include "items/ActiveModule.h"
 #include "items/Box.h"
 #include "items/CargoModule.h"
@@ -17,6 +18,7 @@
 #include "items/Ship.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 
 using Kind = ContentVisitor::Kind;
@@ -63,23 +65,10 @@ bool IsPlainId(const std::string& id) {
     return true;
 }
 
-// A text table: TAB and CR LF separate the fields; the first two fields are the header.
+// A text table as the game reads it (the header's two fields skipped, then id and text pairs),
+// noting ids that appear twice.
 std::map<std::string, std::string> ParseTextTable(const std::string& text, std::vector<std::string>& duplicates) {
-    std::vector<std::string> fields;
-    std::string cur;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\t') {
-            fields.push_back(std::move(cur));
-            cur.clear();
-        } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            fields.push_back(std::move(cur));
-            cur.clear();
-            ++i;
-        } else {
-            cur += text[i];
-        }
-    }
-    fields.push_back(std::move(cur));
+    const std::vector<std::string> fields = LocalizationManager::GetFieldArray(text);
     std::map<std::string, std::string> table;
     for (size_t i = 2; i + 1 < fields.size(); i += 2)
         if (!table.emplace(fields[i], fields[i + 1]).second) duplicates.push_back(fields[i]);
@@ -346,6 +335,15 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
             if (!table.count(id) && reported.insert(id + file).second)
                 report.Error(file, id, std::string("expected a text in ") + tableFile + ", there is none");
     }
+}
+
+bool ContentLoader::LoadInto(Engine& engine, ItemDatabase& database, PlayerManager* playerManager) {
+    ContentReport report;
+    ContentCatalog catalog = Load(engine, engine.resources, report);
+    for (const ContentReport::Issue& i : report.Issues())
+        Log::Error(i.file + (i.field.empty() ? "" : ": " + i.field) + ": " + i.message);
+    Apply(catalog, database, playerManager);
+    return report.Ok();
 }
 
 void ContentLoader::Apply(const ContentCatalog& catalog, ItemDatabase& database, PlayerManager* playerManager) {

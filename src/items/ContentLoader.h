@@ -22,4 +22,7 @@ public:
     static void Check(const ContentCatalog& catalog, const Resources& resources, ContentReport& report);
     // Configures the database's lists and the profile's experience curve from the catalog.
     static void Apply(const ContentCatalog& catalog, ItemDatabase& database, PlayerManager* playerManager);
+    // Start-up of the game: Load, then Apply; each content problem becomes a developer-log error.
+    // False when there was any (the game still runs with what did load).
+    static bool LoadInto(Engine& engine, ItemDatabase& database, PlayerManager* playerManager);
 };

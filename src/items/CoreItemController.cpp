@@ -77,7 +77,12 @@ void CoreItemController::AddItems(const std::vector<ItemRef>& list, bool isRewar
                 // A reward that would overflow a balance saturates instead of wrapping.
                 rec.count = isReward ? CheckedMath::Add(rec.count, info.count) : CheckedMath::Sub(rec.count, info.count);
             } else if (isReward) {
-                const int n = info.count == 0 ? 1 : info.count;
+                int n = info.count == 0 ? 1 : info.count;
+                if (n > kMaxPiecesPerGrant) {
+                    Log::Warning("AddItems: " + info.id + " x" + std::to_string(n) + " capped at " +
+                                 std::to_string(kMaxPiecesPerGrant) + " pieces");
+                    n = kMaxPiecesPerGrant;
+                }
                 info.count = 1;
                 // Every piece is its own record; a negative count grants nothing.
                 for (int k = 0; k < n; ++k) stock->push_back(info);

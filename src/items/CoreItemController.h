@@ -20,6 +20,10 @@ public:
     // Every item definition: modules, then currencies, then boxes.
     std::vector<ItemRef> items;
 
+    // Most pieces one grant of a non-stacking item adds (one record each). A count beyond it
+    // can only come from a damaged save or a content slip and would otherwise allocate without end.
+    static constexpr int kMaxPiecesPerGrant = 1000;
+
     bool WantsUpdate() const override { return false; }
 
     virtual void Init() {}

@@ -1,6 +1,5 @@
 #pragma once
-// Text look-ups and the authoring clipboard helper shared by every item kind, kept in one place
-// so the items do not each depend on the localization manager.
+// Text look-ups and the authoring clipboard helper shared by every item kind.
 #include <string>
 
 class Engine;

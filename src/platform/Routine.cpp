@@ -92,7 +92,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (owner) s->ownerLife = static_cast<const Object*>(owner)->Life();
     h.promise().state = s.get();
     routines_.push_back(s);
-    ++perOwner_[owner];
+    if (owner) byOwner_[owner].push_back(s);
     Resume(s);
     return RoutineHandle(s);
 }
@@ -114,16 +114,19 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    // Called for every component of every destroyed object: most have no routines at all. Look
-    // without taking a reference, and hold one only while killing (a dying frame may start or end
-    // other routines).
-    if (perOwner_.find(owner) == perOwner_.end()) return;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        const RoutineState& look = *routines_[i];
-        if (look.owner != owner || look.done) continue;
-        const std::shared_ptr<RoutineState> s = routines_[i];
-        Kill(*s);
+    if (!owner) {
+        for (size_t i = 0; i < routines_.size(); ++i) {
+            auto s = routines_[i];
+            if (s->owner == owner && !s->done) Kill(*s);
+        }
+        return;
     }
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    // A copy: killing may run code that starts or stops routines of this owner.
+    const std::vector<std::shared_ptr<RoutineState>> mine = it->second;
+    for (const auto& s : mine)
+        if (!s->done) Kill(*s);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -135,7 +138,7 @@ void RoutineScheduler::StopEverything() {
         }
     }
     routines_.clear();
-    perOwner_.clear();
+    byOwner_.clear();
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
@@ -203,14 +206,19 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [this](const std::shared_ptr<RoutineState>& s) {
-                                       if (!s->done) return false;
-                                       auto it = perOwner_.find(s->owner);
-                                       if (it != perOwner_.end() && --it->second <= 0) perOwner_.erase(it);
-                                       return true;
-                                   }),
-                    routines_.end());
+    // One walk: each finished routine also leaves its owner's list (applied once per routine).
+    auto gone = [this](const std::shared_ptr<RoutineState>& s) {
+        if (!s->done) return false;
+        if (s->owner) {
+            auto it = byOwner_.find(s->owner);
+            if (it != byOwner_.end()) {
+                std::erase(it->second, s);
+                if (it->second.empty()) byOwner_.erase(it);
+            }
+        }
+        return true;
+    };
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), gone), routines_.end());
 }
 
 size_t RoutineScheduler::RunningCount() const {

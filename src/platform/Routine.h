@@ -152,9 +152,9 @@ private:
 
     const Time& time_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    // How many entries of routines_ each owner has, so that stopping the routines of a component
-    // that has none costs nothing.
-    std::unordered_map<const Component*, int> perOwner_;
+    // The same routines by owner, in start order, so that stopping one component's routines does
+    // not walk every routine of the world (components die by the hundred in a busy battle).
+    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineState>>> byOwner_;
     uint64_t framePass_ = 0, fixedPass_ = 0, endPass_ = 0;
     int depth_ = 0;
 };

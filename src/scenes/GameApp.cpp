@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/BattleScenario.h"
 #include "core/CoreScenario.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiScenarioSteps.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "scenes/BattleRecordSteps.h"
+#include "scenes/BattleScene.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -38,11 +41,18 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
     SandboxSettings sandbox;
     if (options) {
         sandbox.bot = options->bot;
-        // A bot run ends the program with its fight; a person closes the window.
-        sandbox.quitAtEnd = options->bot && options->script.empty();
+        // A bot run prints its fight's summary; a headless one also ends the program with it,
+        // while a window stays open on the verdict until it is closed.
+        sandbox.printSummary = options->bot;
+        sandbox.quitAtEnd = options->bot && options->headless && options->script.empty();
     }
     engine.scenes.Register(-1, "sandbox",
                            [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
+    // Battle scenes from their data files, build index 3 onwards.
+    BattleSceneSettings battle;
+    battle.bot = sandbox.bot;
+    battle.quitAtEnd = sandbox.quitAtEnd;
+    RegisterBattleScenes(engine, battle);
 }
 
 int RunGame(const Options& options) {
@@ -63,6 +73,10 @@ int RunGame(const Options& options) {
     }
 
     Engine engine(config);
+    // A first start shows its texts in the language of the user's environment.
+    auto device = std::make_shared<RecordingDevice>();
+    device->language = LanguageFromEnvironment();
+    engine.SetDevice(device);
 
     // Graphics when there is a window to show or a picture to take; plain headless runs (tests,
     // scenarios, the bot) need neither a GPU nor SDL. The platform is declared after the engine
@@ -123,6 +137,8 @@ int RunGame(const Options& options) {
     if (!options.script.empty()) {
         ScenarioRunner runner;
         AddCoreScenarioSteps(runner);
+        AddBattleScenarioSteps(runner);
+        AddBattleRecordSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

@@ -1,16 +1,27 @@
 #include "scenes/PreloadScene.h"
 
 #include "core/LoadIcon.h"
+#include "core/LocalizationText.h"
 #include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/Preload.h"
+#include "core/MusicManager.h"
 #include "core/SaveManager.h"
+#include "core/SettingsManager.h"
+#include "dungeon/GameInfoManager.h"
+#include "items/ContentLoader.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace {
 constexpr int kSaveVersion = 1;
@@ -27,6 +38,27 @@ GameObject* BuildManager(Engine& engine) {
     saves->idVersionSave = kSaveVersion;
     manager->saveManager = saves;
     manager->managerScenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    manager->gameInfoManager = child("GameInfoManager")->AddComponent<GameInfoManager>();
+    manager->settingsManager = child("SettingsManager")->AddComponent<SettingsManager>();
+
+    // The item catalog and the player profile built on it.
+    ItemDatabase* database = child("ItemDatabase")->AddComponent<ItemDatabase>();
+    PlayerManager* players = child("PlayerManager")->AddComponent<PlayerManager>();
+    database->playerManager = players;
+    players->itemDatabase = database;
+    players->saveManager = saves;
+    ContentLoader::LoadInto(engine, *database, players);
+    manager->itemDatabase = database;
+    manager->playerManager = players;
+
+    // One music player for every scene.
+    GameObject* music = child("MusicManager");
+    AudioSource* source = music->AddComponent<AudioSource>();
+    source->loop = true;
+    MusicManager* musicManager = music->AddComponent<MusicManager>();
+    musicManager->menuMusic = SoundLibrary::All("Music/Menu/");
+    musicManager->battleMusic = SoundLibrary::All("Music/Battle/");
+    musicManager->audioPlayer = source;
     root->SetActive(true);
     return root;
 }
@@ -72,28 +104,69 @@ void BuildLoadIcon(Engine& engine) {
     root->gameObject()->SetActive(true);
 }
 
-// A plain stand-in until the name-entry panel of the home screens takes its place.
-GameObject* BuildNameEntry(Engine& engine) {
-    RectTransform* root = RectTransform::Create(engine, "InputNamePlayer", static_cast<Transform*>(nullptr));
-    root->gameObject()->AddComponent<Canvas>()->sortOrder = 10;
-    RectTransform* ui = RectTransform::Create(engine, "ui", root);
-    ui->Stretch();
+// A plain name-entry panel until the home screens bring theirs: a field and a save button that is
+// usable only while the field holds more than white space. Saving stores the name in the profile
+// (which writes the Player file), hides the panel and goes home.
+class NameEntryPanel : public Component {
+    NW_COMPONENT(NameEntryPanel)
+  public:
+    Handle<GameObject> ui;
+    Handle<InputField> inputName;
+    Handle<Button> saveButton;
+
+    void Awake() override { CheakEmptyName(); }
+    bool WantsUpdate() const override { return false; }
+
+    void CheakEmptyName() {
+        if (!inputName || !saveButton) return;
+        const std::string& t = inputName->text();
+        saveButton->interactable = t.find_first_not_of(" \t\n\r") != std::string::npos;
+    }
+    void SaveNamePlayer() {
+        Manager* manager = Manager::instance;
+        if (!manager || !inputName) return;
+        if (manager->playerManager) manager->playerManager->SetNamePlayer(inputName->text());
+        if (ui) ui->SetActive(false);
+        if (manager->managerScenes) manager->managerScenes->LoadScene(1);
+    }
+};
+
+void Localize(Text* text, const std::string& id) {
+    text->gameObject()->AddComponent<LocalizationText>()->id = id;
+}
+
+GameObject* BuildNameEntry(Scene& scene) {
+    UiBuilder build(scene);
+    Canvas* canvas = build.MakeCanvas("InputNamePlayer", {1280, 720}, 10);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    // Configured while inactive, so each text wakes with its id set.
+    root->gameObject()->SetActive(false);
+    RectTransform* ui = build.Fill(root, "ui");
     ui->gameObject()->AddComponent<Image>()->color = kBackColor;
-    RectTransform* label = RectTransform::Create(engine, "Label", ui);
-    label->sizeDelta = {600, 80};
-    Text* text = label->gameObject()->AddComponent<Text>();
-    text->text = "Pilot name";
-    text->fontSize = 36;
-    text->alignment = TextAnchor::MiddleCenter;
+    const glm::vec2 centre{0.5f, 0.5f};
+    Localize(build.Label(ui, "Head", centre, {0, 120}, {800, 80}, "", 40), "id_input_name_head");
+    InputField* field = build.MakeInputField(ui, "InputName", centre, {0, 20}, {520, 72}, "", 32);
+    field->characterLimit = 16;
+    Localize(field->placeholder->gameObject()->GetComponent<Text>(), "id_input_name_placeholder");
+    Button* save = build.MakeButton(ui, "SaveButton", centre, {0, -100}, {300, 90}, "", kLineColor, 32);
+    Localize(save->gameObject()->GetComponentInChildren<Text>(true), "id_input_name_save");
+
+    NameEntryPanel* panel = root->gameObject()->AddComponent<NameEntryPanel>();
+    panel->ui = ui->gameObject();
+    panel->inputName = field;
+    panel->saveButton = save;
+    field->onValueChanged.Bind(panel, &NameEntryPanel::CheakEmptyName);
+    save->onClick.Bind(panel, &NameEntryPanel::SaveNamePlayer);
     ui->gameObject()->SetActive(false);
+    root->gameObject()->SetActive(true);
     return ui->gameObject();
 }
 }  // namespace
 
-void BuildPreloadScene(Engine& engine, Scene&) {
+void BuildPreloadScene(Engine& engine, Scene& scene) {
     BuildManager(engine);
     BuildLoadIcon(engine);
-    GameObject* nameEntry = BuildNameEntry(engine);
+    GameObject* nameEntry = BuildNameEntry(scene);
     GameObject* preload = engine.CreateObject("Preload");
     preload->AddComponent<Preload>()->inputNamePlayerUi = nameEntry;
 }

@@ -11,10 +11,12 @@
 #include "battle/ModuleButtonsUI.h"
 #include "battle/TurretLock.h"
 #include "battle/PlayerFlightControl.h"
+#include "battle/SandboxHud.h"
 #include "battle/SandboxReferee.h"
 #include "battle/ShipCollision.h"
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
+#include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
 #include "items/ContentReport.h"
@@ -24,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
@@ -40,10 +43,15 @@ Joystick* BuildStick(Engine& engine, RectTransform* hud) {
     bg->AnchorAt({0, 0}, {0, 0});
     bg->anchoredPosition = {48, 48};
     bg->sizeDelta = {240, 240};
-    bg->gameObject()->AddComponent<Image>()->color = {0.55f, 0.6f, 0.9f, 0.25f};
+    auto* ring = bg->gameObject()->AddComponent<Image>();
+    ring->SetSprite(Sprite("Sprites/UI/Ring", {64, 64}));
+    ring->color = {0.6f, 0.75f, 1.0f, 0.55f};
     RectTransform* knob = RectTransform::Create(engine, "Handle", bg);
     knob->sizeDelta = {100, 100};
-    knob->gameObject()->AddComponent<Image>()->color = {0.75f, 0.8f, 1.0f, 0.6f};
+    auto* ball = knob->gameObject()->AddComponent<Image>();
+    ball->SetSprite(Sprite("Sprites/UI/Circle", {64, 64}));
+    ball->color = {0.75f, 0.85f, 1.0f, 0.7f};
+    ball->raycastTarget = false;
     auto* stick = bg->gameObject()->AddComponent<Joystick>();
     stick->handle = knob;
     stick->deadZone = 0.05f;
@@ -115,6 +123,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     // fire meet the ship; its death takes the whole flight rig with it.
     out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
     out.playerHp->destroyTarget = body;
+    out.playerHp->explosionEffect = BattleTemplates::ShipExplosion(engine, 2.0f * radius);
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
@@ -139,6 +148,14 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     auto* lock = body->AddComponent<TurretLock>();
     for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
     out.turretLock = lock;
+    // The lock's mark: a ring over the locked enemy, hidden while nothing is locked.
+    GameObject* mark = engine.CreateObject("TargetLock");
+    auto* ring = mark->AddComponent<BillboardRenderer>();
+    ring->sprite = "Sprites/Indicator/Selected";
+    ring->size = 12;
+    ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
+    mark->SetActive(false);
+    lock->targetLock = mark;
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
@@ -152,6 +169,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     fc->collisionMesh = collision->transform();
     fc->playerShip = ship->transform();
     fc->cameraFlight = chase;
+    RectTransform* hudRoot = nullptr;
     if (settings.hud || settings.bot) {
         RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
         hud->gameObject()->AddComponent<Canvas>();
@@ -159,7 +177,18 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         out.buttons = ModuleButtonsUI::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
         std::vector<Handle<Module>> modules;
         for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
+        // Weapons without an icon of their own show their damage type's.
+        for (Weapon* w : out.playerWeapons)
+            if (w->iconModule.empty()) w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
         out.buttons->Init(modules);
+        for (auto& h : out.buttons->buttons)
+            if (ActiveModelButton* button = h.Get())
+                if (Image* frame = button->frame.Get()) {
+                    frame->SetSprite(Sprite("Sprites/UI/ButtonDark", {64, 64}, glm::vec4(16.0f)));
+                    frame->type = Image::Type::Sliced;
+                    frame->color = Color(1, 1, 1, 0.9f);
+                }
+        hudRoot = hud;
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
@@ -171,6 +200,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     std::vector<Handle<SpaceAI>> ais;
     std::vector<Handle<GameObject>> enemyObjects;
     std::vector<GameObject*> templates(std::size(kEnemyIds), nullptr);
+    std::vector<GameObject*> explosions(std::size(kEnemyIds), nullptr);
     for (int i = 0; i < settings.enemyCount; ++i) {
         const size_t kind = static_cast<size_t>(i) % std::size(kEnemyIds);
         if (!templates[kind]) templates[kind] = BattleTemplates::LoadEnemy(engine, kEnemyIds[kind], catalog, report);
@@ -179,6 +209,12 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         const glm::vec3 at(static_cast<float>(engine.random.Range(-50, 50)), static_cast<float>(engine.random.Range(-50, 50)),
                            settings.enemyDistance + static_cast<float>(engine.random.Range(-50, 50)));
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
+        if (auto* hp = enemy->GetComponent<HpSystem>()) {
+            if (!explosions[kind])
+                explosions[kind] = BattleTemplates::ShipExplosion(engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius *
+                                                                              enemy->transform()->localScale.x);
+            hp->explosionEffect = explosions[kind];
+        }
         auto* ai = enemy->GetComponent<SpaceAI>();
         ai->target = model->transform();
         ais.emplace_back(ai);
@@ -208,6 +244,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         out.bot->enemies = ais;
         out.bot->buttons = out.buttons;
         out.bot->health = out.playerHp;
+        out.bot->lock = out.turretLock;
     }
 
     GameObject* refObj = engine.CreateObject("Referee");
@@ -218,8 +255,17 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->flight = fc;
     referee->bot = out.bot;
     referee->timeLimit = settings.timeLimit;
+    referee->printSummary = settings.printSummary;
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
+    if (hudRoot) {
+        SandboxHud* readouts = SandboxHud::Build(engine, hudRoot);
+        readouts->player = out.playerHp;
+        readouts->referee = referee;
+    }
+    // The verdict is read from the text table; a sandbox started directly has none loaded yet.
+    if (LocalizationManager::GetText("id_sandbox_win") == "id_sandbox_win")
+        LocalizationManager::SetLang(LocalizationManager::Language::Eng);
 
     if (!report.Ok()) Log::Error("sandbox: content problems:\n" + report.Text());
     return out;

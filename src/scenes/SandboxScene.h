@@ -26,7 +26,8 @@ class Weapon;
 
 struct SandboxSettings {
     bool bot = false;
-    // Quit the game when the fight ends (bot runs).
+    // Print the summary line on the standard output / quit the game when the fight ends (bot runs).
+    bool printSummary = false;
     bool quitAtEnd = false;
     // 0 or less: the referee never calls time (benchmarks stop the run themselves).
     float timeLimit = 90;

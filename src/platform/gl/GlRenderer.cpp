@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/gl/GlProgram.h"
+#include "platform/sdl/DriverAllocations.h"
 #include "platform/gl/GlShaders.h"
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
@@ -117,6 +118,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string* error) {
+    DriverAllocations driver;  // shader compilers keep their own caches
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info(std::string("renderer: ") + (version ? version : "?") + " on " + (device ? device : "?"));

@@ -8,9 +8,11 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/sdl/DriverAllocations.h"
 #include "platform/sdl/SdlMixerBackend.h"
 
 namespace {
+
 SDL_Window* Win(void* w) { return static_cast<SDL_Window*>(w); }
 
 std::string KeyName(SDL_Keycode key) {
@@ -22,6 +24,7 @@ std::string KeyName(SDL_Keycode key) {
 SdlPlatform::SdlPlatform(Engine& engine) : engine_(engine) {}
 
 SdlPlatform::~SdlPlatform() {
+    DriverAllocations driver;
     if (audioOpen_) {
         // Hand the voices back to the silent back end before the device goes.
         AudioSystem::For(engine_).SetBackend(nullptr);
@@ -34,6 +37,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(const PlatformConfig& config, std::string* error) {
+    DriverAllocations driver;
     if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // A touch screen produces touches; the mouse is turned into touches by us, not by SDL.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -90,7 +94,10 @@ bool SdlPlatform::Open(const PlatformConfig& config, std::string* error) {
 
 bool SdlPlatform::OpenAudio() {
     std::string driver;
-    if (!SdlMixerBackend::OpenDevice(&driver)) return false;
+    {
+        DriverAllocations quiet;
+        if (!SdlMixerBackend::OpenDevice(&driver)) return false;
+    }
     audioOpen_ = true;
     audioDriver_ = driver;
     AudioSystem::For(engine_).SetBackend(std::make_unique<SdlMixerBackend>());

@@ -17,6 +17,19 @@
 
 namespace {
 
+// A device that counts its activations and reports a cooldown every `every`-th one.
+class CountingDevice : public Module {
+    NW_COMPONENT(CountingDevice)
+public:
+    int calls = 0;
+    int every = 0;
+    float cooldown = 0.5f;
+    float Activate() override {
+        ++calls;
+        return every > 0 && calls % every == 0 ? cooldown : 0.0f;
+    }
+};
+
 struct ModuleButtons : ::testing::Test {
     Engine engine;
     RectTransform* canvas = nullptr;
@@ -265,6 +278,34 @@ TEST_F(ModuleButtons, ButtonsSitBottomRightUnderTheBannerAndTakeTouches) {
     engine.input->EndTouch(0, at);
     engine.RunFrames(2);
     EXPECT_FALSE(Button(0).IsActive());
+}
+
+TEST_F(ModuleButtons, AHeldDeviceIsActivatedOncePerFrameUntilItReportsACooldown) {
+    GameObject* go = engine.CreateObject("Device");
+    auto* device = go->AddComponent<CountingDevice>();
+    device->every = 10;
+    device->cooldown = 0.5f;
+    ui->Init({device});
+    ui->Init({device});  // binding again keeps one routine
+    engine.RunFrames(1);
+    Button(0).OnPointerDown(pointer);
+    engine.RunFrames(5);
+    EXPECT_EQ(device->calls, 5);
+    engine.RunFrames(5);
+    EXPECT_EQ(device->calls, 10);
+    EXPECT_TRUE(Grey(Button(0)));
+    engine.RunSeconds(0.4f);
+    EXPECT_EQ(device->calls, 10) << "no activation while cooling down, even held";
+    engine.RunSeconds(0.2f);
+    EXPECT_GT(device->calls, 10);
+    Button(0).OnPointerUp(pointer);
+    const int held = device->calls;
+    engine.RunFrames(5);
+    EXPECT_EQ(device->calls, held);
+    Button(0).Lock();
+    Button(0).OnPointerDown(pointer);
+    engine.RunFrames(5);
+    EXPECT_EQ(device->calls, held) << "a locked button ignores presses";
 }
 
 TEST(WeaponActivatorTest, ActivatesItsWeaponEveryFrameWhilePressed) {

@@ -248,3 +248,53 @@ TEST(PlayerFlightControl, FireShotChecksItsSetUpThenWalksTheWeaponPoints) {
     ASSERT_EQ(xs.size(), 3u);
     EXPECT_EQ(rig.fc->wpNum, 1) << "the cursor wrapped after the last point";
 }
+
+TEST(PlayerFlightControl, ASideStepNeedsTheCounterPastAHundredEitherWay) {
+    struct Case {
+        float dx;  // one horizontal swipe on the right half; the counter takes half of it
+        bool starts;
+        float modelX;  // sign of the side-step
+    };
+    const Case cases[] = {{200, false, 0}, {202, true, 1}, {-200, false, 0}, {-202, true, -1}, {0, false, 0}};
+    for (const Case& c : cases) {
+        FlightRig rig;
+        rig.e.Step();
+        rig.Swipe(1, {900, 300}, {c.dx, 0});
+        rig.e.Step();
+        EXPECT_EQ(rig.fc->useManeuver, c.starts) << "dx " << c.dx;
+        EXPECT_FLOAT_EQ(rig.fc->maneurPower, c.starts ? 0.0f : c.dx * 0.5f) << "dx " << c.dx;
+        rig.e.RunSeconds(0.5f);
+        const float x = rig.model->transform()->localPosition.x;
+        if (c.modelX == 0) EXPECT_EQ(x, 0.0f) << "dx " << c.dx;
+        else EXPECT_GT(x * c.modelX, 0.5f) << "dx " << c.dx;
+    }
+}
+
+TEST(PlayerFlightControl, AnyOverspeedIsCappedAtOneAndAHalfTimesSpeedAndDullsTheTurn) {
+    struct Case {
+        float throttle;
+    };
+    for (const Case c : {Case{20.5f}, Case{25}, Case{40}, Case{100}}) {
+        FlightRig rig;
+        rig.e.Step();
+        rig.fc->speed = 20;
+        rig.fc->slow_speed = c.throttle;
+        rig.e.Step();
+        const float dt = 1.0f / 60.0f;
+        const float over = c.throttle - 20;
+        EXPECT_FLOAT_EQ(rig.fc->slowMod, over + 1) << c.throttle;
+        EXPECT_FLOAT_EQ(rig.fc->slow_speed, std::min(c.throttle - dt * (over + 1), 30.0f)) << c.throttle;
+        rig.e.RunSeconds(3);
+        EXPECT_LE(rig.fc->slow_speed, 20.0f) << c.throttle << ": back at speed";
+        EXPECT_GT(rig.fc->slow_speed, 19.9f) << c.throttle << ": and no lower";
+        EXPECT_FLOAT_EQ(rig.fc->slowMod, 1.0f) << c.throttle;
+    }
+    // At exactly the top speed nothing sinks.
+    FlightRig rig;
+    rig.e.Step();
+    rig.fc->speed = 20;
+    rig.fc->slow_speed = 20;
+    rig.e.RunFrames(30);
+    EXPECT_FLOAT_EQ(rig.fc->slow_speed, 20.0f);
+    EXPECT_FALSE(rig.fc->afterburner_Active);
+}

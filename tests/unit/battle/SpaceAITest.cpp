@@ -153,10 +153,12 @@ TEST(SpaceAI, CloserThanActualDistanceFleesForFiveSecondsThenChasesAndFleesAgain
     }
     EXPECT_NEAR(b.ai->CheckedDistance(), 69.0f, 0.01f);
 
-    Battle far(71);
-    far.ai->speed = 0;
-    far.RunUntil(3.5);
-    EXPECT_FALSE(far.ai->isRunAway) << "71 units is outside the 70-unit break-off distance";
+    for (float d : {70.0f, 71.0f}) {
+        Battle far(d);
+        far.ai->speed = 0;
+        far.RunUntil(3.5);
+        EXPECT_FALSE(far.ai->isRunAway) << d << " units is not closer than the 70-unit break-off distance";
+    }
 }
 
 TEST(SpaceAI, WithoutATargetTheFirstCheckStartsAFlightAndTheShipHoldsFire) {

@@ -4,7 +4,12 @@
 #include "core/LoadIcon.h"
 #include "core/Manager.h"
 #include "core/Player.h"
+#include "core/SettingsInfo.h"
+#include "core/SettingsManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -26,19 +31,100 @@ TEST_F(Bootstrap, FirstStartWithEmptyFolderAsksForANameAndStaysInPreload) {
     EXPECT_TRUE(ui->activeInHierarchy());
     EXPECT_FALSE(engine->input->multiTouchEnabled());
     EXPECT_FALSE(LoadIcon::instance->IsLoad());
-    EXPECT_TRUE(Files().empty()) << "nothing is written before the player acts";
+    // The profile is built and its stock normalised, which writes the first Player file; the
+    // settings and every other record stay unwritten until something changes them.
+    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+    std::optional<Player> saved = ReadSave<Player>("Player");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, *Manager::instance->playerManager->player);
+    EXPECT_TRUE(saved->namePlayer.empty());
+    ASSERT_FALSE(saved->ships.empty());
+    EXPECT_EQ(saved->ships.size(), Manager::instance->itemDatabase->allShips.size());
+    for (size_t i = 0; i < saved->ships.size(); ++i) EXPECT_EQ(saved->ships[i].isOpen, i == 0) << i;
+    EXPECT_EQ(saved->idShipHangar, saved->ships[0].id);
+    ASSERT_EQ(saved->items.size(), 1u);
+    EXPECT_EQ(saved->items[0].id, Manager::instance->itemDatabase->GetStadartInfoModule().id);
+    EXPECT_EQ(saved->countCellsHome, 20);
+    EXPECT_EQ(saved->level, 1);
 }
 
-TEST_F(Bootstrap, DamagedPlayerFileStartsLikeAFirstStart) {
-    WriteRaw("Player", "definitely not a save");
-    LogCapture log;
+// Every way a file can be damaged, in each file the start-up reads: the game starts as on a first
+// start, keeps the damaged bytes aside and writes only what a first start writes.
+TEST_F(Bootstrap, DamagedFilesStartLikeAFirstStart) {
+    Player named = Named("Ace");
+    named.countCellsHome = 40;
+    const std::string good = SaveCodec::Encode(RecordJson::ToJson(named));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damages[] = {
+        {"truncated", good.substr(0, good.size() / 2 + 1)},
+        {"not Base64", "definitely not a save"},
+        {"Base64 of invalid JSON", SaveCodec::Base64Encode("{\"namePlayer\":\"Ace\"")},
+        {"JSON of the wrong shape", SaveCodec::Base64Encode(R"({"namePlayer":7,"volumeCommonSound":"loud"})")},
+    };
+    for (const char* file : {"Player", "Settings"}) {
+        for (const auto& d : damages) {
+            SCOPED_TRACE(std::string(file) + ", " + d.what);
+            engine.reset();
+            LocalizationManager::Reset();
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directory(dir);
+            device->language = SystemLanguage::Russian;
+            WriteRaw(file, d.bytes);
+            LogCapture log;
+            Boot();
+            RunSeconds(1);
+            EXPECT_EQ(SceneIndex(), 0);
+            EXPECT_TRUE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+            EXPECT_TRUE(log.Contains("moved aside"));
+            EXPECT_EQ(Manager::instance->settingsManager->settings(), SettingsInfo(SystemLanguage::Russian));
+            EXPECT_EQ(LocalizationManager::currLang(), LocalizationManager::Language::Rus);
+
+            // The damaged file is kept aside as it was; the new profile is the only file written.
+            std::vector<std::string> files = Files();
+            ASSERT_EQ(files.size(), 2u);
+            EXPECT_EQ(files[0], "Player");
+            ASSERT_EQ(files[1].rfind(std::string(file) + ".corrupt-", 0), 0u) << files[1];
+            std::ifstream aside(dir / files[1], std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), d.bytes);
+            ASSERT_TRUE(ReadSave<Player>("Player"));
+            EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
+        }
+    }
+}
+
+TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
     Boot();
     RunSeconds(1);
-    EXPECT_EQ(SceneIndex(), 0);
-    EXPECT_TRUE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
-    ASSERT_EQ(Files().size(), 1u);
-    EXPECT_EQ(Files()[0].rfind("Player.corrupt-", 0), 0u);
-    EXPECT_TRUE(log.Contains("moved aside"));
+    auto* field = engine->Find("InputNamePlayer/ui/InputName")->GetComponent<InputField>();
+    auto* save = engine->Find("InputNamePlayer/ui/SaveButton")->GetComponent<Button>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(save, nullptr);
+    // Only a name with something besides white space can be saved.
+    for (const char* blank : {"", " ", "  \t "}) {
+        field->SetText(blank);
+        EXPECT_FALSE(save->IsInteractable()) << '"' << blank << '"';
+    }
+    field->SetText("  Ace ");
+    EXPECT_TRUE(save->IsInteractable());
+    save->Press();
+    EXPECT_EQ(ReadSave<Player>("Player")->namePlayer, "  Ace ") << "stored as typed";
+    EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+    RunSeconds(3.5);
+    EXPECT_EQ(SceneIndex(), 1);
+    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+
+    // The next start finds the name and goes home without asking.
+    engine.reset();
+    LocalizationManager::Reset();
+    Boot();
+    engine->Step();
+    EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
+    EXPECT_TRUE(LoadIcon::instance->IsLoad());
+    RunSeconds(3.5);
+    EXPECT_EQ(SceneIndex(), 1);
+    EXPECT_EQ(Manager::instance->NamePlayer(), "  Ace ");
 }
 
 // Runs frames until the active scene is replaced; returns how long the overlay blocked input and

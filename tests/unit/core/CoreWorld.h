@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,16 @@ class CoreWorld : public ::testing::Test {
     }
     void WriteRaw(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    // The record in save file `name`, or none when it is missing or unreadable.
+    template <class R>
+    std::optional<R> ReadSave(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<std::string> json = SaveCodec::Decode(bytes);
+        if (!json) return std::nullopt;
+        return RecordJson::FromJson<R>(*json);
     }
     std::vector<std::string> Files() const {
         std::vector<std::string> out;

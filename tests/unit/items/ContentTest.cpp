@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "ItemWorld.h"
 #include "items/ContentLoader.h"
 #include "items/ContentTool.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +45,10 @@ RunResult RunGame(const fs::path& assets, const std::string& flag) {
 
 // The base fixture with the files of one broken case laid over it, in a fresh folder.
 fs::path Overlay(const std::string& brokenCase) {
-    const fs::path dir = fs::temp_directory_path() / ("nw_content_" + brokenCase);
+    // Tests run as parallel processes: each gets its own copy, named by test and process.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path dir = fs::temp_directory_path() /
+                         ("nw_content_" + test + "_" + brokenCase + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::copy(kFixtures / "base", dir, fs::copy_options::recursive);
     if (!brokenCase.empty() && fs::exists(kFixtures / "broken" / brokenCase))
@@ -131,16 +139,18 @@ TEST(ContentTest, TemplatesCarryTheirFilesValues) {
 }
 
 TEST(ContentTest, ValidateAndListOnTheCommandLine) {
-    RunResult ok = RunGame(Overlay(""), "--validate-content");
+    const fs::path dir = Overlay("");
+    RunResult ok = RunGame(dir, "--validate-content");
     EXPECT_EQ(ok.status, 0) << ok.output;
     EXPECT_NE(ok.output.find("content ok"), std::string::npos);
 
-    RunResult list = RunGame(Overlay(""), "--list-content");
+    RunResult list = RunGame(dir, "--list-content");
     EXPECT_EQ(list.status, 0) << list.output;
     EXPECT_NE(list.output.find("{\"kind\":\"ship\",\"id\":\"ship_test\"}\n"), std::string::npos) << list.output;
     EXPECT_NE(list.output.find("{\"kind\":\"currency\",\"id\":\"cur_gold\",\"typeCurrency\":1}\n"), std::string::npos);
     EXPECT_NE(list.output.find("{\"kind\":\"perk\",\"id\":\"perk_test\"}\n"), std::string::npos);
     EXPECT_LT(list.output.find("\"kind\":\"ship\""), list.output.find("\"kind\":\"module\""));
+    fs::remove_all(dir);
 }
 
 TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
@@ -158,11 +168,12 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"missing_text", "Items/Perks/perk_test.json: id_perk_test_name: expected a text in Text/Eng, there is none"},
     };
     for (const Case& c : cases) {
-        RunResult r = RunGame(Overlay(c.name), "--validate-content");
+        const fs::path dir = Overlay(c.name);
+        RunResult r = RunGame(dir, "--validate-content");
         EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find("1 content error(s)"), std::string::npos) << c.name << "\n" << r.output;
-        fs::remove_all(fs::temp_directory_path() / ("nw_content_" + std::string(c.name)));
+        fs::remove_all(dir);
     }
 }
 
@@ -181,4 +192,115 @@ TEST(ContentTest, StrayFilesAndMissingFilesAreReported) {
     // The box's module group names the missing module, so that reference dangles too.
     EXPECT_TRUE(report.Contains("reward.dropItemsList[0].modules[1]: expected the id of a module")) << report.Text();
     fs::remove_all(dir);
+}
+
+TEST(ContentTest, LoadIntoFillsTheDatabaseAndLogsEachProblem) {
+    struct Case {
+        const char* broken;
+        bool ok;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"", true, nullptr},
+        {"dangling_reference", false,
+         "Items/Ships/ship_test.json: blueprint: expected the id of a currency, no such definition \"bp_missing\""},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = Overlay(c.broken);
+        ItemWorld w;
+        w.engine.resources = Resources(dir);
+        LogCapture capture;
+        EXPECT_EQ(ContentLoader::LoadInto(w.engine, *w.db, w.pm), c.ok) << c.broken;
+        size_t errors = 0;
+        for (const LogCapture::Line& line : capture.Lines()) errors += line.level == LogLevel::Error;
+        EXPECT_EQ(errors, c.ok ? 0u : 1u) << c.broken;
+        if (c.logged) {
+            EXPECT_TRUE(capture.Contains(c.logged)) << c.broken;
+        }
+        // What did load is in the database either way, and the profile takes the catalog's curve.
+        EXPECT_FALSE(w.db->allShips.empty()) << c.broken;
+        EXPECT_FALSE(w.db->modules.empty()) << c.broken;
+        ASSERT_TRUE(w.db->stadartModule) << c.broken;
+        EXPECT_EQ(w.db->stadartModule->moduleInfo.id, "wpn_test");
+        EXPECT_FLOAT_EQ(w.pm->coffExp, 40);
+        fs::remove_all(dir);
+    }
+}
+
+// The shipped catalog stays varied and fair: every ship leads in something, the weapons cover
+// distinct fire patterns, passive modules cover every stat a fitted ship uses, and a weapon's
+// sustained damage rises with its rarity.
+TEST(ContentTest, ShippedCatalogIsVariedAndRisesWithRarity) {
+    Engine engine;
+    Resources res(NW_SOURCE_ASSETS);
+    ContentReport report;
+    ContentCatalog c = ContentLoader::Load(engine, res, report);
+    ASSERT_TRUE(report.Ok()) << report.Text();
+
+    // The starting ship is the plain all-rounder; every other ship is the best or the worst of
+    // the fleet in at least one of its numbers.
+    auto leads = [&](const Ship& s) {
+        const std::vector<float (*)(const Ship&)> traits = {
+            [](const Ship& x) { return x.speed; },
+            [](const Ship& x) { return x.rotate; },
+            [](const Ship& x) { return float(x.countPassiveSlots); },
+            [](const Ship& x) { return float(x.countHoldSlots); },
+            [](const Ship& x) { return x.survive; },
+            [](const Ship& x) { return x.firepower; },
+        };
+        for (auto t : traits) {
+            float lo = t(*c.ships[0]), hi = lo;
+            for (const auto& o : c.ships) lo = std::min(lo, t(*o)), hi = std::max(hi, t(*o));
+            if (t(s) == hi || t(s) == lo) return true;
+        }
+        return false;
+    };
+    ASSERT_GE(c.ships.size(), 5u);
+    EXPECT_EQ(c.ships[0]->rarity, RarityItem::Common);
+    EXPECT_FALSE(leads(*c.ships[0])) << "the starting ship should sit inside the fleet's range";
+    for (size_t i = 1; i < c.ships.size(); ++i)
+        EXPECT_TRUE(leads(*c.ships[i])) << c.ships[i]->shipInfo.id << " has no role of its own";
+
+    std::set<std::string> patterns;
+    std::map<int, std::vector<float>> dpsByRarity;
+    std::set<Param::StatName> passiveStats;
+    for (const auto& m : c.modules) {
+        if (auto* w = dynamic_cast<Weapon*>(m.Get())) {
+            if (w->dubBullet > 1 && w->dubShootDelay == 0) patterns.insert("spread");
+            if (w->dubBullet > 1 && w->dubShootDelay > 0) patterns.insert("burst");
+            if (w->bullet.isTraking) patterns.insert("homing");
+            if (w->bullet.isIndestruction) patterns.insert("piercing");
+            if (w->preFireDelay > 0) patterns.insert("charged");
+            if (w->dubBullet == 1 && w->activateRate.statCount <= 0.15f) patterns.insert("rapid");
+            const float caseMax = w->caseMax.GetStat(1), rate = w->activateRate.GetStat(1);
+            const float cycle = caseMax * rate + w->reloadPause.GetStat(1);
+            const float crit = 1 + w->critRate.GetStat(1) / 100 * w->critDamage.GetStat(1) / 100;
+            dpsByRarity[int(w->rarity)].push_back(w->damage.GetStat(1) * w->dubBullet * caseMax * crit / cycle);
+        } else if (auto* p = dynamic_cast<PassiveModule*>(m.Get())) {
+            for (const Param& s : p->stats) passiveStats.insert(s.statName);
+        }
+    }
+    EXPECT_EQ(patterns, (std::set<std::string>{"spread", "burst", "homing", "piercing", "charged", "rapid"}));
+    using SN = Param::StatName;
+    for (SN s : {SN::Damage, SN::Shield, SN::Armor, SN::Hull, SN::CritRate, SN::CritDamage, SN::ShieldRegen,
+                 SN::ArmorRegen, SN::ShieldDef, SN::ArmorDef, SN::HullDef, SN::AllDef})
+        EXPECT_TRUE(passiveStats.count(s)) << "no passive module raises " << Param::StatNameText(s);
+
+    // Weapons of one rarity stay within a fifth of their rarity's mean (they differ in how, not
+    // in how much); the weakest of a rarity still beats the mean of the rarity below, and none
+    // outdoes the mean of the rarity above.
+    auto mean = [](const std::vector<float>& v) {
+        float sum = 0;
+        for (float x : v) sum += x;
+        return sum / v.size();
+    };
+    for (const auto& [rarity, dps] : dpsByRarity)
+        for (float d : dps) EXPECT_NEAR(d, mean(dps), 0.2f * mean(dps)) << "rarity " << rarity;
+    for (auto it = std::next(dpsByRarity.begin()); it != dpsByRarity.end(); ++it) {
+        const auto below = std::prev(it);
+        EXPECT_GT(*std::min_element(it->second.begin(), it->second.end()), mean(below->second))
+            << "rarity " << it->first;
+        EXPECT_LT(*std::max_element(below->second.begin(), below->second.end()), mean(it->second))
+            << "rarity " << below->first;
+    }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ItemWorld.h"
+#include "core/LocalizationManager.h"
 #include "items/ColorsManager.h"
 #include "items/Param.h"
 
@@ -57,6 +58,7 @@ TEST(ColorsManagerTest, RarityColours) {
 
 TEST(CurrencyTest, TileTextShowsFreeForZeroAndTheMagnitudeOtherwise) {
     ItemWorld w;
+    LocalizationManager::Reset();
     Currency* money = w.AddCurrency("money", Currency::TypeCurrencies::Common);
     struct Case {
         int count;

@@ -56,8 +56,11 @@ TEST(ItemStoreTest, NonStackingItemsAreKeptOneRecordPerPiece) {
         item->GetItemInfo().level = 7;
         w.db->AddItems({item}, c.isReward);
         EXPECT_EQ(w.Pieces("gun") - before, c.pieces) << c.count << " " << c.isReward;
-        for (const ItemInfo& rec : w.Stock())
-            if (rec.id == "gun" && rec.level == 7) EXPECT_EQ(rec.count, 1);
+        for (const ItemInfo& rec : w.Stock()) {
+            if (rec.id == "gun" && rec.level == 7) {
+                EXPECT_EQ(rec.count, 1);
+            }
+        }
     }
 }
 

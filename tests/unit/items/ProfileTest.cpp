@@ -6,6 +6,8 @@
 
 #include "ItemWorld.h"
 #include "core/SaveCodec.h"
+#include "items/ContentLoader.h"
+#include "platform/Resources.h"
 #include "items/IHpSystem.h"
 
 namespace {
@@ -208,4 +210,42 @@ TEST(ShipTest, FittingTurnsLevelAndPassiveModulesIntoBattleStats) {
     EXPECT_FLOAT_EQ(hp->allRes, 4);
     EXPECT_FLOAT_EQ(hp->shieldRegen, 2);
     EXPECT_FLOAT_EQ(plate->stats[0].statCount, 50) << "the definition's stats are not changed";
+}
+
+TEST(PlayerManagerTest, FirstStartWithTheShippedCatalogWritesTheExactPlayerFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nw_items_first_start_catalog";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ItemWorld w;
+    w.engine.resources = Resources(NW_SOURCE_ASSETS);
+    ASSERT_TRUE(ContentLoader::LoadInto(w.engine, *w.db, w.pm));
+    auto* saves = w.engine.CreateObject("Saves")->AddComponent<SaveManager>();
+    saves->saveFolder = dir.string();
+    w.pm->saveManager = saves;
+    w.db->Init();
+    w.pm->InitPlayer(nullptr);
+
+    // Every catalog ship in catalog order, only the first owned, each record's keys in their
+    // declared order; the standard module as the only item (a module does not stack, so the
+    // start-up merge leaves it one piece); then the profile's own fields.
+    ASSERT_GE(w.db->allShips.size(), 2u);
+    ASSERT_TRUE(w.db->stadartModule);
+    std::string expected = "{\"ships\":[";
+    for (size_t i = 0; i < w.db->allShips.size(); ++i) {
+        const ShipInfo& def = w.db->allShips[i]->shipInfo;
+        expected += std::string(i ? "," : "") + "{\"activeModules\":[],\"passiveModules\":[],\"id\":\"" + def.id +
+                    "\",\"isOpen\":" + (i == 0 ? "true" : "false") +
+                    ",\"level\":1,\"grade\":1,\"gradeMax\":" + std::to_string(def.gradeMax) + "}";
+    }
+    const ItemInfo& standard = w.db->stadartModule->moduleInfo;
+    expected += "],\"items\":[{\"perks\":[],\"id\":\"" + standard.id + "\",\"level\":" + std::to_string(standard.level) +
+                ",\"count\":1}],\"namePlayer\":\"\",\"idShipHangar\":\"" +
+                w.db->allShips[0]->shipInfo.id + "\",\"countCellsHome\":20,\"level\":1}";
+
+    std::optional<std::string> file = saves->ReadFile(SaveManager::FileName(SaveManager::TypeSave::Player));
+    ASSERT_TRUE(file);
+    std::optional<std::string> json = SaveCodec::Decode(*file);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(*json, expected);
+    std::filesystem::remove_all(dir);
 }

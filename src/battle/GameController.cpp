@@ -1,0 +1,319 @@
+#include "battle/GameController.h"
+
+#include "battle/PlayerFlightControl.h"
+#include "battle/FireSeam.h"
+#include "battle/HpSystem.h"
+#include "battle/ShieldSystem.h"
+#include "battle/ShipFollowing.h"
+#include "battle/SpaceAI.h"
+#include "battle/TurretLock.h"
+#include "core/Manager.h"
+#include "dungeon/BattleInfo.h"
+#include "core/ManagerScenes.h"
+#include "dungeon/GameInfoManager.h"
+#include "home_ui/WindowsReward.h"
+#include "items/IHpSystem.h"
+#include "items/ItemDatabase.h"
+#include "core/LocalizationManager.h"
+#include "core/MusicManager.h"
+#include "items/Module.h"
+#include "items/Weapon.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace {
+// Seconds between two passes of the main loop, and between two spawns of one pass.
+constexpr float kPassInterval = 3.0f;
+constexpr float kSpawnInterval = 0.25f;
+// Spawn offsets are whole numbers in [-50, 50) on each axis.
+constexpr int kSpawnSpread = 50;
+
+// The shield bubble of a ship, whose volume the player's collision mesh copies.
+Transform* ShieldTransform(Ship& ship) {
+    auto* hp = dynamic_cast<HpSystem*>(ship.hpSystem.Get());
+    if (!hp) hp = ship.gameObject()->GetComponent<HpSystem>();
+    return hp && hp->shieldEffect ? hp->shieldEffect->transform() : nullptr;
+}
+}  // namespace
+
+GameController::GameController(const GameController& o)
+    : Component(o),
+      inventory(o.inventory),
+      windowFinishGame(o.windowFinishGame),
+      fitShipBody(o.fitShipBody),
+      initInterface(o.initInterface),
+      interfaceUi(o.interfaceUi),
+      flightControl(o.flightControl),
+      playerStartPos(o.playerStartPos),
+      enemyStartPoints(o.enemyStartPoints),
+      maxEnemy(o.maxEnemy),
+      prepareToStart(o.prepareToStart),
+      damageText(o.damageText),
+      bossBattle(o.bossBattle),
+      bossBattleTarget(o.bossBattleTarget),
+      gameInfoManager(o.gameInfoManager) {}
+
+void GameController::Awake() {
+    instance = this;
+    engine().input->SetMultiTouchEnabled(true);
+    if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(false);
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameController::Start() {
+    InitPlayer();
+    InitEnemies();
+    StartCoroutine(GameControl());
+}
+
+GameInfoManager* GameController::Info() const {
+    if (gameInfoManager) return gameInfoManager.Get();
+    if (Manager* m = Manager::instance) return m->gameInfoManager.Get();
+    return nullptr;
+}
+
+BattleInfo* GameController::Battle() const {
+    GameInfoManager* info = Info();
+    return info && info->battleInfo ? &*info->battleInfo : nullptr;
+}
+
+void GameController::InitPlayer() {
+    BattleInfo* battle = Battle();
+    GameInfoManager* run = Info();
+    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current();
+    if (!battle || !db || !flightControl) {
+        Log::Error("GameController: no battle record, item database or flight control");
+        return;
+    }
+    shipPlayer = db->GetShip(battle->shipPlayer);
+    Ship* ship = shipPlayer.Get();
+    if (!ship) return;
+    if (fitShipBody) fitShipBody(*ship);
+    GameObject* shipObject = ship->gameObject();
+    shipObject->tag = "Player";
+
+    SetStartPoint();
+    Transform* flight = flightControl->transform();
+    auto* follow = shipObject->AddComponent<ShipFollowing>();
+    if (flightControl->actual_model) follow->masterFollow = flightControl->actual_model->transform();
+    follow->rotationSpeed = ship->rotate;
+
+    std::vector<Handle<Module>> active = db->GetItemsOf<Module>(battle->shipPlayer.activeModules);
+    std::vector<Handle<Module>> passive = db->GetItemsOf<Module>(battle->shipPlayer.passiveModules);
+
+    flightControl->playerShip = ship->transform();
+    ship->transform()->SetRotation(flight->GetRotation());
+    ship->transform()->SetPosition(flight->GetPosition());
+
+    if (flightControl->collisionMesh) {
+        if (Transform* shield = ShieldTransform(*ship)) {
+            flightControl->collisionMesh->localScale = shield->localScale;
+            flightControl->collisionMesh->localRotation = shield->localRotation;
+        }
+    }
+    if (TurretLock* lock = TurretLock::instance) lock->ship = ship;
+    flightControl->speed = ship->speed;
+    flightControl->slow_speed = ship->speed * 0.5f;
+
+    if (battle->typeBattle == BattleInfo::TypeBattle::Dange) {
+        GameInfoManager* info = Info();
+        ship->carryRunDamage = true;
+        ship->procHpShip = info->dangeInfo.procHpShip;
+        ship->procArmorShip = info->dangeInfo.procArmorShip;
+    }
+    ship->InitModules(active, passive);
+    if (initInterface) initInterface(*ship, *flightControl);
+
+    // Every weapon of the player fires from the ship's cells in turn.
+    for (const Handle<Module>& m : active)
+        if (auto* weapon = dynamic_cast<Weapon*>(m.Get())) FireSeam::Mount(*weapon, ship->transform());
+}
+
+void GameController::InitEnemies() {
+    BattleInfo* battle = Battle();
+    if (!battle) return;
+    for (const ShipEnemesInBattle& group : battle->enemes) {
+        if (!group.enemyPrefabs) continue;
+        for (int i = 0; i < group.count; ++i)
+            if (Handle<GameObject> enemy = group.enemyPrefabs->GetEnemy()) allEnemy.push_back(enemy);
+    }
+}
+
+void GameController::SetStartPoint() {
+    if (playerStartPos.empty() || !flightControl) return;
+    Transform* start = playerStartPos[engine().random.Range(0, static_cast<int>(playerStartPos.size()))].Get();
+    if (!start) return;
+    flightControl->transform()->SetPosition(start->GetPosition());
+    flightControl->transform()->SetRotation(start->GetRotation());
+}
+
+void GameController::SpawnEnemy() {
+    if (allEnemy.empty() || enemyStartPoints.empty()) return;
+    Random& random = engine().random;
+    Transform* point = enemyStartPoints[random.Range(0, static_cast<int>(enemyStartPoints.size()))].Get();
+    glm::vec3 position = point ? point->GetPosition() : glm::vec3(0.0f);
+    // Drawn one axis after the other, x first.
+    const float ox = static_cast<float>(random.Range(-kSpawnSpread, kSpawnSpread));
+    const float oy = static_cast<float>(random.Range(-kSpawnSpread, kSpawnSpread));
+    const float oz = static_cast<float>(random.Range(-kSpawnSpread, kSpawnSpread));
+    position += glm::vec3(ox, oy, oz);
+    glm::vec3 toPlayer = (flightControl ? flightControl->transform()->GetPosition() : glm::vec3(0.0f)) - position;
+    const glm::quat rotation = LookRotation(toPlayer);
+
+    Handle<GameObject> front = allEnemy.front();
+    allEnemy.erase(allEnemy.begin());
+    if (!front) return;
+    GameObject* copy = engine().Instantiate(*front, position, rotation);
+    if (!copy) return;
+    spawnedEnemy.emplace_back(copy);
+    // The enemy sets itself up when it first runs; it hunts the pose the player's ship follows,
+    // at the level of this battle.
+    if (SpaceAI* ai = copy->GetComponent<SpaceAI>()) {
+        if (flightControl && flightControl->actual_model) ai->target = flightControl->actual_model->transform();
+        if (BattleInfo* battle = Battle()) {
+            GameInfoManager* info = Info();
+            const bool dange = battle->typeBattle == BattleInfo::TypeBattle::Dange;
+            ai->shipLevel = SpaceAI::RaisedLevel(
+                ai->shipLevel, dange ? SpaceAI::BattleKind::Dange : SpaceAI::BattleKind::Company, battle->enemyLevel,
+                info ? info->dangeInfo.levelEnemy : 0, info ? info->dangeInfo.GetCompliteStars() : 0, random);
+        }
+    }
+}
+
+Routine GameController::GameControl() {
+    co_await WaitSeconds{prepareToStart};
+    for (;;) {
+        co_await WaitSeconds{kPassInterval};
+        while (static_cast<float>(spawnedEnemy.size()) < maxEnemy && !allEnemy.empty()) {
+            co_await WaitSeconds{kSpawnInterval};
+            SpawnEnemy();
+        }
+        if (bossBattle) {
+            if (!bossBattleTarget) {
+                Win();
+                co_return;
+            }
+        } else if (spawnedEnemy.empty() && allEnemy.empty()) {
+            Win();
+            co_return;
+        }
+        std::erase_if(spawnedEnemy, [](const Handle<GameObject>& e) { return !e; });
+        if (!flightControl || !flightControl->playerShip) {
+            Lose();
+            co_return;
+        }
+    }
+}
+
+void GameController::FinishBattle() {
+    battleDrops = reward;
+    if (PlayerFlightControl* pfc = PlayerFlightControl::instance) {
+        pfc->slow_speed = 0;
+        pfc->turnspeed = 0;
+    }
+    if (TurretLock* lock = TurretLock::instance) lock->gameObject()->SetActive(false);
+    if (GameInfoManager* info = Info()) info->dangeInfo.countEnemyDestroy += countEnemyDestroy;
+    engine().input->SetMultiTouchEnabled(false);
+    if (interfaceUi) interfaceUi->SetActive(false);
+}
+
+void GameController::Win() {
+    outcome_ = Outcome::Win;
+    FinishBattle();
+    BattleInfo* battle = Battle();
+    WindowsReward* window = WindowsReward::instance;
+    Handle<GameController> self(this);
+    if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
+        if (openNewModes && battle->openNextMode) openNewModes(*battle->openNextMode);
+        auto home = [self] {
+            if (self) self->NextMap(1);
+        };
+        if (window)
+            window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home);
+        else
+            home();
+        return;
+    }
+    auto next = [self] {
+        if (self) self->OpenInventoryReward();
+    };
+    if (window)
+        window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange);
+    else
+        next();
+}
+
+void GameController::OpenInventoryReward() {
+    BattleInfo* battle = Battle();
+    GameInfoManager* info = Info();
+    if (battle) battle->isWin = true;
+    if (info && shipPlayer)
+        if (auto* hp = dynamic_cast<IHpSystem*>(shipPlayer->hpSystem.Get())) info->SaveHpSystem(*hp);
+    std::vector<ItemRef> shown;
+    for (const ItemRef& it : reward)
+        if (it && it->IsShowUI()) shown.push_back(it);
+    Handle<GameController> self(this);
+    auto then = [self] {
+        if (self) self->CheakFinishDang();
+    };
+    if (inventory && shipPlayer)
+        inventory(*shipPlayer, shown, then);
+    else
+        then();
+}
+
+void GameController::CheakFinishDang() {
+    BattleInfo* battle = Battle();
+    if (!battle || !battle->isFinishBattle) {
+        NextMap(2);
+        return;
+    }
+    GameInfoManager* info = Info();
+    if (openNewModes && info) openNewModes(info->dangeInfo.modePlayOpens);
+    if (windowFinishGame) windowFinishGame(LocalizationManager::GetText("id_dange_complite"), true);
+    if (addMissionProgress) addMissionProgress(1, BattleProgress::CompliteDange);
+}
+
+void GameController::Lose() {
+    outcome_ = Outcome::Lose;
+    FinishBattle();
+    BattleInfo* battle = Battle();
+    if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
+        NextMap(1);
+        return;
+    }
+    std::vector<ItemRef> kept;
+    for (const ItemRef& it : reward)
+        if (it && !it->IsShowUI()) kept.push_back(it);
+    Handle<GameController> self(this);
+    auto finish = [self] {
+        if (self && self->windowFinishGame) self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
+    };
+    if (WindowsReward* window = WindowsReward::instance)
+        window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange);
+    else
+        finish();
+}
+
+void GameController::NextMap(int idScene) {
+    if (MusicManager* music = MusicManager::instance) music->StopMusic();
+    LoadScene(idScene);
+}
+
+void GameController::RestartScene() {
+    engine().input->SetMultiTouchEnabled(false);
+    if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(true);
+    LoadScene(2);
+}
+
+void GameController::LoadScene(int buildIndex) {
+    if (Manager* m = Manager::instance)
+        if (ManagerScenes* scenes = m->managerScenes.Get()) {
+            scenes->StartCoroutine(scenes->LoadProcess(buildIndex));
+            return;
+        }
+    Log::Error("GameController: no scene switcher to load scene " + std::to_string(buildIndex));
+}

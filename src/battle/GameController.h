@@ -1,0 +1,98 @@
+#pragma once
+// The controller of a battle scene: builds the player's ship from the battle record, queues the
+// enemies and spawns them in waves near the configured points, watches for the end of the battle
+// and then pays out, saves and leaves. The rest of the battle finds shared objects through it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ModePlayOpen.h"
+#include "items/ItemRef.h"
+#include "items/Ship.h"
+#include "platform/GameObject.h"
+
+class GameInfoManager;
+class PlayerFlightControl;
+struct BattleInfo;
+
+class GameController : public Component {
+    NW_COMPONENT(GameController)
+  public:
+    // Mission counters the battle reports.
+    enum class BattleProgress { Kill, CompliteDange };
+
+    static inline GameController* instance = nullptr;
+
+    // Steps owned by screens and managers that a battle scene may not have; each is skipped (and
+    // the battle carries on) while it is not wired.
+    // The reward inventory: offers `items`, then runs `onClose` (the next step of a won run).
+    std::function<void(Ship& ship, const std::vector<ItemRef>& items, std::function<void()> onClose)>
+        inventory;
+    // The final window of a run, with its localized text.
+    std::function<void(const std::string& text, bool isWin)> windowFinishGame;
+    // Gives the player's ship, just copied from the item store, what it needs to fly and take
+    // hits (model, damage model, shield, module cells) when its template does not carry them.
+    std::function<void(Ship& ship)> fitShipBody;
+    // The player's battle interface, shown while the battle runs.
+    std::function<void(Ship& ship, PlayerFlightControl& flightControl)> initInterface;
+    Handle<GameObject> interfaceUi;
+    // Managers of the game that the battle reports to.
+    static inline std::function<void(const std::vector<ModePlayOpen>&)> openNewModes;
+    static inline std::function<void(int progress, BattleProgress kind)> addMissionProgress;
+
+    Handle<PlayerFlightControl> flightControl;
+    std::vector<Handle<Transform>> playerStartPos;
+    std::vector<Handle<Transform>> enemyStartPoints;
+    // Enemy ship templates still to be spawned, in queue order.
+    std::vector<Handle<GameObject>> allEnemy;
+    // Spawned enemies not yet removed; a destroyed one reads as absent until the next pass.
+    std::vector<Handle<GameObject>> spawnedEnemy;
+    float maxEnemy = 3;
+    // Everything destroyed enemies dropped in this battle.
+    std::vector<ItemRef> reward;
+    // The drops as they stood when the battle ended; the reward window later replaces `reward`
+    // with what it paid out.
+    std::vector<ItemRef> battleDrops;
+    int countEnemyDestroy = 0;
+    float prepareToStart = 0;
+    Handle<GameObject> damageText;
+    bool bossBattle = false;
+    Handle<Transform> bossBattleTarget;
+    // The run state; the game's own when not set.
+    Handle<GameInfoManager> gameInfoManager;
+
+    GameController() = default;
+    // Defined with the flight control's type at hand, so this header can stay light.
+    GameController(const GameController& o);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    bool WantsUpdate() const override { return false; }
+
+    void InitPlayer();
+    void InitEnemies();
+    void SetStartPoint();
+    void SpawnEnemy();
+    Routine GameControl();
+    void Win();
+    void Lose();
+    void FinishBattle();
+    void NextMap(int idScene);
+    void OpenInventoryReward();
+    void CheakFinishDang();
+    void RestartScene();
+
+    Ship* ShipPlayer() const { return shipPlayer.Get(); }
+    // Which ending the battle reached: none yet, a win or a loss.
+    enum class Outcome { None, Win, Lose };
+    Outcome outcome() const { return outcome_; }
+
+  private:
+    GameInfoManager* Info() const;
+    BattleInfo* Battle() const;
+    void LoadScene(int buildIndex);
+
+    Handle<Ship> shipPlayer;
+    Outcome outcome_ = Outcome::None;
+};

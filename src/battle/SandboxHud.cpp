@@ -1,0 +1,107 @@
+#include "battle/SandboxHud.h"
+
+#include <string>
+
+#include "core/LocalizationManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+const char* const kLayerIcons[3] = {"Sprites/Layers/Shield", "Sprites/Layers/Armor", "Sprites/Layers/Hull"};
+const Color kLayerColors[3] = {Color(0.35f, 0.7f, 1.0f, 1), Color(1.0f, 0.75f, 0.25f, 1), Color(0.95f, 0.3f, 0.3f, 1)};
+constexpr float kBarWidth = 260, kBarHeight = 18, kRowGap = 30;
+
+Image* AddImage(RectTransform* rt, const Color& color, const char* sprite = nullptr) {
+    auto* im = rt->gameObject()->AddComponent<Image>();
+    im->color = color;
+    im->raycastTarget = false;
+    if (sprite) im->SetSprite(Sprite(sprite, {128, 128}));
+    return im;
+}
+
+Text* AddText(Engine& engine, const char* name, RectTransform* parent, int size, TextAnchor align) {
+    RectTransform* rt = RectTransform::Create(engine, name, parent);
+    rt->Stretch();
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->fontSize = size;
+    t->alignment = align;
+    t->raycastTarget = false;
+    return t;
+}
+}  // namespace
+
+const char* SandboxHud::VerdictTextId(const std::string& outcome) {
+    if (outcome == "Win") return "id_sandbox_win";
+    if (outcome == "Lose") return "id_sandbox_lose";
+    return "id_sandbox_draw";
+}
+
+SandboxHud* SandboxHud::Build(Engine& engine, RectTransform* canvas) {
+    RectTransform* root = RectTransform::Create(engine, "SandboxHud", canvas);
+    root->Stretch();
+    auto* hud = root->gameObject()->AddComponent<SandboxHud>();
+
+    for (int i = 0; i < 3; ++i) {
+        const float y = -28 - static_cast<float>(i) * kRowGap;
+        RectTransform* icon = RectTransform::Create(engine, std::string("LayerIcon") + std::to_string(i), root);
+        icon->AnchorAt({0, 1}, {0, 0.5f});
+        icon->anchoredPosition = {24, y};
+        icon->SetSize({26, 26});
+        AddImage(icon, Color::White(), kLayerIcons[i]);
+
+        RectTransform* back = RectTransform::Create(engine, std::string("LayerBar") + std::to_string(i), root);
+        back->AnchorAt({0, 1}, {0, 0.5f});
+        back->anchoredPosition = {58, y};
+        back->SetSize({kBarWidth, kBarHeight});
+        AddImage(back, Color(0.05f, 0.06f, 0.14f, 0.7f));
+        RectTransform* fill = RectTransform::Create(engine, "Fill", back);
+        fill->Stretch();
+        Image* bar = AddImage(fill, kLayerColors[i]);
+        bar->type = Image::Type::Filled;
+        bar->fillMethod = Image::FillMethod::Horizontal;
+        bar->fillOrigin = 0;
+        hud->bars[i] = bar;
+    }
+
+    RectTransform* count = RectTransform::Create(engine, "Enemies", root);
+    count->AnchorAt({1, 1}, {1, 1});
+    count->anchoredPosition = {-24, -14};
+    count->SetSize({200, 40});
+    RectTransform* mark = RectTransform::Create(engine, "Mark", count);
+    mark->AnchorAt({0, 0.5f}, {0, 0.5f});
+    mark->SetSize({34, 34});
+    AddImage(mark, Color(1.0f, 0.35f, 0.3f, 1), "Sprites/Indicator/Selected");
+    hud->enemies = AddText(engine, "Count", count, 30, TextAnchor::MiddleRight);
+
+    RectTransform* banner = RectTransform::Create(engine, "Verdict", root);
+    banner->AnchorAt({0.5f, 0.5f}, {0.5f, 0.5f});
+    banner->anchoredPosition = {0, 120};
+    banner->SetSize({760, 96});
+    AddImage(banner, Color(0.04f, 0.05f, 0.14f, 0.8f));
+    hud->verdict = AddText(engine, "Text", banner, 44, TextAnchor::MiddleCenter);
+    hud->verdict->color = Color(1.0f, 0.85f, 0.35f, 1);
+    banner->gameObject()->SetActive(false);
+    hud->banner = banner->gameObject();
+    return hud;
+}
+
+void SandboxHud::Update() {
+    if (HpSystem* hp = player.Get()) {
+        const int level = hp->levelStats;
+        const float values[3] = {hp->shield, hp->armor, hp->hull};
+        const float maxima[3] = {hp->shieldMax.GetStat(level), hp->armorMax.GetStat(level), hp->hullMax.GetStat(level)};
+        for (int i = 0; i < 3; ++i)
+            if (Image* bar = bars[i].Get()) bar->SetFillAmount(maxima[i] > 0 ? values[i] / maxima[i] : 0.0f);
+    } else {
+        for (auto& bar : bars)
+            if (bar) bar->SetFillAmount(0);
+    }
+    SandboxReferee* ref = referee.Get();
+    if (!ref) return;
+    if (Text* t = enemies.Get()) t->SetText(std::to_string(ref->EnemiesLeft()) + " / " + std::to_string(ref->enemies.size()));
+    if (ref->finished() && !shown_) {
+        shown_ = true;
+        if (Text* t = verdict.Get()) t->SetText(LocalizationManager::GetText(VerdictTextId(ref->outcome())));
+        if (GameObject* b = banner.Get()) b->SetActive(true);
+    }
+}

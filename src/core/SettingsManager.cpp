@@ -1,0 +1,40 @@
+#include "core/SettingsManager.h"
+
+#include <algorithm>
+
+#include "core/Manager.h"
+#include "core/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/render/RenderWorld.h"
+
+void SettingsManager::Init(std::optional<SettingsInfo> settingsInfo) {
+    settings_ = settingsInfo ? *settingsInfo : SettingsInfo(engine().Device().GetSystemLanguage());
+    AudioSystem::For(engine()).SetMasterVolume(settings_.volumeCommonSound);
+    LocalizationManager::LoadLang(settings_.language);
+}
+
+void SettingsManager::SetCommonVolumSound(float value) {
+    settings_.volumeCommonSound = std::clamp(value, 0.0f, 1.0f);
+    AudioSystem::For(engine()).SetMasterVolume(settings_.volumeCommonSound);
+    Save();
+}
+
+void SettingsManager::SetLanguage(LocalizationManager::Language language) {
+    settings_.language = static_cast<int>(language);
+    LocalizationManager::ChangeLang(language);
+    Save();
+}
+
+void SettingsManager::SetQuality(int quality) {
+    QualitySettings& levels = RenderWorld::For(engine()).quality;
+    levels.SetQualityLevel(quality, true);
+    // What the platform has: an index past its list would be saved but never shown.
+    settings_.quality = levels.GetQualityLevel();
+    Save();
+}
+
+void SettingsManager::Save() {
+    if (Manager::instance && Manager::instance->saveManager)
+        Manager::instance->saveManager->Save(SaveManager::TypeSave::Settings, settings_);
+}

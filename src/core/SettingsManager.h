@@ -1,0 +1,28 @@
+#pragma once
+// Holds the player's settings (master volume, language, graphics quality), applies each to the
+// platform and writes the Settings file after every change.
+#include <optional>
+
+#include "core/LocalizationManager.h"
+#include "core/SettingsInfo.h"
+#include "platform/Component.h"
+
+class SettingsManager : public Component {
+    NW_COMPONENT(SettingsManager)
+public:
+    const SettingsInfo& settings() const { return settings_; }
+
+    // The saved settings, or first-start defaults (texts in the device's language when it is
+    // Russian, English otherwise). Applies the volume and loads the texts; the quality level is
+    // applied only when the settings window saves it.
+    void Init(std::optional<SettingsInfo> settingsInfo);
+    void SetCommonVolumSound(float value);
+    void SetLanguage(LocalizationManager::Language language);
+    void SetQuality(int quality);
+
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void Save();
+    SettingsInfo settings_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Keeps the dungeon run in progress, written to the GameInfo file after every change so a run
+// survives closing the program, and, in memory only, the description of the next battle.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/DangeInfo.h"
+#include "dungeon/BattleInfo.h"
+#include "platform/Component.h"
+
+class IHpSystem;
+class ItemDatabase;
+class PlayerManager;
+class SaveManager;
+
+class GameInfoManager : public Component {
+    NW_COMPONENT(GameInfoManager)
+  public:
+    // The run record; a default record (no run) when none exists. The star map edits
+    // dangeInfo.infoStars in place after SaveMap.
+    DangeInfo dangeInfo;
+    // The battle chosen last; none after start-up until the first battle is chosen.
+    std::optional<BattleInfo> battleInfo;
+
+    Handle<SaveManager> saveManager;
+    Handle<ItemDatabase> itemDatabase;
+    Handle<PlayerManager> playerManager;
+
+    GameInfoManager() = default;
+    // Defined beside the managers' types, so this header stays light.
+    GameInfoManager(const GameInfoManager& o);
+
+    bool WantsUpdate() const override { return false; }
+
+    // A record read at start-up replaces the run (none leaves it); the battle record is cleared.
+    void Init(std::optional<DangeInfo> saved);
+    void CreateNewDange(const std::string& idStructure, int levelEnemy,
+                        std::vector<ModePlayOpen> modePlayOpens);
+    void SaveStageDange();
+    void SaveStageDangeBattle();
+    void SaveMap(std::vector<StarInfo> map);
+    void DeleteGameInfo();
+    // `modePlayOpen` is not used: a dungeon opens modes only through dangeInfo.modePlayOpens.
+    void CreateBattleInDange(std::vector<ShipEnemesInBattle> enemes, int enemyLevel, int id, int idCellInMap,
+                             const std::vector<ModePlayOpen>& modePlayOpen, bool isFinishBattle);
+    void CreateBattleInCompany(std::vector<ShipEnemesInBattle> enemes, int enemyLevel,
+                               std::vector<ItemRef> reward, const std::string& idCompany,
+                               std::vector<ModePlayOpen> modePlayOpen);
+    // Fractions of the maximum; the result is capped at 1 and never left at 0 or below (0.01).
+    void AddHp(float proc);
+    void AddArmor(float proc);
+    // Stores the hull and armour left on the battle's damage model as fractions and saves.
+    void SaveHpSystem(IHpSystem& hpSystem);
+
+    // Lets the item database read and save the run's hold and ship.
+    void WireItemDatabase();
+
+  private:
+    void SaveRun();
+    // Frees the live reward items the replaced battle record carried across scenes.
+    void ReleaseBattle();
+};

@@ -1,0 +1,74 @@
+#include "home_ui/CurrencyUI.h"
+
+#include <string>
+
+#include "items/Box.h"
+#include "items/ColorsManager.h"
+#include "items/Currency.h"
+#include "items/Weapon.h"
+#include "items/IItem.h"
+#include "items/ItemDatabase.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+// Items whose content names no icon are shown with the generic icon of their kind.
+std::string IconOf(IItem& it) {
+    std::string icon = it.IconItem();
+    if (!icon.empty()) return icon;
+    if (auto* cur = dynamic_cast<Currency*>(&it)) {
+        static const char* const names[] = {"Donat", "Common", "Internal", "Exp", "Blueprint", "Other"};
+        const int t = static_cast<int>(cur->typeCurrency);
+        return t >= 0 && t < 6 ? std::string("Sprites/Currency/") + names[t] : std::string();
+    }
+    if (auto* weapon = dynamic_cast<Weapon*>(&it)) {
+        const int t = static_cast<int>(weapon->damageType);
+        return t >= 0 && t < 3 ? std::string("Sprites/Modules/") + Weapon::damageTypeNames[t] : std::string();
+    }
+    if (dynamic_cast<Box*>(&it)) return "Sprites/Boxes/Common";
+    return {};
+}
+}  // namespace
+
+void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
+    ClearInfo();
+    IItem* it = newItem.Get();
+    if (!it) return;
+    const int count = it->GetItemInfo().count;
+
+    if (imageObj) imageObj->SetActive(count != 0 || isZero);
+    if (icon && (count != 0 || isZero)) icon->SetSprite(Sprite(IconOf(*it)));
+
+    std::string text = it->GetStringValue(isZero);
+    item_ = newItem;
+
+    const std::string outline = it->IconItemOutline();
+    if (outlineIcon && !outline.empty()) {
+        outlineIcon->SetSprite(Sprite(outline));
+        glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
+        outlineIcon->color = Color{c.r, c.g, c.b, c.a};
+        outlineIcon->SetEnabled(true);
+        outlineIcon->gameObject()->SetActive(true);
+    }
+
+    if (withMax && count != 0) {
+        int owned = 0;
+        if (ItemDatabase* db = ItemDatabase::Current())
+            owned = db->GetCurrencyInfo(it->GetItemInfo().id).count;
+        text += " / " + std::to_string(owned);
+        if (owned < count) text = "<color=#ff0000ff>" + text + "</color>";
+    }
+    if (value) value->SetText(text);
+}
+
+void CurrencyUI::OpenInfo() {
+    if (item_ && openItemInfo) openItemInfo(item_);
+}
+
+Routine CurrencyUI::SetValueCurrencyProcess(int target) {
+    if (target == 0) co_return;
+    for (int i = 0; i <= target; ++i) {
+        if (value) value->SetText(std::to_string(i));
+        if (i < target) co_await NextFrame{};
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The currency card: an amount of any item with its icon and rarity outline, and optionally what
+// the player owns of it ("500 / 120", red when short). Every window of the game shows items so.
+#include <functional>
+
+#include "items/ItemRef.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class CurrencyUI : public Component {
+    NW_COMPONENT(CurrencyUI)
+  public:
+    Handle<GameObject> imageObj;
+    Handle<Image> icon;
+    Handle<Image> outlineIcon;
+    // A card may have no text.
+    Handle<Text> value;
+
+    // Opens the read-only item window; wired by the item windows once they exist.
+    static inline std::function<void(const ItemRef&)> openItemInfo;
+
+    bool WantsUpdate() const override { return false; }
+
+    const ItemRef& item() const { return item_; }
+    // isZero: show amounts of 0 (otherwise a free price reads "free"); withMax: append what the
+    // player owns.
+    void Init(const ItemRef& item, bool isZero, bool withMax);
+    // Bound to a tap on the card.
+    void OpenInfo();
+    void ClearInfo() { item_ = nullptr; }
+    // Counts up in `value`, one number per frame, from 0 to `target`.
+    Routine SetValueCurrencyProcess(int target);
+
+  private:
+    ItemRef item_;
+};

@@ -1,0 +1,147 @@
+#include "home_ui/WindowsReward.h"
+
+#include "battle/GameController.h"
+#include "home_ui/CurrencyUI.h"
+#include "items/IItem.h"
+#include "items/ItemDatabase.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+void WindowsReward::Awake() {
+    instance = this;
+}
+
+void WindowsReward::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void()> action, bool isWaitClose,
+                               TypeReward newType) {
+    bool any = false;
+    for (const ItemRef& it : newItems) any = any || static_cast<bool>(it);
+    if (!any) {
+        if (action) action();
+        return;
+    }
+    if (buttonNext) buttonNext->onClick.RemoveAllListeners();
+    actionClose = nullptr;
+    if (action && !isWaitClose && buttonNext)
+        buttonNext->onClick.AddListener(action);
+    else
+        actionClose = std::move(action);
+
+    items = std::move(newItems);
+    typeReward = newType;
+    CheakStakItems();
+
+    for (Handle<CurrencyUI>& c : currencyUIs)
+        if (c) engine().Destroy(c->gameObject());
+    currencyUIs.clear();
+    if (prefabCurrencyUI)
+        for (const ItemRef& it : items) {
+            CurrencyUI* card = engine().Instantiate(*prefabCurrencyUI, containerCurrencyUI.Get());
+            card->Init(it, true, false);
+            currencyUIs.emplace_back(card);
+        }
+
+    SetHidePosition();
+    if (ui) ui->SetActive(true);
+    ShowLines();
+}
+
+void WindowsReward::CheakStakItems() {
+    std::vector<ItemRef> merged;
+    for (const ItemRef& entry : items) {
+        IItem* it = entry.Get();
+        if (!it) continue;
+        if (it->IsStack()) {
+            IItem* same = nullptr;
+            for (const ItemRef& m : merged)
+                if (m->GetItemInfo().id == it->GetItemInfo().id) {
+                    same = m.Get();
+                    break;
+                }
+            if (same)
+                same->GetItemInfo().count += it->GetItemInfo().count;
+            else
+                merged.push_back(entry);
+        } else {
+            const int n = it->GetItemInfo().count == 0 ? 1 : it->GetItemInfo().count;
+            it->GetItemInfo().count = 1;
+            for (int i = 0; i < n; ++i) merged.push_back(entry);
+        }
+    }
+    items = std::move(merged);
+}
+
+void WindowsReward::GetReward() {
+    ItemDatabase* db = ItemDatabase::Current();
+    if (typeReward == TypeReward::Home) {
+        if (db) db->AddItems(items, true);
+        return;
+    }
+    std::vector<ItemRef> hidden, shown;
+    for (const ItemRef& it : items) {
+        if (!it) continue;
+        (it->IsShowUI() ? shown : hidden).push_back(it);
+    }
+    if (db && !hidden.empty()) db->AddItems(hidden, true);
+    if (typeReward == TypeReward::BattleDange) {
+        if (GameController* gc = GameController::instance) gc->reward = items;
+    } else if (openInventoryReward) {
+        openInventoryReward(shown);
+    }
+}
+
+void WindowsReward::CloseWindow() {
+    Handle<WindowsReward> self(this);
+    HideLines().OnComplete([self] {
+        if (self) self->Close();
+    });
+    // What was credited to the stock is no longer needed; entries handed on to the battle or the
+    // hold stay alive for the screens that show them next.
+    std::vector<ItemRef> discard;
+    for (const ItemRef& it : items) {
+        if (!it) continue;
+        if (typeReward == TypeReward::Home || (typeReward == TypeReward::MapDange && !it->IsShowUI()))
+            discard.push_back(it);
+    }
+    DiscardLiveItems(engine(), discard);
+}
+
+void WindowsReward::Close() {
+    if (ui) ui->SetActive(false);
+    if (actionClose) {
+        std::function<void()> run = actionClose;
+        run();
+    }
+}
+
+void WindowsReward::SetHidePosition() {
+    if (!lines.empty() && lines[0] && lines[0]->transform()->localScale.x != 0) Animate(false, 0);
+}
+
+void WindowsReward::ShowLines() {
+    Animate(true, timeAnim);
+}
+
+TweenHandle WindowsReward::HideLines() {
+    return Animate(false, timeAnim);
+}
+
+TweenHandle WindowsReward::Animate(bool show, float t) {
+    tweens_.KillAll();
+    Engine& e = engine();
+    const float w = static_cast<float>(WindowScreenWidth(e));
+    const float target = show ? 1.0f : 0.0f;
+    auto line = [&](size_t i) { return i < lines.size() ? lines[i].Get() : nullptr; };
+
+    tweens_.Fade(e, addElements.Get(), target, t);
+    tweens_.ScaleX(e, line(0), target, t - 0.1f);
+    tweens_.MoveX(e, line(1), show ? 0.0f : -w, t);
+    TweenHandle mark = tweens_.MoveX(e, line(2), show ? 0.0f : w, t);
+    if (!mark) mark = tweens_.Wait(e, t);
+    return mark;
+}

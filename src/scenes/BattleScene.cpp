@@ -1,0 +1,335 @@
+#include "scenes/BattleScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "battle/CameraFlightFollow.h"
+#include "battle/FlightBot.h"
+#include "battle/GameController.h"
+#include "battle/GenerateAsteriodField.h"
+#include "battle/HpSystem.h"
+#include "battle/ModuleButtonsUI.h"
+#include "battle/PlayerFlightControl.h"
+#include "battle/ShipCollision.h"
+#include "battle/SpaceAI.h"
+#include "battle/TurretLock.h"
+#include "dungeon/GameInfoManager.h"
+#include "home_ui/WindowsReward.h"
+#include "items/ItemDatabase.h"
+#include "items/Weapon.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SkyPresets.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/BattleContent.h"
+#include "scenes/BattleHarness.h"
+#include "scenes/ModalWindowsBuilder.h"
+
+namespace {
+constexpr const char* kSceneFolder = "Scenes/Battle";
+// Asteroids keep this far from every player start point.
+constexpr float kClearAroundStart = 40;
+constexpr int kModuleButtons = 6;
+
+// The fight of a scene loaded without a battle record.
+const BattleHarness::Setup& StandInBattle() {
+    static const BattleHarness::Setup setup = [] {
+        BattleHarness::Setup s;
+        s.groups = {{"raider", 2}, {"drone", 2}};
+        return s;
+    }();
+    return setup;
+}
+
+glm::quat Euler(const glm::vec3& degrees) { return glm::quat(glm::radians(degrees)); }
+
+Transform* Point(Engine& engine, const char* name, const BattleScenePose& pose) {
+    GameObject* go = engine.CreateObject(name);
+    go->transform()->SetPosition(pose.position);
+    go->transform()->SetRotation(Euler(pose.rotation));
+    return go->transform();
+}
+
+int SkyIndex(const std::string& name) {
+    for (int i = 0; i < SkyPresets::Count(); ++i)
+        if (name == SkyPresets::Get(i).name) return i;
+    return 0;
+}
+
+Joystick* BuildStick(Engine& engine, RectTransform* hud) {
+    RectTransform* bg = RectTransform::Create(engine, "Joystick", hud);
+    bg->AnchorAt({0, 0}, {0, 0});
+    bg->anchoredPosition = {48, 48};
+    bg->sizeDelta = {240, 240};
+    bg->gameObject()->AddComponent<Image>()->color = {0.55f, 0.6f, 0.9f, 0.25f};
+    RectTransform* knob = RectTransform::Create(engine, "Handle", bg);
+    knob->sizeDelta = {100, 100};
+    knob->gameObject()->AddComponent<Image>()->color = {0.75f, 0.8f, 1.0f, 0.6f};
+    auto* stick = bg->gameObject()->AddComponent<Joystick>();
+    stick->handle = knob;
+    stick->deadZone = 0.05f;
+    return stick;
+}
+
+// Keeps the bot's list of enemies to hunt in step with the battle: the spawned ships and the boss.
+// In a bot run without a script it also confirms the reward window and, once the battle is over
+// and the window closed, ends the program with a summary line.
+class BattleBotFeed : public Component {
+    NW_COMPONENT(BattleBotFeed)
+  public:
+    Handle<FlightBot> bot;
+    Handle<GameController> controller;
+    bool quitAtEnd = false;
+    void Update() override {
+        if (!controller) return;
+        if (controller->outcome() != GameController::Outcome::None) {
+            // The pilot lets go of the controls when the battle ends.
+            if (bot) engine().Destroy(bot.Get());
+            if (quitAtEnd) Finish();
+            return;
+        }
+        if (!bot) return;
+        // The bot works the battle's own module buttons; the lock and the ship's damage model
+        // tell it what it has in its sights and when it is hit.
+        if (!bot->buttons)
+            if (GameObject* go = engine().Find("BattleInterface/ModuleButtons"))
+                bot->buttons = go->GetComponent<ModuleButtonsUI>();
+        if (!bot->lock) bot->lock = TurretLock::instance;
+        if (!bot->health)
+            if (Ship* ship = controller->ShipPlayer()) bot->health = dynamic_cast<HpSystem*>(ship->hpSystem.Get());
+        fireOrders_ = bot->fireOrders();
+        dodges_ = bot->dodges();
+        bot->enemies.clear();
+        for (const auto& e : controller->spawnedEnemy)
+            if (e)
+                if (auto* ai = e->GetComponent<SpaceAI>()) bot->enemies.emplace_back(ai);
+        if (Transform* boss = controller->bossBattleTarget.Get())
+            if (auto* ai = boss->gameObject()->GetComponent<SpaceAI>()) bot->enemies.emplace_back(ai);
+    }
+
+  private:
+    void Finish() {
+        const double now = engine().time.unscaledTime;
+        if (endedAt_ < 0) endedAt_ = now;
+        WindowsReward* window = WindowsReward::instance;
+        const bool open = window && window->ui && window->ui->activeSelf();
+        if (open && now - endedAt_ > 1.0 && !pressed_ && window->buttonNext) {
+            pressed_ = true;
+            window->buttonNext->Press();
+        }
+        if (open || now - endedAt_ < 1.5) return;
+        const bool win = controller->outcome() == GameController::Outcome::Win;
+        std::string line = std::string("battle: outcome=") + (win ? "win" : "lose") +
+                           " time=" + std::to_string(engine().time.time) +
+                           " kills=" + std::to_string(controller->countEnemyDestroy) +
+                           " drops=" + std::to_string(controller->battleDrops.size()) +
+                           " fire=" + std::to_string(fireOrders_) + " dodges=" + std::to_string(dodges_);
+        Log::Info(line);
+        std::printf("%s\n", line.c_str());
+        engine().RequestQuit(win ? 0 : 3);
+    }
+    double endedAt_ = -1;
+    bool pressed_ = false;
+    int fireOrders_ = 0, dodges_ = 0;
+};
+
+void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneData& data) {
+    std::vector<GameObject*> rocks = content.Asteroids();
+    if (rocks.empty()) return;
+    for (size_t i = 0; i < data.asteroidFields.size(); ++i) {
+        const AsteroidFieldData& f = data.asteroidFields[i];
+        GameObject* go = engine.CreateObject("AsteroidField" + std::to_string(i));
+        go->transform()->SetPosition(f.center);
+        auto* field = go->AddComponent<GenerateAsteriodField>();
+        for (GameObject* r : rocks) field->asteroids.emplace_back(r);
+        field->asteroidCount = f.count;
+        field->spawnRadius = f.radius;
+        field->Spawn();
+        for (auto& h : field->spawnedList) {
+            Transform* t = h->transform();
+            t->localScale *= engine.random.Range(f.minScale, f.maxScale);
+            // A rock keeps its whole body clear of every start point.
+            float size = 0;
+            if (auto* sphere = h->GetComponent<SphereCollider>()) {
+                const glm::vec3 sc = t->GetLossyScale();
+                size = sphere->radius * std::max({std::abs(sc.x), std::abs(sc.y), std::abs(sc.z)});
+            }
+            const float clear = kClearAroundStart + size;
+            for (const BattleScenePose& start : data.playerStartPos) {
+                const glm::vec3 away = t->GetPosition() - start.position;
+                const float d = glm::length(away);
+                if (d < clear) t->SetPosition(start.position + (d > 0.01f ? away / d : glm::vec3(0, 0, 1)) * clear);
+            }
+        }
+    }
+}
+}  // namespace
+
+BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, const BattleSceneSettings& settings) {
+    BattleSceneParts parts;
+    BattleContent& content = engine.Service<BattleContent>();
+    GameInfoManager* run = BattleHarness::RunState(engine);
+    if (run && !run->battleInfo) {
+        const std::string error = BattleHarness::SetUp(engine, StandInBattle());
+        if (!error.empty()) Log::Error("battle: " + error);
+    }
+
+    AxisConfig thrust;
+    thrust.positiveKey = "E";
+    thrust.negativeKey = "Q";
+    engine.input->ConfigureAxis("Thrust", thrust);
+    AxisConfig roll;
+    roll.positiveKey = "X";
+    roll.negativeKey = "Z";
+    engine.input->ConfigureAxis("Roll", roll);
+
+    RenderWorld::For(engine).skyIndex = SkyIndex(data.sky);
+    GameObject* sun = engine.CreateObject("Sun");
+    sun->transform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+
+    // The player's physical body, its banked model and its collision volume; the visible ship
+    // is built by the controller from the battle record.
+    GameObject* body = engine.CreateObject("PlayerFlight");
+    body->tag = "Player";
+    body->AddComponent<Rigidbody>()->angularDrag = 1.5f;
+    auto* fc = body->AddComponent<PlayerFlightControl>();
+    GameObject* model = engine.CreateObject("Model", body->transform());
+    // The collision volume rides on the model, so a side-step carries it out of the way.
+    GameObject* collision = engine.CreateObject("Collision", model->transform());
+    collision->tag = "Player";
+    collision->AddComponent<SphereCollider>()->radius = 1;
+    auto* bump = collision->AddComponent<ShipCollision>();
+    bump->target = body->GetComponent<Rigidbody>();
+    bump->force = 100;
+    fc->actual_model = model;
+    fc->collisionMesh = collision->transform();
+    fc->turnspeed = 100;
+    parts.flight = fc;
+
+    GameObject* camObj = engine.CreateObject("MainCamera");
+    camObj->tag = "MainCamera";
+    camObj->AddComponent<Camera>();
+    auto* chase = camObj->AddComponent<CameraFlightFollow>();
+    chase->target = body->transform();
+    chase->control = fc;
+    fc->cameraFlight = chase;
+
+    RectTransform* hud = RectTransform::Create(engine, "BattleInterface", static_cast<Transform*>(nullptr));
+    hud->gameObject()->AddComponent<Canvas>();
+    fc->joystick = BuildStick(engine, hud);
+    ModuleButtonsUI* buttons = ModuleButtonsUI::Build(engine, hud, kModuleButtons);
+
+    GameObject* lockObj = engine.CreateObject("TurretLock");
+    lockObj->AddComponent<TurretLock>();
+
+    ModalWindowsBuilder::BuildAll(engine);
+
+    GameObject* gcObj = engine.CreateObject("GameController");
+    gcObj->SetActive(false);
+    auto* gc = gcObj->AddComponent<GameController>();
+    gc->gameInfoManager = run;
+    gc->flightControl = fc;
+    for (size_t i = 0; i < data.playerStartPos.size(); ++i)
+        gc->playerStartPos.emplace_back(Point(engine, "PlayerStart", data.playerStartPos[i]));
+    for (size_t i = 0; i < data.enemyStartPoints.size(); ++i)
+        gc->enemyStartPoints.emplace_back(Point(engine, "EnemyStart", data.enemyStartPoints[i]));
+    gc->prepareToStart = data.prepareToStart;
+    gc->maxEnemy = data.maxEnemy;
+    gc->bossBattle = data.bossBattle;
+    gc->interfaceUi = hud->gameObject();
+    // The ship copied from the item store gets its battle body before the controller fits it.
+    BattleContent* contentPtr = &content;
+    Handle<GameObject> volume = collision;
+    gc->fitShipBody = [contentPtr, volume](Ship& ship) {
+        if (volume) contentPtr->FitBattleBody(ship, *volume);
+    };
+    parts.controller = gc;
+
+    if (!data.bossEnemy.empty()) {
+        if (GameObject* tpl = content.Enemy(data.bossEnemy)) {
+            GameObject* boss = engine.Instantiate(*tpl, data.bossPose.position, Euler(data.bossPose.rotation));
+            boss->name = "Boss";
+            auto* ai = boss->GetComponent<SpaceAI>();
+            if (ai) {
+                ai->target = model->transform();
+                if (run && run->battleInfo)
+                    ai->shipLevel = SpaceAI::RaisedLevel(ai->shipLevel, SpaceAI::BattleKind::Dange,
+                                                         run->battleInfo->enemyLevel, run->dangeInfo.levelEnemy,
+                                                         run->dangeInfo.GetCompliteStars(), engine.random);
+            }
+            gc->bossBattleTarget = boss->transform();
+        }
+    }
+
+    BuildAsteroids(engine, content, data);
+
+    if (settings.bot) {
+        parts.bot = AttachBattleBot(*gc);
+        if (auto* feed = body->GetComponent<BattleBotFeed>()) feed->quitAtEnd = settings.quitAtEnd;
+    }
+
+    // What the controller hands over once the ship is built: the damage model to the collision
+    // volume, the modules to the buttons.
+    Handle<ModuleButtonsUI> buttonsHandle = buttons;
+    Handle<ShipCollision> bumpHandle = bump;
+    gc->initInterface = [buttonsHandle, bumpHandle](Ship& ship, PlayerFlightControl&) {
+        if (bumpHandle) bumpHandle->playerShip = Handle<HpSystem>(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
+        if (buttonsHandle) buttonsHandle->Init(ship.activeModels);
+    };
+    // Until the run's finish window exists, the end of a run is written to the log.
+    gc->windowFinishGame = [](const std::string& text, bool isWin) {
+        Log::Info(std::string("battle: run finished (") + (isWin ? "won" : "lost") + "): " + text);
+    };
+    gcObj->SetActive(true);
+
+    if (!content.report().Ok()) Log::Error("battle: content problems:\n" + content.report().Text());
+    return parts;
+}
+
+FlightBot* AttachBattleBot(GameController& controller) {
+    PlayerFlightControl* fc = controller.flightControl.Get();
+    if (!fc) return nullptr;
+    GameObject* body = fc->gameObject();
+    if (FlightBot* existing = body->GetComponent<FlightBot>()) return existing;
+    auto* bot = body->AddComponent<FlightBot>();
+    bot->control = fc;
+    auto* feed = body->AddComponent<BattleBotFeed>();
+    feed->bot = bot;
+    feed->controller = &controller;
+    return bot;
+}
+
+std::vector<std::string> RegisterBattleScenes(Engine& engine, const BattleSceneSettings& settings) {
+    std::vector<std::string> files;
+    for (const std::string& path : engine.resources.List(kSceneFolder)) {
+        std::string name = path.substr(path.find_last_of('/') + 1);
+        if (name.size() > 5 && name.ends_with(".json")) files.push_back(name.substr(0, name.size() - 5));
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> names;
+    int index = kFirstBattleSceneIndex;
+    for (const std::string& file : files) {
+        const std::string source = std::string(kSceneFolder) + "/" + file;
+        auto text = engine.resources.LoadText(source);
+        std::string error;
+        std::optional<BattleSceneData> data = text ? ParseBattleScene(*text, source, error) : std::nullopt;
+        if (!data) {
+            Log::Error(text ? error : source + ": file not found");
+            continue;
+        }
+        const std::string name = "battle_" + data->name;
+        engine.scenes.Register(index++, name, [d = *data, settings](Engine& e, Scene&) { BuildBattleScene(e, d, settings); });
+        names.push_back(name);
+    }
+    return names;
+}

@@ -1,0 +1,227 @@
+#include "scenes/ModalWindowsBuilder.h"
+
+#include "home_ui/ButtonRetentionTouch.h"
+#include "home_ui/CurrencyUI.h"
+#include "home_ui/RetentionGraphics.h"
+#include "home_ui/WindowMessage.h"
+#include "home_ui/WindowUpdate.h"
+#include "home_ui/WindowsReward.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+const Color kDim{0.01f, 0.01f, 0.04f, 0.72f};
+const Color kPanel{0.06f, 0.07f, 0.15f, 0.96f};
+const Color kLine{0.56f, 0.38f, 1.0f, 1.0f};
+const Color kButton{0.22f, 0.16f, 0.46f, 1.0f};
+const Color kText{0.92f, 0.94f, 1.0f, 1.0f};
+const Color kHold{0.30f, 0.85f, 1.0f, 1.0f};
+
+RectTransform* Node(Engine& e, const std::string& name, Transform* parent, bool isTemplate) {
+    GameObject* go = isTemplate ? e.CreateTemplate(name, parent) : e.CreateObject(name, parent);
+    return go->AddComponent<RectTransform>();
+}
+
+RectTransform* At(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 anchor, glm::vec2 pos,
+                  glm::vec2 size, bool isTemplate = false) {
+    RectTransform* r = Node(e, name, parent ? parent->transform() : nullptr, isTemplate);
+    r->AnchorAt(anchor, glm::vec2(0.5f));
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return r;
+}
+
+Image* Fill(RectTransform* r, Color c) {
+    Image* img = r->gameObject()->AddComponent<Image>();
+    img->color = c;
+    return img;
+}
+
+Text* Label(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 pos, glm::vec2 size,
+            int fontSize, TextAnchor align, bool isTemplate = false) {
+    RectTransform* r = At(e, name, parent, {0.5f, 0.5f}, pos, size, isTemplate);
+    Text* t = r->gameObject()->AddComponent<Text>();
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->color = kText;
+    t->bestFit = true;
+    t->minSize = 10;
+    return t;
+}
+
+// Four decoration lines across the panel: the top bar stretches, the others slide in.
+std::vector<Handle<RectTransform>> Lines(Engine& e, RectTransform* panel, int count, float width,
+                                         float height) {
+    std::vector<Handle<RectTransform>> out;
+    const float ys[] = {height / 2 - 4, -height / 2 + 4, height / 2 - 70, -height / 2 + 80};
+    for (int i = 0; i < count; ++i) {
+        RectTransform* line = At(e, "Line" + std::to_string(i), panel, {0.5f, 0.5f}, {0, ys[i % 4]},
+                                 {i == 0 ? width : width * 0.6f, i == 0 ? 6.0f : 2.0f});
+        Fill(line, kLine)->raycastTarget = false;
+        out.emplace_back(line);
+    }
+    return out;
+}
+
+RectTransform* WindowRoot(Engine& e, const std::string& name, RectTransform* canvas, GameObject*& ui) {
+    RectTransform* root = Node(e, name, canvas->transform(), false);
+    root->Stretch();
+    RectTransform* uiRect = Node(e, "Ui", root->transform(), false);
+    uiRect->Stretch();
+    Fill(uiRect, kDim);  // blocks the screen below while open
+    ui = uiRect->gameObject();
+    return uiRect;
+}
+
+Button* MakeButton(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 pos,
+                   const std::string& caption, Text** captionOut = nullptr) {
+    RectTransform* r = At(e, name, parent, {0.5f, 0.5f}, pos, {260, 72});
+    Image* back = Fill(r, kButton);
+    Button* b = r->gameObject()->AddComponent<Button>();
+    b->targetGraphic = back;
+    Text* t = Label(e, "Text", r, {0, 0}, {240, 60}, 28, TextAnchor::MiddleCenter);
+    t->SetText(caption);
+    if (captionOut) *captionOut = t;
+    return b;
+}
+
+Transform* CardRow(Engine& e, RectTransform* parent, glm::vec2 pos, float width) {
+    RectTransform* row = At(e, "Cards", parent, {0.5f, 0.5f}, pos, {width, 150});
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 12;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    return row->transform();
+}
+}  // namespace
+
+namespace ModalWindowsBuilder {
+
+CurrencyUI* CurrencyCardTemplate(Engine& e) {
+    RectTransform* root = Node(e, "CurrencyCard", nullptr, true);
+    root->sizeDelta = {120, 140};
+    Fill(root, kPanel.WithAlpha(0.9f));
+    CurrencyUI* card = root->gameObject()->AddComponent<CurrencyUI>();
+    Button* tap = root->gameObject()->AddComponent<Button>();
+    tap->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
+
+    RectTransform* holder = At(e, "Image", root, {0.5f, 0.5f}, {0, 14}, {96, 96}, true);
+    card->imageObj = holder->gameObject();
+    RectTransform* outline = At(e, "Outline", holder, {0.5f, 0.5f}, {0, 0}, {96, 96}, true);
+    card->outlineIcon = Fill(outline, Color::White());
+    card->outlineIcon->raycastTarget = false;
+    outline->gameObject()->SetActive(false);
+    RectTransform* icon = At(e, "Icon", holder, {0.5f, 0.5f}, {0, 0}, {80, 80}, true);
+    card->icon = Fill(icon, Color::White());
+    card->icon->raycastTarget = false;
+    card->value = Label(e, "Value", root, {0, -52}, {116, 30}, 22, TextAnchor::MiddleCenter, true);
+    return card;
+}
+
+RetentionGraphics* RetentionTemplate(Engine& e) {
+    RectTransform* root = Node(e, "HoldGraphic", nullptr, true);
+    root->sizeDelta = {90, 90};
+    RetentionGraphics* g = root->gameObject()->AddComponent<RetentionGraphics>();
+    g->back = Fill(At(e, "Back", root, {0.5f, 0.5f}, {0, 0}, {90, 90}, true), kPanel);
+    g->circle = Fill(At(e, "Circle", root, {0.5f, 0.5f}, {0, 0}, {84, 84}, true), kLine);
+    Image* fill = Fill(At(e, "Fill", root, {0.5f, 0.5f}, {0, 0}, {76, 76}, true), kHold);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Radial360;
+    fill->fillAmount = 0;
+    g->fill = fill;
+    g->value = Label(e, "Value", root, {0, 0}, {80, 30}, 20, TextAnchor::MiddleCenter, true);
+    for (Image* img : {g->back.Get(), g->circle.Get(), g->fill.Get()}) img->raycastTarget = false;
+    return g;
+}
+
+WindowMessage* BuildWindowMessage(Engine& e, RectTransform* canvas, CurrencyUI* card) {
+    GameObject* ui = nullptr;
+    RectTransform* uiRect = WindowRoot(e, "WindowMessage", canvas, ui);
+    WindowMessage* w = uiRect->ParentRect()->gameObject()->AddComponent<WindowMessage>();
+    RectTransform* panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, {760, 440});
+    Fill(panel, kPanel);
+    w->ui = ui;
+    w->lines = Lines(e, panel, 4, 760, 440);
+    w->textHead = Label(e, "Head", panel, {0, 170}, {700, 60}, 36, TextAnchor::MiddleCenter);
+    w->textDescription = Label(e, "Description", panel, {0, 80}, {700, 110}, 26, TextAnchor::UpperCenter);
+    RectTransform* rewardRow = At(e, "Reward", panel, {0.5f, 0.5f}, {0, -40}, {720, 150});
+    w->reward = rewardRow->gameObject()->AddComponent<CanvasGroup>();
+    w->containerCurrency = CardRow(e, rewardRow, {0, 0}, 720);
+    w->prefabCurrencyUI = card;
+
+    RectTransform* ok = At(e, "ButtonOk", panel, {0.5f, 0.5f}, {0, -170}, {260, 72});
+    ok->gameObject()->AddComponent<Image>()->color = kButton;
+    ButtonRetentionTouch* hold = ok->gameObject()->AddComponent<ButtonRetentionTouch>();
+    hold->events.Bind<WindowMessage>(w, &WindowMessage::OkMessage);
+    hold->graphicsRetentionPrefab = RetentionTemplate(e);
+    hold->timeRetention = 1.5f;
+    Label(e, "Text", ok, {0, 0}, {240, 60}, 28, TextAnchor::MiddleCenter)->SetText("OK");
+    w->buttonOk = hold;
+
+    Button* close = MakeButton(e, "ButtonClose", panel, {330, 170}, "X");
+    close->gameObject()->GetComponent<RectTransform>()->sizeDelta = {64, 64};
+    close->onClick.Bind<WindowMessage>(w, &WindowMessage::CloseMessage);
+    ui->SetActive(false);
+    return w;
+}
+
+WindowUpdate* BuildWindowUpdate(Engine& e, RectTransform* canvas, CurrencyUI* card) {
+    GameObject* ui = nullptr;
+    RectTransform* uiRect = WindowRoot(e, "WindowUpdate", canvas, ui);
+    WindowUpdate* w = uiRect->ParentRect()->gameObject()->AddComponent<WindowUpdate>();
+    RectTransform* panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, {700, 380});
+    Fill(panel, kPanel);
+    w->ui = ui;
+    w->lines = Lines(e, panel, 4, 700, 380);
+    RectTransform* add = At(e, "Elements", panel, {0.5f, 0.5f}, {0, 0}, {700, 380});
+    w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
+    w->containerCurrencyUI = CardRow(e, add, {0, 30}, 660);
+    w->prefabCurrencyUI = card;
+    Text* caption = nullptr;
+    w->buttonNext = MakeButton(e, "ButtonNext", add, {0, -130}, "", &caption);
+    w->textButtonNext = caption;
+    // Every button of the window closes it; the run-time listener pays and acts after that.
+    w->buttonNext->onClick.Bind<WindowUpdate>(w, &WindowUpdate::CloseWindow);
+    Button* close = MakeButton(e, "ButtonClose", add, {300, 150}, "X");
+    close->onClick.Bind<WindowUpdate>(w, &WindowUpdate::CloseWindow);
+    ui->SetActive(false);
+    return w;
+}
+
+WindowsReward* BuildWindowsReward(Engine& e, RectTransform* canvas, CurrencyUI* card) {
+    GameObject* ui = nullptr;
+    RectTransform* uiRect = WindowRoot(e, "WindowsReward", canvas, ui);
+    WindowsReward* w = uiRect->ParentRect()->gameObject()->AddComponent<WindowsReward>();
+    RectTransform* panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, {900, 400});
+    Fill(panel, kPanel);
+    w->ui = ui;
+    w->lines = Lines(e, panel, 3, 900, 400);
+    RectTransform* add = At(e, "Elements", panel, {0.5f, 0.5f}, {0, 0}, {900, 400});
+    w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
+    Label(e, "Head", add, {0, 150}, {800, 60}, 36, TextAnchor::MiddleCenter)->SetText("+");
+    w->containerCurrencyUI = CardRow(e, add, {0, 20}, 860);
+    w->prefabCurrencyUI = card;
+    w->buttonNext = MakeButton(e, "ButtonNext", add, {0, -140}, "OK");
+    // Credit first, then close; callers' listeners run after both.
+    w->buttonNext->onClick.Bind<WindowsReward>(w, &WindowsReward::GetReward);
+    w->buttonNext->onClick.Bind<WindowsReward>(w, &WindowsReward::CloseWindow);
+    ui->SetActive(false);
+    return w;
+}
+
+RectTransform* BuildAll(Engine& e) {
+    RectTransform* root = Node(e, "ModalWindows", nullptr, false);
+    Canvas* canvas = root->gameObject()->AddComponent<Canvas>();
+    canvas->sortOrder = 100;
+    CurrencyUI* card = CurrencyCardTemplate(e);
+    BuildWindowUpdate(e, root, card);
+    BuildWindowsReward(e, root, card);
+    BuildWindowMessage(e, root, card);
+    return root;
+}
+
+}  // namespace ModalWindowsBuilder

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleWorld.h"
+#include "items/Weapon.h"
+
+namespace {
+using TC = Currency::TypeCurrencies;
+using Outcome = GameController::Outcome;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSlack = 2 * kFrame;
+
+class GameControllerTest : public BattleWorld {};
+}  // namespace
+
+TEST_F(GameControllerTest, BuildsThePlayersShipFromTheBattleRecordAtTheStartPoint) {
+    DungeonBattle(0);
+    run->dangeInfo.procHpShip = 0.5f;
+    BuildBattle();
+    engine->Step();
+    Ship* ship = gc->ShipPlayer();
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(ship->gameObject()->tag, "Player");
+    EXPECT_EQ(flight->playerShip.Get(), ship->transform());
+    EXPECT_EQ(flight->transform()->GetPosition(), glm::vec3(0, 0, -100));
+    EXPECT_FLOAT_EQ(flight->speed, ship->speed);
+    EXPECT_FLOAT_EQ(flight->slow_speed, ship->speed * 0.5f);
+    // The standard module of the run ship is mounted; a dungeon battle carries the run's hull.
+    ASSERT_EQ(ship->activeModels.size(), 1u);
+    EXPECT_EQ(ship->activeModels[0]->GetItemInfo().id, "std_gun");
+    EXPECT_FLOAT_EQ(PlayerHp()->hull, 500);
+    EXPECT_FLOAT_EQ(PlayerHp()->armor, 400);
+    EXPECT_FLOAT_EQ(PlayerHp()->shield, 100);
+}
+
+TEST_F(GameControllerTest, EveryQueuedEnemyIsDrawnAnewFromItsPool) {
+    GameObject* other = EnemyTemplate("gunship", 5);
+    pool->enemyList.emplace_back(other);
+    DungeonBattle(40);
+    BuildBattle();
+    engine->Step();
+    ASSERT_EQ(gc->allEnemy.size(), 40u);
+    int drones = 0;
+    for (const auto& e : gc->allEnemy) drones += e.Get() == enemy;
+    EXPECT_GT(drones, 5);
+    EXPECT_LT(drones, 35);
+}
+
+TEST_F(GameControllerTest, ThreeOfSevenAppearAQuarterSecondApartAndEachPassTopsTheFieldUp) {
+    DungeonBattle(7);
+    BuildBattle(2, 3);
+    engine->Step();
+    const double start = Now() - kFrame;  // the routine started on the first frame
+    EXPECT_EQ(gc->allEnemy.size(), 7u);
+
+    std::vector<double> at;
+    for (int i = 0; i < 3; ++i) at.push_back(NextSpawn(start + 10) - start);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i], 5.25 + 0.25 * i, kSlack) << i;
+    EXPECT_EQ(gc->allEnemy.size(), 4u);
+
+    // A ship destroyed before the next pass still counts at that pass: no spawn at 8.75.
+    Kill(gc->spawnedEnemy[0]);
+    RunTo(start + 8.75 + 0.5);
+    EXPECT_EQ(gc->spawnedEnemy.size(), 2u);  // removed after the spawn pass
+    EXPECT_EQ(gc->allEnemy.size(), 4u);
+    // The pass after that tops the field back up to three.
+    EXPECT_NEAR(NextSpawn(start + 15) - start, 11.75 + 0.25, kSlack);
+    EXPECT_EQ(gc->spawnedEnemy.size(), 3u);
+    EXPECT_EQ(gc->allEnemy.size(), 3u);
+    EXPECT_EQ(gc->outcome(), Outcome::None);
+}
+
+TEST_F(GameControllerTest, SpawnsStandWithinWholeOffsetsOfAStartPointFacingThePlayer) {
+    DungeonBattle(60);
+    BuildBattle(100, 3);
+    engine->Step();
+    for (int i = 0; i < 60; ++i) gc->SpawnEnemy();
+    ASSERT_EQ(gc->spawnedEnemy.size(), 60u);
+    EXPECT_TRUE(gc->allEnemy.empty());
+    glm::vec3 low(100), high(-100);
+    for (const auto& e : gc->spawnedEnemy) {
+        const glm::vec3 at = e->transform()->GetPosition();
+        const glm::vec3 off = at - glm::vec3(0, 0, 400);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_FLOAT_EQ(off[axis], std::round(off[axis]));
+            low[axis] = std::min(low[axis], off[axis]);
+            high[axis] = std::max(high[axis], off[axis]);
+        }
+        const glm::vec3 nose = e->transform()->GetRotation() * glm::vec3(0, 0, 1);
+        EXPECT_GT(glm::dot(nose, glm::normalize(glm::vec3(0, 0, -100) - at)), 0.999f);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(low[axis], -50.0f);
+        EXPECT_LE(high[axis], 49.0f);
+        EXPECT_LT(low[axis], -30.0f);  // the draw covers the range
+        EXPECT_GT(high[axis], 30.0f);
+    }
+}
+
+TEST_F(GameControllerTest, TheWinComesAtThePassAfterTheLastEnemyWasRemoved) {
+    DungeonBattle(2);
+    BuildBattle(2, 3);
+    engine->Step();
+    const double start = Now() - kFrame;
+    RunTo(start + 6);
+    ASSERT_EQ(gc->spawnedEnemy.size(), 2u);
+    KillSpawned();
+    RunTo(start + 8.5 + 0.1);  // this pass removes them
+    EXPECT_TRUE(gc->spawnedEnemy.empty());
+    EXPECT_EQ(gc->outcome(), Outcome::None);
+    RunTo(start + 11.5 - 0.1);
+    EXPECT_EQ(gc->outcome(), Outcome::None);
+    RunTo(start + 11.5 + kSlack);
+    EXPECT_EQ(gc->outcome(), Outcome::Win);
+    EXPECT_EQ(run->dangeInfo.countEnemyDestroy, 2);
+    EXPECT_FLOAT_EQ(flight->slow_speed, 0);
+    EXPECT_FLOAT_EQ(flight->turnspeed, 0);
+    EXPECT_FALSE(engine->input->multiTouchEnabled());
+}
+
+TEST_F(GameControllerTest, APlayerDestroyedBeforeThatPassLoses) {
+    DungeonBattle(2);
+    BuildBattle(2, 3);
+    engine->Step();
+    const double start = Now() - kFrame;
+    RunTo(start + 6);
+    KillSpawned();
+    RunTo(start + 7);
+    Kill(Handle<GameObject>(gc->ShipPlayer()->gameObject()));
+    RunTo(start + 8.5 + kSlack);
+    EXPECT_EQ(gc->outcome(), Outcome::Lose);
+    ASSERT_TRUE(WindowsReward::instance);
+}
+
+TEST_F(GameControllerTest, ABattleWithoutEnemiesIsWonAtTheFirstPass) {
+    DungeonBattle(0);
+    BuildBattle(1, 3);
+    engine->Step();
+    const double start = Now() - kFrame;
+    RunTo(start + 4 - 0.1);
+    EXPECT_EQ(gc->outcome(), Outcome::None);
+    RunTo(start + 4 + kSlack);
+    EXPECT_EQ(gc->outcome(), Outcome::Win);
+}
+
+TEST_F(GameControllerTest, ABossBattleIsWonAtThePassAfterTheBossDiesWhileOthersKeepSpawning) {
+    DungeonBattle(7, true);
+    BuildBattle(2, 3);
+    GameObject* boss = engine->Instantiate(*EnemyTemplate("boss", 50), glm::vec3(0, 0, 300), glm::quat(1, 0, 0, 0));
+    gc->bossBattle = true;
+    gc->bossBattleTarget = boss->transform();
+    engine->Step();
+    const double start = Now() - kFrame;
+    RunTo(start + 6);
+    ASSERT_EQ(gc->spawnedEnemy.size(), 3u);
+    // Every spawned enemy destroyed, the queue still full: no win while the boss flies.
+    KillSpawned();
+    RunTo(start + 13);  // passes at 8.75 (removal) and 11.75 (three more spawned by 12.5)
+    EXPECT_EQ(gc->outcome(), Outcome::None);
+    EXPECT_EQ(gc->spawnedEnemy.size(), 3u);
+    engine->Destroy(boss);
+    RunTo(start + 15.5 - 0.1);
+    EXPECT_EQ(gc->outcome(), Outcome::None);
+    RunTo(start + 15.5 + kSlack);
+    EXPECT_EQ(gc->outcome(), Outcome::Win);
+    EXPECT_EQ(gc->spawnedEnemy.size(), 3u);  // the escorts never had to go
+    EXPECT_EQ(gc->allEnemy.size(), 1u);
+}
+
+TEST_F(GameControllerTest, ABossBattleWithoutItsTargetIsWonAtTheFirstPass) {
+    DungeonBattle(7, true);
+    BuildBattle(0, 3);
+    gc->bossBattle = true;
+    engine->Step();
+    const double start = Now() - kFrame;
+    RunTo(start + 3.75 + kSlack);
+    EXPECT_EQ(gc->outcome(), Outcome::Win);
+    EXPECT_EQ(gc->spawnedEnemy.size(), 3u);
+}
+
+TEST_F(GameControllerTest, ADestroyedEnemyCountsAKillAndDropsItsTableScaledByItsLevel) {
+    auto* drop = enemy->GetComponent<DropReward>();
+    drop->dropCurrencyList.push_back({{Handle<Currency>(common)}, 10, {0, 0}, 0, true});
+    enemy->GetComponent<SpaceAI>()->shipLevel = 2;
+    std::vector<int> kills;
+    GameController::addMissionProgress = [&](int n, GameController::BattleProgress kind) {
+        if (kind == GameController::BattleProgress::Kill) kills.push_back(n);
+    };
+    DungeonBattle(2);
+    BuildBattle(0, 3);
+    engine->Step();
+    RunTo(Now() + 4);
+    ASSERT_EQ(gc->spawnedEnemy.size(), 2u);
+    // A ship that does not count as a kill still drops.
+    gc->spawnedEnemy[1]->GetComponent<DeathCheck>()->isKillCount = false;
+    const int level0 = gc->spawnedEnemy[0]->GetComponent<SpaceAI>()->shipLevel;
+    const int level1 = gc->spawnedEnemy[1]->GetComponent<SpaceAI>()->shipLevel;
+    KillSpawned();
+    engine->Step();
+    EXPECT_EQ(gc->countEnemyDestroy, 1);
+    EXPECT_EQ(kills, std::vector<int>{1});
+    ASSERT_EQ(gc->reward.size(), 2u);
+    EXPECT_EQ(gc->reward[0]->GetItemInfo().count, static_cast<int>(std::floor((level0 * 0.15f + 1) * 10)));
+    EXPECT_EQ(gc->reward[1]->GetItemInfo().count, static_cast<int>(std::floor((level1 * 0.15f + 1) * 10)));
+}
+
+TEST_F(GameControllerTest, ADungeonDefeatPaysOnlyTheDropsNotShownInTheGrid) {
+    DungeonBattle(2);
+    BuildBattle(0, 3);
+    engine->Step();
+    gc->reward = {Live(internal, 30), Live(common, 40), Live(laser, 1), Live(internal, 5)};
+    SetBalance(TC::Common, 0);
+    const size_t stockBefore = players->player->items.size();
+    Kill(Handle<GameObject>(gc->ShipPlayer()->gameObject()));
+    RunTo(Now() + 3.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Lose);
+    WindowsReward* window = WindowsReward::instance;
+    ASSERT_TRUE(window && window->ui->activeSelf());
+    ASSERT_EQ(window->items.size(), 1u);  // the two run-currency drops, merged
+    EXPECT_EQ(window->items[0]->GetItemInfo().count, 35);
+    EXPECT_TRUE(finish.empty());
+    engine->RunSeconds(1);
+    window->buttonNext->Press();
+    EXPECT_EQ(Balance(TC::Internal), 35);
+    EXPECT_EQ(Balance(TC::Common), 0);
+    EXPECT_EQ(players->player->items.size(), stockBefore);
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_EQ(finish[0].text, "id_dange_lost");
+    EXPECT_FALSE(finish[0].win);
+}
+
+TEST_F(GameControllerTest, ACampaignDefeatPaysNothing) {
+    run->CreateBattleInCompany({ShipEnemesInBattle{1, Handle<EnemyList>(pool)}}, 0, {Live(common, 100)}, "mode_a", {});
+    BuildBattle(0, 3);
+    engine->Step();
+    gc->reward = {Live(internal, 30)};
+    Kill(Handle<GameObject>(gc->ShipPlayer()->gameObject()));
+    RunTo(Now() + 3.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Lose);
+    EXPECT_FALSE(WindowsReward::instance->ui->activeSelf());
+    EXPECT_EQ(Balance(TC::Internal), 0);
+    EXPECT_EQ(Balance(TC::Common), 0);
+}
+
+TEST_F(GameControllerTest, ACampaignWinOpensItsModesAndPaysItsFixedReward) {
+    std::vector<ModePlayOpen> opened;
+    GameController::openNewModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
+    ModePlayOpen stage;
+    stage.idNextOpenMode = "mode_b";
+    run->CreateBattleInCompany({}, 0, {Live(common, 100)}, "mode_a", {stage});
+    BuildBattle(0, 3);
+    engine->Step();
+    gc->reward = {Live(internal, 30)};  // drops of a campaign battle are not paid
+    RunTo(Now() + 3.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Win);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].idNextOpenMode, "mode_b");
+    engine->RunSeconds(1);
+    WindowsReward::instance->buttonNext->Press();
+    EXPECT_EQ(Balance(TC::Common), 100);
+    EXPECT_EQ(Balance(TC::Internal), 0);
+}
+
+TEST_F(GameControllerTest, ADungeonWinStoresTheFractionsLeftAndTheNextBattleStartsWithThem) {
+    DungeonBattle(1);
+    BuildBattle(0, 3);
+    engine->Step();
+    RunTo(Now() + 3.5);
+    KillSpawned();
+    PlayerHp()->hull = 250;
+    PlayerHp()->armor = 0;
+    gc->reward.push_back(Live(laser, 1));
+    gc->reward.push_back(Live(internal, 12));
+    RunTo(Now() + 6.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Win);
+    engine->RunSeconds(1);
+    WindowsReward::instance->buttonNext->Press();
+    EXPECT_TRUE(run->battleInfo->isWin);
+    ASSERT_EQ(offered.size(), 1u);  // only what the grid shows goes to the reward inventory
+    EXPECT_EQ(offered[0]->GetItemInfo().id, "wpn_laser");
+    EXPECT_EQ(Balance(TC::Internal), 12);
+    auto saved = SavedRun();
+    ASSERT_TRUE(saved);
+    EXPECT_FLOAT_EQ(saved->procHpShip, 0.25f);
+    EXPECT_FLOAT_EQ(saved->procArmorShip, 0.0f);
+    EXPECT_TRUE(finish.empty());  // not the run's last battle
+
+    // The program restarts on the map; the next battle of the run starts with those fractions.
+    Restart();
+    PrepareTemplates();
+    run->CreateBattleInDange({ShipEnemesInBattle{1, Handle<EnemyList>(pool)}}, 0, 5, 8, {}, false);
+    BuildBattle(0, 3);
+    engine->Step();
+    ASSERT_TRUE(PlayerHp());
+    EXPECT_FLOAT_EQ(PlayerHp()->hull, 250);
+    EXPECT_FLOAT_EQ(PlayerHp()->armor, 0);
+    EXPECT_FLOAT_EQ(PlayerHp()->shield, 100);
+}
+
+TEST_F(GameControllerTest, WinningTheRunsLastBattleOpensItsModesAndTheFinishWindow) {
+    std::vector<ModePlayOpen> opened;
+    std::vector<GameController::BattleProgress> progress;
+    GameController::openNewModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
+    GameController::addMissionProgress = [&](int, GameController::BattleProgress kind) { progress.push_back(kind); };
+    ModePlayOpen stage;
+    stage.idNextOpenMode = "mode_c";
+    run->CreateNewDange("layout", 1, {stage});
+    run->CreateBattleInDange({}, 0, 9, 0, {}, true);
+    BuildBattle(0, 3);
+    engine->Step();
+    RunTo(Now() + 3.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Win);  // nothing dropped: the reward step passes at once
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_EQ(finish[0].text, "id_dange_complite");
+    EXPECT_TRUE(finish[0].win);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].idNextOpenMode, "mode_c");
+    EXPECT_EQ(progress, std::vector<GameController::BattleProgress>{GameController::BattleProgress::CompliteDange});
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "dungeon/RunWorld.h"
+#include "home_ui/CurrencyUI.h"
+#include "home_ui/RewardChest.h"
+#include "home_ui/WindowMessage.h"
+#include "home_ui/WindowUpdate.h"
+#include "home_ui/WindowsReward.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/ModalWindowsBuilder.h"
+
+namespace {
+using TC = Currency::TypeCurrencies;
+
+class ModalWindowsTest : public RunWorld {
+  protected:
+    void SetUp() override {
+        RunWorld::SetUp();
+        engine->input->SetScreenSize({1280, 720});
+        ModalWindowsBuilder::BuildAll(*engine);
+        engine->Step();
+        reward = WindowsReward::instance;
+        update = WindowUpdate::instance;
+        message = WindowMessage::instance;
+        ASSERT_TRUE(reward && update && message);
+    }
+    void TearDown() override {
+        WindowUpdate::openShop = nullptr;
+        RunWorld::TearDown();
+    }
+    // Seconds of game time.
+    void Run(float s) { engine->RunSeconds(s); }
+    int StockCount(const std::string& id) {
+        int n = 0;
+        for (const ItemInfo& i : players->player->items)
+            if (i.id == id) ++n;
+        return n;
+    }
+
+    WindowsReward* reward = nullptr;
+    WindowUpdate* update = nullptr;
+    WindowMessage* message = nullptr;
+};
+}  // namespace
+
+TEST_F(ModalWindowsTest, CurrencyCardShowsAmountsFreePricesAndWhatThePlayerOwns) {
+    CurrencyUI* card = engine->Instantiate(*reward->prefabCurrencyUI, reward->containerCurrencyUI.Get());
+    SetBalance(TC::Common, 120);
+    struct Case {
+        int count;
+        bool isZero, withMax, iconShown;
+        std::string text;
+    } cases[] = {
+        {0, false, false, false, "<color=#00ff00ff>id_free</color>"},
+        {0, true, false, true, "0"},
+        {0, true, true, true, "0"},
+        {500, true, true, true, "<color=#ff0000ff>500 / 120</color>"},
+        {100, false, true, true, "100 / 120"},
+        {-250, false, false, true, "250"},
+    };
+    for (const Case& c : cases) {
+        card->Init(Live(common, c.count), c.isZero, c.withMax);
+        EXPECT_EQ(card->imageObj->activeSelf(), c.iconShown) << c.count;
+        EXPECT_EQ(card->value->text, c.text) << c.count << c.isZero << c.withMax;
+        EXPECT_TRUE(card->item());
+    }
+}
+
+TEST_F(ModalWindowsTest, ACountUpWritesOneNumberPerFrame) {
+    CurrencyUI* card = engine->Instantiate(*reward->prefabCurrencyUI);
+    card->value->SetText("x");
+    card->StartCoroutine(card->SetValueCurrencyProcess(0));
+    EXPECT_EQ(card->value->text, "x");
+    card->StartCoroutine(card->SetValueCurrencyProcess(3));
+    std::vector<std::string> seen{card->value->text};
+    for (int i = 0; i < 4; ++i) {
+        engine->Step();
+        seen.push_back(card->value->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0", "1", "2", "3", "3"}));
+}
+
+TEST_F(ModalWindowsTest, AnEmptyRewardRunsItsCallbackAtOnceAndShowsNothing) {
+    int called = 0;
+    reward->OpenWindow(
+        {}, [&] { ++called; }, true, WindowsReward::TypeReward::Home);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(reward->ui->activeSelf());
+}
+
+TEST_F(ModalWindowsTest, RewardsMergeStacksSplitPiecesAndAreCreditedOnConfirm) {
+    const int before = StockCount("wpn_laser");
+    int called = 0;
+    reward->OpenWindow(
+        {Live(common, 40), Live(laser, 3), Live(common, 60)}, [&] { ++called; }, false,
+        WindowsReward::TypeReward::Home);
+    EXPECT_TRUE(reward->ui->activeSelf());
+    ASSERT_EQ(reward->currencyUIs.size(), 4u);
+    EXPECT_EQ(reward->currencyUIs[0]->value->text, "100");
+    Run(1);
+    EXPECT_EQ(called, 0);
+
+    reward->buttonNext->Press();
+    EXPECT_EQ(called, 1);  // without waiting for the close, the callback runs on the press
+    EXPECT_EQ(Balance(TC::Common), 100);
+    EXPECT_EQ(StockCount("wpn_laser"), before + 3);
+    EXPECT_TRUE(reward->ui->activeSelf());
+    Run(0.5f);
+    EXPECT_FALSE(reward->ui->activeSelf());
+}
+
+TEST_F(ModalWindowsTest, AWaitingRewardCallbackRunsOnlyAfterTheWindowHasClosed) {
+    int called = 0;
+    reward->OpenWindow(
+        {Live(common, 5)}, [&] { ++called; }, true, WindowsReward::TypeReward::Home);
+    Run(0.5f);
+    reward->buttonNext->Press();
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(Balance(TC::Common), 5);  // credited before the callback can see it
+    Run(0.2f);
+    EXPECT_EQ(called, 0);
+    Run(0.3f);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(reward->ui->activeSelf());
+}
+
+TEST_F(ModalWindowsTest, AMapRewardCreditsHiddenEntriesAndHandsTheShownOnesToTheHold) {
+    std::vector<ItemRef> handed;
+    WindowsReward::openInventoryReward = [&](const std::vector<ItemRef>& shown) { handed = shown; };
+    reward->OpenWindow({Live(internal, 30), Live(laser, 2)}, nullptr, false,
+                       WindowsReward::TypeReward::MapDange);
+    reward->buttonNext->Press();
+    WindowsReward::openInventoryReward = nullptr;
+    EXPECT_EQ(Balance(TC::Internal), 30);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0]->GetItemInfo().id, "wpn_laser");
+    Run(1);
+    EXPECT_TRUE(handed[0]);  // handed on, so still alive after the close
+}
+
+TEST_F(ModalWindowsTest, ARewardChestShowsItsRollInTheRewardWindow) {
+    GameObject* go = engine->CreateObject("Chest");
+    auto* chest = go->AddComponent<RewardChest>();
+    Talvenor::CurrencyDrop drop;
+    drop.currency = {common};
+    drop.count = 25;
+    drop.garantedDrop = true;
+    chest->dropCurrencyList = {drop};
+    chest->maxItemsDrop = 0;
+    chest->GetReward();
+    EXPECT_TRUE(reward->ui->activeSelf());
+    reward->buttonNext->Press();
+    EXPECT_EQ(Balance(TC::Common), 25);
+}
+
+TEST_F(ModalWindowsTest, APriceShortInItsSecondCurrencySendsTheButtonToThatShopTab) {
+    std::vector<WindowUpdate::ShopTab> opened;
+    WindowUpdate::openShop = [&](WindowUpdate::ShopTab tab) { opened.push_back(tab); };
+    SetBalance(TC::Common, 1000);
+    SetBalance(TC::Donat, 4);
+    int acted = 0;
+    update->OpenWindow(
+        {Live(common, 500), Live(donat, 5)}, [&] { ++acted; }, "Upgrade");
+    EXPECT_EQ(update->textButtonNext->text, "id_shop");
+    ASSERT_EQ(update->currencyUIs.size(), 2u);
+    EXPECT_EQ(update->currencyUIs[1]->value->text, "<color=#ff0000ff>5 / 4</color>");
+    update->buttonNext->Press();
+    EXPECT_EQ(opened, std::vector<WindowUpdate::ShopTab>{WindowUpdate::ShopTab::CurrencyDonat});
+    EXPECT_EQ(acted, 0);
+    EXPECT_EQ(Balance(TC::Common), 1000);
+
+    // Affordable: the button pays, then acts; an empty caption becomes the upgrade text.
+    SetBalance(TC::Donat, 5);
+    update->OpenWindow(
+        {Live(common, 500), Live(donat, 5)}, [&] { acted = Balance(TC::Common); }, "");
+    EXPECT_EQ(update->textButtonNext->text, "id_update_item");
+    update->buttonNext->Press();
+    EXPECT_EQ(acted, 500);
+    EXPECT_EQ(Balance(TC::Donat), 0);
+    Run(1);
+    EXPECT_FALSE(update->ui->activeSelf());
+}
+
+TEST_F(ModalWindowsTest, MissingCurrenciesMapToShopTabs) {
+    struct Case {
+        TC currency;
+        WindowUpdate::ShopTab tab;
+    } cases[] = {
+        {TC::Donat, WindowUpdate::ShopTab::CurrencyDonat},
+        {TC::Common, WindowUpdate::ShopTab::CurrencyCommon},
+        {TC::Blueprint, WindowUpdate::ShopTab::Chest},
+        {TC::Other, WindowUpdate::ShopTab::Other},
+        {TC::Internal, WindowUpdate::ShopTab::GoodOffer},
+        {TC::Exp, WindowUpdate::ShopTab::GoodOffer},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WindowUpdate::TabFor(static_cast<int>(c.currency)), c.tab);
+}
+
+TEST_F(ModalWindowsTest, AMessageWithoutCardsKeepsItsCardRowInvisibleAndRunsItsActionAfterClosing) {
+    int called = 0;
+    message->OpenMessage([&] { ++called; }, "Head", "Text", true, {}, false);
+    EXPECT_EQ(message->textHead->text, "Head");
+    EXPECT_TRUE(message->ui->activeSelf());
+    for (int i = 0; i < 30; ++i) {
+        engine->Step();
+        EXPECT_EQ(message->reward->alpha, 0.0f);
+    }
+    EXPECT_FLOAT_EQ(message->textDescription->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(message->lines[0]->transform()->localScale.x, 1.0f);
+
+    message->OkMessage();
+    EXPECT_EQ(called, 0);
+    Run(0.5f);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(message->ui->activeSelf());
+
+    // Closing by the close control never runs the action.
+    message->OpenMessage([&] { ++called; }, "", "", false, {Live(common, 3)}, false);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(message->reward->alpha, 1.0f);
+    message->CloseMessage();
+    Run(0.5f);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(message->ui->activeSelf());
+}
+
+TEST_F(ModalWindowsTest, AHoldToConfirmMessageFiresOnlyAfterTheFullHold) {
+    int called = 0;
+    message->OpenMessage([&] { ++called; }, "Replace the run?", "", false, {}, true);
+    EXPECT_TRUE(message->buttonOk->isRetention);
+    Run(0.5f);
+    engine->Step();
+    const glm::vec2 at =
+        message->buttonOk->gameObject()->GetComponent<RectTransform>()->ScreenRect().Center();
+    engine->input->BeginTouch(0, at);
+    Run(message->buttonOk->timeRetention * 0.8f);
+    engine->input->EndTouch(0, at);
+    Run(0.5f);
+    EXPECT_EQ(called, 0);
+    engine->input->BeginTouch(0, at);
+    Run(message->buttonOk->timeRetention + 0.1f);
+    EXPECT_EQ(called, 1);
+    engine->input->EndTouch(0, at);
+    engine->Step();
+}
