@@ -4,24 +4,40 @@
 
 #include "battle/CooldownCommonUI.h"
 #include "battle/PlayerFlightControl.h"
-#include "items/ItemText.h"
+#include "core/LocalizationManager.h"
 #include "items/Module.h"
+#include "items/Weapon.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace {
+// A module without an icon of its own shows the stock picture of its kind.
+std::string IconOf(const Module& module) {
+    if (!module.iconModule.empty()) return module.iconModule;
+    if (const auto* weapon = dynamic_cast<const Weapon*>(&module))
+        return std::string("Sprites/Modules/") + Weapon::DamageTypeName(weapon->damageType);
+    return "Sprites/Modules/Engine";
+}
+}  // namespace
+
 void ActiveModelButton::Init(Module* module) {
     activeModel_ = module;
     if (icon) {
-        if (module) icon->SetSprite(Sprite(module->iconModule));
+        if (module) icon->SetSprite(Sprite(IconOf(*module)));
         icon->SetEnabled(true);
     }
-    if (module) StartCoroutine(ActivateProcess());
+    // Binding again replaces the module; one routine serves the button.
+    StopCoroutine(activateRoutine_);
+    activateRoutine_ = {};
+    if (module) activateRoutine_ = StartCoroutine(ActivateProcess());
 }
 
 void ActiveModelButton::Lock() {
     if (frame) frame->gameObject()->SetActive(false);
     activeModel_.Reset();
+    StopCoroutine(activateRoutine_);
+    activateRoutine_ = {};
 }
 
 void ActiveModelButton::Update() {
@@ -61,7 +77,7 @@ Routine ActiveModelButton::CooldownProcess(float timeCooldown) {
         cooldownImage->SetEnabled(true);
         cooldownImage->SetFillAmount(1);
     }
-    if (cooldownCommonUI && module) cooldownCommonUI->StartShowCooldawn(ItemText::Get(module->nameModule), recordId);
+    if (cooldownCommonUI && module) cooldownCommonUI->StartShowCooldawn(LocalizationManager::GetText(module->nameModule), recordId);
     while (timeCooldown >= elapsed) {
         if (timeCooldownText) timeCooldownText->SetText(OneDecimal(timeCooldown - elapsed));
         if (cooldownImage) cooldownImage->SetFillAmount(1 - elapsed / timeCooldown);

@@ -43,4 +43,5 @@ public:
 private:
     Handle<Module> activeModel_;
     bool isActive_ = false;
+    RoutineHandle activateRoutine_;
 };

@@ -79,8 +79,9 @@ TweenHandle Bullet::TurnToward(const glm::vec3& point) {
 
 Routine Bullet::Tracking() {
     co_await WaitSeconds{trakingWait};
-    // The first turn aims at the world point whose coordinates equal the current heading: a
-    // slight drift before the chase begins.
+    // The first turn aims at the world point whose coordinates equal the current heading. With a
+    // target the chase below replaces it at once; without one it is the only turn, and the
+    // projectile keeps its launch velocity while its model swings round.
     turn_ = TurnToward(transform()->Forward());
     if (!target) co_return;
     Rigidbody* body = gameObject()->GetComponent<Rigidbody>();

@@ -1,12 +1,12 @@
 #include "battle/CooldownCommonUI.h"
 
-#include "items/ItemText.h"
+#include "core/LocalizationManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 void CooldownCommonUI::StartShowCooldawn(const std::string& nameModule, const std::string& idSup) {
-    if (text) text->SetText(nameModule + " " + ItemText::Get("id_cooldown"));
+    if (text) text->SetText(nameModule + " " + LocalizationManager::GetText("id_cooldown"));
     idSup_ = idSup;
     ShowCooldawn();
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The hand-off between the code that decides to shoot or to offer a target (the enemy AI, the
-// player's direct shot) and weapon firing and turret targeting, which are built on top of it and
-// plug in here. Weapon firing fills in Mount, Aim and Fire (the owner, `lastTargetPos` and
-// `target` of the weapon, then its Activate); turret targeting fills in ReportVisibility (its
-// NewTarget / DisableTarget and the ship's indicator). Until then a fire order runs the module's
-// own Activate and the other calls are dropped. Tests install hooks with FireSeam::Scope to see
-// every call.
+// bot, the battle controller) and weapon firing and turret targeting. Mount readies a weapon on
+// its ship through the projectile library (owner, spawn points, shot sound, projectile); Aim sets
+// the weapon's `lastTargetPos`; Fire sets its `target` and activates it; ReportVisibility adds the
+// ship to (or removes it from) the candidates of the battle's turret lock. Tests install hooks
+// with FireSeam::Scope to see every call instead.
 #include <functional>
 
 #include <glm/vec3.hpp>

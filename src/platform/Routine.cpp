@@ -92,6 +92,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (owner) s->ownerLife = static_cast<const Object*>(owner)->Life();
     h.promise().state = s.get();
     routines_.push_back(s);
+    if (owner) byOwner_[owner].push_back(s);
     Resume(s);
     return RoutineHandle(s);
 }
@@ -113,10 +114,19 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner == owner && !s->done) Kill(*s);
+    if (!owner) {
+        for (size_t i = 0; i < routines_.size(); ++i) {
+            auto s = routines_[i];
+            if (s->owner == owner && !s->done) Kill(*s);
+        }
+        return;
     }
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    // A copy: killing may run code that starts or stops routines of this owner.
+    const std::vector<std::shared_ptr<RoutineState>> mine = it->second;
+    for (const auto& s : mine)
+        if (!s->done) Kill(*s);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -128,6 +138,7 @@ void RoutineScheduler::StopEverything() {
         }
     }
     routines_.clear();
+    byOwner_.clear();
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
@@ -195,9 +206,19 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::shared_ptr<RoutineState>& s) { return s->done; }),
-                    routines_.end());
+    // One walk: each finished routine also leaves its owner's list (applied once per routine).
+    auto gone = [this](const std::shared_ptr<RoutineState>& s) {
+        if (!s->done) return false;
+        if (s->owner) {
+            auto it = byOwner_.find(s->owner);
+            if (it != byOwner_.end()) {
+                std::erase(it->second, s);
+                if (it->second.empty()) byOwner_.erase(it);
+            }
+        }
+        return true;
+    };
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), gone), routines_.end());
 }
 
 size_t RoutineScheduler::RunningCount() const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct LifeToken;
@@ -151,6 +152,9 @@ private:
 
     const Time& time_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // The same routines by owner, in start order, so that stopping one component's routines does
+    // not walk every routine of the world (components die by the hundred in a busy battle).
+    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineState>>> byOwner_;
     uint64_t framePass_ = 0, fixedPass_ = 0, endPass_ = 0;
     int depth_ = 0;
 };

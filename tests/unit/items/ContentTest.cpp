@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,7 +45,10 @@ RunResult RunGame(const fs::path& assets, const std::string& flag) {
 
 // The base fixture with the files of one broken case laid over it, in a fresh folder.
 fs::path Overlay(const std::string& brokenCase) {
-    const fs::path dir = fs::temp_directory_path() / ("nw_content_" + brokenCase);
+    // Tests run as parallel processes: each gets its own copy, named by test and process.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path dir = fs::temp_directory_path() /
+                         ("nw_content_" + test + "_" + brokenCase + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::copy(kFixtures / "base", dir, fs::copy_options::recursive);
     if (!brokenCase.empty() && fs::exists(kFixtures / "broken" / brokenCase))
@@ -135,16 +139,18 @@ TEST(ContentTest, TemplatesCarryTheirFilesValues) {
 }
 
 TEST(ContentTest, ValidateAndListOnTheCommandLine) {
-    RunResult ok = RunGame(Overlay(""), "--validate-content");
+    const fs::path dir = Overlay("");
+    RunResult ok = RunGame(dir, "--validate-content");
     EXPECT_EQ(ok.status, 0) << ok.output;
     EXPECT_NE(ok.output.find("content ok"), std::string::npos);
 
-    RunResult list = RunGame(Overlay(""), "--list-content");
+    RunResult list = RunGame(dir, "--list-content");
     EXPECT_EQ(list.status, 0) << list.output;
     EXPECT_NE(list.output.find("{\"kind\":\"ship\",\"id\":\"ship_test\"}\n"), std::string::npos) << list.output;
     EXPECT_NE(list.output.find("{\"kind\":\"currency\",\"id\":\"cur_gold\",\"typeCurrency\":1}\n"), std::string::npos);
     EXPECT_NE(list.output.find("{\"kind\":\"perk\",\"id\":\"perk_test\"}\n"), std::string::npos);
     EXPECT_LT(list.output.find("\"kind\":\"ship\""), list.output.find("\"kind\":\"module\""));
+    fs::remove_all(dir);
 }
 
 TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
@@ -162,11 +168,12 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"missing_text", "Items/Perks/perk_test.json: id_perk_test_name: expected a text in Text/Eng, there is none"},
     };
     for (const Case& c : cases) {
-        RunResult r = RunGame(Overlay(c.name), "--validate-content");
+        const fs::path dir = Overlay(c.name);
+        RunResult r = RunGame(dir, "--validate-content");
         EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find("1 content error(s)"), std::string::npos) << c.name << "\n" << r.output;
-        fs::remove_all(fs::temp_directory_path() / ("nw_content_" + std::string(c.name)));
+        fs::remove_all(dir);
     }
 }
 

@@ -160,3 +160,33 @@ TEST(Routines, StopAllEndsEveryRoutineOfTheComponentOnly) {
     EXPECT_EQ(a->resumed, 2);
     EXPECT_EQ(b->resumed, 5);
 }
+
+TEST(Routines, StopAllAfterFinishedRoutinesAndRestartsStillFindsTheLiveOnes) {
+    Trace t;
+    Engine e;
+    Runner* a = MakeRunner(e, t);
+    Runner* b = MakeRunner(e, t);
+    // Short routines finish and are cleared away; a long one of each runner keeps going.
+    for (int i = 0; i < 3; ++i) a->StartCoroutine(a->Child());
+    a->StartCoroutine(a->Forever());
+    b->StartCoroutine(b->Forever());
+    e.RunSeconds(0.3f);
+    int childDone = 0;
+    for (const auto& ev : t.events) childDone += ev == "child-done";
+    EXPECT_EQ(childDone, 3);
+    a->StopAllCoroutines();
+    const int aAt = a->resumed, bAt = b->resumed;
+    e.RunFrames(3);
+    EXPECT_EQ(a->resumed, aAt);
+    EXPECT_EQ(b->resumed, bAt + 3);
+    // Stopped, the runner can start again; stopping again ends only the new one.
+    a->StartCoroutine(a->Forever());
+    e.RunFrames(2);
+    EXPECT_EQ(a->resumed, aAt + 2);
+    a->StopAllCoroutines();
+    b->StopAllCoroutines();
+    e.RunFrames(2);
+    EXPECT_EQ(a->resumed, aAt + 2);
+    EXPECT_EQ(b->resumed, bAt + 5);
+    EXPECT_EQ(e.routines.RunningCount(), 0u);
+}
