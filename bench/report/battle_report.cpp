@@ -228,6 +228,7 @@ int main(int argc, char** argv) {
     bool withoutWrites = true;
     std::string out;
     int profile = -1;
+    bool profileWrites = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
             for (std::string item; std::getline(ss, item, ',');) sizes.push_back(std::atoi(item.c_str()));
         } else if (a == "--writes-only") withoutWrites = false;
         else if (a == "--profile") profile = std::atoi(next().c_str());
+        else if (a == "--no-writes") profileWrites = false;
         else if (a == "--out") out = next();
         else {
             std::fprintf(stderr, "unknown argument '%s'\n", a.c_str());
@@ -249,6 +251,7 @@ int main(int argc, char** argv) {
     if (profile >= 0) {
         BattleSetup setup;
         setup.enemies = profile;
+        setup.missionWrites = profileWrites;
         const BattleRun r = RunBattle(setup, static_cast<int>(simSeconds * 60));
         std::printf("%d enemies: %.1f us per frame (CPU %.1f, back end %.1f)\n", profile,
                     r.t.wall / r.stats.frames * 1e6, r.t.cpu / r.stats.frames * 1e6,

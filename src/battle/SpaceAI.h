@@ -56,6 +56,7 @@ public:
     void FixedUpdate() override;
     void OnBecameVisible() override { isVisible = true; }
     void OnBecameInvisible() override { isVisible = false; }
+    bool WantsVisibility() const override { return true; }
 
     void SetLevelStats();
     std::string GetName() const;

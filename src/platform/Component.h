@@ -60,6 +60,9 @@ public:
 
     // Which optional hooks this type overrides; lets the engine skip empty calls.
     virtual bool WantsUpdate() const { return true; }
+    // True for types that override OnBecameVisible/OnBecameInvisible: only renderers of objects
+    // with such a component are tested against the camera every frame.
+    virtual bool WantsVisibility() const { return false; }
 
 private:
     friend class GameObject;

@@ -4,6 +4,12 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/VisibilitySystem.h"
 
+bool Renderer::isVisible() const {
+    if (tracked_) return visible_;
+    if (!isActiveAndEnabled()) return false;
+    return RenderWorld::For(engine()).Visibility().Sees(*this);
+}
+
 void Renderer::OnEnable() { RenderWorld::For(engine()).Add(this); }
 
 void Renderer::OnDisable() {

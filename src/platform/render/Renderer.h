@@ -12,7 +12,10 @@ public:
 
     // Box around what this renderer draws, in world space.
     virtual Bounds WorldBounds() const = 0;
-    bool isVisible() const { return visible_; }
+    // Whether the main camera saw it at the last visibility pass. Renderers of objects that
+    // listen for it are tested at every pass; the others only when asked (against the camera of
+    // the last pass).
+    bool isVisible() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -22,4 +25,5 @@ private:
     friend class VisibilitySystem;
     friend class RenderWorld;
     bool visible_ = false;
+    bool tracked_ = false;  // tested at every pass (its object listens); visible_ is kept then
 };

@@ -47,14 +47,26 @@ void VisibilitySystem::NotifyObject(GameObject& go, bool visible) {
     }
 }
 
+bool VisibilitySystem::Sees(const Renderer& r) const { return haveFrustum_ && frustum_.Intersects(r.WorldBounds()); }
+
+namespace {
+bool Listens(const GameObject& go) {
+    for (const auto& c : go.Components())
+        if (c->WantsVisibility()) return true;
+    return false;
+}
+}  // namespace
+
 void VisibilitySystem::Refresh() {
     RenderWorld& world = world_;
     Camera* cam = world.MainCamera();
-    bool haveFrustum = cam != nullptr;
-    Frustum frustum;
-    if (haveFrustum) frustum = Frustum::FromMatrix(cam->ViewProjection());
+    haveFrustum_ = cam != nullptr;
+    if (haveFrustum_) frustum_ = Frustum::FromMatrix(cam->ViewProjection());
+    const bool haveFrustum = haveFrustum_;
+    const Frustum& frustum = frustum_;
     // Callbacks may enable or destroy renderers; decide first, then tell.
-    std::vector<std::pair<Handle<Renderer>, bool>> changes;
+    std::vector<std::pair<Handle<Renderer>, bool>> changes = std::move(changes_);
+    changes.clear();
     auto hidden = std::move(pendingInvisible_);
     pendingInvisible_.clear();
     for (auto& h : hidden) {
@@ -62,6 +74,13 @@ void VisibilitySystem::Refresh() {
         if (go && !go->IsDestroyQueued()) NotifyObject(*go, false);
     }
     for (Renderer* r : world.Renderers()) {
+        // Nobody hears about a renderer whose object does not listen; its isVisible() is worked
+        // out when asked. One that starts listening is told its state at the next pass.
+        r->tracked_ = Listens(*r->gameObject());
+        if (!r->tracked_) {
+            r->visible_ = false;
+            continue;
+        }
         bool now = haveFrustum && frustum.Intersects(r->WorldBounds());
         if (now != r->visible_) {
             r->visible_ = now;
@@ -72,4 +91,6 @@ void VisibilitySystem::Refresh() {
         Renderer* r = h.Get();
         if (r && !r->gameObject()->IsDestroyQueued()) NotifyObject(*r->gameObject(), now);
     }
+    changes.clear();
+    changes_ = std::move(changes);
 }

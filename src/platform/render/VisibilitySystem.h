@@ -12,6 +12,7 @@
 #include "platform/render/Bounds.h"
 
 class Camera;
+class Renderer;
 class RenderWorld;
 
 struct Frustum {
@@ -31,6 +32,9 @@ public:
     // Runs the test now (the frame loop does it in LateFrame).
     void Refresh();
 
+    // Whether the camera of the last pass sees the renderer where it is now.
+    bool Sees(const Renderer& r) const;
+
     static void NotifyObject(GameObject& go, bool visible);
     // Tells the object it became invisible at the next pass, if it still exists then.
     void QueueInvisible(GameObject* go) { pendingInvisible_.emplace_back(go); }
@@ -39,4 +43,7 @@ private:
     Engine& engine_;
     RenderWorld& world_;
     std::vector<Handle<GameObject>> pendingInvisible_;
+    std::vector<std::pair<Handle<Renderer>, bool>> changes_;
+    Frustum frustum_{};
+    bool haveFrustum_ = false;
 };

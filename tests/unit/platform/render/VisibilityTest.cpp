@@ -11,6 +11,7 @@ public:
     Trace* trace = nullptr;
     void OnBecameVisible() override { trace->Add("visible"); }
     void OnBecameInvisible() override { trace->Add("invisible"); }
+    bool WantsVisibility() const override { return true; }
 };
 
 struct VisibilityFixture : ::testing::Test {
@@ -90,6 +91,7 @@ TEST_F(VisibilityFixture, DestroyedDuringCallbackIsSafe) {
         NW_COMPONENT(Destroyer)
     public:
         void OnBecameVisible() override { engine().Destroy(gameObject()); }
+        bool WantsVisibility() const override { return true; }
     };
     for (int i = 0; i < 3; ++i) {
         GameObject* g = engine.CreateObject("Rock");
@@ -100,4 +102,35 @@ TEST_F(VisibilityFixture, DestroyedDuringCallbackIsSafe) {
     engine.Step();
     engine.Step();
     EXPECT_EQ(engine.Find("Rock"), nullptr);
+}
+
+// A renderer whose object does not listen is not tested every frame, yet answers isVisible()
+// against the camera of the last pass; an object that starts listening is told its state.
+TEST_F(VisibilityFixture, UnheardRendererAnswersWhenAskedAndNewListenerIsTold) {
+    GameObject* rock = engine.CreateObject("Rock");
+    auto* mesh = rock->AddComponent<MeshRenderer>();
+    mesh->mesh = "Primitives/Cube";
+    struct Case {
+        glm::vec3 pos;
+        bool seen;
+    };
+    for (const Case& c : {Case{{0, 0, 20}, true}, Case{{0, 0, -20}, false}, Case{{0, 0, 30}, true},
+                          Case{{0, 0, cam->farClipPlane + 5}, false}}) {
+        rock->transform()->SetPosition(c.pos);
+        engine.Step();
+        EXPECT_EQ(mesh->isVisible(), c.seen) << c.pos.z;
+    }
+    rock->transform()->SetPosition({0, 0, 20});
+    engine.Step();
+    mesh->SetEnabled(false);
+    EXPECT_FALSE(mesh->isVisible());
+    mesh->SetEnabled(true);
+
+    Trace heard;
+    rock->AddComponent<SeenRecorder>()->trace = &heard;
+    engine.Step();
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"visible"}));
+    EXPECT_TRUE(mesh->isVisible());
+    engine.Step();
+    EXPECT_EQ(heard.events.size(), 1u);
 }
