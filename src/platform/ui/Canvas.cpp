@@ -116,6 +116,7 @@ void LayoutTree(Transform* t) {
 }  // namespace
 
 void Canvas::UpdateLayouts(const Engine& engine) {
+    if (!LayoutGroup::AnyLive(engine)) return;
     for (Canvas* c : RootCanvases(engine)) {
         FitTree(c->transform());
         LayoutTree(c->transform());

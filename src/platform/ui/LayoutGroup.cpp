@@ -1,8 +1,32 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+
+namespace {
+std::vector<LayoutGroup*>& LiveGroups() {
+    static std::vector<LayoutGroup*> list;
+    return list;
+}
+}  // namespace
+
+LayoutGroup::~LayoutGroup() { LayoutGroup::OnDisable(); }
+
+void LayoutGroup::OnEnable() { LiveGroups().push_back(this); }
+
+void LayoutGroup::OnDisable() {
+    auto& l = LiveGroups();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+bool LayoutGroup::AnyLive(const Engine& engine) {
+    for (LayoutGroup* g : LiveGroups())
+        if (&g->engine() == &engine) return true;
+    return false;
+}
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> out;

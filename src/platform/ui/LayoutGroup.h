@@ -23,7 +23,16 @@ public:
     // content-size fitter on a scroll view's content.
     bool fitContent = false;
 
+    LayoutGroup() = default;
+    LayoutGroup(const LayoutGroup& o) = default;
+    ~LayoutGroup() override;
+
     bool WantsUpdate() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
+    // Whether any group of `engine` is switched on in an active object: the layout pass has
+    // nothing to do without one.
+    static bool AnyLive(const Engine& engine);
 
     // Places the children now.
     virtual void ApplyLayout() = 0;

@@ -279,6 +279,23 @@ TEST_F(WidgetTest, LayoutGroupsPlaceChildren) {
     const UiRect top = grid->ScreenRect();
     EXPECT_EQ(grid->transform()->GetChild(4)->gameObject()->GetComponent<RectTransform>()->ScreenRect(),
               (UiRect{top.x + 110, top.y + top.height - 110, 100, 50}));
+
+    // The pass skips engines without a live group: switched off, nothing moves; switched back
+    // on (or the object reactivated), the group is laid out again.
+    a->SetSizeOnAxis(1, 70);
+    v->SetEnabled(false);
+    g->SetEnabled(false);
+    EXPECT_FALSE(LayoutGroup::AnyLive(*engine));
+    Canvas::UpdateLayouts(*engine);
+    EXPECT_EQ(b->ScreenRect(), (UiRect{10, 305, 180, 40}));
+    v->SetEnabled(true);
+    EXPECT_TRUE(LayoutGroup::AnyLive(*engine));
+    Canvas::UpdateLayouts(*engine);
+    EXPECT_EQ(b->ScreenRect(), (UiRect{10, 265, 180, 40}));
+    column->gameObject()->SetActive(false);
+    EXPECT_FALSE(LayoutGroup::AnyLive(*engine));
+    column->gameObject()->SetActive(true);
+    EXPECT_TRUE(LayoutGroup::AnyLive(*engine));
 }
 
 TEST_F(WidgetTest, WidgetTweensReachTheirEndAndDieWithTheWidget) {
