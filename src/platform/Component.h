@@ -4,6 +4,7 @@
 // update, Update each frame, FixedUpdate each physics step, LateUpdate after the frame's updates,
 // OnDestroy when it is removed. Frame routines started on a component end with it.
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
     // True for types that override OnBecameVisible/OnBecameInvisible: only renderers of objects
     // with such a component are tested against the camera every frame.
     virtual bool WantsVisibility() const { return false; }
+    // Which of FixedUpdate, Update and LateUpdate the type overrides (FrameHook bits), worked out
+    // by NW_COMPONENT; the frame loop calls each hook only on components that have it.
+    enum FrameHook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    virtual unsigned FrameHooks() const { return kFixedUpdate | kUpdate | kLateUpdate; }
 
 private:
     friend class GameObject;
@@ -84,5 +89,11 @@ public:                                                                         
         return std::make_unique<Class>(*this);                                      \
     }                                                                               \
     const char* TypeName() const override { return #Class; }                        \
+    unsigned FrameHooks() const override {                                          \
+        using Plain = void (Component::*)();                                        \
+        return (std::is_same_v<decltype(&Class::FixedUpdate), Plain> ? 0u : 1u) |   \
+               (std::is_same_v<decltype(&Class::Update), Plain> ? 0u : 2u) |        \
+               (std::is_same_v<decltype(&Class::LateUpdate), Plain> ? 0u : 4u);     \
+    }                                                                               \
                                                                                     \
 private:

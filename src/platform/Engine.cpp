@@ -49,6 +49,10 @@ void Engine::OnComponentAttached(Component& c) {
     if (dynamic_cast<Transform*>(&c)) return;  // no hooks to call
     c.registered_ = true;
     behaviours_.push_back(&c);
+    const unsigned hooks = c.FrameHooks();
+    if (hooks & Component::kFixedUpdate) fixedUpdaters_.push_back(&c);
+    if (hooks & Component::kUpdate) updaters_.push_back(&c);
+    if (hooks & Component::kLateUpdate) lateUpdaters_.push_back(&c);
     if (go->activeInHierarchy()) ActivateComponent(c);
 }
 
@@ -96,10 +100,11 @@ void Engine::RunStarts() {
 }
 
 template <class Fn>
-void Engine::ForEachBehaviour(Fn fn) {
-    const size_t n = behaviours_.size();
+void Engine::ForEachBehaviour(const std::vector<Component*>& list, Fn fn) {
+    // Components registered by the hooks are appended and not started yet: this pass skips them.
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = list[i];
         if (!c->IsAlive() || !c->started_ || !c->enabled_ || !c->enabledCalled_) continue;
         fn(*c);
     }
@@ -123,7 +128,7 @@ void Engine::Step(float dt) {
         time.inFixedStep = true;
         time.time = time.fixedTime;
         time.deltaTime = time.fixedDeltaTime;
-        ForEachBehaviour([this](Component& c) { CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); });
+        ForEachBehaviour(fixedUpdaters_, [this](Component& c) { CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(time.fixedDeltaTime);
         ++time.fixedStepCount;
         routines.ResumeFixedStep();
@@ -133,10 +138,10 @@ void Engine::Step(float dt) {
         RunStarts();
     }
 
-    ForEachBehaviour([this](Component& c) { CallSafely(c, &Component::Update, "Update"); });
+    ForEachBehaviour(updaters_, [this](Component& c) { CallSafely(c, &Component::Update, "Update"); });
     tweens.Update(time.deltaTime, time.unscaledDeltaTime);
     routines.ResumeFrame();
-    ForEachBehaviour([this](Component& c) { CallSafely(c, &Component::LateUpdate, "LateUpdate"); });
+    ForEachBehaviour(lateUpdaters_, [this](Component& c) { CallSafely(c, &Component::LateUpdate, "LateUpdate"); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();
     routines.ResumeEndOfFrame();
 
@@ -220,7 +225,8 @@ void Engine::RemoveComponentNow(Component* c) {
     }
     c->MarkDead();
     routines.StopAll(c);
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), c), behaviours_.end());
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->erase(std::remove(list->begin(), list->end(), c), list->end());
     auto& list = c->gameObject()->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
 }
@@ -252,8 +258,9 @@ void Engine::ProcessDestruction() {
 }
 
 void Engine::CompactDead() {
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Component* c) { return !c->IsAlive(); }),
-                      behaviours_.end());
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return !c->IsAlive(); }),
+                    list->end());
     for (Scene* s : {active_.get(), persistent_.get(), templates_.get()}) {
         if (!s) continue;
         auto& objs = s->objects_;

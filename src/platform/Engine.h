@@ -143,7 +143,7 @@ private:
     void ReplaceActiveScene(std::unique_ptr<Scene> scene);
     void RunStarts();
     template <class Fn>
-    void ForEachBehaviour(Fn fn);
+    void ForEachBehaviour(const std::vector<Component*>& list, Fn fn);
     void ProcessDestruction();
     void CompactDead();
     void DestroyNow(GameObject* go);
@@ -158,6 +158,8 @@ private:
     std::shared_ptr<DeviceServices> device_;
     std::unique_ptr<Scene> persistent_, templates_, active_;
     std::vector<Component*> behaviours_;
+    // The behaviours that override each frame hook, in the same order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Handle<Component>> pendingStart_;
     struct DelayedDestroy {
         Handle<Object> target;

@@ -245,3 +245,55 @@ TEST(Engine, ExceptionInAHookEndsOnlyThatHook) {
     EXPECT_TRUE(trace.Has("r.LateUpdate"));
     EXPECT_TRUE(log.Contains("boom"));
 }
+
+namespace {
+// Overrides reached through a base class count as the type's own.
+class LateBase : public Component {
+public:
+    Trace* trace = nullptr;
+    void LateUpdate() override { trace->Add("late"); }
+};
+class LateOnly : public LateBase {
+    NW_COMPONENT(LateOnly)
+};
+class FixedAndUpdate : public Component {
+    NW_COMPONENT(FixedAndUpdate)
+public:
+    Trace* trace = nullptr;
+    void FixedUpdate() override { trace->Add("fixed"); }
+
+private:
+    void Update() override { trace->Add("update"); }
+};
+class NoFrameHooks : public Component {
+    NW_COMPONENT(NoFrameHooks)
+public:
+    void Start() override {}
+};
+}  // namespace
+
+TEST(Engine, FrameHooksAreCalledOnTheTypesThatOverrideThem) {
+    Trace t;
+    Engine e;
+    GameObject* go = e.CreateObject("A");
+    auto* late = go->AddComponent<LateOnly>();
+    late->trace = &t;
+    auto* fu = go->AddComponent<FixedAndUpdate>();
+    fu->trace = &t;
+    const Component* none = go->AddComponent<NoFrameHooks>();
+    const Component* rec = go->AddComponent<Recorder>();
+    for (const auto& [c, want] : std::vector<std::pair<const Component*, unsigned>>{
+             {late, Component::kLateUpdate},
+             {fu, Component::kFixedUpdate | Component::kUpdate},
+             {none, 0u},
+             {rec, Component::kFixedUpdate | Component::kUpdate | Component::kLateUpdate}})
+        EXPECT_EQ(c->FrameHooks(), want) << c->TypeName();
+    e.Step(0.02f);
+    EXPECT_EQ(t.events, (std::vector<std::string>{"fixed", "update", "late"}));
+    // Removed components are called no more, in any list.
+    e.Destroy(fu);
+    e.Step(0.02f);
+    t.events.clear();
+    e.Step(0.02f);
+    EXPECT_EQ(t.events, (std::vector<std::string>{"late"}));
+}
