@@ -202,8 +202,10 @@ void Engine::DestroyNow(GameObject* go) {
         for (auto& c : g->components_) {
             routines.StopAll(c.get());  // OnDestroy of a neighbour may have started one
             c->MarkDead();
+            deadSinceCompact_ = true;
         }
         g->MarkDead();
+        deadSinceCompact_ = true;
     }
     Transform* t = go->transform();
     if (Transform* p = t->parent_) {
@@ -224,6 +226,7 @@ void Engine::RemoveComponentNow(Component* c) {
         CallSafely(*c, &Component::OnDestroy, "OnDestroy");
     }
     c->MarkDead();
+    deadSinceCompact_ = true;
     routines.StopAll(c);
     for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
         list->erase(std::remove(list->begin(), list->end(), c), list->end());
@@ -258,6 +261,9 @@ void Engine::ProcessDestruction() {
 }
 
 void Engine::CompactDead() {
+    // Only the engine ends objects and components; nothing to drop while none died.
+    if (!deadSinceCompact_) return;
+    deadSinceCompact_ = false;
     for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
         list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return !c->IsAlive(); }),
                     list->end());

@@ -160,6 +160,7 @@ private:
     std::vector<Component*> behaviours_;
     // The behaviours that override each frame hook, in the same order.
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    bool deadSinceCompact_ = false;
     std::vector<Handle<Component>> pendingStart_;
     struct DelayedDestroy {
         Handle<Object> target;
