@@ -230,6 +230,7 @@ void Engine::RemoveComponentNow(Component* c) {
     routines.StopAll(c);
     for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
         list->erase(std::remove(list->begin(), list->end(), c), list->end());
+    c->gameObject()->listensCache_ = -1;
     auto& list = c->gameObject()->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
 }
@@ -313,6 +314,7 @@ GameObject* Engine::CloneTree(const GameObject& src, Scene& into, Transform* par
     for (auto& c : src.components_) {
         std::unique_ptr<Component> copy = c->CloneComponent();
         copy->gameObject_ = go;
+        go->listensCache_ = -1;
         ctx.Map(c.get(), copy.get());
         if (!go->transform_) go->transform_ = dynamic_cast<Transform*>(copy.get());
         go->components_.push_back(std::move(copy));

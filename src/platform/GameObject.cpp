@@ -24,6 +24,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
     components_.push_back(std::move(c));
+    listensCache_ = -1;
     engine().OnComponentAttached(*raw);
     return raw;
 }

@@ -77,6 +77,16 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a component of this object wants OnBecameVisible/OnBecameInvisible (kept until the
+    // component list changes).
+    bool ListensForVisibility() const {
+        if (listensCache_ < 0) {
+            listensCache_ = 0;
+            for (auto& c : components_)
+                if (c->WantsVisibility()) listensCache_ = 1;
+        }
+        return listensCache_ > 0;
+    }
 
 private:
     friend class Engine;
@@ -97,4 +107,5 @@ private:
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
     bool lastActiveInHierarchy_ = true;
+    mutable signed char listensCache_ = -1;
 };

@@ -49,14 +49,6 @@ void VisibilitySystem::NotifyObject(GameObject& go, bool visible) {
 
 bool VisibilitySystem::Sees(const Renderer& r) const { return haveFrustum_ && frustum_.Intersects(r.WorldBounds()); }
 
-namespace {
-bool Listens(const GameObject& go) {
-    for (const auto& c : go.Components())
-        if (c->WantsVisibility()) return true;
-    return false;
-}
-}  // namespace
-
 void VisibilitySystem::Refresh() {
     RenderWorld& world = world_;
     Camera* cam = world.MainCamera();
@@ -76,7 +68,7 @@ void VisibilitySystem::Refresh() {
     for (Renderer* r : world.Renderers()) {
         // Nobody hears about a renderer whose object does not listen; its isVisible() is worked
         // out when asked. One that starts listening is told its state at the next pass.
-        r->tracked_ = Listens(*r->gameObject());
+        r->tracked_ = r->gameObject()->ListensForVisibility();
         if (!r->tracked_) {
             r->visible_ = false;
             continue;
