@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
 
 namespace {
@@ -286,9 +287,11 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (bumpHandle) bumpHandle->playerShip = Handle<HpSystem>(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
         if (buttonsHandle) buttonsHandle->Init(ship.activeModels);
     };
-    // Until the run's finish window exists, the end of a run is written to the log.
-    gc->windowFinishGame = [](const std::string& text, bool isWin) {
+    // Until the run's finish window exists, the end of a run is written to the log and the raid
+    // is closed as that window closes it.
+    gc->windowFinishGame = [&engine](const std::string& text, bool isWin) {
         Log::Info(std::string("battle: run finished (") + (isWin ? "won" : "lost") + "): " + text);
+        FinishRaid(engine, text, isWin);
     };
     gcObj->SetActive(true);
 
