@@ -60,8 +60,13 @@ void Spin(GameObject& object, glm::vec3 degreesPerSecond) {
 Image* Panel(UiBuilder& ui, RectTransform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
              glm::vec2 size, Color tint) {
     Image* back = ui.Panel(parent, name, anchor, at, size, tint, SpriteLibrary::ForUi("Sprites/UI/Panel"));
-    Image* frame = ui.Panel(back->rectTransform(), "Frame", {0.5f, 0.5f}, {0, 0}, size - glm::vec2(10, 10),
-                            Color(1, 1, 1, 0.55f), SpriteLibrary::ForUi("Sprites/UI/Frame"));
+    // The frame follows the panel's size, inset a little.
+    RectTransform* fr = ui.Fill(back->rectTransform(), "Frame");
+    fr->sizeDelta = {-10, -10};
+    Image* frame = fr->gameObject()->AddComponent<Image>();
+    frame->color = Color(1, 1, 1, 0.55f);
+    frame->sprite = SpriteLibrary::ForUi("Sprites/UI/Frame");
+    if (frame->sprite.HasBorder()) frame->type = Image::Type::Sliced;
     frame->raycastTarget = false;
     return back;
 }
