@@ -58,7 +58,8 @@ class MapStandIn : public Component {
     Handle<Image> hullBar, armorBar;
     Handle<LocalizationText> nextCaption;
     Handle<Button> next;
-    Handle<GameObject> routePanel;
+    // What only a raid in progress shows.
+    std::vector<Handle<GameObject>> raidOnly;
     Handle<GameObject> victory;
     Handle<Text> victoryText;
     Handle<CurrencyUI> currencyInternal;
@@ -82,7 +83,8 @@ class MapStandIn : public Component {
         if (!run) return;
         const bool won = state_ == RunRoute::MapState::Victory;
         if (victory) victory->SetActive(won);
-        if (routePanel) routePanel->SetActive(!won);
+        for (const Handle<GameObject>& go : raidOnly)
+            if (go) go->SetActive(!won);
         if (won) {
             if (victoryText)
                 victoryText->SetText(Format(LocalizationManager::GetText("id_map_victory_description"),
@@ -210,12 +212,13 @@ void BuildMapStandInScene(Engine& engine, Scene& scene) {
         card->icon = icon;
         card->value = ui.Label(r, "Value", {0, 0.5f}, {116, 0}, {110, 40}, "", 26, TextAnchor::MiddleLeft, kGold);
         map->currencyInternal = card;
+        map->raidOnly.emplace_back(wallet->gameObject());
     }
 
     // The route across the middle of the screen.
     Image* routeBack = Panel(ui, root, "Route", {0.5f, 0.5f}, {0, 40}, {1180, 330});
     RectTransform* route = routeBack->rectTransform();
-    map->routePanel = route->gameObject();
+    map->raidOnly.emplace_back(route->gameObject());
     const auto& stages = RunRoute::Stages();
     const float span = 900, left = -span / 2;
     const float step = stages.size() > 1 ? span / static_cast<float>(stages.size() - 1) : 0;
@@ -258,6 +261,7 @@ void BuildMapStandInScene(Engine& engine, Scene& scene) {
     RectTransform* sr = ship->rectTransform();
     LayerRow(ui, sr, "Hull", -42, "id_stat_hull", kHull, map->hullBar, map->hullValue);
     LayerRow(ui, sr, "Armor", -88, "id_stat_armor", kArmor, map->armorBar, map->armorValue);
+    map->raidOnly.emplace_back(ship->gameObject());
 
     // Actions, bottom right.
     Button* abandon = MakeButton(ui, root, "ButtonAbandon", {1, 0}, {-560, 90}, {260, 84}, "id_map_abandon", false, 26);
@@ -265,6 +269,9 @@ void BuildMapStandInScene(Engine& engine, Scene& scene) {
     Button* next = MakeButton(ui, root, "ButtonNext", {1, 0}, {-230, 90}, {360, 110}, "id_map_next_battle", true, 34);
     next->onClick.Bind<MapStandIn>(map, &MapStandIn::PressNext);
     map->next = next;
+    map->raidOnly.emplace_back(next->gameObject());
+    map->raidOnly.emplace_back(abandon->gameObject());
+    map->raidOnly.emplace_back(toBase->gameObject());
     map->nextCaption = Caption(next)->gameObject()->GetComponent<LocalizationText>();
 
     // The victory panel over everything.
