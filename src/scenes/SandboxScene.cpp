@@ -1,5 +1,11 @@
 #include "scenes/SandboxScene.h"
 
+#include "core/Manager.h"
+#include "core/ManagerScenes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
+
 #include <algorithm>
 
 #include "battle/BattleTemplates.h"
@@ -271,4 +277,19 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     return out;
 }
 
-void BuildSandboxScene(Engine& engine, Scene&, const SandboxSettings& settings) { BuildSandbox(engine, settings); }
+void BuildSandboxScene(Engine& engine, Scene& scene, const SandboxSettings& settings) {
+    BuildSandbox(engine, settings);
+    // Started from the game's home screen, the fight can be left for base at any time.
+    Manager* m = Manager::instance;
+    if (!m || !m->managerScenes) return;
+    UiBuilder ui(scene);
+    Canvas* canvas = ui.MakeCanvas("SandboxExit", {1280, 720}, 20);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    root->gameObject()->SetActive(false);
+    Button* back = MenuStyle::MakeButton(ui, root, "ButtonToBase", {0.5f, 1}, {0, -46}, {200, 68}, "id_to_base", false, 24);
+    back->onClick.Bind([] {
+        if (Manager* manager = Manager::instance)
+            if (manager->managerScenes) manager->managerScenes->LoadScene(1);
+    });
+    root->gameObject()->SetActive(true);
+}
