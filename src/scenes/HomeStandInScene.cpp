@@ -103,7 +103,7 @@ class HomeStandIn : public Component {
     void PressRun() {
         Manager* m = Manager::instance;
         GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
-        if (!run) return;
+        if (!run || leaving_) return;
         if (!run->dangeInfo.isCreating) run->CreateNewDange(RunRoute::kIdStructure, 0, {});
         if (run->dangeInfo.isCreating) GoTo(kMapScene);
     }
@@ -139,9 +139,12 @@ class HomeStandIn : public Component {
         Refresh();
     }
     void GoTo(int scene) {
+        // A second tap while the next screen loads starts nothing more.
+        leaving_ = true;
         if (Manager* m = Manager::instance)
             if (m->managerScenes) m->managerScenes->LoadScene(scene);
     }
+    bool leaving_ = false;
 };
 
 // The hangar's ship on show, turning slowly on the right of the screen.

@@ -126,11 +126,13 @@ class MapStandIn : public Component {
 
     void PressNext() {
         GameInfoManager* run = Run();
-        if (!run || state_ != RunRoute::MapState::InProgress) return;
+        if (!run || state_ != RunRoute::MapState::InProgress || leaving_) return;
         Engine& e = engine();
         const std::string scene =
             RunRoute::StartNextBattle(*run, [&e](const std::string& enemy) { return BattleHarness::Pool(e, enemy); });
         if (scene.empty()) return;
+        // A second tap while the battle loads starts nothing more.
+        leaving_ = true;
         if (Manager* m = Manager::instance)
             if (m->managerScenes) m->managerScenes->LoadScene(scene);
     }
@@ -172,6 +174,7 @@ class MapStandIn : public Component {
             action();
     }
     RunRoute::MapState state_ = RunRoute::MapState::NoRun;
+    bool leaving_ = false;
 };
 
 // A labelled bar with its value on the right: hull or armour.
