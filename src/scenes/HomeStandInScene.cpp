@@ -147,12 +147,16 @@ class HomeStandIn : public Component {
     bool leaving_ = false;
 };
 
+std::string HangarShipId() {
+    Manager* m = Manager::instance;
+    if (m && m->playerManager && m->playerManager->player && !m->playerManager->player->idShipHangar.empty())
+        return m->playerManager->player->idShipHangar;
+    return "ship_warden";
+}
+
 // The hangar's ship on show, turning slowly on the right of the screen.
 void ShipOnShow(Engine& engine) {
-    Manager* m = Manager::instance;
-    std::string id = "ship_warden";
-    if (m && m->playerManager && m->playerManager->player && !m->playerManager->player->idShipHangar.empty())
-        id = m->playerManager->player->idShipHangar;
+    const std::string id = HangarShipId();
     ContentReport report;
     GameObject* tpl = BattleTemplates::LoadPlayerShip(engine, id, report);
     if (!tpl) {
@@ -221,6 +225,11 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
 
     // The outcome of the last raid, under the title.
     home->lastRun = LocalLabel(ui, root, "LastRun", {0, 1}, {340, -196}, {600, 40}, "", 28, TextAnchor::MiddleLeft, kGold);
+
+    // The ship's name under it.
+    LocalLabel(ui, root, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter, kDim);
+    LocalLabel(ui, root, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
+               TextAnchor::MiddleCenter, Color::White());
 
     // Language, bottom right.
     Image* lang = Panel(ui, root, "Language", {1, 0}, {-200, 64}, {360, 92});
