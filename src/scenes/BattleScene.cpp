@@ -23,7 +23,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SkyPresets.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/FlightRig.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
 
@@ -184,36 +184,21 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (!error.empty()) Log::Error("battle: " + error);
     }
 
-    AxisConfig thrust;
-    thrust.positiveKey = "E";
-    thrust.negativeKey = "Q";
-    engine.input->ConfigureAxis("Thrust", thrust);
-    AxisConfig roll;
-    roll.positiveKey = "X";
-    roll.negativeKey = "Z";
-    engine.input->ConfigureAxis("Roll", roll);
+    FlightRig::ConfigureAxes(engine);
 
     RenderWorld::For(engine).skyIndex = SkyIndex(data.sky);
-    GameObject* sun = engine.CreateObject("Sun");
-    sun->transform()->SetEulerAngles({50, 30, 0});
-    sun->AddComponent<Light>();
+    FlightRig::AddSun(engine);
 
     // The player's physical body, its banked model and its collision volume; the visible ship
     // is built by the controller from the battle record.
-    GameObject* body = engine.CreateObject("PlayerFlight");
-    body->tag = "Player";
-    body->AddComponent<Rigidbody>()->angularDrag = 1.5f;
-    auto* fc = body->AddComponent<PlayerFlightControl>();
-    GameObject* model = engine.CreateObject("Model", body->transform());
-    // The collision volume rides on the model, so a side-step carries it out of the way.
-    GameObject* collision = engine.CreateObject("Collision", model->transform());
-    collision->tag = "Player";
-    collision->AddComponent<SphereCollider>()->radius = 1;
+    const FlightRig::PlayerRig rig = FlightRig::BuildPlayer(engine, 1.5f, 1);
+    GameObject* body = rig.body;
+    GameObject* model = rig.model;
+    GameObject* collision = rig.collision;
+    PlayerFlightControl* fc = rig.control;
     auto* bump = collision->AddComponent<ShipCollision>();
-    bump->target = body->GetComponent<Rigidbody>();
+    bump->target = rig.rigidbody;
     bump->force = 100;
-    fc->actual_model = model;
-    fc->collisionMesh = collision->transform();
     fc->turnspeed = 100;
     parts.flight = fc;
 
