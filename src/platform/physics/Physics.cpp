@@ -75,15 +75,13 @@ Physics::Entry* Physics::ByUser(int user) const {
 }
 
 Physics::Entry* Physics::FindEntry(const Collider& c) {
-    for (auto& e : entries_)
-        if (e->collider.Get() == &c) return e.get();
-    return nullptr;
+    auto it = byCollider_.find(&c);
+    return it == byCollider_.end() ? nullptr : it->second;
 }
 
 Physics::Entry* Physics::FindEntry(const Rigidbody& r) {
-    for (auto& e : entries_)
-        if (e->body.Get() == &r) return e.get();
-    return nullptr;
+    auto it = byBody_.find(&r);
+    return it == byBody_.end() ? nullptr : it->second;
 }
 
 Physics::Entry& Physics::NewEntry() {
@@ -106,15 +104,20 @@ void Physics::Register(Collider& c) {
     structureDirty_ = true;
     attachChanged_.emplace_back(c.transform());
     // The first collider of a rigid body's own object is that body's shape.
-    for (auto& e : entries_) {
-        if (!e->collider && e->body && e->body->gameObject() == c.gameObject()) {
+    for (auto& comp : c.gameObject()->Components()) {
+        auto* r = dynamic_cast<Rigidbody*>(comp.get());
+        if (!r) continue;
+        Entry* e = FindEntry(*r);
+        if (e && !e->collider) {
             e->collider = &c;
+            byCollider_[&c] = e;
             e->dirty = true;
             return;
         }
     }
     Entry& e = NewEntry();
     e.collider = &c;
+    byCollider_[&c] = &e;
     e.transform = c.transform();
 }
 
@@ -122,15 +125,23 @@ void Physics::Register(Rigidbody& r) {
     if (FindEntry(r)) return;
     structureDirty_ = true;
     attachChanged_.emplace_back(r.transform());
-    for (auto& e : entries_) {
-        if (e->collider && !e->body && e->collider->gameObject() == r.gameObject()) {
-            e->body = &r;
-            e->dirty = true;
-            return;
-        }
+    // It takes the collider of its object that joined first, if that one moves alone.
+    Entry* first = nullptr;
+    for (auto& comp : r.gameObject()->Components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (!c) continue;
+        Entry* e = FindEntry(*c);
+        if (e && !e->body && (!first || e->seq < first->seq)) first = e;
+    }
+    if (first) {
+        first->body = &r;
+        byBody_[&r] = first;
+        first->dirty = true;
+        return;
     }
     Entry& e = NewEntry();
     e.body = &r;
+    byBody_[&r] = &e;
     e.transform = r.transform();
 }
 
@@ -138,6 +149,7 @@ void Physics::Unregister(Collider& c) {
     Entry* e = FindEntry(c);
     if (!e) return;
     structureDirty_ = true;
+    byCollider_.erase(&c);
     if (e->body) {
         e->collider.Reset();
         e->dirty = true;
@@ -151,6 +163,7 @@ void Physics::Unregister(Rigidbody& r) {
     if (!e) return;
     structureDirty_ = true;
     attachChanged_.emplace_back(r.transform());
+    byBody_.erase(&r);
     if (e->collider) {
         e->body.Reset();
         e->dirty = true;
@@ -163,12 +176,8 @@ void Physics::RemoveEntry(Entry* e) {
     if (e->id >= 0) world_->Remove(e->id);
     bySlot_[static_cast<size_t>(e->slot)] = nullptr;
     freeSlots_.push_back(e->slot);
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->a == e->seq || it->b == e->seq)
-            it = touching_.erase(it);
-        else
-            ++it;
-    }
+    // Its pairs stay in touching_ until the next contact pass rebuilds it: sequence numbers are
+    // never reused, so they can match nothing meanwhile.
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [e](const auto& p) { return p.get() == e; }),
         entries_.end());
@@ -439,13 +448,14 @@ void Physics::DeliverContacts() {
     }
     // Pairs a fast trigger swept through this step count as touching it.
     // (No game code has run since the sweep, so its entries are all still there.)
+    std::unordered_set<PairKey, PairHash> known;
+    if (!swept_.empty())
+        for (const Event& ev : events) known.insert(ev.key);
     for (auto [ea, eb] : swept_) {
         if (!ea || !eb || !ea->collider || !eb->collider) continue;
         if (ea->seq > eb->seq) std::swap(ea, eb);
         const PairKey key{ea->seq, eb->seq};
-        bool known = false;
-        for (const Event& ev : events) known = known || ev.key == key;
-        if (known) continue;
+        if (!known.insert(key).second) continue;
         Event ev;
         ev.key = key;
         ev.trigger = true;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -80,6 +81,8 @@ class Physics : public EngineSystem {
     std::unique_ptr<BulletWorld> world_;
     std::vector<std::unique_ptr<Entry>> entries_;  // in joining order
     std::vector<Entry*> bySlot_;                   // back-end user value -> entry
+    std::unordered_map<const Collider*, Entry*> byCollider_;
+    std::unordered_map<const Rigidbody*, Entry*> byBody_;
     std::vector<int> freeSlots_;
     uint64_t nextSeq_ = 1;
     bool structureDirty_ = false;
