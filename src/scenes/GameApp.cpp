@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
+#include "scenes/DirectStartTexts.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -104,6 +105,7 @@ int RunGame(const Options& options) {
 
     RegisterGameScenes(engine, &options);
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
+    if (!startScene.empty()) LoadTextsForDirectStart(engine);
     if (!startScene.empty() ? !engine.scenes.LoadSceneNow(startScene) : !engine.scenes.LoadSceneNow(0)) {
         std::fprintf(stderr, "nebula-wardens: no scene '%s'\n", startScene.c_str());
         return 2;
