@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
+#include "scenes/DirectStartTexts.h"
 #include "scenes/HomeStandInScene.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/SampleScene.h"
@@ -107,6 +108,7 @@ int RunGame(const Options& options) {
 
     RegisterGameScenes(engine, &options);
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
+    if (!startScene.empty()) LoadTextsForDirectStart(engine);
     if (!startScene.empty() ? !engine.scenes.LoadSceneNow(startScene) : !engine.scenes.LoadSceneNow(0)) {
         std::fprintf(stderr, "nebula-wardens: no scene '%s'\n", startScene.c_str());
         return 2;
