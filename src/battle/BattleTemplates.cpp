@@ -198,6 +198,9 @@ GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, co
     hp->shieldMax.statCount = r.Float(r.root, "shield", 0, 0, 1.0e6f, true);
     hp->armorMax.statCount = r.Float(r.root, "armor", 0, 0, 1.0e6f, true);
     hp->hullMax.statCount = r.Float(r.root, "hull", 0, 0.01f, 1.0e6f, true);
+    // How the protection grows with the ship's level (with its square, as the player's does).
+    const float growth = r.Float(r.root, "levelModify", hp->hullMax.levelModify, 0, 10);
+    hp->shieldMax.levelModify = hp->armorMax.levelModify = hp->hullMax.levelModify = growth;
     hp->levelStats = ai->shipLevel;
     hp->shield = hp->shieldMax.GetStat(hp->levelStats);
     hp->armor = hp->armorMax.GetStat(hp->levelStats);

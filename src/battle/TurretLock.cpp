@@ -29,12 +29,12 @@ void TurretLock::NewTarget(Transform* t) {
 }
 
 void TurretLock::DisableTarget(Transform* t) {
-    auto it = std::find_if(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h == t; });
+    auto it = std::find_if(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h.Get() == t; });
     if (it != allTargets.end()) allTargets.erase(it);
 }
 
 bool TurretLock::TargetAdded(Transform* t) const {
-    return std::any_of(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h == t; });
+    return std::any_of(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h.Get() == t; });
 }
 
 Routine TurretLock::SetWeaponTargets() {

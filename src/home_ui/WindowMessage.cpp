@@ -1,10 +1,8 @@
 #include "home_ui/WindowMessage.h"
 
 #include "home_ui/ButtonRetentionTouch.h"
-#include "home_ui/CurrencyUI.h"
 #include "platform/Engine.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 void WindowMessage::Awake() {
@@ -24,16 +22,7 @@ void WindowMessage::OpenMessage(std::function<void()> newAction, const std::stri
     action = std::move(newAction);
     isWaitClose = waitClose;
 
-    for (Handle<CurrencyUI>& c : currencyUIs)
-        if (c) engine().Destroy(c->gameObject());
-    currencyUIs.clear();
-    if (prefabCurrencyUI)
-        for (const ItemRef& it : items) {
-            if (!it) continue;
-            CurrencyUI* card = engine().Instantiate(*prefabCurrencyUI, containerCurrency.Get());
-            card->Init(it, true, false);
-            currencyUIs.emplace_back(card);
-        }
+    ShowCards(containerCurrency.Get(), true, false);
 
     SetHidePosition();
     if (buttonOk) buttonOk->Init(isRetention);
@@ -48,12 +37,8 @@ void WindowMessage::OkMessage() {
     }
     if (isWaitClose) {
         // The window may be reopened from inside the action, so take it before hiding.
-        std::function<void()> run = action;
-        Handle<WindowMessage> self(this);
-        HideLines().OnComplete([self, run] {
-            if (self && self->ui) self->ui->SetActive(false);
-            run();
-        });
+        // The action is taken now: it may reopen the window with another one.
+        HideThenDeactivate(action);
         return;
     }
     std::function<void()> run = action;
@@ -62,38 +47,19 @@ void WindowMessage::OkMessage() {
 }
 
 void WindowMessage::CloseMessage() {
-    Handle<WindowMessage> self(this);
-    HideLines().OnComplete([self] {
-        if (self && self->ui) self->ui->SetActive(false);
-    });
+    HideThenDeactivate();
 }
 
 void WindowMessage::SetHidePosition() {
     if (reward) reward->alpha = 0;
-    if (!lines.empty() && lines[0] && lines[0]->transform()->localScale.x != 0) Animate(false, 0);
+    ModalWindow::SetHidePosition();
 }
 
-void WindowMessage::ShowLines() {
-    Animate(true, timeAnim);
+void WindowMessage::FadeContent(Engine& e, float alpha, float t) {
+    tweens().Fade(e, textDescription.Get(), alpha, t - 0.1f);
+    tweens().Fade(e, reward.Get(), currencyUIs.empty() ? 0.0f : alpha, t - 0.1f);
 }
 
-TweenHandle WindowMessage::HideLines() {
-    return Animate(false, timeAnim);
-}
-
-TweenHandle WindowMessage::Animate(bool show, float t) {
-    tweens_.KillAll();
-    Engine& e = engine();
-    const int w = WindowScreenWidth(e);
-    const float target = show ? 1.0f : 0.0f;
-    auto line = [&](size_t i) { return i < lines.size() ? lines[i].Get() : nullptr; };
-
-    tweens_.Fade(e, textDescription.Get(), target, t - 0.1f);
-    tweens_.Fade(e, reward.Get(), currencyUIs.empty() ? 0.0f : target, t - 0.1f);
-    tweens_.ScaleX(e, line(0), target, t - 0.1f);
-    tweens_.MoveX(e, line(1), show ? 0.0f : static_cast<float>(w), t);
-    tweens_.MoveX(e, line(2), show ? 0.0f : static_cast<float>(w / 2), t);
-    TweenHandle mark = tweens_.MoveX(e, line(3), show ? 0.0f : static_cast<float>(-w / 2), t);
-    if (!mark) mark = tweens_.Wait(e, t);
-    return mark;
+std::vector<float> WindowMessage::HiddenLineX(int w) const {
+    return {static_cast<float>(w), static_cast<float>(w / 2), static_cast<float>(-w / 2)};
 }

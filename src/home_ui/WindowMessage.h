@@ -6,35 +6,24 @@
 #include <vector>
 
 #include "home_ui/ButtonRetentionTouch.h"
-#include "home_ui/CurrencyUI.h"
-#include "home_ui/WindowTweens.h"
+#include "home_ui/ModalWindow.h"
 #include "items/ItemRef.h"
-#include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-class WindowMessage : public Component {
+class WindowMessage : public ModalWindow {
     NW_COMPONENT(WindowMessage)
   public:
     static inline WindowMessage* instance = nullptr;
 
-    std::vector<ItemRef> items;
     std::function<void()> action;
     bool isWaitClose = false;
-    std::vector<Handle<CurrencyUI>> currencyUIs;
-    // At least four decoration lines.
-    std::vector<Handle<RectTransform>> lines;
-    Handle<CurrencyUI> prefabCurrencyUI;
     Handle<Transform> containerCurrency;
-    Handle<GameObject> ui;
     Handle<CanvasGroup> reward;
     Handle<ButtonRetentionTouch> buttonOk;
     Handle<Text> textHead;
     Handle<Text> textDescription;
-    float timeAnim = 0.4f;
 
-    bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
 
@@ -44,11 +33,11 @@ class WindowMessage : public Component {
     void OkMessage();
     // Bound to the close control: closes without running the action.
     void CloseMessage();
-    void SetHidePosition();
-    void ShowLines();
-    TweenHandle HideLines();
+    // Also hides the row of cards.
+    void SetHidePosition() override;
 
-  private:
-    TweenHandle Animate(bool show, float t);
-    WindowTweens tweens_;
+  protected:
+    void FadeContent(Engine& engine, float alpha, float duration) override;
+    // Four decoration lines: three of them slide.
+    std::vector<float> HiddenLineX(int screenWidth) const override;
 };

@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 
 TweenHandle WindowTweens::Keep(TweenHandle t) {
-    running_.push_back(t);
+    if (t) running_.push_back(t);
     return t;
 }
 
@@ -17,69 +17,43 @@ void WindowTweens::KillAll() {
     running_.clear();
 }
 
-TweenHandle WindowTweens::MoveX(Engine& engine, RectTransform* line, float x, float duration) {
-    if (!line) return {};
+namespace {
+// Tweens the float that `value` picks out of `obj` to `end`, or sets it at once for a duration of
+// 0 or less. The tween is bound to `target`; a missing object does nothing.
+template <class T, class Pick>
+TweenHandle TweenFloat(Engine& engine, T* obj, const Object* target, float end, float duration, Pick value) {
+    if (!obj) return {};
     if (duration <= 0) {
-        line->anchoredPosition.x = x;
+        value(*obj) = end;
         return {};
     }
-    Handle<RectTransform> h(line);
-    return Keep(engine.tweens
-                    .To<float>([h] { return h ? h->anchoredPosition.x : 0.0f; },
-                               [h](const float& v) {
-                                   if (h) h->anchoredPosition.x = v;
-                               },
-                               x, duration)
-                    .SetTarget(line));
+    Handle<T> h(obj);
+    return engine.tweens
+        .To<float>([h, value] { return h ? value(*h) : 0.0f; },
+                   [h, value](const float& v) {
+                       if (h) value(*h) = v;
+                   },
+                   end, duration)
+        .SetTarget(target);
+}
+}  // namespace
+
+TweenHandle WindowTweens::MoveX(Engine& engine, RectTransform* line, float x, float duration) {
+    return Keep(TweenFloat(engine, line, line, x, duration,
+                           [](RectTransform& r) -> float& { return r.anchoredPosition.x; }));
 }
 
 TweenHandle WindowTweens::ScaleX(Engine& engine, RectTransform* line, float scale, float duration) {
-    if (!line) return {};
-    Transform* t = line->transform();
-    if (duration <= 0) {
-        t->localScale.x = scale;
-        return {};
-    }
-    Handle<Transform> h(t);
-    return Keep(engine.tweens
-                    .To<float>([h] { return h ? h->localScale.x : 0.0f; },
-                               [h](const float& v) {
-                                   if (h) h->localScale.x = v;
-                               },
-                               scale, duration)
-                    .SetTarget(line));
+    return Keep(TweenFloat(engine, line ? line->transform() : nullptr, line, scale, duration,
+                           [](Transform& t) -> float& { return t.localScale.x; }));
 }
 
 TweenHandle WindowTweens::Fade(Engine& engine, CanvasGroup* group, float alpha, float duration) {
-    if (!group) return {};
-    if (duration <= 0) {
-        group->alpha = alpha;
-        return {};
-    }
-    Handle<CanvasGroup> h(group);
-    return Keep(engine.tweens
-                    .To<float>([h] { return h ? h->alpha : 0.0f; },
-                               [h](const float& v) {
-                                   if (h) h->alpha = v;
-                               },
-                               alpha, duration)
-                    .SetTarget(group));
+    return Keep(TweenFloat(engine, group, group, alpha, duration, [](CanvasGroup& g) -> float& { return g.alpha; }));
 }
 
 TweenHandle WindowTweens::Fade(Engine& engine, Text* text, float alpha, float duration) {
-    if (!text) return {};
-    if (duration <= 0) {
-        text->color.a = alpha;
-        return {};
-    }
-    Handle<Text> h(text);
-    return Keep(engine.tweens
-                    .To<float>([h] { return h ? h->color.a : 0.0f; },
-                               [h](const float& v) {
-                                   if (h) h->color.a = v;
-                               },
-                               alpha, duration)
-                    .SetTarget(text));
+    return Keep(TweenFloat(engine, text, text, alpha, duration, [](Text& t) -> float& { return t.color.a; }));
 }
 
 TweenHandle WindowTweens::Wait(Engine& engine, float duration) {

@@ -1,13 +1,11 @@
 #include "home_ui/WindowUpdate.h"
 
-#include "home_ui/CurrencyUI.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemText.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 void WindowUpdate::Awake() {
@@ -42,16 +40,7 @@ void WindowUpdate::OpenWindow(std::vector<ItemRef> newItems, std::function<void(
     textButton = newTextButton.empty() ? ItemText::Get("id_update_item") : newTextButton;
 
     InitButtonOk();
-    for (Handle<CurrencyUI>& c : currencyUIs)
-        if (c) engine().Destroy(c->gameObject());
-    currencyUIs.clear();
-    if (prefabCurrencyUI)
-        for (const ItemRef& it : items) {
-            if (!it) continue;
-            CurrencyUI* card = engine().Instantiate(*prefabCurrencyUI, containerCurrencyUI.Get());
-            card->Init(it, true, true);
-            currencyUIs.emplace_back(card);
-        }
+    ShowCards(containerCurrencyUI.Get(), true, true);
     if (ui) ui->SetActive(true);
     ShowLines();
 }
@@ -87,39 +76,17 @@ void WindowUpdate::Complite() {
 }
 
 void WindowUpdate::CloseWindow() {
-    Handle<WindowUpdate> self(this);
-    HideLines().OnComplete([self] {
-        if (self && self->ui) self->ui->SetActive(false);
-    });
+    HideThenDeactivate();
     // The price was made for this window and nothing else shows it. Destruction waits for the end
     // of the frame, so the pay listener that runs after this one still reads the price.
     DiscardLiveItems(engine(), items);
 }
 
-void WindowUpdate::SetHidePosition() {
-    if (!lines.empty() && lines[0] && lines[0]->transform()->localScale.x != 0) Animate(false, 0);
+void WindowUpdate::FadeContent(Engine& e, float alpha, float t) {
+    tweens().Fade(e, addElements.Get(), alpha, t);
 }
 
-void WindowUpdate::ShowLines() {
-    Animate(true, timeAnim);
-}
-
-TweenHandle WindowUpdate::HideLines() {
-    return Animate(false, timeAnim);
-}
-
-TweenHandle WindowUpdate::Animate(bool show, float t) {
-    tweens_.KillAll();
-    Engine& e = engine();
-    const float w = static_cast<float>(WindowScreenWidth(e));
-    const float target = show ? 1.0f : 0.0f;
-    auto line = [&](size_t i) { return i < lines.size() ? lines[i].Get() : nullptr; };
-
-    tweens_.Fade(e, addElements.Get(), target, t);
-    tweens_.ScaleX(e, line(0), target, t - 0.1f);
-    tweens_.MoveX(e, line(1), show ? 0.0f : w, t);
-    tweens_.MoveX(e, line(2), show ? 0.0f : w, t);
-    TweenHandle mark = tweens_.MoveX(e, line(3), show ? 0.0f : -w, t);
-    if (!mark) mark = tweens_.Wait(e, t);
-    return mark;
+std::vector<float> WindowUpdate::HiddenLineX(int screenWidth) const {
+    const float w = static_cast<float>(screenWidth);
+    return {w, w, -w};
 }

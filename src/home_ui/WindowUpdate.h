@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "home_ui/CurrencyUI.h"
-#include "home_ui/WindowTweens.h"
+#include "home_ui/ModalWindow.h"
 #include "items/ItemRef.h"
-#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-class WindowUpdate : public Component {
+class WindowUpdate : public ModalWindow {
     NW_COMPONENT(WindowUpdate)
   public:
     // The shop tabs, numbered as the shop's offer types.
@@ -25,20 +22,13 @@ class WindowUpdate : public Component {
     static inline std::function<void(ShopTab)> openShop;
     static inline std::function<void()> closeModuleInfo;
 
-    std::vector<ItemRef> items;
     std::function<void()> action;
     std::string textButton;
-    std::vector<Handle<CurrencyUI>> currencyUIs;
-    std::vector<Handle<RectTransform>> lines;
-    Handle<CurrencyUI> prefabCurrencyUI;
     Handle<Transform> containerCurrencyUI;
-    Handle<GameObject> ui;
     Handle<CanvasGroup> addElements;
     Handle<Button> buttonNext;
     Handle<Text> textButtonNext;
-    float timeAnim = 0.4f;
 
-    bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
 
@@ -48,13 +38,11 @@ class WindowUpdate : public Component {
     void Complite();
     // Bound to the window's buttons.
     void CloseWindow();
-    void SetHidePosition();
-    void ShowLines();
-    TweenHandle HideLines();
 
     static ShopTab TabFor(int typeCurrency);
 
-  private:
-    TweenHandle Animate(bool show, float t);
-    WindowTweens tweens_;
+  protected:
+    void FadeContent(Engine& engine, float alpha, float duration) override;
+    // Four decoration lines: three of them slide.
+    std::vector<float> HiddenLineX(int screenWidth) const override;
 };

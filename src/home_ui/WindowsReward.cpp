@@ -1,13 +1,11 @@
 #include "home_ui/WindowsReward.h"
 
 #include "battle/GameController.h"
-#include "home_ui/CurrencyUI.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 
 void WindowsReward::Awake() {
     instance = this;
@@ -36,15 +34,7 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
     typeReward = newType;
     CheakStakItems();
 
-    for (Handle<CurrencyUI>& c : currencyUIs)
-        if (c) engine().Destroy(c->gameObject());
-    currencyUIs.clear();
-    if (prefabCurrencyUI)
-        for (const ItemRef& it : items) {
-            CurrencyUI* card = engine().Instantiate(*prefabCurrencyUI, containerCurrencyUI.Get());
-            card->Init(it, true, false);
-            currencyUIs.emplace_back(card);
-        }
+    ShowCards(containerCurrencyUI.Get(), true, false);
 
     SetHidePosition();
     if (ui) ui->SetActive(true);
@@ -119,29 +109,11 @@ void WindowsReward::Close() {
     }
 }
 
-void WindowsReward::SetHidePosition() {
-    if (!lines.empty() && lines[0] && lines[0]->transform()->localScale.x != 0) Animate(false, 0);
+void WindowsReward::FadeContent(Engine& e, float alpha, float t) {
+    tweens().Fade(e, addElements.Get(), alpha, t);
 }
 
-void WindowsReward::ShowLines() {
-    Animate(true, timeAnim);
-}
-
-TweenHandle WindowsReward::HideLines() {
-    return Animate(false, timeAnim);
-}
-
-TweenHandle WindowsReward::Animate(bool show, float t) {
-    tweens_.KillAll();
-    Engine& e = engine();
-    const float w = static_cast<float>(WindowScreenWidth(e));
-    const float target = show ? 1.0f : 0.0f;
-    auto line = [&](size_t i) { return i < lines.size() ? lines[i].Get() : nullptr; };
-
-    tweens_.Fade(e, addElements.Get(), target, t);
-    tweens_.ScaleX(e, line(0), target, t - 0.1f);
-    tweens_.MoveX(e, line(1), show ? 0.0f : -w, t);
-    TweenHandle mark = tweens_.MoveX(e, line(2), show ? 0.0f : w, t);
-    if (!mark) mark = tweens_.Wait(e, t);
-    return mark;
+std::vector<float> WindowsReward::HiddenLineX(int screenWidth) const {
+    const float w = static_cast<float>(screenWidth);
+    return {-w, w};
 }

@@ -4,15 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "home_ui/CurrencyUI.h"
-#include "home_ui/WindowTweens.h"
+#include "home_ui/ModalWindow.h"
 #include "items/ItemRef.h"
-#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 
-class WindowsReward : public Component {
+class WindowsReward : public ModalWindow {
     NW_COMPONENT(WindowsReward)
   public:
     enum class TypeReward { Home = 0, BattleDange = 1, MapDange = 2 };
@@ -22,20 +19,12 @@ class WindowsReward : public Component {
     // by the inventory screen.
     static inline std::function<void(const std::vector<ItemRef>&)> openInventoryReward;
 
-    std::vector<ItemRef> items;
     TypeReward typeReward = TypeReward::Home;
     std::function<void()> actionClose;
-    std::vector<Handle<CurrencyUI>> currencyUIs;
-    // At least three decoration lines.
-    std::vector<Handle<RectTransform>> lines;
-    Handle<CurrencyUI> prefabCurrencyUI;
     Handle<Transform> containerCurrencyUI;
-    Handle<GameObject> ui;
     Handle<CanvasGroup> addElements;
     Handle<Button> buttonNext;
-    float timeAnim = 0.4f;
 
-    bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
 
@@ -47,11 +36,9 @@ class WindowsReward : public Component {
     void GetReward();
     void CloseWindow();
     void Close();
-    void SetHidePosition();
-    void ShowLines();
-    TweenHandle HideLines();
 
-  private:
-    TweenHandle Animate(bool show, float t);
-    WindowTweens tweens_;
+  protected:
+    void FadeContent(Engine& engine, float alpha, float duration) override;
+    // Three decoration lines: two of them slide.
+    std::vector<float> HiddenLineX(int screenWidth) const override;
 };

@@ -7,16 +7,14 @@
 
 Box::Box(const Box& o)
     : Component(o),
+      FixedItem(o),
       rarityBox(o.rarityBox),
       boxInfo(o.boxInfo),
       iconBox(o.iconBox),
       iconBoxOutline(o.iconBoxOutline),
       reward(o.reward),
       nameBox(o.nameBox),
-      descriptionBox(o.descriptionBox),
-      isStack(o.isStack),
-      iconTypeDamage(o.iconTypeDamage),
-      textTypeModule(o.textTypeModule) {}
+      descriptionBox(o.descriptionBox) {}
 
 std::string Box::GetStringValue(bool) { return ItemText::Get(nameBox); }
 

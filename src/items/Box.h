@@ -2,15 +2,15 @@
 // A box definition or a live box: an inventory item that opens into a roll of its drop table.
 #include <string>
 
+#include "items/FixedItem.h"
 #include "items/IControllerID.h"
-#include "items/IItem.h"
 #include "platform/Component.h"
 
 namespace Talvenor {
 class Reward;
 }
 
-class Box : public Component, public IItem, public IControllerID {
+class Box : public Component, public FixedItem, public IControllerID {
     NW_COMPONENT(Box)
 public:
     RarityItem rarityBox = RarityItem::Common;
@@ -19,9 +19,6 @@ public:
     // The drop table, a Reward component on the box's own object.
     Handle<Talvenor::Reward> reward;
     std::string nameBox, descriptionBox;
-    bool isStack = true;
-    std::string iconTypeDamage;
-    std::string textTypeModule;
 
     Box() = default;
     // Out of line: the drop table's type is only complete in the source file.
@@ -29,15 +26,7 @@ public:
 
     bool WantsUpdate() const override { return false; }
 
-    bool IsUpdated() const override { return false; }
-    void SetIsUpdated(bool) override {}
-    std::vector<ItemRef> GetCostUpdate() override { return {}; }
-    std::vector<Param> GetParametrUpdate() override { return {}; }
-
     TypeModules TypeModule() const override { return TypeModules::Box; }
-    void SetTypeModule(TypeModules) override {}
-    TypeSizeCells TypeSizeCell() const override { return TypeSizeCells::Y; }
-    void SetTypeSizeCell(TypeSizeCells) override {}
     TypeCurrencies TypeCurrency() const override { return TypeCurrencies::Other; }
     void SetTypeCurrency(TypeCurrencies) override {}
     ItemInfo& GetItemInfo() override { return boxInfo; }
@@ -48,25 +37,14 @@ public:
     void SetIconItem(const std::string& v) override { iconBox = v; }
     std::string IconItemOutline() const override { return iconBoxOutline; }
     void SetIconItemOutline(const std::string& v) override { iconBoxOutline = v; }
-    std::string IconTypeDamage() const override { return iconTypeDamage; }
-    void SetIconTypeDamage(const std::string& v) override { iconTypeDamage = v; }
     RarityItem Rarity() const override { return rarityBox; }
     void SetRarity(RarityItem v) override { rarityBox = v; }
-    std::string TextTypeModule() const override { return textTypeModule; }
-    void SetTextTypeModule(const std::string& v) override { textTypeModule = v; }
     std::string NameItem() const override { return nameBox; }
     void SetNameItem(const std::string& v) override { nameBox = v; }
     std::string DescriptionItem() const override { return descriptionBox; }
     void SetDescriptionItem(const std::string& v) override { descriptionBox = v; }
-    bool IsStack() const override { return isStack; }
-    void SetIsStack(bool v) override { isStack = v; }
     bool IsShowUI() const override { return true; }
-    void SetIsShowUI(bool) override {}
-    int MaxLevel() const override { return 100; }
-    void SetMaxLevel(int) override {}
-    void InitItem(int) override {}
     std::string GetStringValue(bool isZero) override;
-    bool IsMaxLevel() const override { return true; }
 
     void InitId() override;
     void GetId() override;

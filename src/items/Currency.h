@@ -3,11 +3,11 @@
 // ship's blueprints); its record's count is the amount.
 #include <string>
 
+#include "items/FixedItem.h"
 #include "items/IControllerID.h"
-#include "items/IItem.h"
 #include "platform/Component.h"
 
-class Currency : public Component, public IItem, public IControllerID, public CurrencyTypes {
+class Currency : public Component, public FixedItem, public IControllerID, public CurrencyTypes {
     NW_COMPONENT(Currency)
 public:
     using TypeCurrencies = CurrencyTypes::TypeCurrencies;
@@ -17,22 +17,10 @@ public:
     std::string iconCurrency, iconCurrencyOutline;
     std::string nameCurrency, descriptionCurrency;
     bool isUI = true;
-    bool isStack = true;
-    std::string iconTypeDamage;
-    std::string textTypeModule;
 
     bool WantsUpdate() const override { return false; }
 
-    // ILevelSystem: currencies never level.
-    bool IsUpdated() const override { return false; }
-    void SetIsUpdated(bool) override {}
-    std::vector<ItemRef> GetCostUpdate() override { return {}; }
-    std::vector<Param> GetParametrUpdate() override { return {}; }
-
     TypeModules TypeModule() const override { return TypeModules::Cargo; }
-    void SetTypeModule(TypeModules) override {}
-    TypeSizeCells TypeSizeCell() const override { return TypeSizeCells::Y; }
-    void SetTypeSizeCell(TypeSizeCells) override {}
     TypeCurrencies TypeCurrency() const override { return typeCurrency; }
     void SetTypeCurrency(TypeCurrencies value) override { typeCurrency = value; }
     ItemInfo& GetItemInfo() override { return currencyInfo; }
@@ -43,26 +31,15 @@ public:
     void SetIconItem(const std::string& v) override { iconCurrency = v; }
     std::string IconItemOutline() const override { return iconCurrencyOutline; }
     void SetIconItemOutline(const std::string& v) override { iconCurrencyOutline = v; }
-    std::string IconTypeDamage() const override { return iconTypeDamage; }
-    void SetIconTypeDamage(const std::string& v) override { iconTypeDamage = v; }
     RarityItem Rarity() const override { return RarityItem::Common; }
     void SetRarity(RarityItem) override {}
-    std::string TextTypeModule() const override { return textTypeModule; }
-    void SetTextTypeModule(const std::string& v) override { textTypeModule = v; }
     std::string NameItem() const override { return nameCurrency; }
     void SetNameItem(const std::string& v) override { nameCurrency = v; }
     std::string DescriptionItem() const override { return descriptionCurrency; }
     void SetDescriptionItem(const std::string& v) override { descriptionCurrency = v; }
-    bool IsStack() const override { return isStack; }
-    void SetIsStack(bool v) override { isStack = v; }
     bool IsShowUI() const override { return isUI; }
-    void SetIsShowUI(bool) override {}
-    int MaxLevel() const override { return 100; }
-    void SetMaxLevel(int) override {}
-    void InitItem(int) override {}
     // The amount on the tile: a zero price reads as the green word for free.
     std::string GetStringValue(bool isZero) override;
-    bool IsMaxLevel() const override { return true; }
 
     void InitId() override;
     void GetId() override;

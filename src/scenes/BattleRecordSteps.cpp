@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "battle/GameController.h"
@@ -186,6 +187,8 @@ Check PaidKept(Engine& e) {
     std::map<std::string, int> expected = Before().currencies;
     int kept = 0, shown = 0;
     if (gc->outcome() == GameController::Outcome::None) return "the battle has not ended";
+    // The reward window stacks a currency into its first entry, which then holds the whole amount.
+    std::set<std::string> counted;
     for (const ItemRef& it : gc->battleDrops) {
         if (!it) continue;
         if (it->IsShowUI()) {
@@ -193,7 +196,8 @@ Check PaidKept(Engine& e) {
             continue;
         }
         ++kept;
-        if (dynamic_cast<Currency*>(it.Get())) expected[it->GetItemInfo().id] += it->GetItemInfo().count;
+        if (dynamic_cast<Currency*>(it.Get()) && counted.insert(it->GetItemInfo().id).second)
+            expected[it->GetItemInfo().id] += it->GetItemInfo().count;
     }
     if (kept == 0 || shown == 0) return "the battle's drops need kept and shown entries to tell them apart";
     Holdings now = Snapshot(*run);

@@ -23,7 +23,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SkyPresets.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +31,8 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/FlightRig.h"
+#include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
 
 namespace {
@@ -40,14 +41,14 @@ constexpr const char* kSceneFolder = "Scenes/Battle";
 constexpr float kClearAroundStart = 40;
 constexpr int kModuleButtons = 6;
 
-// The fight of a scene loaded without a battle record.
-const BattleHarness::Setup& StandInBattle() {
-    static const BattleHarness::Setup setup = [] {
-        BattleHarness::Setup s;
-        s.groups = {{"raider", 2}, {"drone", 2}};
-        return s;
-    }();
-    return setup;
+// The fight of a scene loaded without a battle record: the scene's own, or a few raiders and
+// drones of the run's first level.
+BattleHarness::Setup StandInBattle(const BattleSceneData& data) {
+    BattleHarness::Setup s;
+    if (data.standInEnemies.empty()) s.groups = {{"raider", 2}, {"drone", 2}};
+    for (const StandInGroup& g : data.standInEnemies) s.groups.push_back({g.enemy, g.count});
+    s.enemyLevel = data.standInLevel;
+    return s;
 }
 
 glm::quat Euler(const glm::vec3& degrees) { return glm::quat(glm::radians(degrees)); }
@@ -108,6 +109,7 @@ class BattleBotFeed : public Component {
             if (Ship* ship = controller->ShipPlayer()) bot->health = dynamic_cast<HpSystem*>(ship->hpSystem.Get());
         fireOrders_ = bot->fireOrders();
         dodges_ = bot->dodges();
+        Tally();
         bot->enemies.clear();
         for (const auto& e : controller->spawnedEnemy)
             if (e)
@@ -117,6 +119,53 @@ class BattleBotFeed : public Component {
     }
 
   private:
+    // Damage dealt to every enemy seen so far and taken by the player's ship, layers added up.
+    struct Seen {
+        Handle<GameObject> ship;
+        float full = 0, lost = 0;
+        int level = 0;
+    };
+    static float Layers(IHpSystem& hp) { return hp.ShieldValue() + hp.ArmorValue() + hp.HullValue(); }
+    static float Full(IHpSystem& hp) {
+        const int l = hp.LevelStats();
+        return hp.ShieldMax().GetStat(l) + hp.ArmorMax().GetStat(l) + hp.HullMax().GetStat(l);
+    }
+    void Tally() {
+        std::vector<GameObject*> now;
+        for (const auto& e : controller->spawnedEnemy)
+            if (e) now.push_back(e.Get());
+        if (Transform* boss = controller->bossBattleTarget.Get()) now.push_back(boss->gameObject());
+        for (GameObject* go : now) {
+            bool known = false;
+            for (const Seen& s : seen_) known = known || s.ship.Get() == go;
+            if (!known) seen_.push_back({Handle<GameObject>(go)});
+        }
+        for (Seen& s : seen_) {
+            if (!s.ship) {
+                if (s.full > 0) s.lost = s.full;
+                continue;
+            }
+            if (auto* hp = dynamic_cast<IHpSystem*>(s.ship->GetComponent<HpSystem>())) {
+                s.level = hp->LevelStats();
+                s.full = Full(*hp);
+                s.lost = std::max(0.0f, s.full - Layers(*hp));
+            }
+        }
+        Ship* ship = controller->ShipPlayer();
+        auto* hp = ship ? dynamic_cast<IHpSystem*>(ship->hpSystem.Get()) : nullptr;
+        // A destroyed ship has lost what it had left.
+        const float layers = hp ? Layers(*hp) : 0;
+        if (lastPlayer_ >= 0 && layers < lastPlayer_) taken_ += lastPlayer_ - layers;
+        if (hp || lastPlayer_ >= 0) lastPlayer_ = layers;
+    }
+    float Dealt() const {
+        float sum = 0;
+        for (const Seen& s : seen_) sum += s.lost;
+        return sum;
+    }
+    std::vector<Seen> seen_;
+    float taken_ = 0, lastPlayer_ = -1;
+
     void Finish() {
         const double now = engine().time.unscaledTime;
         if (endedAt_ < 0) endedAt_ = now;
@@ -133,6 +182,10 @@ class BattleBotFeed : public Component {
                            " kills=" + std::to_string(controller->countEnemyDestroy) +
                            " drops=" + std::to_string(controller->battleDrops.size()) +
                            " fire=" + std::to_string(fireOrders_) + " dodges=" + std::to_string(dodges_);
+        char figures[160];
+        std::snprintf(figures, sizeof figures, " dealt=%.1f taken=%.1f levels=", Dealt(), taken_);
+        line += figures;
+        for (size_t i = 0; i < seen_.size(); ++i) line += (i ? "," : "") + std::to_string(seen_[i].level);
         Log::Info(line);
         std::printf("%s\n", line.c_str());
         engine().RequestQuit(win ? 0 : 3);
@@ -179,41 +232,28 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     BattleContent& content = engine.Service<BattleContent>();
     GameInfoManager* run = BattleHarness::RunState(engine);
     if (run && !run->battleInfo) {
-        const std::string error = BattleHarness::SetUp(engine, StandInBattle());
+        const std::string error = BattleHarness::SetUp(engine, StandInBattle(data));
         if (!error.empty()) Log::Error("battle: " + error);
     }
 
-    AxisConfig thrust;
-    thrust.positiveKey = "E";
-    thrust.negativeKey = "Q";
-    engine.input->ConfigureAxis("Thrust", thrust);
-    AxisConfig roll;
-    roll.positiveKey = "X";
-    roll.negativeKey = "Z";
-    engine.input->ConfigureAxis("Roll", roll);
+    FlightRig::ConfigureAxes(engine);
 
     RenderWorld::For(engine).skyIndex = SkyIndex(data.sky);
-    GameObject* sun = engine.CreateObject("Sun");
-    sun->transform()->SetEulerAngles({50, 30, 0});
-    sun->AddComponent<Light>();
+    FlightRig::AddSun(engine);
 
     // The player's physical body, its banked model and its collision volume; the visible ship
     // is built by the controller from the battle record.
-    GameObject* body = engine.CreateObject("PlayerFlight");
-    body->tag = "Player";
-    body->AddComponent<Rigidbody>()->angularDrag = 1.5f;
-    auto* fc = body->AddComponent<PlayerFlightControl>();
-    GameObject* model = engine.CreateObject("Model", body->transform());
-    // The collision volume rides on the model, so a side-step carries it out of the way.
-    GameObject* collision = engine.CreateObject("Collision", model->transform());
-    collision->tag = "Player";
-    collision->AddComponent<SphereCollider>()->radius = 1;
+    // The drag settles a turn in about half a second; the torque that gives the ship its own turn
+    // rate is set once the ship is known.
+    const FlightRig::PlayerRig rig = FlightRig::BuildPlayer(engine, 2.0f, 1);
+    GameObject* body = rig.body;
+    GameObject* model = rig.model;
+    GameObject* collision = rig.collision;
+    PlayerFlightControl* fc = rig.control;
     auto* bump = collision->AddComponent<ShipCollision>();
-    bump->target = body->GetComponent<Rigidbody>();
+    bump->target = rig.rigidbody;
     bump->force = 100;
-    fc->actual_model = model;
-    fc->collisionMesh = collision->transform();
-    fc->turnspeed = 100;
+    fc->turnspeed = TurnTorqueFor(60, *fc);
     parts.flight = fc;
 
     GameObject* camObj = engine.CreateObject("MainCamera");
@@ -250,8 +290,11 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     // The ship copied from the item store gets its battle body before the controller fits it.
     BattleContent* contentPtr = &content;
     Handle<GameObject> volume = collision;
-    gc->fitShipBody = [contentPtr, volume](Ship& ship) {
+    Handle<PlayerFlightControl> flightHandle = fc;
+    gc->fitShipBody = [contentPtr, volume, flightHandle](Ship& ship) {
         if (volume) contentPtr->FitBattleBody(ship, *volume);
+        // The rig turns at the ship's own rate, so a nimble ship outturns a heavy one.
+        if (PlayerFlightControl* f = flightHandle.Get()) f->turnspeed = TurnTorqueFor(ship.rotate, *f);
     };
     parts.controller = gc;
 
@@ -286,14 +329,26 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (bumpHandle) bumpHandle->playerShip = Handle<HpSystem>(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
         if (buttonsHandle) buttonsHandle->Init(ship.activeModels);
     };
-    // Until the run's finish window exists, the end of a run is written to the log.
-    gc->windowFinishGame = [](const std::string& text, bool isWin) {
+    // Until the run's finish window exists, the end of a run is written to the log and the raid
+    // is closed as that window closes it.
+    gc->windowFinishGame = [&engine](const std::string& text, bool isWin) {
         Log::Info(std::string("battle: run finished (") + (isWin ? "won" : "lost") + "): " + text);
+        FinishRaid(engine, text, isWin);
     };
     gcObj->SetActive(true);
 
     if (!content.report().Ok()) Log::Error("battle: content problems:\n" + content.report().Text());
     return parts;
+}
+
+float TurnTorqueFor(float degreesPerSecond, const PlayerFlightControl& flight) {
+    // Each physics step adds yaw × turnspeed × step as an angular acceleration, and the drag takes
+    // drag × step of the turn away: the turn settles where both match.
+    const Rigidbody* body = flight.gameObject()->GetComponent<Rigidbody>();
+    const float drag = body ? body->angularDrag : 0.0f;
+    const float step = flight.engine().time.fixedDeltaTime;
+    if (drag <= 0 || step <= 0 || flight.pitchYaw_strength <= 0) return flight.turnspeed;
+    return glm::radians(degreesPerSecond) * drag / (flight.pitchYaw_strength * step);
 }
 
 FlightBot* AttachBattleBot(GameController& controller) {

@@ -31,6 +31,10 @@ struct BattleSceneParts {
 constexpr int kFirstBattleSceneIndex = 3;
 
 BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, const BattleSceneSettings& settings);
+// The stick torque (`turnspeed`) with which the flight rig turns at `degreesPerSecond` at full
+// sideways stick, once the body's angular drag has settled the turn: the ship's own turn rate.
+// Pitch, at half the stick strength, turns half as fast.
+float TurnTorqueFor(float degreesPerSecond, const PlayerFlightControl& flight);
 // Lets the bot fly the player's ship of this battle, hunting its spawned enemies and the boss
 // with every weapon of the ship.
 FlightBot* AttachBattleBot(GameController& controller);

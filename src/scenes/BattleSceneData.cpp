@@ -108,6 +108,23 @@ std::optional<BattleSceneData> ParseBattleScene(const std::string& text, const s
             d.bossPose = Pose(*target, "bossBattleTarget");
         }
         if (d.bossBattle && d.bossEnemy.empty()) throw BadField{"bossBattleTarget", "the boss of a boss battle"};
+        if (const Json* fight = Member(root, "standInFight")) {
+            if (!fight->is_object()) throw BadField{"standInFight", "an object with enemies and level"};
+            const float level = Number(*fight, "level", 0, "standInFight.");
+            if (level < 0 || level > 1000) throw BadField{"standInFight.level", "a whole number from 0 to 1000"};
+            d.standInLevel = static_cast<int>(level);
+            const Json* enemies = Member(*fight, "enemies");
+            if (!enemies || !enemies->is_array() || enemies->empty())
+                throw BadField{"standInFight.enemies", "a list of at least one enemy group"};
+            for (size_t i = 0; i < enemies->size(); ++i) {
+                const std::string where = "standInFight.enemies[" + std::to_string(i) + "].";
+                const Json& g = (*enemies)[i];
+                if (!g.is_object()) throw BadField{where, "an object with enemy and count"};
+                StandInGroup group{String(g, "enemy", where, true), static_cast<int>(Number(g, "count", 0, where, true))};
+                if (group.count < 1 || group.count > 100) throw BadField{where + "count", "a whole number from 1 to 100"};
+                d.standInEnemies.push_back(group);
+            }
+        }
         return d;
     } catch (const BadField& bad) {
         error = source + ": " + bad.field + ": " + bad.expected;

@@ -20,6 +20,13 @@ struct AsteroidFieldData {
     float minScale = 1, maxScale = 1;
 };
 
+// The fight a scene stages when it is loaded without a battle record (started on its own): the
+// enemy groups and the run's enemy level, standing for where in a run the scene is met.
+struct StandInGroup {
+    std::string enemy;
+    int count = 0;
+};
+
 struct BattleSceneData {
     std::string name;
     float prepareToStart = 0;
@@ -32,6 +39,8 @@ struct BattleSceneData {
     // The enemy ship template placed as the boss, and where.
     std::string bossEnemy;
     BattleScenePose bossPose;
+    std::vector<StandInGroup> standInEnemies;
+    int standInLevel = 0;
 };
 
 // Parses one battle scene file. On a bad file returns nothing and sets `error` to

@@ -26,6 +26,9 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
+#include "scenes/DirectStartTexts.h"
+#include "scenes/HomeStandInScene.h"
+#include "scenes/MapStandInScene.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -33,8 +36,9 @@
 
 void RegisterGameScenes(Engine& engine, const Options* options) {
     engine.scenes.Register(0, "Preload", BuildPreloadScene);
-    // A stand-in home scene until the home screens register theirs.
-    if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", [](Engine&, Scene& scene) { scene.CreateObject("Home"); });
+    // Plain home and raid screens until the home screens and the star map register theirs.
+    if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", BuildHomeStandInScene);
+    if (!engine.scenes.Exists(2)) engine.scenes.Register(2, "Map", BuildMapStandInScene);
     engine.scenes.Register(-1, "sample", BuildSampleScene);
     engine.scenes.Register(-1, "showcase", BuildShowcaseScene);
     engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
@@ -104,6 +108,7 @@ int RunGame(const Options& options) {
 
     RegisterGameScenes(engine, &options);
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
+    if (!startScene.empty()) LoadTextsForDirectStart(engine);
     if (!startScene.empty() ? !engine.scenes.LoadSceneNow(startScene) : !engine.scenes.LoadSceneNow(0)) {
         std::fprintf(stderr, "nebula-wardens: no scene '%s'\n", startScene.c_str());
         return 2;

@@ -78,6 +78,21 @@ RectTransform* WindowRoot(Engine& e, const std::string& name, RectTransform* can
     return uiRect;
 }
 
+// A window's root with its component, the dimmed backdrop shown while it is open, and the panel
+// with its decoration lines.
+template <class W>
+W* WindowShell(Engine& e, const std::string& name, RectTransform* canvas, glm::vec2 size, int lineCount,
+               RectTransform*& panel) {
+    GameObject* ui = nullptr;
+    RectTransform* uiRect = WindowRoot(e, name, canvas, ui);
+    W* w = uiRect->ParentRect()->gameObject()->AddComponent<W>();
+    panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, size);
+    Fill(panel, kPanel);
+    w->ui = ui;
+    w->lines = Lines(e, panel, lineCount, size.x, size.y);
+    return w;
+}
+
 Button* MakeButton(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 pos,
                    const std::string& caption, Text** captionOut = nullptr) {
     RectTransform* r = At(e, name, parent, {0.5f, 0.5f}, pos, {260, 72});
@@ -139,13 +154,8 @@ RetentionGraphics* RetentionTemplate(Engine& e) {
 }
 
 WindowMessage* BuildWindowMessage(Engine& e, RectTransform* canvas, CurrencyUI* card) {
-    GameObject* ui = nullptr;
-    RectTransform* uiRect = WindowRoot(e, "WindowMessage", canvas, ui);
-    WindowMessage* w = uiRect->ParentRect()->gameObject()->AddComponent<WindowMessage>();
-    RectTransform* panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, {760, 440});
-    Fill(panel, kPanel);
-    w->ui = ui;
-    w->lines = Lines(e, panel, 4, 760, 440);
+    RectTransform* panel = nullptr;
+    auto* w = WindowShell<WindowMessage>(e, "WindowMessage", canvas, {760, 440}, 4, panel);
     w->textHead = Label(e, "Head", panel, {0, 170}, {700, 60}, 36, TextAnchor::MiddleCenter);
     w->textDescription = Label(e, "Description", panel, {0, 80}, {700, 110}, 26, TextAnchor::UpperCenter);
     RectTransform* rewardRow = At(e, "Reward", panel, {0.5f, 0.5f}, {0, -40}, {720, 150});
@@ -165,18 +175,13 @@ WindowMessage* BuildWindowMessage(Engine& e, RectTransform* canvas, CurrencyUI* 
     Button* close = MakeButton(e, "ButtonClose", panel, {330, 170}, "X");
     close->gameObject()->GetComponent<RectTransform>()->sizeDelta = {64, 64};
     close->onClick.Bind<WindowMessage>(w, &WindowMessage::CloseMessage);
-    ui->SetActive(false);
+    w->ui->SetActive(false);
     return w;
 }
 
 WindowUpdate* BuildWindowUpdate(Engine& e, RectTransform* canvas, CurrencyUI* card) {
-    GameObject* ui = nullptr;
-    RectTransform* uiRect = WindowRoot(e, "WindowUpdate", canvas, ui);
-    WindowUpdate* w = uiRect->ParentRect()->gameObject()->AddComponent<WindowUpdate>();
-    RectTransform* panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, {700, 380});
-    Fill(panel, kPanel);
-    w->ui = ui;
-    w->lines = Lines(e, panel, 4, 700, 380);
+    RectTransform* panel = nullptr;
+    auto* w = WindowShell<WindowUpdate>(e, "WindowUpdate", canvas, {700, 380}, 4, panel);
     RectTransform* add = At(e, "Elements", panel, {0.5f, 0.5f}, {0, 0}, {700, 380});
     w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
     w->containerCurrencyUI = CardRow(e, add, {0, 30}, 660);
@@ -188,18 +193,13 @@ WindowUpdate* BuildWindowUpdate(Engine& e, RectTransform* canvas, CurrencyUI* ca
     w->buttonNext->onClick.Bind<WindowUpdate>(w, &WindowUpdate::CloseWindow);
     Button* close = MakeButton(e, "ButtonClose", add, {300, 150}, "X");
     close->onClick.Bind<WindowUpdate>(w, &WindowUpdate::CloseWindow);
-    ui->SetActive(false);
+    w->ui->SetActive(false);
     return w;
 }
 
 WindowsReward* BuildWindowsReward(Engine& e, RectTransform* canvas, CurrencyUI* card) {
-    GameObject* ui = nullptr;
-    RectTransform* uiRect = WindowRoot(e, "WindowsReward", canvas, ui);
-    WindowsReward* w = uiRect->ParentRect()->gameObject()->AddComponent<WindowsReward>();
-    RectTransform* panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, {900, 400});
-    Fill(panel, kPanel);
-    w->ui = ui;
-    w->lines = Lines(e, panel, 3, 900, 400);
+    RectTransform* panel = nullptr;
+    auto* w = WindowShell<WindowsReward>(e, "WindowsReward", canvas, {900, 400}, 3, panel);
     RectTransform* add = At(e, "Elements", panel, {0.5f, 0.5f}, {0, 0}, {900, 400});
     w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
     Label(e, "Head", add, {0, 150}, {800, 60}, 36, TextAnchor::MiddleCenter)->SetText("+");
@@ -209,7 +209,7 @@ WindowsReward* BuildWindowsReward(Engine& e, RectTransform* canvas, CurrencyUI* 
     // Credit first, then close; callers' listeners run after both.
     w->buttonNext->onClick.Bind<WindowsReward>(w, &WindowsReward::GetReward);
     w->buttonNext->onClick.Bind<WindowsReward>(w, &WindowsReward::CloseWindow);
-    ui->SetActive(false);
+    w->ui->SetActive(false);
     return w;
 }
 

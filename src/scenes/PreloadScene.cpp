@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
 
 namespace {
 constexpr int kSaveVersion = 1;
@@ -104,9 +105,13 @@ void BuildLoadIcon(Engine& engine) {
     root->gameObject()->SetActive(true);
 }
 
-// A plain name-entry panel until the home screens bring theirs: a field and a save button that is
-// usable only while the field holds more than white space. Saving stores the name in the profile
-// (which writes the Player file), hides the panel and goes home.
+void Localize(Text* text, const std::string& id) {
+    text->gameObject()->AddComponent<LocalizationText>()->id = id;
+}
+
+// The name-entry panel of a first start: a field and a save button that is usable only while the
+// field holds more than white space; Return in the field saves too. Saving stores the name in the
+// profile (which writes the Player file), hides the panel and goes home.
 class NameEntryPanel : public Component {
     NW_COMPONENT(NameEntryPanel)
   public:
@@ -122,40 +127,55 @@ class NameEntryPanel : public Component {
         const std::string& t = inputName->text();
         saveButton->interactable = t.find_first_not_of(" \t\n\r") != std::string::npos;
     }
+    // Editing also ends when the player presses elsewhere; only Return (or Enter) saves.
+    void EndEdit() {
+        const Input& in = *engine().input;
+        const bool submitted = in.GetKeyDown("Return") || in.GetKeyDown("Enter") || in.GetKeyDown("Keypad Enter");
+        if (submitted && saveButton && saveButton->interactable) SaveNamePlayer();
+    }
     void SaveNamePlayer() {
         Manager* manager = Manager::instance;
-        if (!manager || !inputName) return;
+        if (!manager || !inputName || saved_) return;
+        saved_ = true;
         if (manager->playerManager) manager->playerManager->SetNamePlayer(inputName->text());
         if (ui) ui->SetActive(false);
         if (manager->managerScenes) manager->managerScenes->LoadScene(1);
     }
+
+  private:
+    bool saved_ = false;
 };
 
-void Localize(Text* text, const std::string& id) {
-    text->gameObject()->AddComponent<LocalizationText>()->id = id;
-}
-
-GameObject* BuildNameEntry(Scene& scene) {
+GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
+    using namespace MenuStyle;
+    Backdrop(engine, "Violet Veil", 1.0f);
     UiBuilder build(scene);
     Canvas* canvas = build.MakeCanvas("InputNamePlayer", {1280, 720}, 10);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
     // Configured while inactive, so each text wakes with its id set.
     root->gameObject()->SetActive(false);
     RectTransform* ui = build.Fill(root, "ui");
-    ui->gameObject()->AddComponent<Image>()->color = kBackColor;
+    // A veil over the sky, light enough to let the stars through.
+    ui->gameObject()->AddComponent<Image>()->color = Color(kBackColor.r, kBackColor.g, kBackColor.b, 0.35f);
     const glm::vec2 centre{0.5f, 0.5f};
-    Localize(build.Label(ui, "Head", centre, {0, 120}, {800, 80}, "", 40), "id_input_name_head");
-    InputField* field = build.MakeInputField(ui, "InputName", centre, {0, 20}, {520, 72}, "", 32);
+    LocalLabel(build, ui, "Title", centre, {0, 230}, {900, 80}, "id_game_title", 58, TextAnchor::MiddleCenter, kCyan);
+    Image* strip = build.Panel(ui, "TitleLine", centre, {0, 186}, {420, 4}, kAccent);
+    strip->raycastTarget = false;
+    Image* frame = Panel(build, ui, "Frame", centre, {0, -10}, {640, 330});
+    frame->raycastTarget = false;
+    LocalLabel(build, ui, "Head", centre, {0, 100}, {600, 60}, "id_input_name_head", 36, TextAnchor::MiddleCenter,
+               kText);
+    InputField* field = build.MakeInputField(ui, "InputName", centre, {0, 10}, {520, 76}, "", 34);
     field->characterLimit = 16;
     Localize(field->placeholder->gameObject()->GetComponent<Text>(), "id_input_name_placeholder");
-    Button* save = build.MakeButton(ui, "SaveButton", centre, {0, -100}, {300, 90}, "", kLineColor, 32);
-    Localize(save->gameObject()->GetComponentInChildren<Text>(true), "id_input_name_save");
+    Button* save = MakeButton(build, ui, "SaveButton", centre, {0, -100}, {340, 92}, "id_input_name_save", true, 34);
 
     NameEntryPanel* panel = root->gameObject()->AddComponent<NameEntryPanel>();
     panel->ui = ui->gameObject();
     panel->inputName = field;
     panel->saveButton = save;
     field->onValueChanged.Bind(panel, &NameEntryPanel::CheakEmptyName);
+    field->onEndEdit.Bind(panel, &NameEntryPanel::EndEdit);
     save->onClick.Bind(panel, &NameEntryPanel::SaveNamePlayer);
     ui->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
@@ -166,7 +186,7 @@ GameObject* BuildNameEntry(Scene& scene) {
 void BuildPreloadScene(Engine& engine, Scene& scene) {
     BuildManager(engine);
     BuildLoadIcon(engine);
-    GameObject* nameEntry = BuildNameEntry(scene);
+    GameObject* nameEntry = BuildNameEntry(engine, scene);
     GameObject* preload = engine.CreateObject("Preload");
     preload->AddComponent<Preload>()->inputNamePlayerUi = nameEntry;
 }

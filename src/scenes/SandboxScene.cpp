@@ -1,5 +1,11 @@
 #include "scenes/SandboxScene.h"
 
+#include "core/Manager.h"
+#include "core/ManagerScenes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
+
 #include <algorithm>
 
 #include "battle/BattleTemplates.h"
@@ -28,11 +34,11 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/FlightRig.h"
 
 namespace {
 // The first enemies of the sandbox, in spawn order; more repeat the list.
@@ -73,19 +79,10 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     const ContentCatalog catalog = ContentLoader::Load(engine, engine.resources, report);
 
     // Input: the throttle is swiped or keyed, so the "Thrust" axis only needs to exist.
-    AxisConfig thrust;
-    thrust.positiveKey = "E";
-    thrust.negativeKey = "Q";
-    engine.input->ConfigureAxis("Thrust", thrust);
-    AxisConfig roll;
-    roll.positiveKey = "X";
-    roll.negativeKey = "Z";
-    engine.input->ConfigureAxis("Roll", roll);
+    FlightRig::ConfigureAxes(engine);
     engine.input->SetMultiTouchEnabled(true);
 
-    GameObject* sun = engine.CreateObject("Sun");
-    sun->transform()->SetEulerAngles({50, 30, 0});
-    sun->AddComponent<Light>();
+    FlightRig::AddSun(engine);
 
     // The player: the physical body with the flight control, its banked model and its collision
     // volume, and the visible ship that follows the model and carries the damage model.
@@ -99,18 +96,14 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     float radius = 2.5f;
     GameObject* shipTemplate = BattleTemplates::LoadPlayerShip(engine, settings.playerShipId, report, &radius);
 
-    GameObject* body = engine.CreateObject("PlayerFlight");
-    body->tag = "Player";
-    auto* rb = body->AddComponent<Rigidbody>();
-    // With the stick's torque (turnspeed below) this drag gives a turn of about 57 degrees a
-    // second that settles in half a second; the visible ship follows at the ship's own rate.
-    rb->angularDrag = 2.0f;
-    auto* fc = body->AddComponent<PlayerFlightControl>();
-    GameObject* model = engine.CreateObject("Model", body->transform());
-    // The collision volume rides on the model, so a side-step carries it out of the way.
-    GameObject* collision = engine.CreateObject("Collision", model->transform());
-    collision->tag = "Player";
-    collision->AddComponent<SphereCollider>()->radius = radius;
+    // With the stick's torque (turnspeed below) an angular drag of 2 gives a turn of about 57
+    // degrees a second that settles in half a second; the visible ship follows at the ship's own rate.
+    const FlightRig::PlayerRig rig = FlightRig::BuildPlayer(engine, 2.0f, radius);
+    GameObject* body = rig.body;
+    GameObject* model = rig.model;
+    GameObject* collision = rig.collision;
+    Rigidbody* rb = rig.rigidbody;
+    PlayerFlightControl* fc = rig.control;
 
     GameObject* ship = shipTemplate ? engine.Instantiate(*shipTemplate) : engine.CreateObject("PlayerShip");
     ship->name = "PlayerShip";
@@ -165,8 +158,6 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     chase->target = body->transform();
     chase->control = fc;
 
-    fc->actual_model = model;
-    fc->collisionMesh = collision->transform();
     fc->playerShip = ship->transform();
     fc->cameraFlight = chase;
     RectTransform* hudRoot = nullptr;
@@ -271,4 +262,19 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     return out;
 }
 
-void BuildSandboxScene(Engine& engine, Scene&, const SandboxSettings& settings) { BuildSandbox(engine, settings); }
+void BuildSandboxScene(Engine& engine, Scene& scene, const SandboxSettings& settings) {
+    BuildSandbox(engine, settings);
+    // Started from the game's home screen, the fight can be left for base at any time.
+    Manager* m = Manager::instance;
+    if (!m || !m->managerScenes) return;
+    UiBuilder ui(scene);
+    Canvas* canvas = ui.MakeCanvas("SandboxExit", {1280, 720}, 20);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    root->gameObject()->SetActive(false);
+    Button* back = MenuStyle::MakeButton(ui, root, "ButtonToBase", {0.5f, 1}, {0, -46}, {200, 68}, "id_to_base", false, 24);
+    back->onClick.Bind([] {
+        if (Manager* manager = Manager::instance)
+            if (manager->managerScenes) manager->managerScenes->LoadScene(1);
+    });
+    root->gameObject()->SetActive(true);
+}

@@ -82,6 +82,23 @@ std::optional<glm::vec2> Point(Engine& e, const Args& a, size_t& at, std::string
     return r->ScreenRect().Center();
 }
 
+// The start of a touch step: its words without the trailing extras, the extras, and the point the
+// touch goes down at (the first point named after the step's name).
+struct TouchStart {
+    Args a;
+    Extras x;
+    size_t at = 1;  // the word after the point
+    glm::vec2 point{0};
+};
+bool ReadTouchStart(Engine& e, const Args& in, TouchStart& t, std::string& err) {
+    t.a = in;
+    if (!TakeExtras(t.a, t.x, err)) return false;
+    auto p = Point(e, t.a, t.at, err);
+    if (!p) return false;
+    t.point = *p;
+    return true;
+}
+
 void Glide(Engine& e, int finger, glm::vec2 from, glm::vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) {
         e.input->MoveTouch(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
@@ -93,6 +110,21 @@ GameObject* Need(Engine& e, const std::string& path, std::string& err) {
     GameObject* go = e.Find(path, true);
     if (!go) err = "no object '" + path + "'";
     return go;
+}
+
+// The component of the named object, or null with why: no such object, or "'PATH' <lacking>".
+template <class T>
+T* NeedComponent(Engine& e, const std::string& path, const char* lacking, std::string& err) {
+    GameObject* go = Need(e, path, err);
+    if (!go) return nullptr;
+    T* c = go->GetComponent<T>();
+    if (!c) err = "'" + path + "' " + lacking;
+    return c;
+}
+
+// The optional tolerance word after the expected value; negative when it is not a number.
+double Tolerance(const Args& a, double fallback) {
+    return a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : fallback;
 }
 
 const Text* TextOf(const GameObject& go) {
@@ -115,32 +147,23 @@ bool UiScenarioSteps::IsShown(const GameObject& go) {
 }
 
 void UiScenarioSteps::AddTo(ScenarioRunner& r) {
-    r.AddCommand("tap", [](Engine& e, const Args& in) -> StepOutcome {
-        Args a = in;
-        Extras x;
-        std::string err;
-        size_t at = 1;
-        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
-        auto p = Point(e, a, at, err);
-        if (!p) return StepOutcome::Failed(err);
-        e.input->BeginTouch(x.finger, *p);
-        e.Step();
-        e.input->EndTouch(x.finger, *p);
-        e.Step();
-        return StepOutcome::Ok();
-    });
-    r.AddCommand("press", [](Engine& e, const Args& in) -> StepOutcome {
-        Args a = in;
-        Extras x;
-        std::string err;
-        size_t at = 1;
-        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
-        auto p = Point(e, a, at, err);
-        if (!p) return StepOutcome::Failed(err);
-        e.input->BeginTouch(x.finger, *p);
-        e.Step();
-        return StepOutcome::Ok();
-    });
+    // "tap" puts the finger down and lifts it on the next frame; "press" leaves it down.
+    auto touch = [](bool lift) {
+        return [lift](Engine& e, const Args& in) -> StepOutcome {
+            TouchStart t;
+            std::string err;
+            if (!ReadTouchStart(e, in, t, err)) return StepOutcome::Failed(err);
+            e.input->BeginTouch(t.x.finger, t.point);
+            e.Step();
+            if (lift) {
+                e.input->EndTouch(t.x.finger, t.point);
+                e.Step();
+            }
+            return StepOutcome::Ok();
+        };
+    };
+    r.AddCommand("tap", touch(true));
+    r.AddCommand("press", touch(false));
     r.AddCommand("release", [](Engine& e, const Args& in) -> StepOutcome {
         Args a = in;
         Extras x;
@@ -161,20 +184,16 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         return StepOutcome::Ok();
     });
     r.AddCommand("hold", [](Engine& e, const Args& in) -> StepOutcome {
-        Args a = in;
-        Extras x;
+        TouchStart t;
         std::string err;
-        size_t at = 1;
-        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
-        auto p = Point(e, a, at, err);
-        auto s = at < a.size() ? ScenarioNumber(a[at]) : std::nullopt;
-        if (!p) return StepOutcome::Failed(err);
+        if (!ReadTouchStart(e, in, t, err)) return StepOutcome::Failed(err);
+        auto s = t.at < t.a.size() ? ScenarioNumber(t.a[t.at]) : std::nullopt;
         if (!s || *s < 0) return StepOutcome::Failed("use: hold WIDGET|X Y SECONDS");
-        e.input->BeginTouch(x.finger, *p);
+        e.input->BeginTouch(t.x.finger, t.point);
         e.Step();
         const double until = e.time.unscaledTime + *s;
-        const int finger = x.finger;
-        const glm::vec2 at2 = *p;
+        const int finger = t.x.finger;
+        const glm::vec2 at2 = t.point;
         StepOutcome o = StepOutcome::WaitFor(
             [&e, until, finger, at2] {
                 if (e.time.unscaledTime < until - 1e-9) return false;
@@ -219,10 +238,8 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     r.AddCommand("joystick", [](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() != 4) return StepOutcome::Failed("use: joystick WIDGET X Y");
         std::string err;
-        GameObject* go = Need(e, a[1], err);
-        if (!go) return StepOutcome::Failed(err);
-        Joystick* j = go->GetComponent<Joystick>();
-        if (!j) return StepOutcome::Failed("'" + a[1] + "' has no joystick");
+        Joystick* j = NeedComponent<Joystick>(e, a[1], "has no joystick", err);
+        if (!j) return StepOutcome::Failed(err);
         auto x = ScenarioNumber(a[2]), y = ScenarioNumber(a[3]);
         if (!x || !y) return StepOutcome::Failed("numbers expected");
         j->SetValue({static_cast<float>(*x), static_cast<float>(*y)});
@@ -253,11 +270,9 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     r.AddCommand("type", [](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() != 3) return StepOutcome::Failed("use: type FIELD \"TEXT\"");
         std::string err;
-        GameObject* go = Need(e, a[1], err);
-        if (!go) return StepOutcome::Failed(err);
-        InputField* f = go->GetComponent<InputField>();
-        if (!f) return StepOutcome::Failed("'" + a[1] + "' is no text field");
-        if (!UiScenarioSteps::IsShown(*go) || !f->IsInteractable()) return StepOutcome::Failed("'" + a[1] + "' cannot be typed into");
+        InputField* f = NeedComponent<InputField>(e, a[1], "is no text field", err);
+        if (!f) return StepOutcome::Failed(err);
+        if (!UiScenarioSteps::IsShown(*f->gameObject()) || !f->IsInteractable()) return StepOutcome::Failed("'" + a[1] + "' cannot be typed into");
         f->ActivateInputField();
         e.input->TypeText(a[2]);
         e.Step();
@@ -302,13 +317,11 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     r.AddAssertion("color", [](Engine& e, const Args& a) -> Check {
         if (a.size() != 3 && a.size() != 4) return "use: color WIDGET #rrggbbaa|NAME [TOLERANCE]";
         std::string err;
-        GameObject* go = Need(e, a[1], err);
-        if (!go) return err;
-        const Graphic* g = go->GetComponent<Graphic>();
-        if (!g) return "'" + a[1] + "' has no graphic";
+        const Graphic* g = NeedComponent<Graphic>(e, a[1], "has no graphic", err);
+        if (!g) return err;
         auto want = Color::Parse(a[2]);
         if (!want) return "'" + a[2] + "' is no colour";
-        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 1.0 / 255;
+        const double tol = Tolerance(a, 1.0 / 255);
         if (tol < 0) return "tolerance expected";
         if (g->color.Distance(*want) > tol) return "'" + a[1] + "' is " + g->color.ToHex();
         return std::nullopt;
@@ -316,12 +329,10 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     r.AddAssertion("fill", [](Engine& e, const Args& a) -> Check {
         if (a.size() != 3 && a.size() != 4) return "use: fill WIDGET AMOUNT [TOLERANCE]";
         std::string err;
-        GameObject* go = Need(e, a[1], err);
-        if (!go) return err;
-        const Image* img = go->GetComponent<Image>();
-        if (!img) return "'" + a[1] + "' has no image";
+        const Image* img = NeedComponent<Image>(e, a[1], "has no image", err);
+        if (!img) return err;
         auto want = ScenarioNumber(a[2]);
-        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 1e-3;
+        const double tol = Tolerance(a, 1e-3);
         if (!want || tol < 0) return "numbers expected";
         if (std::abs(img->fillAmount - *want) > tol) {
             std::ostringstream s;
@@ -334,22 +345,18 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
         if (!want) return "use: interactable WIDGET true|false";
         std::string err;
-        GameObject* go = Need(e, a[1], err);
-        if (!go) return err;
-        const Selectable* s = go->GetComponent<Selectable>();
-        if (!s) return "'" + a[1] + "' is no control";
+        const Selectable* s = NeedComponent<Selectable>(e, a[1], "is no control", err);
+        if (!s) return err;
         if (s->IsInteractable() != *want) return "'" + a[1] + "' is " + (*want ? "not " : "") + "interactable";
         return std::nullopt;
     });
     r.AddAssertion("value", [](Engine& e, const Args& a) -> Check {
         if (a.size() != 3 && a.size() != 4) return "use: value SLIDER X [TOLERANCE]";
         std::string err;
-        GameObject* go = Need(e, a[1], err);
-        if (!go) return err;
-        const Slider* s = go->GetComponent<Slider>();
-        if (!s) return "'" + a[1] + "' is no slider";
+        const Slider* s = NeedComponent<Slider>(e, a[1], "is no slider", err);
+        if (!s) return err;
         auto want = ScenarioNumber(a[2]);
-        const double tol = a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : 1e-3;
+        const double tol = Tolerance(a, 1e-3);
         if (!want || tol < 0) return "numbers expected";
         if (std::abs(s->value() - *want) > tol) return "'" + a[1] + "' is at " + std::to_string(s->value());
         return std::nullopt;

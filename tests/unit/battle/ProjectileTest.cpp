@@ -107,8 +107,12 @@ TEST_F(Projectile, HitRulesByOwnerTagEvasionAndExplosionKind) {
         b->OnTriggerEnter(*collider);
         e.RunFrames(1);
 
-        if (hp) EXPECT_EQ(hp->hull < 100, c.wantDamage) << c.what;
-        if (hp && c.wantDamage) EXPECT_FLOAT_EQ(hp->hull, 100 - 26) << c.what << ": 20 thermal, +30 % on the hull";
+        if (hp) {
+            EXPECT_EQ(hp->hull < 100, c.wantDamage) << c.what;
+        }
+        if (hp && c.wantDamage) {
+            EXPECT_FLOAT_EQ(hp->hull, 100 - 26) << c.what << ": 20 thermal, +30 % on the hull";
+        }
         EXPECT_EQ(FreeBooms() - freeBefore, c.wantBoom == Boom::Free ? 1 : 0) << c.what;
         EXPECT_EQ(AttachedBooms(other->transform()) - attachedBefore, c.wantBoom == Boom::Attached ? 1 : 0) << c.what;
         EXPECT_EQ(!alive, c.wantGone) << c.what;

@@ -164,6 +164,10 @@ TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
     auto* hp = t->GetComponent<HpSystem>();
     EXPECT_FLOAT_EQ(hp->shieldMax.statCount, 20);
     EXPECT_FLOAT_EQ(hp->armorMax.statCount, 40);
+    // The protection grows with the square of the level by the file's levelModify (0.05): at
+    // level 4 the hull of 160 is 160 × (1 + 0.05 × 16).
+    for (Param* p : {&hp->shieldMax, &hp->armorMax, &hp->hullMax}) EXPECT_FLOAT_EQ(p->levelModify, 0.05f);
+    EXPECT_NEAR(hp->hullMax.GetStat(4), 288.0f, 1e-3f);
     // The collider is given in world units; the object is scaled by the model's scale.
     EXPECT_NEAR(t->GetComponent<SphereCollider>()->radius * t->transform()->localScale.x, 4.5f, 1e-4f);
 }
@@ -270,7 +274,9 @@ TEST(FlightBot, HoldsTheModuleButtonsOnlyWhileAnEnemyIsInItsSights) {
     EXPECT_TRUE(a.b.bot->Firing());
     EXPECT_TRUE(a.AnyButtonHeld());
     for (auto& h : a.b.buttons->buttons)
-        if (h->ActiveModel()) EXPECT_TRUE(h->IsActive());
+        if (h->ActiveModel()) {
+            EXPECT_TRUE(h->IsActive());
+        }
     // Out of range: the fingers come off.
     enemy->transform()->SetPosition({0, 0, a.b.bot->fireRange + 100});
     a.e.RunFrames(3);
@@ -404,9 +410,15 @@ TEST(SandboxReferee, WinLoseOrTimeWithTheDamageBooked) {
         ASSERT_TRUE(b.referee->finished()) << c.what;
         EXPECT_EQ(b.referee->outcome(), c.outcome) << c.what;
         EXPECT_NE(b.referee->summary().find(std::string("outcome=") + c.outcome), std::string::npos) << c.what;
-        if (c.end == End::KillEnemies) EXPECT_NEAR(b.referee->damageDealt(), enemiesFull, 1e-2f) << c.what;
-        if (c.end == End::KillPlayer) EXPECT_NEAR(b.referee->damageTaken(), takenFull, 1e-2f) << c.what;
-        if (c.end == End::Wait) EXPECT_GE(e.time.time, 3.0);
+        if (c.end == End::KillEnemies) {
+            EXPECT_NEAR(b.referee->damageDealt(), enemiesFull, 1e-2f) << c.what;
+        }
+        if (c.end == End::KillPlayer) {
+            EXPECT_NEAR(b.referee->damageTaken(), takenFull, 1e-2f) << c.what;
+        }
+        if (c.end == End::Wait) {
+            EXPECT_GE(e.time.time, 3.0);
+        }
         if (PlayerFlightControl* fc = PlayerFlightControl::instance) {
             EXPECT_EQ(fc->slow_speed, 0.0f) << c.what << ": the ship slows to a stop";
             EXPECT_EQ(fc->turnspeed, 0.0f) << c.what;
@@ -456,7 +468,9 @@ TEST(BattleScenario, AssertionsHoldOrSayWhatTheyFound) {
     for (const Case& c : cases) {
         const ScenarioResult r = runner.Run(e, std::string(c.line) + "\n", "case");
         EXPECT_EQ(r.ok, c.failure[0] == 0) << c.line << ": " << r.message;
-        if (c.failure[0]) EXPECT_NE(r.message.find(c.failure), std::string::npos) << c.line << ": " << r.message;
+        if (c.failure[0]) {
+            EXPECT_NE(r.message.find(c.failure), std::string::npos) << c.line << ": " << r.message;
+        }
     }
     e.input->PressKey("F");
     e.RunFrames(2);

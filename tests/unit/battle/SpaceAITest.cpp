@@ -323,7 +323,9 @@ TEST(SpaceAI, FiresOnlyWhenTheLineOfFireMeetsThePlayer) {
         if (c.rockBetween) b.Rock({0, 0, -60}, 5);
         b.e.RunFrames(10);
         EXPECT_EQ(seam.fires > 0, c.fires) << c.what;
-        if (c.type != SpaceAI::ShipType::Ally) EXPECT_GT(seam.aims, 0) << c.what;
+        if (c.type != SpaceAI::ShipType::Ally) {
+            EXPECT_GT(seam.aims, 0) << c.what;
+        }
     }
 }
 

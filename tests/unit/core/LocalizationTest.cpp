@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/LocalizationManager.h"
+#include "LocalizedLabel.h"
 #include "core/LocalizationText.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -36,16 +37,8 @@ class Localization : public ::testing::Test {
     void Put(const std::string& lang, const std::string& text) {
         std::ofstream(root / "Text" / (lang + ".txt"), std::ios::binary) << text;
     }
-    // A text widget with its localization component, configured before it wakes.
-    LocalizationText* Widget(const std::string& id) {
-        GameObject* go = engine->CreateObject("Label " + id);
-        go->SetActive(false);
-        go->AddComponent<Text>();
-        go->AddComponent<LocalizationText>()->id = id;
-        go->SetActive(true);
-        return go->GetComponent<LocalizationText>();
-    }
-    static std::string Shown(LocalizationText* t) { return t->gameObject()->GetComponent<Text>()->text; }
+    LocalizationText* Widget(const std::string& id) { return LocalizedLabel(*engine, id); }
+    static std::string& Shown(LocalizationText* t) { return ShownText(t); }
 
     fs::path root;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();

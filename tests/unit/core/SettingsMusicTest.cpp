@@ -4,6 +4,7 @@
 #include <set>
 
 #include "CoreWorld.h"
+#include "LocalizedLabel.h"
 #include "core/LocalizationText.h"
 #include "core/Manager.h"
 #include "core/MusicManager.h"
@@ -23,15 +24,8 @@ class Settings : public CoreWorld {
     SettingsManager& settings() { return *Manager::instance->settingsManager; }
     float MasterVolume() { return AudioSystem::For(*engine).masterVolume(); }
     std::optional<SettingsInfo> SavedSettings() { return ReadSave<SettingsInfo>("Settings"); }
-    LocalizationText* Widget(const std::string& id) {
-        GameObject* go = engine->CreateObject("Label " + id);
-        go->SetActive(false);
-        go->AddComponent<Text>();
-        go->AddComponent<LocalizationText>()->id = id;
-        go->SetActive(true);
-        return go->GetComponent<LocalizationText>();
-    }
-    static std::string& Shown(LocalizationText* t) { return t->gameObject()->GetComponent<Text>()->text; }
+    LocalizationText* Widget(const std::string& id) { return LocalizedLabel(*engine, id); }
+    static std::string& Shown(LocalizationText* t) { return ShownText(t); }
 };
 
 TEST_F(Settings, FirstStartTakesTheDeviceLanguageAndWritesNoSettingsFile) {

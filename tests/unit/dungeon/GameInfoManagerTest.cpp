@@ -2,39 +2,10 @@
 
 #include "core/DateText.h"
 #include "dungeon/RunWorld.h"
-#include "items/IHpSystem.h"
+#include "items/FakeHpValues.h"
 
 namespace {
 using TC = Currency::TypeCurrencies;
-
-// The three layers of a damage model, as the run state reads them after a battle.
-class FakeHp : public IHpSystem {
-  public:
-    FakeHp(float hullMax, float armorMax) {
-        hullMaxParam.statCount = hullMax;
-        armorMaxParam.statCount = armorMax;
-        hullMaxParam.levelModify = armorMaxParam.levelModify = 0.1f;
-        hullMaxParam.statName = Param::StatName::Hull;
-        armorMaxParam.statName = Param::StatName::Armor;
-    }
-    int level = 0;
-    Param shieldMaxParam, armorMaxParam, hullMaxParam;
-    float shield = 0, armor = 0, hull = 0, regen = 0, res = 0;
-    int& LevelStats() override { return level; }
-    Param& ShieldMax() override { return shieldMaxParam; }
-    Param& ArmorMax() override { return armorMaxParam; }
-    Param& HullMax() override { return hullMaxParam; }
-    float& ShieldValue() override { return shield; }
-    float& ArmorValue() override { return armor; }
-    float& HullValue() override { return hull; }
-    float& ShieldRegen() override { return regen; }
-    float& ArmorRegen() override { return regen; }
-    float& ShieldRes() override { return res; }
-    float& ArmorRes() override { return res; }
-    float& HullRes() override { return res; }
-    float& AllRes() override { return res; }
-    void Heal(float, float, float) override {}
-};
 
 class GameInfoManagerTest : public RunWorld {
   protected:
@@ -75,7 +46,7 @@ TEST_F(GameInfoManagerTest, HullAndArmourChangesAreCappedFlooredAndSaved) {
 }
 
 TEST_F(GameInfoManagerTest, SaveHpSystemStoresTheFractionsLeftAtTheDamageModelsLevel) {
-    FakeHp hp(1000, 400);
+    FakeHpValues hp(0, 400, 1000);
     hp.hull = 250;
     hp.armor = 0;
     run->SaveHpSystem(hp);
@@ -85,7 +56,7 @@ TEST_F(GameInfoManagerTest, SaveHpSystemStoresTheFractionsLeftAtTheDamageModelsL
     EXPECT_FLOAT_EQ(SavedRun()->procHpShip, 0.25f);
 
     // The maxima are those of the model's level: hull 1000 at level 2 is 1000 + 1000 * 0.1 * 4.
-    hp.level = 2;
+    hp.levelStats = 2;
     hp.hull = 700;
     hp.armor = 280;
     run->SaveHpSystem(hp);
@@ -93,7 +64,7 @@ TEST_F(GameInfoManagerTest, SaveHpSystemStoresTheFractionsLeftAtTheDamageModelsL
     EXPECT_FLOAT_EQ(run->dangeInfo.procArmorShip, 0.5f);
 
     // A model without armour must not write NaN into the run.
-    FakeHp bare(1000, 0);
+    FakeHpValues bare(0, 0, 1000);
     bare.hull = 1000;
     run->SaveHpSystem(bare);
     EXPECT_FLOAT_EQ(run->dangeInfo.procArmorShip, 0.0f);
@@ -234,7 +205,7 @@ TEST_F(GameInfoManagerTest, ARestartResumesTheRunAsLastSaved) {
 
     // Closed after a won battle: the fractions saved at the win, the star still open.
     run->CreateBattleInDange({}, 1, 1, 4, {}, false);
-    FakeHp hp(1000, 400);
+    FakeHpValues hp(0, 400, 1000);
     hp.hull = 250;
     run->SaveHpSystem(hp);
     Restart();

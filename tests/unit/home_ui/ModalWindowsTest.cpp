@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dungeon/RunWorld.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/RewardChest.h"
@@ -242,4 +244,40 @@ TEST_F(ModalWindowsTest, AHoldToConfirmMessageFiresOnlyAfterTheFullHold) {
     EXPECT_EQ(called, 1);
     engine->input->EndTouch(0, at);
     engine->Step();
+}
+
+TEST_F(ModalWindowsTest, EachWindowSlidesItsLinesInWhenOpenedAndOutToItsOwnPlacesWhenClosed) {
+    const float w = 1280;
+    struct Case {
+        const char* name;
+        ModalWindow* window;
+        std::function<void()> open, close;
+        std::vector<float> hiddenX;  // of the second line onwards
+    } cases[] = {
+        {"message", message,
+         [&] { message->OpenMessage(nullptr, "Head", "Text", false, {Live(common, 2), ItemRef()}, false); },
+         [&] { message->CloseMessage(); }, {w, w / 2, -w / 2}},
+        {"update", update, [&] { update->OpenWindow({Live(common, 5)}, [] {}, ""); },
+         [&] { update->CloseWindow(); }, {w, w, -w}},
+        {"reward", reward, [&] { reward->OpenWindow({Live(common, 3)}, nullptr, false, WindowsReward::TypeReward::Home); },
+         [&] { reward->CloseWindow(); }, {-w, w}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalWindow* win = c.window;
+        ASSERT_EQ(win->lines.size(), c.hiddenX.size() + 1);
+        c.open();
+        EXPECT_TRUE(win->ui->activeSelf());
+        // One card per item; an empty entry gets none.
+        EXPECT_EQ(win->currencyUIs.size(), 1u);
+        Run(0.5f);
+        EXPECT_FLOAT_EQ(win->lines[0]->transform()->localScale.x, 1.0f);
+        for (size_t i = 1; i < win->lines.size(); ++i) EXPECT_FLOAT_EQ(win->lines[i]->anchoredPosition.x, 0.0f) << i;
+        c.close();
+        Run(0.5f);
+        EXPECT_FALSE(win->ui->activeSelf());
+        EXPECT_FLOAT_EQ(win->lines[0]->transform()->localScale.x, 0.0f);
+        for (size_t i = 1; i < win->lines.size(); ++i)
+            EXPECT_FLOAT_EQ(win->lines[i]->anchoredPosition.x, c.hiddenX[i - 1]) << i;
+    }
 }

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "FakeHpValues.h"
 #include "ItemWorld.h"
 #include "core/SaveCodec.h"
 #include "items/ContentLoader.h"
 #include "platform/Resources.h"
-#include "items/IHpSystem.h"
 
 namespace {
 struct ProfileWorld : ItemWorld {
@@ -22,33 +22,9 @@ struct ProfileWorld : ItemWorld {
     }
 };
 
-// A damage model that only holds the values ship fitting sets.
-class FakeHp : public Component, public IHpSystem {
+// The fake damage model as a component, where ship fitting looks for it.
+class FakeHp : public Component, public FakeHpValues {
     NW_COMPONENT(FakeHp)
-public:
-    int levelStats = 0;
-    Param shieldMax{Param::StatName::Shield, 10, 0.1f, 0, ""}, armorMax{Param::StatName::Armor, 20, 0.1f, 0, ""},
-        hullMax{Param::StatName::Hull, 40, 0.1f, 0, ""};
-    float shield = 0, armor = 0, hull = 0, shieldRegen = 0, armorRegen = 0, shieldRes = 0, armorRes = 0, hullRes = 0,
-          allRes = 0;
-    int& LevelStats() override { return levelStats; }
-    Param& ShieldMax() override { return shieldMax; }
-    Param& ArmorMax() override { return armorMax; }
-    Param& HullMax() override { return hullMax; }
-    float& ShieldValue() override { return shield; }
-    float& ArmorValue() override { return armor; }
-    float& HullValue() override { return hull; }
-    float& ShieldRegen() override { return shieldRegen; }
-    float& ArmorRegen() override { return armorRegen; }
-    float& ShieldRes() override { return shieldRes; }
-    float& ArmorRes() override { return armorRes; }
-    float& HullRes() override { return hullRes; }
-    float& AllRes() override { return allRes; }
-    void Heal(float s, float a, float h) override {
-        shield = std::min(shield + s, shieldMax.GetStat(levelStats));
-        armor = std::min(armor + a, armorMax.GetStat(levelStats));
-        hull = std::min(hull + h, hullMax.GetStat(levelStats));
-    }
 };
 }  // namespace
 

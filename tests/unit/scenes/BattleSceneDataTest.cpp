@@ -7,7 +7,8 @@ const char* kValid = R"({
   "name": "rim", "prepareToStart": 2, "maxEnemy": 4, "sky": "violet",
   "playerStartPos": [{"position": [0, 0, -100], "rotation": [0, 90, 0]}, {"position": [5, 0, -100]}],
   "enemyStartPoints": [{"position": [0, 0, 300]}],
-  "asteroidFields": [{"center": [10, 0, 0], "radius": 200, "count": 40, "minScale": 2, "maxScale": 9}]
+  "asteroidFields": [{"center": [10, 0, 0], "radius": 200, "count": 40, "minScale": 2, "maxScale": 9}],
+  "standInFight": {"level": 3, "enemies": [{"enemy": "drone", "count": 2}, {"enemy": "raider", "count": 1}]}
 })";
 }
 
@@ -24,6 +25,10 @@ TEST(BattleSceneData, ReadsEveryField) {
     ASSERT_EQ(d->asteroidFields.size(), 1u);
     EXPECT_EQ(d->asteroidFields[0].count, 40);
     EXPECT_FALSE(d->bossBattle);
+    ASSERT_EQ(d->standInEnemies.size(), 2u);
+    EXPECT_EQ(d->standInEnemies[1].enemy, "raider");
+    EXPECT_EQ(d->standInEnemies[0].count, 2);
+    EXPECT_EQ(d->standInLevel, 3);
 }
 
 TEST(BattleSceneData, DefaultsAndBossTarget) {
@@ -36,6 +41,8 @@ TEST(BattleSceneData, DefaultsAndBossTarget) {
     EXPECT_FLOAT_EQ(d->maxEnemy, 3);
     EXPECT_FLOAT_EQ(d->prepareToStart, 0);
     EXPECT_TRUE(d->bossBattle);
+    EXPECT_TRUE(d->standInEnemies.empty());
+    EXPECT_EQ(d->standInLevel, 0);
     EXPECT_EQ(d->bossEnemy, "enemy_boss");
     EXPECT_EQ(d->bossPose.position, glm::vec3(0, 0, 400));
 }
@@ -57,6 +64,11 @@ TEST(BattleSceneData, NamesTheBadField) {
          "asteroidFields[0].count"},
         {R"({"name": "x", "bossBattle": true, )" + poses + "}", "bossBattleTarget: the boss of a boss battle"},
         {R"({"name": "x", "bossBattleTarget": {"position": [0,0,0]}, )" + poses + "}", "bossBattleTarget.enemy: a text"},
+        {R"({"name": "x", "standInFight": {"level": 1}, )" + poses + "}", "standInFight.enemies: a list"},
+        {R"({"name": "x", "standInFight": {"enemies": [{"enemy": "drone", "count": 0}]}, )" + poses + "}",
+         "standInFight.enemies[0].count"},
+        {R"({"name": "x", "standInFight": {"level": -1, "enemies": [{"enemy": "drone", "count": 1}]}, )" + poses + "}",
+         "standInFight.level"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -85,6 +97,9 @@ TEST(BattleSceneData, TheShippedScenesRegisterFromBuildIndexThreeWithOneBossBatt
         ASSERT_TRUE(d) << error;
         EXPECT_FALSE(d->asteroidFields.empty()) << file;
         EXPECT_FALSE(d->sky.empty()) << file;
+        // The fight staged when the scene is started on its own names real enemies.
+        for (const StandInGroup& g : d->standInEnemies)
+            EXPECT_TRUE(engine.Service<BattleContent>().Enemy(g.enemy)) << file << ": " << g.enemy;
         if (d->bossBattle) {
             ++bosses;
             // The boss is a real enemy template.

@@ -31,12 +31,16 @@ void BuildScreen(Engine&, Scene& scene) {
     ui.MakeJoystick(root, "Stick", {0, 0}, {300, 400}, 200);
 }
 
-ScenarioResult RunScript(const std::string& script) {
-    Engine engine;
+void LoadScreen(Engine& engine) {
     engine.input->SetScreenSize({800, 600});
     engine.scenes.Register(0, "Screen", BuildScreen);
     engine.scenes.LoadSceneNow(0);
     gLog.clear();
+}
+
+ScenarioResult RunScript(const std::string& script) {
+    Engine engine;
+    LoadScreen(engine);
     ScenarioRunner runner;
     return runner.Run(engine, script, "t");
 }
@@ -66,6 +70,16 @@ TEST(UiScenarioSteps, StepsDriveWidgetsAndAssertionsReadThem) {
         {"joystick Stick 3 4\nassert shown Stick true\n", true, "passed", {}},
         {"axis Thrust 1\n", false, "no axis 'Thrust'", {}},
         {"type Fire \"x\"\n", false, "is no text field", {}},
+        {"joystick Fire 1 1\n", false, "'Fire' has no joystick", {}},
+        {"assert fill Hint 1\n", false, "'Hint' has no image", {}},
+        {"assert interactable Hint true\n", false, "'Hint' is no control", {}},
+        {"assert value Fire 1\n", false, "'Fire' is no slider", {}},
+        {"assert color Nowhere red\n", false, "no object 'Nowhere'", {}},
+        {"assert color Fire \"#3333ccff\" wide\n", false, "tolerance expected", {}},
+        {"assert color Fire \"#3333d0ff\" 0.02\n", true, "passed", {}},
+        {"assert color Fire \"#3333d0ff\"\n", false, "'Fire' is #3333ccff", {}},
+        {"hold Nowhere 1\n", false, "no object 'Nowhere'", {}},
+        {"hold Fire\n", false, "use: hold", {}},
     };
     for (const Case& c : cases) {
         ScenarioResult r = RunScript(c.script);
@@ -77,10 +91,7 @@ TEST(UiScenarioSteps, StepsDriveWidgetsAndAssertionsReadThem) {
 
 TEST(UiScenarioSteps, HoldKeepsTheFingerDownForItsTime) {
     Engine engine;
-    engine.input->SetScreenSize({800, 600});
-    engine.scenes.Register(0, "Screen", BuildScreen);
-    engine.scenes.LoadSceneNow(0);
-    gLog.clear();
+    LoadScreen(engine);
     ScenarioRunner runner;
     const double start = engine.time.unscaledTime;
     ASSERT_TRUE(runner.Run(engine, "hold Fire 1\n", "t").ok);

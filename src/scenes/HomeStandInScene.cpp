@@ -1,0 +1,247 @@
+#include "scenes/HomeStandInScene.h"
+
+#include "battle/BattleTemplates.h"
+#include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
+#include "core/Manager.h"
+#include "core/ManagerScenes.h"
+#include "core/MusicManager.h"
+#include "core/SettingsManager.h"
+#include "dungeon/GameInfoManager.h"
+#include "home_ui/CurrencyUI.h"
+#include "home_ui/WindowMessage.h"
+#include "items/ContentReport.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
+#include "scenes/ModalWindowsBuilder.h"
+#include "scenes/RunRoute.h"
+
+namespace {
+using namespace MenuStyle;
+constexpr int kMapScene = 2;
+
+// The controller of the plain home screen.
+class HomeStandIn : public Component {
+    NW_COMPONENT(HomeStandIn)
+  public:
+    Handle<Text> pilot;
+    Handle<Text> runStatus;
+    Handle<Text> lastRun;
+    Handle<LocalizationText> runCaption;
+    Handle<Button> newRun;
+    Handle<RectTransform> menu, sandbox;
+    Handle<Button> rus, eng;
+    std::vector<Handle<CurrencyUI>> wallet;
+    std::vector<ItemDatabase::TypeCurrencies> walletKinds;
+
+    void Start() override {
+        if (MusicManager* music = MusicManager::instance)
+            if (!music->audioPlayer || !music->audioPlayer->isPlaying()) music->PlayNewTrack(true);
+        Refresh();
+    }
+    bool WantsUpdate() const override { return false; }
+
+    void Refresh() {
+        Manager* m = Manager::instance;
+        PlayerManager* players = m ? m->playerManager.Get() : nullptr;
+        GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
+        if (pilot && players && players->player)
+            pilot->SetText(Format(LocalizationManager::GetText("id_home_pilot"), players->player->namePlayer,
+                                  std::to_string(players->player->level)));
+        const bool inProgress = run && run->dangeInfo.isCreating;
+        if (runCaption) {
+            runCaption->id = inProgress ? "id_home_continue_run" : "id_home_start_run";
+            runCaption->UpdateText();
+        }
+        if (newRun) newRun->gameObject()->SetActive(inProgress);
+        // The column closes up when there is no raid to start over.
+        if (sandbox) sandbox->anchoredPosition.y = inProgress ? -366 : -268;
+        if (menu) menu->sizeDelta.y = inProgress ? 440 : 342;
+        if (runStatus) {
+            if (inProgress) {
+                const RunRoute::Progress p = RunRoute::ProgressOf(run->dangeInfo);
+                runStatus->SetText(Format(LocalizationManager::GetText("id_home_run_progress"),
+                                          std::to_string(std::min(p.completed + 1, p.total)), std::to_string(p.total)));
+            } else {
+                runStatus->SetText(LocalizationManager::GetText("id_home_no_run"));
+            }
+        }
+        // The outcome of the raid that ended last, until the next one starts.
+        if (lastRun) {
+            const bool ended = run && !inProgress && run->battleInfo &&
+                               run->battleInfo->typeBattle == BattleInfo::TypeBattle::Dange;
+            lastRun->gameObject()->SetActive(ended);
+            if (ended) {
+                const bool won = run->battleInfo->isFinishBattle && run->battleInfo->isWin;
+                lastRun->SetText(LocalizationManager::GetText(won ? "id_dange_complite" : "id_dange_lost"));
+                lastRun->color = won ? kGold : kDanger;
+            }
+        }
+        ItemDatabase* db = m ? m->itemDatabase.Get() : nullptr;
+        for (size_t i = 0; i < wallet.size() && db; ++i)
+            if (wallet[i]) {
+                ItemRef item = db->GetNewCurrency(walletKinds[i], db->GetCurrencyInfo(walletKinds[i]).count);
+                wallet[i]->Init(item, true, false);
+            }
+        const bool russian = LocalizationManager::currLang() == LocalizationManager::Language::Rus;
+        for (auto [button, on] : {std::pair{rus, russian}, std::pair{eng, !russian}})
+            if (button)
+                if (auto* img = button->gameObject()->GetComponent<Image>())
+                    img->sprite = SpriteLibrary::ForUi(on ? "Sprites/UI/Button" : "Sprites/UI/ButtonDark");
+    }
+
+    void PressRun() {
+        Manager* m = Manager::instance;
+        GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
+        if (!run || leaving_) return;
+        if (!run->dangeInfo.isCreating) run->CreateNewDange(RunRoute::kIdStructure, 0, {});
+        if (run->dangeInfo.isCreating) GoTo(kMapScene);
+    }
+    // Starting over replaces the raid in progress, so it asks first.
+    void PressNewRun() {
+        Handle<HomeStandIn> self(this);
+        auto replace = [self] {
+            Manager* m = Manager::instance;
+            if (!self || !m || !m->gameInfoManager) return;
+            m->gameInfoManager->DeleteGameInfo();
+            self->PressRun();
+        };
+        if (WindowMessage* w = WindowMessage::instance)
+            w->OpenMessage(replace, LocalizationManager::GetText("id_error_save_name"),
+                           LocalizationManager::GetText("id_error_save_description"), false, {}, false);
+        else
+            replace();
+    }
+    void PressSandbox() {
+        if (Manager* m = Manager::instance)
+            if (m->managerScenes) m->managerScenes->LoadScene(std::string("sandbox"));
+    }
+    void PressRus() { SetLanguage(LocalizationManager::Language::Rus); }
+    void PressEng() { SetLanguage(LocalizationManager::Language::Eng); }
+
+  private:
+    void SetLanguage(LocalizationManager::Language language) {
+        Manager* m = Manager::instance;
+        if (m && m->settingsManager)
+            m->settingsManager->SetLanguage(language);
+        else
+            LocalizationManager::ChangeLang(language);
+        Refresh();
+    }
+    void GoTo(int scene) {
+        // A second tap while the next screen loads starts nothing more.
+        leaving_ = true;
+        if (Manager* m = Manager::instance)
+            if (m->managerScenes) m->managerScenes->LoadScene(scene);
+    }
+    bool leaving_ = false;
+};
+
+std::string HangarShipId() {
+    Manager* m = Manager::instance;
+    if (m && m->playerManager && m->playerManager->player && !m->playerManager->player->idShipHangar.empty())
+        return m->playerManager->player->idShipHangar;
+    return "ship_warden";
+}
+
+// The hangar's ship on show, turning slowly on the right of the screen.
+void ShipOnShow(Engine& engine) {
+    const std::string id = HangarShipId();
+    ContentReport report;
+    GameObject* tpl = BattleTemplates::LoadPlayerShip(engine, id, report);
+    if (!tpl) {
+        Log::Info("home: no model for " + id);
+        return;
+    }
+    GameObject* ship = engine.Instantiate(*tpl, glm::vec3(3.6f, -0.4f, 11.0f), glm::quat(glm::radians(glm::vec3(12, 210, 0))));
+    ship->name = "ShipOnShow";
+    Spin(*ship, {0, 9, 0});
+    engine.Destroy(tpl);
+}
+
+CurrencyUI* WalletCard(UiBuilder& ui, RectTransform* parent, const std::string& name, glm::vec2 at) {
+    RectTransform* r = ui.Rect(parent, name, {0, 0.5f}, at, {170, 56});
+    CurrencyUI* card = r->gameObject()->AddComponent<CurrencyUI>();
+    Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {28, 0}, {44, 44}, Color::White());
+    icon->raycastTarget = false;
+    card->imageObj = icon->gameObject();
+    card->icon = icon;
+    card->value = ui.Label(r, "Value", {0, 0.5f}, {112, 0}, {116, 40}, "", 26, TextAnchor::MiddleLeft, kGold);
+    return card;
+}
+}  // namespace
+
+void BuildHomeStandInScene(Engine& engine, Scene& scene) {
+    Backdrop(engine, "Violet Veil", 0);
+    ShipOnShow(engine);
+
+    UiBuilder ui(scene);
+    Canvas* canvas = ui.MakeCanvas("Home", {1280, 720}, 10);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    // Built inactive, so texts and the controller wake configured.
+    root->gameObject()->SetActive(false);
+    auto* home = root->gameObject()->AddComponent<HomeStandIn>();
+
+    // Title and pilot, top left.
+    Text* title = LocalLabel(ui, root, "Title", {0, 1}, {340, -74}, {600, 72}, "id_game_title", 54,
+                             TextAnchor::MiddleLeft, kCyan);
+    (void)title;
+    Image* strip = ui.Panel(root, "TitleLine", {0, 1}, {250, -118}, {420, 4}, kAccent);
+    strip->raycastTarget = false;
+    home->pilot = LocalLabel(ui, root, "Pilot", {0, 1}, {340, -150}, {600, 44}, "", 28, TextAnchor::MiddleLeft, kText);
+
+    // Wallet, top right.
+    Image* walletPanel = Panel(ui, root, "Wallet", {1, 1}, {-200, -58}, {360, 76});
+    RectTransform* wr = walletPanel->rectTransform();
+    home->wallet = {WalletCard(ui, wr, "Credits", {96, 0}), WalletCard(ui, wr, "Crystals", {264, 0})};
+    home->walletKinds = {ItemDatabase::TypeCurrencies::Common, ItemDatabase::TypeCurrencies::Donat};
+
+    // Raids and the sandbox, a column of touch-sized buttons on the left.
+    Image* menu = Panel(ui, root, "Menu", {0, 1}, {290, -220}, {500, 440});
+    menu->rectTransform()->pivot = {0.5f, 1};
+    home->menu = menu->rectTransform();
+    RectTransform* mr = menu->rectTransform();
+    home->runStatus = LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -52}, {440, 64}, "", 24,
+                                 TextAnchor::MiddleCenter, kDim);
+    Button* runButton = MakeButton(ui, mr, "ButtonRun", {0.5f, 1}, {0, -142}, {420, 100}, "id_home_start_run", true, 34);
+    home->runCaption = Caption(runButton)->gameObject()->GetComponent<LocalizationText>();
+    runButton->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressRun);
+    Button* newRun = MakeButton(ui, mr, "ButtonNewRun", {0.5f, 1}, {0, -254}, {420, 84}, "id_home_new_run", false, 28);
+    newRun->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressNewRun);
+    home->newRun = newRun;
+    Button* sandbox = MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -366}, {420, 84}, "id_home_sandbox", false, 28);
+    home->sandbox = sandbox->gameObject()->GetComponent<RectTransform>();
+    sandbox->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressSandbox);
+
+    // The outcome of the last raid, under the title.
+    home->lastRun = LocalLabel(ui, root, "LastRun", {0, 1}, {340, -196}, {600, 40}, "", 28, TextAnchor::MiddleLeft, kGold);
+
+    // The ship's name under it.
+    LocalLabel(ui, root, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter, kDim);
+    LocalLabel(ui, root, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
+               TextAnchor::MiddleCenter, Color::White());
+
+    // Language, bottom right.
+    Image* lang = Panel(ui, root, "Language", {1, 0}, {-200, 64}, {360, 92});
+    RectTransform* lr = lang->rectTransform();
+    LocalLabel(ui, lr, "Head", {0, 0.5f}, {86, 0}, {130, 40}, "id_home_language", 22, TextAnchor::MiddleLeft, kDim);
+    Button* rus = MakeButton(ui, lr, "ButtonRus", {1, 0.5f}, {-152, 0}, {96, 68}, "id_language_rus", false, 26);
+    Button* eng = MakeButton(ui, lr, "ButtonEng", {1, 0.5f}, {-52, 0}, {96, 68}, "id_language_eng", false, 26);
+    rus->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressRus);
+    eng->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressEng);
+    home->rus = rus;
+    home->eng = eng;
+
+    root->gameObject()->SetActive(true);
+    ModalWindowsBuilder::BuildAll(engine);
+}
