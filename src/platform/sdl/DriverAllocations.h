@@ -18,5 +18,8 @@ struct DriverAllocations {
 #ifdef NW_LEAK_CHECKED
     DriverAllocations() { __lsan_disable(); }
     ~DriverAllocations() { __lsan_enable(); }
+#else
+    // Nothing to do without the leak checker; a user-written destructor keeps scopes warning-free.
+    ~DriverAllocations() {}
 #endif
 };

@@ -316,7 +316,9 @@ TEST_F(WeaponFiring, ShotSoundPerProjectileOncePerBurstOrNotOverItself) {
         rig.weapon->Activate();
         e.RunSeconds(0.36f);  // all four have left, the last wait is still running
         ASSERT_EQ(Projectiles(e).size(), 4u) << c.what;
-        if (c.noDubPlay) EXPECT_EQ(plays, 0) << c.what << ": the burst's sound waits for its end";
+        if (c.noDubPlay) {
+            EXPECT_EQ(plays, 0) << c.what << ": the burst's sound waits for its end";
+        }
         e.RunSeconds(0.2f);
         EXPECT_EQ(plays, c.wantPlays) << c.what;
     }

@@ -344,7 +344,9 @@ TEST_F(PhysicsWorld, UnboundedRaysFindTheNearestColliderAtAnyDistance) {
         RaycastHit hit;
         const bool found = engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit);
         EXPECT_EQ(found, c.expected >= 0) << c.what;
-        if (found && c.expected >= 0) EXPECT_NEAR(hit.distance, c.expected, 0.05f + c.expected * 1e-5f) << c.what;
+        if (found && c.expected >= 0) {
+            EXPECT_NEAR(hit.distance, c.expected, 0.05f + c.expected * 1e-5f) << c.what;
+        }
         engine.DestroyImmediate(box);
     }
     // The nearest of several, whichever piece of the ray each lies in.
