@@ -317,3 +317,11 @@ void GameController::LoadScene(int buildIndex) {
         }
     Log::Error("GameController: no scene switcher to load scene " + std::to_string(buildIndex));
 }
+
+int GameController::EnemiesLeft() const {
+    int left = static_cast<int>(allEnemy.size());
+    for (const auto& e : spawnedEnemy)
+        if (e) ++left;
+    if (bossBattleTarget) ++left;
+    return left;
+}

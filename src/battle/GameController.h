@@ -84,6 +84,8 @@ class GameController : public Component {
     void RestartScene();
 
     Ship* ShipPlayer() const { return shipPlayer.Get(); }
+    // Enemies still to beat: those flying, those queued and the boss while it lives.
+    int EnemiesLeft() const;
     // Which ending the battle reached: none yet, a win or a loss.
     enum class Outcome { None, Win, Lose };
     Outcome outcome() const { return outcome_; }

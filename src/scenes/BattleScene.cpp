@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "battle/CameraFlightFollow.h"
+#include "battle/FightHud.h"
 #include "battle/FlightBot.h"
 #include "battle/GameController.h"
 #include "battle/GenerateAsteriodField.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/BattleHud.h"
 #include "scenes/FlightRig.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
@@ -64,21 +66,6 @@ int SkyIndex(const std::string& name) {
     for (int i = 0; i < SkyPresets::Count(); ++i)
         if (name == SkyPresets::Get(i).name) return i;
     return 0;
-}
-
-Joystick* BuildStick(Engine& engine, RectTransform* hud) {
-    RectTransform* bg = RectTransform::Create(engine, "Joystick", hud);
-    bg->AnchorAt({0, 0}, {0, 0});
-    bg->anchoredPosition = {48, 48};
-    bg->sizeDelta = {240, 240};
-    bg->gameObject()->AddComponent<Image>()->color = {0.55f, 0.6f, 0.9f, 0.25f};
-    RectTransform* knob = RectTransform::Create(engine, "Handle", bg);
-    knob->sizeDelta = {100, 100};
-    knob->gameObject()->AddComponent<Image>()->color = {0.75f, 0.8f, 1.0f, 0.6f};
-    auto* stick = bg->gameObject()->AddComponent<Joystick>();
-    stick->handle = knob;
-    stick->deadZone = 0.05f;
-    return stick;
 }
 
 // Keeps the bot's list of enemies to hunt in step with the battle: the spawned ships and the boss.
@@ -266,8 +253,9 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     RectTransform* hud = RectTransform::Create(engine, "BattleInterface", static_cast<Transform*>(nullptr));
     hud->gameObject()->AddComponent<Canvas>();
-    fc->joystick = BuildStick(engine, hud);
-    ModuleButtonsUI* buttons = ModuleButtonsUI::Build(engine, hud, kModuleButtons);
+    const BattleHud::Parts ui = BattleHud::Build(engine, hud, kModuleButtons);
+    fc->joystick = ui.stick;
+    ModuleButtonsUI* buttons = ui.buttons;
 
     GameObject* lockObj = engine.CreateObject("TurretLock");
     lockObj->AddComponent<TurretLock>();
@@ -322,12 +310,23 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     }
 
     // What the controller hands over once the ship is built: the damage model to the collision
-    // volume, the modules to the buttons.
+    // volume and the read-outs, the modules to the buttons.
     Handle<ModuleButtonsUI> buttonsHandle = buttons;
     Handle<ShipCollision> bumpHandle = bump;
-    gc->initInterface = [buttonsHandle, bumpHandle](Ship& ship, PlayerFlightControl&) {
-        if (bumpHandle) bumpHandle->playerShip = Handle<HpSystem>(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
-        if (buttonsHandle) buttonsHandle->Init(ship.activeModels);
+    Handle<FightHud> readoutsHandle = ui.readouts;
+    gc->initInterface = [buttonsHandle, bumpHandle, readoutsHandle](Ship& ship, PlayerFlightControl&) {
+        Handle<HpSystem> hp(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
+        if (bumpHandle) bumpHandle->playerShip = hp;
+        if (readoutsHandle) readoutsHandle->player = hp;
+        if (buttonsHandle) BattleHud::BindModules(*buttonsHandle, ship.activeModels);
+    };
+    // The enemies left are the controller's: flying, queued and the boss; the total grows with
+    // what has been destroyed. The battle's own windows tell how it ended.
+    Handle<GameController> gcHandle = gc;
+    ui.readouts->enemyTally = [gcHandle]() {
+        FightHud::Tally t;
+        if (const GameController* c = gcHandle.Get()) t = {c->EnemiesLeft(), c->EnemiesLeft() + c->countEnemyDestroy};
+        return t;
     };
     // Until the run's finish window exists, the end of a run is written to the log and the raid
     // is closed as that window closes it.

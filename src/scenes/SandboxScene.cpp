@@ -17,7 +17,7 @@
 #include "battle/ModuleButtonsUI.h"
 #include "battle/TurretLock.h"
 #include "battle/PlayerFlightControl.h"
-#include "battle/SandboxHud.h"
+#include "battle/FightHud.h"
 #include "battle/SandboxReferee.h"
 #include "battle/ShipCollision.h"
 #include "battle/ShipFollowing.h"
@@ -38,31 +38,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BattleHud.h"
 #include "scenes/FlightRig.h"
 
 namespace {
 // The first enemies of the sandbox, in spawn order; more repeat the list.
 const char* const kEnemyIds[] = {"raider", "drone", "gunship", "stinger", "hauler", "warden_boss"};
-
-Joystick* BuildStick(Engine& engine, RectTransform* hud) {
-    RectTransform* bg = RectTransform::Create(engine, "Joystick", hud);
-    bg->AnchorAt({0, 0}, {0, 0});
-    bg->anchoredPosition = {48, 48};
-    bg->sizeDelta = {240, 240};
-    auto* ring = bg->gameObject()->AddComponent<Image>();
-    ring->SetSprite(Sprite("Sprites/UI/Ring", {64, 64}));
-    ring->color = {0.6f, 0.75f, 1.0f, 0.55f};
-    RectTransform* knob = RectTransform::Create(engine, "Handle", bg);
-    knob->sizeDelta = {100, 100};
-    auto* ball = knob->gameObject()->AddComponent<Image>();
-    ball->SetSprite(Sprite("Sprites/UI/Circle", {64, 64}));
-    ball->color = {0.75f, 0.85f, 1.0f, 0.7f};
-    ball->raycastTarget = false;
-    auto* stick = bg->gameObject()->AddComponent<Joystick>();
-    stick->handle = knob;
-    stick->deadZone = 0.05f;
-    return stick;
-}
 
 // A damage model with the given maxima at `level`, layers full.
 HpSystem* AddHp(GameObject& go, const HpStats& stats, int level) {
@@ -160,26 +141,17 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
 
     fc->playerShip = ship->transform();
     fc->cameraFlight = chase;
-    RectTransform* hudRoot = nullptr;
+    FightHud* readouts = nullptr;
     if (settings.hud || settings.bot) {
         RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
         hud->gameObject()->AddComponent<Canvas>();
-        fc->joystick = BuildStick(engine, hud);
-        out.buttons = ModuleButtonsUI::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
+        const BattleHud::Parts ui = BattleHud::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
+        fc->joystick = ui.stick;
+        out.buttons = ui.buttons;
+        readouts = ui.readouts;
         std::vector<Handle<Module>> modules;
         for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
-        // Weapons without an icon of their own show their damage type's.
-        for (Weapon* w : out.playerWeapons)
-            if (w->iconModule.empty()) w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
-        out.buttons->Init(modules);
-        for (auto& h : out.buttons->buttons)
-            if (ActiveModelButton* button = h.Get())
-                if (Image* frame = button->frame.Get()) {
-                    frame->SetSprite(Sprite("Sprites/UI/ButtonDark", {64, 64}, glm::vec4(16.0f)));
-                    frame->type = Image::Type::Sliced;
-                    frame->color = Color(1, 1, 1, 0.9f);
-                }
-        hudRoot = hud;
+        BattleHud::BindModules(*out.buttons, modules);
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
@@ -249,10 +221,18 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->printSummary = settings.printSummary;
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
-    if (hudRoot) {
-        SandboxHud* readouts = SandboxHud::Build(engine, hudRoot);
+    if (readouts) {
         readouts->player = out.playerHp;
-        readouts->referee = referee;
+        Handle<SandboxReferee> ref = referee;
+        readouts->enemyTally = [ref]() {
+            FightHud::Tally t;
+            if (const SandboxReferee* r = ref.Get()) t = {r->EnemiesLeft(), static_cast<int>(r->enemies.size())};
+            return t;
+        };
+        readouts->verdictId = [ref]() -> std::string {
+            const SandboxReferee* r = ref.Get();
+            return r && r->finished() ? FightHud::VerdictTextId(r->outcome()) : "";
+        };
     }
     // The verdict is read from the text table; a sandbox started directly has none loaded yet.
     if (LocalizationManager::GetText("id_sandbox_win") == "id_sandbox_win")

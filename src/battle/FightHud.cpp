@@ -1,4 +1,6 @@
-#include "battle/SandboxHud.h"
+#include "battle/FightHud.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -30,16 +32,16 @@ Text* AddText(Engine& engine, const char* name, RectTransform* parent, int size,
 }
 }  // namespace
 
-const char* SandboxHud::VerdictTextId(const std::string& outcome) {
+const char* FightHud::VerdictTextId(const std::string& outcome) {
     if (outcome == "Win") return "id_sandbox_win";
     if (outcome == "Lose") return "id_sandbox_lose";
     return "id_sandbox_draw";
 }
 
-SandboxHud* SandboxHud::Build(Engine& engine, RectTransform* canvas) {
-    RectTransform* root = RectTransform::Create(engine, "SandboxHud", canvas);
+FightHud* FightHud::Build(Engine& engine, RectTransform* canvas) {
+    RectTransform* root = RectTransform::Create(engine, "Readouts", canvas);
     root->Stretch();
-    auto* hud = root->gameObject()->AddComponent<SandboxHud>();
+    auto* hud = root->gameObject()->AddComponent<FightHud>();
 
     for (int i = 0; i < 3; ++i) {
         const float y = -28 - static_cast<float>(i) * kRowGap;
@@ -85,7 +87,7 @@ SandboxHud* SandboxHud::Build(Engine& engine, RectTransform* canvas) {
     return hud;
 }
 
-void SandboxHud::Update() {
+void FightHud::Update() {
     if (HpSystem* hp = player.Get()) {
         const int level = hp->levelStats;
         const float values[3] = {hp->shield, hp->armor, hp->hull};
@@ -96,12 +98,17 @@ void SandboxHud::Update() {
         for (auto& bar : bars)
             if (bar) bar->SetFillAmount(0);
     }
-    SandboxReferee* ref = referee.Get();
-    if (!ref) return;
-    if (Text* t = enemies.Get()) t->SetText(std::to_string(ref->EnemiesLeft()) + " / " + std::to_string(ref->enemies.size()));
-    if (ref->finished() && !shown_) {
-        shown_ = true;
-        if (Text* t = verdict.Get()) t->SetText(LocalizationManager::GetText(VerdictTextId(ref->outcome())));
-        if (GameObject* b = banner.Get()) b->SetActive(true);
-    }
+    if (enemyTally)
+        if (Text* t = enemies.Get()) t->SetText(CountText(enemyTally()));
+    if (!verdictId || shown_) return;
+    const std::string id = verdictId();
+    if (id.empty()) return;
+    shown_ = true;
+    if (Text* t = verdict.Get()) t->SetText(LocalizationManager::GetText(id));
+    if (GameObject* b = banner.Get()) b->SetActive(true);
+}
+
+std::string FightHud::CountText(const Tally& tally) {
+    total_ = std::max({total_, tally.total, tally.left});
+    return std::to_string(tally.left) + " / " + std::to_string(total_);
 }
