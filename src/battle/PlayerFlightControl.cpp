@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/CameraFlightFollow.h"
+#include "battle/FlightAxes.h"
 #include "battle/FlightMath.h"
 #include "battle/HpSystem.h"
 #include "items/Module.h"
@@ -21,15 +22,7 @@ void PlayerFlightControl::Start() {
     instance = this;
     StartCoroutine(SwipControl());
     roll = 0;
-    Input& in = *engine().input;
-    if (!in.AxisExists("Thrust")) {
-        thrust_exists = false;
-        Log::Error("(FlightControls) Input axis \"Thrust\" is not set up: throttle and afterburner are off.");
-    }
-    if (!in.AxisExists("Roll")) {
-        roll_exists = false;
-        Log::Warning("(FlightControls) Input axis \"Roll\" is not set up.");
-    }
+    FlightAxes::Check(*engine().input, thrust_exists, roll_exists);
 }
 
 void PlayerFlightControl::OnDestroy() {

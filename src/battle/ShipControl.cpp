@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/CustomPointer.h"
+#include "battle/FlightAxes.h"
 #include "battle/FlightMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -13,15 +14,7 @@
 
 void ShipControl::Start() {
     if (CustomPointer* p = CustomPointer::instance) DZ = p->deadzone_radius;
-    const Input& in = *engine().input;
-    if (!in.AxisExists("Thrust")) {
-        thrust_exists = false;
-        Log::Error("(FlightControls) Input axis \"Thrust\" is not set up: throttle and afterburner are off.");
-    }
-    if (!in.AxisExists("Roll")) {
-        roll_exists = false;
-        Log::Warning("(FlightControls) Input axis \"Roll\" is not set up.");
-    }
+    FlightAxes::Check(*engine().input, thrust_exists, roll_exists);
 }
 
 void ShipControl::FixedUpdate() {

@@ -65,9 +65,9 @@ void main() {
             float wrap = max(dot(n, l) * 0.5 + 0.5, 0.0);
             vec3 hemi = mix(uAmbient * 0.55, uAmbient * 1.5, n.y * 0.5 + 0.5);
             vec3 h = normalize(l + v);
-            float spec = pow(max(dot(n, h), 0.0), 24.0) * 0.22 * step(0.001, ndl);
+            float specular = pow(max(dot(n, h), 0.0), 24.0) * 0.22 * step(0.001, ndl);
             float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
-            c = vColor.rgb * (hemi + uLightColor * (ndl * 0.85 + wrap * 0.15)) + uLightColor * spec
+            c = vColor.rgb * (hemi + uLightColor * (ndl * 0.85 + wrap * 0.15)) + uLightColor * specular
                 + rim * vec3(0.30, 0.45, 0.95) * 0.45 + vColor.rgb * vParams.x * 1.5;
         }
         float fog = 1.0 - exp(-dist * uFogDensity);
