@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/CameraFlightFollow.h"
-#include "battle/FlightAxes.h"
+#include "battle/FlightControls.h"
 #include "battle/FlightMath.h"
 #include "battle/HpSystem.h"
 #include "items/Module.h"
@@ -22,7 +22,7 @@ void PlayerFlightControl::Start() {
     instance = this;
     StartCoroutine(SwipControl());
     roll = 0;
-    FlightAxes::Check(*engine().input, thrust_exists, roll_exists);
+    FlightControls::CheckAxes(*engine().input, thrust_exists, roll_exists);
 }
 
 void PlayerFlightControl::OnDestroy() {
@@ -120,11 +120,8 @@ void PlayerFlightControl::FixedUpdate() {
 void PlayerFlightControl::updateBanking() {
     GameObject* model = actual_model.Get();
     if (!model) return;
-    const float dt = engine().time.deltaTime;
-    glm::vec3 e = transform()->GetEulerAngles();
-    e.z = std::clamp(e.z - yaw * turnspeed * dt * bank_rotation_multiplier, -bank_angle_clamp, bank_angle_clamp);
-    Transform* mt = model->transform();
-    mt->SetRotation(FlightMath::Slerp(mt->GetRotation(), EulerToQuat(e), bank_rotation_speed * dt));
+    FlightControls::Bank(*transform(), *model->transform(), yaw, turnspeed, engine().time.deltaTime,
+                         {bank_rotation_multiplier, bank_angle_clamp, bank_rotation_speed});
 }
 
 void PlayerFlightControl::SetEvasion(bool on) {

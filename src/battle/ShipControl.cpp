@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/CustomPointer.h"
-#include "battle/FlightAxes.h"
+#include "battle/FlightControls.h"
 #include "battle/FlightMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -14,7 +14,7 @@
 
 void ShipControl::Start() {
     if (CustomPointer* p = CustomPointer::instance) DZ = p->deadzone_radius;
-    FlightAxes::Check(*engine().input, thrust_exists, roll_exists);
+    FlightControls::CheckAxes(*engine().input, thrust_exists, roll_exists);
 }
 
 void ShipControl::FixedUpdate() {
@@ -53,11 +53,8 @@ void ShipControl::FixedUpdate() {
 void ShipControl::updateBanking() {
     GameObject* model = actual_model.Get();
     if (!model) return;
-    const float dt = engine().time.deltaTime;
-    glm::vec3 e = transform()->GetEulerAngles();
-    e.z = std::clamp(e.z - yaw * turnspeed * dt * bank_rotation_multiplier, -bank_angle_clamp, bank_angle_clamp);
-    Transform* mt = model->transform();
-    mt->SetRotation(FlightMath::Slerp(mt->GetRotation(), EulerToQuat(e), bank_rotation_speed * dt));
+    FlightControls::Bank(*transform(), *model->transform(), yaw, turnspeed, engine().time.deltaTime,
+                         {bank_rotation_multiplier, bank_angle_clamp, bank_rotation_speed});
 }
 
 void ShipControl::Update() {
