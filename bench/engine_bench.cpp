@@ -42,8 +42,7 @@ BENCHMARK(BM_FrameRoutines)->Arg(100)->Arg(1000)->Arg(10000);
 void BM_FrameTweens(benchmark::State& state) {
     Engine e;
     std::vector<float> values(static_cast<size_t>(state.range(0)));
-    for (auto& v : values)
-        e.tweens.To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1e6f);
+    for (auto& v : values) e.tweens.To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1e6f);
     for (auto _ : state) e.Step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

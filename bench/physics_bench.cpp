@@ -23,11 +23,5 @@ void BM_BarePhysicsStep(benchmark::State& state) {
         benchmark::Counter(kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peakRssMB"] = static_cast<double>(PeakRssKb()) / 1024.0;
 }
-BENCHMARK(BM_BarePhysicsStep)
-    ->ArgName("enemies")
-    ->Arg(3)
-    ->Arg(10)
-    ->Arg(30)
-    ->Arg(100)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePhysicsStep)->ArgName("enemies")->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -287,8 +287,8 @@ int main(int argc, char** argv) {
         for (const Row& r : rs)
             md << "| " << r.enemies << " | " << Fmt("%.1f", r.stats.AvgShotsInFlight()) << " | "
                << Fmt("%.1f", r.stats.RaysPerStep()) << " | " << Fmt("%.0f", r.stats.AvgBodies()) << " | "
-               << r.stats.hits << " | " << r.stats.playerHits << " | "
-               << r.stats.kills << " | " << r.stats.missionWrites << " |\n";
+               << r.stats.hits << " | " << r.stats.playerHits << " | " << r.stats.kills << " | "
+               << r.stats.missionWrites << " |\n";
         md << "\n";
         if (rs.size() >= 2) {
             md << "| enemies from → to | CPU µs per frame added per enemy | bare µs added per enemy | µs added "
@@ -316,8 +316,7 @@ int main(int argc, char** argv) {
         const VolleyResult v = MeasureVolley(50, w);
         md << "| " << (w ? "two per hit" : "none") << " | " << Fmt("%.1f", v.ordinaryFrameUs) << " | "
            << Fmt("%.1f", v.volleyFrameUs) << " | " << v.hits << " | " << v.writes << " | "
-           << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0)
-           << " |\n";
+           << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0) << " |\n";
     }
     md << "\n";
 

@@ -127,9 +127,8 @@ struct BarePhysicsBattle::Impl {
             ++stats.respawns;
         }
         const bool fromPlayer = enemies.empty() || rnd.Range(0, static_cast<int>(enemies.size()) + 1) == 0;
-        const Ship& from = fromPlayer
-                               ? player
-                               : enemies[static_cast<size_t>(rnd.Range(0, static_cast<int>(enemies.size())))];
+        const Ship& from =
+            fromPlayer ? player : enemies[static_cast<size_t>(rnd.Range(0, static_cast<int>(enemies.size())))];
         glm::vec3 to = fromPlayer && !enemies.empty() ? enemies[0].pos : player.pos;
         glm::vec3 dir = to - from.pos;
         dir = glm::length(dir) > 1e-3f ? glm::normalize(dir) : glm::vec3(0, 0, 1);
@@ -148,8 +147,7 @@ struct BarePhysicsBattle::Impl {
         // The player circles; enemies fly nose-first toward points around the player, picking a new
         // one every three seconds, as their chase and flee do.
         playerAngle += 0.3f * kStep;
-        player.pos =
-            glm::vec3(std::cos(playerAngle), 0.1f * std::sin(3 * playerAngle), std::sin(playerAngle)) * 50.0f;
+        player.pos = glm::vec3(std::cos(playerAngle), 0.1f * std::sin(3 * playerAngle), std::sin(playerAngle)) * 50.0f;
         player.rot = LookRotation(glm::vec3(-std::sin(playerAngle), 0, std::cos(playerAngle)));
         world.SetPose(player.id, player.pos, player.rot);
         for (Ship& e : enemies) {
@@ -249,4 +247,3 @@ long PeakRssKb() {
     std::fclose(f);
     return kb;
 }
-

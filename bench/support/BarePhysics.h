@@ -30,7 +30,7 @@ struct BarePhysicsStats {
 };
 
 class BarePhysicsBattle {
-  public:
+public:
     explicit BarePhysicsBattle(const BarePhysicsSetup& setup);
     ~BarePhysicsBattle();
     BarePhysicsBattle(const BarePhysicsBattle&) = delete;
@@ -41,7 +41,7 @@ class BarePhysicsBattle {
     int Bodies() const;
     const BarePhysicsStats& Stats() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

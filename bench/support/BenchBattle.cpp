@@ -13,8 +13,8 @@
 #include "battle/DamageReport.h"
 #include "battle/FlightBot.h"
 #include "battle/GenerateAsteriodField.h"
-#include "battle/PlayerFlightControl.h"
 #include "battle/HpSystem.h"
+#include "battle/PlayerFlightControl.h"
 #include "battle/ProjectileLibrary.h"
 #include "battle/SandboxReferee.h"
 #include "battle/SpaceAI.h"
@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 // Writes the mission file on every progress report, as mission progress does after each change.
 class MissionFileReport : public DamageReport {
-  public:
+public:
     SaveManager* save = nullptr;
     BattleStats* stats = nullptr;
     bool writes = true;
@@ -45,7 +45,7 @@ class MissionFileReport : public DamageReport {
         Progress(1 + static_cast<int>(type), damage);
     }
 
-  private:
+private:
     void Progress(int mission, int damage) {
         info.missionInfos[static_cast<size_t>(mission)].progress += damage;
         if (!writes) return;
@@ -91,7 +91,7 @@ struct BenchBattle::Impl {
     explicit Impl(const BattleSetup& s) : setup(s), e(Config(s)) {
         if (setup.saveDir.empty()) {
             setup.saveDir = (fs::temp_directory_path() / ("nebula_bench_" + std::to_string(::getpid()) + "_" +
-                                                           std::to_string(s.seed) + "_" + std::to_string(s.enemies)))
+                                                          std::to_string(s.seed) + "_" + std::to_string(s.enemies)))
                                 .string();
             ownSaveDir = true;
         }
@@ -188,8 +188,8 @@ struct BenchBattle::Impl {
         if (!shotTemplate) return false;
         Transform* t = target->transform();
         for (int i = 0; i < count; ++i) {
-            GameObject* shot = e.Instantiate(*shotTemplate, t->GetPosition() + e.random.InsideUnitSphere() * 0.5f,
-                                             t->GetRotation());
+            GameObject* shot =
+                e.Instantiate(*shotTemplate, t->GetPosition() + e.random.InsideUnitSphere() * 0.5f, t->GetRotation());
             auto* b = shot->GetComponent<Bullet>();
             b->master = sandbox.playerShip->transform();
             b->damage = 1;

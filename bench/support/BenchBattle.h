@@ -27,8 +27,8 @@ struct BattleStats {
     long long frames = 0;
     long long steps = 0;
     long long raycasts = 0;
-    long long hits = 0;         // projectile hits on enemies
-    long long playerHits = 0;   // projectile hits on the player's ship
+    long long hits = 0;        // projectile hits on enemies
+    long long playerHits = 0;  // projectile hits on the player's ship
     long long kills = 0;
     long long missionWrites = 0;
     long long shotsInFlight = 0;  // bodies beyond the ships and rocks (projectiles, blasts), summed over the frames
@@ -39,7 +39,7 @@ struct BattleStats {
 };
 
 class BenchBattle {
-  public:
+public:
     explicit BenchBattle(const BattleSetup& setup);
     ~BenchBattle();
     BenchBattle(const BenchBattle&) = delete;
@@ -58,7 +58,7 @@ class BenchBattle {
     const BattleStats& Stats() const;
     int LiveEnemies() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

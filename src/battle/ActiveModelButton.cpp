@@ -77,7 +77,8 @@ Routine ActiveModelButton::CooldownProcess(float timeCooldown) {
         cooldownImage->SetEnabled(true);
         cooldownImage->SetFillAmount(1);
     }
-    if (cooldownCommonUI && module) cooldownCommonUI->StartShowCooldawn(LocalizationManager::GetText(module->nameModule), recordId);
+    if (cooldownCommonUI && module)
+        cooldownCommonUI->StartShowCooldawn(LocalizationManager::GetText(module->nameModule), recordId);
     while (timeCooldown >= elapsed) {
         if (timeCooldownText) timeCooldownText->SetText(OneDecimal(timeCooldown - elapsed));
         if (cooldownImage) cooldownImage->SetFillAmount(1 - elapsed / timeCooldown);

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
 #include "battle/CooldownCommonUI.h"
 #include "items/Module.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"

@@ -9,6 +9,5 @@ void AreaDamage::Start() {
 }
 
 void AreaDamage::OnTriggerEnter(Collider& other) {
-    if (HpSystem* hp = other.gameObject()->GetComponent<HpSystem>())
-        hp->Damage(damagePower, damageType, isCrit);
+    if (HpSystem* hp = other.gameObject()->GetComponent<HpSystem>()) hp->Damage(damagePower, damageType, isCrit);
 }

@@ -6,7 +6,7 @@
 
 class AreaDamage : public Component {
     NW_COMPONENT(AreaDamage)
-  public:
+public:
     float damagePower = 0;
     bool isCrit = false;
     Weapon::DamageType damageType = Weapon::DamageType::Kinetick;

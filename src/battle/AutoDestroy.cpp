@@ -2,4 +2,6 @@
 
 #include "platform/Engine.h"
 
-void AutoDestroy::Start() { engine().Destroy(gameObject(), lifeTime); }
+void AutoDestroy::Start() {
+    engine().Destroy(gameObject(), lifeTime);
+}

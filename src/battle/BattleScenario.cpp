@@ -19,7 +19,9 @@ std::optional<bool> Bool(const std::string& w) {
     return std::nullopt;
 }
 
-std::string Num(float v) { return std::to_string(v); }
+std::string Num(float v) {
+    return std::to_string(v);
+}
 }  // namespace
 
 void AddBattleScenarioSteps(ScenarioRunner& r) {
@@ -43,7 +45,8 @@ void AddBattleScenarioSteps(ScenarioRunner& r) {
             if (!want) return "use: manoeuvre true|false";
             PlayerFlightControl* fc = PlayerFlightControl::instance;
             if (!fc) return "no flight control";
-            if (fc->useManeuver != *want) return std::string("the ship is ") + (fc->useManeuver ? "" : "not ") + "side-stepping";
+            if (fc->useManeuver != *want)
+                return std::string("the ship is ") + (fc->useManeuver ? "" : "not ") + "side-stepping";
             return std::nullopt;
         },
         "manoeuvre true|false");
@@ -65,7 +68,8 @@ void AddBattleScenarioSteps(ScenarioRunner& r) {
             const glm::vec3 f = ship->Forward();
             const float off = FlightMath::Angle(f, dir);
             if (off > *deg)
-                return "the nose points (" + Num(f.x) + ", " + Num(f.y) + ", " + Num(f.z) + "), " + Num(off) + " degrees off";
+                return "the nose points (" + Num(f.x) + ", " + Num(f.y) + ", " + Num(f.z) + "), " + Num(off) +
+                       " degrees off";
             return std::nullopt;
         },
         "nose X Y Z DEGREES");

@@ -76,7 +76,8 @@ public:
     glm::vec<N, float> Vec(const json& o, const char* key, glm::vec<N, float> fallback) {
         auto it = o.find(key);
         if (it == o.end()) return fallback;
-        if (!it->is_array() || it->size() != N) return Fail(key, "expected " + std::to_string(N) + " numbers"), fallback;
+        if (!it->is_array() || it->size() != N)
+            return Fail(key, "expected " + std::to_string(N) + " numbers"), fallback;
         glm::vec<N, float> v;
         for (size_t i = 0; i < N; ++i) {
             if (!(*it)[i].is_number()) return Fail(key, "expected numbers"), fallback;
@@ -206,7 +207,8 @@ GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, co
     hp->armor = hp->armorMax.GetStat(hp->levelStats);
     hp->hull = hp->hullMax.GetStat(hp->levelStats);
     const std::string drop = r.String(r.root, "drop", false);
-    if (!drop.empty() && !catalog.FindReward(drop)) r.Fail("drop", "no drop table '" + drop + "' in the item catalogue");
+    if (!drop.empty() && !catalog.FindReward(drop))
+        r.Fail("drop", "no drop table '" + drop + "' in the item catalogue");
 
     if (!r.ok()) {
         engine.DestroyImmediate(root);
@@ -263,7 +265,8 @@ void BattleTemplates::Check(Engine& engine, const ContentCatalog& catalog, Conte
     for (const auto& ship : catalog.ships) {
         const std::string& id = ship->shipInfo.id;
         if (std::find(models.begin(), models.end(), id) == models.end())
-            report.Error(std::string(kPlayerShips) + "/" + id, "", "no battle model for the catalogue ship '" + id + "'");
+            report.Error(std::string(kPlayerShips) + "/" + id, "",
+                         "no battle model for the catalogue ship '" + id + "'");
     }
 }
 

@@ -10,7 +10,9 @@ void Bullet::Start() {
     if (isTraking) StartCoroutine(Tracking());
 }
 
-void Bullet::OnDestroy() { turn_.Kill(false); }
+void Bullet::OnDestroy() {
+    turn_.Kill(false);
+}
 
 void Bullet::OnTriggerEnter(Collider& other) {
     // Projectiles meet solid hulls and rocks only: other projectiles and effect zones are
@@ -55,8 +57,7 @@ Routine Bullet::Life() {
     for (;;) {
         lifeTime -= engine().time.deltaTime;
         if (lifeTime < 0) {
-            if (explosion)
-                engine().Instantiate(*explosion, transform()->GetPosition(), glm::quat(1, 0, 0, 0));
+            if (explosion) engine().Instantiate(*explosion, transform()->GetPosition(), glm::quat(1, 0, 0, 0));
             engine().Destroy(gameObject());
             co_return;
         }
@@ -69,11 +70,12 @@ TweenHandle Bullet::TurnToward(const glm::vec3& point) {
     const glm::vec3 dir = point - self->GetPosition();
     const glm::quat end = glm::dot(dir, dir) > 0 ? LookRotation(dir) : self->GetRotation();
     return engine()
-        .tweens.To<glm::quat>([self] { return self ? self->GetRotation() : glm::quat(1, 0, 0, 0); },
-                              [self](const glm::quat& q) {
-                                  if (self) self->SetRotation(q);
-                              },
-                              end, trakingFreeze)
+        .tweens
+        .To<glm::quat>([self] { return self ? self->GetRotation() : glm::quat(1, 0, 0, 0); },
+                       [self](const glm::quat& q) {
+                           if (self) self->SetRotation(q);
+                       },
+                       end, trakingFreeze)
         .SetTarget(gameObject());
 }
 

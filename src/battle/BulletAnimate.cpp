@@ -2,7 +2,9 @@
 
 #include "platform/Engine.h"
 
-void BulletAnimate::Start() { AnimStart(); }
+void BulletAnimate::Start() {
+    AnimStart();
+}
 
 void BulletAnimate::AnimStart() {
     if (animType == AnimType::Vibrate) Vibrate();
@@ -26,4 +28,6 @@ void BulletAnimate::Vibrate() {
     });
 }
 
-void BulletAnimate::OnDestroy() { tween_.Kill(false); }
+void BulletAnimate::OnDestroy() {
+    tween_.Kill(false);
+}

@@ -7,7 +7,9 @@
 
 CameraFlightFollow* CameraFlightFollow::instance = nullptr;
 
-void CameraFlightFollow::Awake() { instance = this; }
+void CameraFlightFollow::Awake() {
+    instance = this;
+}
 
 void CameraFlightFollow::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -2,7 +2,9 @@
 
 #include "platform/Engine.h"
 
-void CameraMove::Start() { StartCoroutine(MoveProcess()); }
+void CameraMove::Start() {
+    StartCoroutine(MoveProcess());
+}
 
 Routine CameraMove::MoveProcess() {
     for (;;) {

@@ -3,8 +3,8 @@
 // and takes the target's orientation.
 #include "platform/Component.h"
 #include "platform/Object.h"
-#include "platform/Transform.h"
 #include "platform/Routine.h"
+#include "platform/Transform.h"
 
 class CameraMove : public Component {
     NW_COMPONENT(CameraMove)

@@ -26,8 +26,7 @@ void CameraPosition::FixCamera(bool isHangar) {
                        positionCameraMenu, 1.0f)
         .SetTarget(cam->gameObject());
     const glm::quat goal = EulerToQuat(isHangar ? rotationCameraHangar : rotationCameraMenu);
-    e.tweens
-        .To<glm::quat>([t] { return t->GetRotation(); }, [t](const glm::quat& q) { t->SetRotation(q); }, goal, 1.0f)
+    e.tweens.To<glm::quat>([t] { return t->GetRotation(); }, [t](const glm::quat& q) { t->SetRotation(q); }, goal, 1.0f)
         .SetTarget(cam->gameObject());
 }
 

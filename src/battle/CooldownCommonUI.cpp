@@ -24,11 +24,12 @@ TweenHandle CooldownCommonUI::FadeTo(float alpha, float seconds) {
     Handle<CanvasGroup> group = canvasGroup;
     if (!group) return {};
     return engine()
-        .tweens.To([group] { return group ? group->alpha : 0.0f; },
-                   [group](float a) {
-                       if (group) group->alpha = a;
-                   },
-                   alpha, seconds)
+        .tweens
+        .To([group] { return group ? group->alpha : 0.0f; },
+            [group](float a) {
+                if (group) group->alpha = a;
+            },
+            alpha, seconds)
         .SetTarget(group.Get());
 }
 
@@ -53,4 +54,6 @@ void CooldownCommonUI::HideCooldawn(bool isEnd) {
     });
 }
 
-void CooldownCommonUI::OnDestroy() { tween_.Kill(false); }
+void CooldownCommonUI::OnDestroy() {
+    tween_.Kill(false);
+}

@@ -10,7 +10,9 @@ CustomPointer* CustomPointer::instance = nullptr;
 glm::vec2 CustomPointer::pointerPosition{0.0f};
 
 namespace {
-glm::vec2 ScreenCentre(const Input& in) { return in.ScreenSize() * 0.5f; }
+glm::vec2 ScreenCentre(const Input& in) {
+    return in.ScreenSize() * 0.5f;
+}
 }  // namespace
 
 void CustomPointer::Awake() {
@@ -55,4 +57,6 @@ void CustomPointer::Update() {
     pointerPosition.y = std::clamp(pointerPosition.y, 0.0f, in.ScreenHeight());
 }
 
-glm::vec2 CustomPointer::DrawPosition() const { return center_lock ? ScreenCentre(*engine().input) : pointerPosition; }
+glm::vec2 CustomPointer::DrawPosition() const {
+    return center_lock ? ScreenCentre(*engine().input) : pointerPosition;
+}

@@ -8,12 +8,11 @@
 class HpSystem;
 
 class DamageReport {
-  public:
+public:
     virtual ~DamageReport() = default;
 
     // The number shown over `target`: the damage booked by the hit, over all layers it reached.
-    virtual void ShowDamage(HpSystem& target, float lastDamage, bool isCrit,
-                            Weapon::DamageType damageType) = 0;
+    virtual void ShowDamage(HpSystem& target, float lastDamage, bool isCrit, Weapon::DamageType damageType) = 0;
     // The whole damage booked, added to the run's damage total.
     virtual void AddDamageStatistic(int damage) = 0;
     // Mission progress: once for damage of any kind, then once for the hit's damage type.

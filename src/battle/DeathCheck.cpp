@@ -10,7 +10,8 @@ void DeathCheck::OnDestroy() {
     GameController* gc = GameController::instance;
     if (!gc) return;
     if (isKillCount) {
-        if (GameController::addMissionProgress) GameController::addMissionProgress(1, GameController::BattleProgress::Kill);
+        if (GameController::addMissionProgress)
+            GameController::addMissionProgress(1, GameController::BattleProgress::Kill);
         gc->countEnemyDestroy += 1;
     }
     if (DropReward* drop = reward.Get()) {
@@ -20,4 +21,6 @@ void DeathCheck::OnDestroy() {
     }
 }
 
-void DeathCheck::Select() { reward = gameObject()->GetComponent<DropReward>(); }
+void DeathCheck::Select() {
+    reward = gameObject()->GetComponent<DropReward>();
+}

@@ -4,6 +4,6 @@
 
 class DropReward : public Talvenor::Reward {
     NW_COMPONENT(DropReward)
-  public:
+public:
     void ActionReward() override;
 };

@@ -7,7 +7,7 @@
 
 class EnemyList : public Component {
     NW_COMPONENT(EnemyList)
-  public:
+public:
     // Enemy ship templates (objects carrying SpaceAI). Content gives at least one.
     std::vector<Handle<GameObject>> enemyList;
 

@@ -46,6 +46,10 @@ void FireSeam::ReportVisibility(Transform& ship, bool onScreen) {
     }
 }
 
-FireSeam::Scope::Scope(Hooks hooks) : previous_(std::move(Current())) { Current() = std::move(hooks); }
+FireSeam::Scope::Scope(Hooks hooks) : previous_(std::move(Current())) {
+    Current() = std::move(hooks);
+}
 
-FireSeam::Scope::~Scope() { Current() = std::move(previous_); }
+FireSeam::Scope::~Scope() {
+    Current() = std::move(previous_);
+}

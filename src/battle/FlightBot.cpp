@@ -48,8 +48,12 @@ void FlightBot::StepGesture() {
     Input& in = *engine().input;
     // Down in one frame, one move in the next, up in the third: the flight control sees the move.
     switch (gesture_.framesDone++) {
-        case 0: in.BeginTouch(finger, gesture_.from); break;
-        case 1: in.MoveTouch(finger, gesture_.from + gesture_.delta); break;
+        case 0:
+            in.BeginTouch(finger, gesture_.from);
+            break;
+        case 1:
+            in.MoveTouch(finger, gesture_.from + gesture_.delta);
+            break;
         default:
             in.EndTouch(finger, gesture_.from + gesture_.delta);
             gesture_.active = false;
@@ -99,7 +103,8 @@ SpaceAI* FlightBot::Gunner(const glm::vec3& here) const {
         SpaceAI* ai = h.Get();
         if (!ai) continue;
         const glm::vec3 to = here - ai->transform()->GetPosition();
-        if (glm::length(to) <= gunnerRange && FlightMath::Angle(ai->transform()->Forward(), to) <= gunnerCone) return ai;
+        if (glm::length(to) <= gunnerRange && FlightMath::Angle(ai->transform()->Forward(), to) <= gunnerCone)
+            return ai;
     }
     return nullptr;
 }

@@ -13,8 +13,8 @@
 #include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
 #include "battle/PlayerFlightControl.h"
-#include "battle/TurretLock.h"
 #include "battle/SpaceAI.h"
+#include "battle/TurretLock.h"
 #include "items/Weapon.h"
 #include "platform/Object.h"
 
@@ -26,17 +26,17 @@ public:
     Handle<ModuleButtonsUI> buttons;
     Handle<TurretLock> lock;  // optional: its lock counts as "in the sights"
     Handle<HpSystem> health;  // the ship's damage model: a hit makes the bot side-step
-    float fireCone = 25;        // degrees off the nose: the weapons turn to the target themselves
-    float turnCost = 1.5f;      // distance units a degree of turning is worth when picking a target
+    float fireCone = 25;      // degrees off the nose: the weapons turn to the target themselves
+    float turnCost = 1.5f;    // distance units a degree of turning is worth when picking a target
     float fireRange = 220;
-    float dodgeDistance = 45;   // obstacles nearer than this ahead trigger a side-step
-    float cruiseShare = 0.8f;   // of the flight control's top speed
-    float standOff = 30;        // nearer than this the bot turns aside from its target
-    float threatTime = 1.5f;    // seconds ahead the bot looks for a ship about to hit it
-    float threatMiss = 7;       // ... passing nearer than this
-    float gunnerRange = 250;    // when hit, the side-step goes away from an enemy this near ...
-    float gunnerCone = 180;     // ... pointing within this many degrees of the bot
-    int finger = 7;             // the touch id the bot's swipes use; the buttons take the next ones
+    float dodgeDistance = 45;  // obstacles nearer than this ahead trigger a side-step
+    float cruiseShare = 0.8f;  // of the flight control's top speed
+    float standOff = 30;       // nearer than this the bot turns aside from its target
+    float threatTime = 1.5f;   // seconds ahead the bot looks for a ship about to hit it
+    float threatMiss = 7;      // ... passing nearer than this
+    float gunnerRange = 250;   // when hit, the side-step goes away from an enemy this near ...
+    float gunnerCone = 180;    // ... pointing within this many degrees of the bot
+    int finger = 7;            // the touch id the bot's swipes use; the buttons take the next ones
 
     void Update() override;
     void OnDestroy() override;

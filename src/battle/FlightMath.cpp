@@ -7,7 +7,9 @@
 
 namespace FlightMath {
 namespace {
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 }  // namespace
 
 float Angle(const glm::vec3& a, const glm::vec3& b) {
@@ -37,6 +39,10 @@ glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
     return glm::normalize(glm::slerp(a, bb, t));
 }
 
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 }  // namespace FlightMath

@@ -1,21 +1,21 @@
 #include "battle/GameController.h"
 
-#include "battle/PlayerFlightControl.h"
 #include "battle/FireSeam.h"
 #include "battle/HpSystem.h"
+#include "battle/PlayerFlightControl.h"
 #include "battle/ShieldSystem.h"
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
+#include "core/LocalizationManager.h"
 #include "core/Manager.h"
-#include "dungeon/BattleInfo.h"
 #include "core/ManagerScenes.h"
+#include "core/MusicManager.h"
+#include "dungeon/BattleInfo.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/WindowsReward.h"
 #include "items/IHpSystem.h"
 #include "items/ItemDatabase.h"
-#include "core/LocalizationManager.h"
-#include "core/MusicManager.h"
 #include "items/Module.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
@@ -231,19 +231,15 @@ void GameController::Win() {
         auto home = [self] {
             if (self) self->NextMap(1);
         };
-        if (window)
-            window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home);
-        else
-            home();
+        if (window) window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home);
+        else home();
         return;
     }
     auto next = [self] {
         if (self) self->OpenInventoryReward();
     };
-    if (window)
-        window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange);
-    else
-        next();
+    if (window) window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange);
+    else next();
 }
 
 void GameController::OpenInventoryReward() {
@@ -259,10 +255,8 @@ void GameController::OpenInventoryReward() {
     auto then = [self] {
         if (self) self->CheakFinishDang();
     };
-    if (inventory && shipPlayer)
-        inventory(*shipPlayer, shown, then);
-    else
-        then();
+    if (inventory && shipPlayer) inventory(*shipPlayer, shown, then);
+    else then();
 }
 
 void GameController::CheakFinishDang() {
@@ -290,12 +284,12 @@ void GameController::Lose() {
         if (it && !it->IsShowUI()) kept.push_back(it);
     Handle<GameController> self(this);
     auto finish = [self] {
-        if (self && self->windowFinishGame) self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
+        if (self && self->windowFinishGame)
+            self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
     };
     if (WindowsReward* window = WindowsReward::instance)
         window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange);
-    else
-        finish();
+    else finish();
 }
 
 void GameController::NextMap(int idScene) {

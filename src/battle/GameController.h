@@ -17,7 +17,7 @@ struct BattleInfo;
 
 class GameController : public Component {
     NW_COMPONENT(GameController)
-  public:
+public:
     // Mission counters the battle reports.
     enum class BattleProgress { Kill, CompliteDange };
 
@@ -26,8 +26,7 @@ class GameController : public Component {
     // Steps owned by screens and managers that a battle scene may not have; each is skipped (and
     // the battle carries on) while it is not wired.
     // The reward inventory: offers `items`, then runs `onClose` (the next step of a won run).
-    std::function<void(Ship& ship, const std::vector<ItemRef>& items, std::function<void()> onClose)>
-        inventory;
+    std::function<void(Ship& ship, const std::vector<ItemRef>& items, std::function<void()> onClose)> inventory;
     // The final window of a run, with its localized text.
     std::function<void(const std::string& text, bool isWin)> windowFinishGame;
     // Gives the player's ship, just copied from the item store, what it needs to fly and take
@@ -90,7 +89,7 @@ class GameController : public Component {
     enum class Outcome { None, Win, Lose };
     Outcome outcome() const { return outcome_; }
 
-  private:
+private:
     GameInfoManager* Info() const;
     BattleInfo* Battle() const;
     void LoadScene(int buildIndex);

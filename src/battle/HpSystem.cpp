@@ -30,8 +30,7 @@ void HpSystem::DamageEvent::Invoke() const {
 
 HpSystem::HpSystem() {
     // The damage triangle: electric tears shields, kinetic cracks armour, thermal burns hulls.
-    shieldEnhanRes = {
-        {DamageType::Kinetick, -0.2f}, {DamageType::Thermo, -0.2f}, {DamageType::Electro, 0.2f}};
+    shieldEnhanRes = {{DamageType::Kinetick, -0.2f}, {DamageType::Thermo, -0.2f}, {DamageType::Electro, 0.2f}};
     armorEnhanRes = {{DamageType::Kinetick, 0.2f}, {DamageType::Thermo, 0.1f}, {DamageType::Electro, -0.2f}};
     hullEnhanRes = {{DamageType::Kinetick, 0.1f}, {DamageType::Thermo, 0.3f}, {DamageType::Electro, 0.0f}};
 }
@@ -141,10 +140,8 @@ void HpSystem::Death() {
     if (GameObject* fx = explosionEffect.Get())
         engine().Instantiate(*fx, transform()->GetPosition(), glm::quat(1, 0, 0, 0));
     if (HpSystem* next = targetSystem.Get()) next->Damage(deathDamage, DamageType::Thermo, false);
-    if (GameObject* target = destroyTarget.Get())
-        engine().Destroy(target);
-    else
-        engine().Destroy(gameObject());
+    if (GameObject* target = destroyTarget.Get()) engine().Destroy(target);
+    else engine().Destroy(gameObject());
 }
 
 Routine HpSystem::RegenerationSystem() {

@@ -18,7 +18,7 @@
 
 class HpSystem : public Component, public IHpSystem {
     NW_COMPONENT(HpSystem)
-  public:
+public:
     enum class ArmorType { Shield = 0, Armor = 1, Hull = 2 };
     using DamageType = Weapon::DamageType;
 
@@ -86,7 +86,7 @@ class HpSystem : public Component, public IHpSystem {
     float& HullRes() override { return hullRes; }
     float& AllRes() override { return allRes; }
 
-  private:
+private:
     Routine RegenerationSystem();
     float lastDamage = 0;
     bool dying_ = false;  // Death() is running: a ring of targetSystems must not recurse forever

@@ -58,7 +58,8 @@ ModuleButtonsUI* ModuleButtonsUI::Build(Engine& engine, RectTransform* canvas, i
         auto* frame = rt->gameObject()->AddComponent<Image>();
         frame->color = Color(0.16f, 0.14f, 0.34f, 0.8f);
 
-        auto* icon = Child(engine, "Icon", rt, {kButtonSize * 0.7f, kButtonSize * 0.7f})->gameObject()->AddComponent<Image>();
+        auto* icon =
+            Child(engine, "Icon", rt, {kButtonSize * 0.7f, kButtonSize * 0.7f})->gameObject()->AddComponent<Image>();
         icon->raycastTarget = false;
         auto* cooldown = Child(engine, "Cooldown", rt, {kButtonSize, kButtonSize})->gameObject()->AddComponent<Image>();
         cooldown->type = Image::Type::Filled;

@@ -5,9 +5,9 @@
 // beyond the ship's modules are locked.
 #include <vector>
 
-#include "platform/Component.h"
 #include "battle/ActiveModelButton.h"
 #include "battle/CooldownCommonUI.h"
+#include "platform/Component.h"
 #include "platform/Object.h"
 
 class RectTransform;

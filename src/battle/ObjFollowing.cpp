@@ -2,7 +2,9 @@
 
 #include "platform/Transform.h"
 
-void ObjFollowing::Start() { startCoord = transform()->GetPosition(); }
+void ObjFollowing::Start() {
+    startCoord = transform()->GetPosition();
+}
 
 void ObjFollowing::Update() {
     if (Transform* t = target.Get()) transform()->SetPosition(startCoord + t->GetPosition());

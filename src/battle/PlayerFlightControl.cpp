@@ -48,7 +48,9 @@ void PlayerFlightControl::Swipe() {
     }
 }
 
-void PlayerFlightControl::StartManeuver(bool left) { StartCoroutine(Maneuver(left)); }
+void PlayerFlightControl::StartManeuver(bool left) {
+    StartCoroutine(Maneuver(left));
+}
 
 void PlayerFlightControl::Update() {
     const Input& in = *engine().input;
@@ -161,7 +163,9 @@ Routine PlayerFlightControl::Maneuver(bool left) {
     useManeuver = false;
 }
 
-void PlayerFlightControl::ShakeCam(Module& activeModule) { ShakeCam(activeModule.shakePower); }
+void PlayerFlightControl::ShakeCam(Module& activeModule) {
+    ShakeCam(activeModule.shakePower);
+}
 
 void PlayerFlightControl::ShakeCam(float p) {
     CameraFlightFollow* cam = cameraFlight.Get();

@@ -35,14 +35,22 @@ std::string KeyOf(const Weapon& weapon) {
 ProjectileLook StockLook(Weapon::DamageType type) {
     ProjectileLook look;
     switch (type) {
-        case Weapon::DamageType::Kinetick: look.color = {1.0f, 0.72f, 0.2f, 1.0f}; break;
-        case Weapon::DamageType::Thermo: look.color = {1.0f, 0.35f, 0.12f, 1.0f}; break;
-        case Weapon::DamageType::Electro: look.color = {0.3f, 0.9f, 1.0f, 1.0f}; break;
+        case Weapon::DamageType::Kinetick:
+            look.color = {1.0f, 0.72f, 0.2f, 1.0f};
+            break;
+        case Weapon::DamageType::Thermo:
+            look.color = {1.0f, 0.35f, 0.12f, 1.0f};
+            break;
+        case Weapon::DamageType::Electro:
+            look.color = {0.3f, 0.9f, 1.0f, 1.0f};
+            break;
     }
     return look;
 }
 
-glm::vec4 Vec4(const std::array<float, 4>& c) { return {c[0], c[1], c[2], c[3]}; }
+glm::vec4 Vec4(const std::array<float, 4>& c) {
+    return {c[0], c[1], c[2], c[3]};
+}
 }  // namespace
 
 GameObject* ProjectileLibrary::TemplateFor(Engine& engine, const Weapon& weapon) {
@@ -166,9 +174,9 @@ void ProjectileLibrary::Mount(Weapon& weapon, Transform* owner) {
         }
     }
     if (!weapon.shotSound) {
-        const std::string name = look.shotSound.empty() ? std::string("Sounds/Shot/") +
-                                                               Weapon::DamageTypeName(weapon.damageType) + "/0"
-                                                         : look.shotSound;
+        const std::string name = look.shotSound.empty()
+                                     ? std::string("Sounds/Shot/") + Weapon::DamageTypeName(weapon.damageType) + "/0"
+                                     : look.shotSound;
         if (AudioClipPtr clip = SoundLibrary::Get(name)) {
             auto* sound = weapon.gameObject()->AddComponent<AudioSource>();
             sound->clip = clip;
@@ -202,11 +210,13 @@ void ProjectileLibrary::Check(const ContentCatalog& catalog, const Resources& re
         if (!look.shotSound.empty() && !SoundLibrary::Get(look.shotSound))
             report.Error(path + ".json", "shotSound", "expected a sound name, no sound \"" + look.shotSound + "\"");
         if (!look.explosionSound.empty() && !SoundLibrary::Get(look.explosionSound))
-            report.Error(path + ".json", "explosionSound", "expected a sound name, no sound \"" + look.explosionSound + "\"");
+            report.Error(path + ".json", "explosionSound",
+                         "expected a sound name, no sound \"" + look.explosionSound + "\"");
     }
     for (const std::string& file : resources.List("Battle/Projectiles")) {
         std::string stem = file.substr(file.rfind('/') + 1);
         if (const size_t dot = stem.rfind('.'); dot != std::string::npos) stem.resize(dot);
-        if (!weapons.count(stem)) report.Error(file, "", "expected the id of a weapon module, \"" + stem + "\" is none");
+        if (!weapons.count(stem))
+            report.Error(file, "", "expected the id of a weapon module, \"" + stem + "\" is none");
     }
 }

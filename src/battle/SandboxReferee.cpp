@@ -99,9 +99,10 @@ void SandboxReferee::Finish(const std::string& outcome) {
     for (const Tracked& t : tracked_)
         if (t.object) ++alive;
     char buf[256];
-    std::snprintf(buf, sizeof buf, "sandbox: outcome=%s time=%.2f enemies=%d/%zu dealt=%.1f taken=%.1f fire=%d dodges=%d digest=%s",
-                  outcome.c_str(), engine().time.time - startTime_, alive, tracked_.size(), damageDealt(), damageTaken(),
-                  fireOrders_, dodges_, Digest().c_str());
+    std::snprintf(buf, sizeof buf,
+                  "sandbox: outcome=%s time=%.2f enemies=%d/%zu dealt=%.1f taken=%.1f fire=%d dodges=%d digest=%s",
+                  outcome.c_str(), engine().time.time - startTime_, alive, tracked_.size(), damageDealt(),
+                  damageTaken(), fireOrders_, dodges_, Digest().c_str());
     summary_ = buf;
     Log::Info(summary_);
     if (printSummary || quitAtEnd) {

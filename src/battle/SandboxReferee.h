@@ -1,8 +1,8 @@
 #pragma once
 // Watches a sandbox fight and ends it: a win when every enemy is gone (a fight without enemies is
 // never won), a loss when the player's ship is gone, otherwise a draw when the time runs out. At
-// the end it stops the player's ship as a battle's end does, writes one summary line (outcome, time, enemies left, damage dealt and taken,
-// the bot's fire orders and a digest of the final poses) and, when asked, quits the game.
+// the end it stops the player's ship as a battle's end does, writes one summary line (outcome, time, enemies left,
+// damage dealt and taken, the bot's fire orders and a digest of the final poses) and, when asked, quits the game.
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ public:
     Handle<GameObject> playerModel;  // the visible ship, removed when the player loses
     Handle<PlayerFlightControl> flight;
     Handle<FlightBot> bot;
-    float timeLimit = 90;  // 0 or less: no time limit
+    float timeLimit = 90;       // 0 or less: no time limit
     bool printSummary = false;  // the summary also goes to the standard output
     bool quitAtEnd = false;
 

@@ -14,7 +14,9 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace {
-Param LayerParam(Param::StatName name, float base) { return Param{name, base, 0.1f, 0, ""}; }
+Param LayerParam(Param::StatName name, float base) {
+    return Param{name, base, 0.1f, 0, ""};
+}
 }  // namespace
 
 void SetShipScripts::AddConvexCollider() {

@@ -9,7 +9,7 @@
 
 class SetShipScripts : public Component {
     NW_COMPONENT(SetShipScripts)
-  public:
+public:
     // Base values of the three protection layers.
     float shield = 0, armor = 0, hull = 0;
     // The shield bubble model; it carries a ShieldSystem.
@@ -28,7 +28,7 @@ class SetShipScripts : public Component {
     // Convex collider, HpSystem, CameraPosition and Ship with their defaults, the shield bubble.
     void AddPlayerScripts();
 
-  private:
+private:
     class HpSystem* AddHpSystem();
     void AddConvexCollider();
 };

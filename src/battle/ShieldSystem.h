@@ -8,7 +8,7 @@
 
 class ShieldSystem : public Component {
     NW_COMPONENT(ShieldSystem)
-  public:
+public:
     static constexpr const char* fillProperty = "Vector1_Fill";
 
     ShieldSystem() = default;
@@ -31,7 +31,7 @@ class ShieldSystem : public Component {
     void Activate();
     float Fill() const;
 
-  private:
+private:
     Routine ShieldWork();
     Material& Mat();
     MaterialPtr mat;

@@ -8,7 +8,7 @@ class HpSystem;
 
 class ShipCollision : public Component {
     NW_COMPONENT(ShipCollision)
-  public:
+public:
     Handle<Rigidbody> target;
     float force = 0;
     // The player's ship that takes the damage; the flight control sets it (its playerShip).
@@ -18,6 +18,6 @@ class ShipCollision : public Component {
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
 
-  private:
+private:
     void Hit(const Collision& collision);
 };

@@ -57,7 +57,9 @@ void SpaceAI::SetLevelStats() {
         if (Weapon* weapon = w.Get()) weapon->damage.statCount *= 0.12f * static_cast<float>(shipLevel);
 }
 
-std::string SpaceAI::GetName() const { return enemyName + " Lvl " + std::to_string(shipLevel); }
+std::string SpaceAI::GetName() const {
+    return enemyName + " Lvl " + std::to_string(shipLevel);
+}
 
 void SpaceAI::Turn() {
     Transform* own = transform();
@@ -167,13 +169,13 @@ Routine SpaceAI::FireCheck() {
                 Transform* wt = weapon->transform();
                 wt->LookAt(*t);
                 RaycastHit hit;
-                if (!physics.Raycast(wt->GetPosition(), wt->Forward(), hit,
-                                     std::numeric_limits<float>::infinity(), kDefaultRaycastLayers))
+                if (!physics.Raycast(wt->GetPosition(), wt->Forward(), hit, std::numeric_limits<float>::infinity(),
+                                     kDefaultRaycastLayers))
                     continue;
                 Transform* hitT = hit.transform.Get();
                 if (!hitT) continue;
-                const bool onTarget = shipType == ShipType::Enemy ? hitT->gameObject()->CompareTag("Player")
-                                                                  : hitT == t;
+                const bool onTarget =
+                    shipType == ShipType::Enemy ? hitT->gameObject()->CompareTag("Player") : hitT == t;
                 if (onTarget) FireSeam::Fire(*weapon, t);
             }
         }

@@ -65,8 +65,8 @@ public:
     // The level an enemy of template level `shipLevel` enters a battle with: a campaign battle
     // adds its enemy level and -2..1, a dungeon battle the run's enemy level, its completed
     // stars and -2..5.
-    static int RaisedLevel(int shipLevel, BattleKind kind, int battleEnemyLevel, int runLevelEnemy,
-                           int completedStars, Random& random);
+    static int RaisedLevel(int shipLevel, BattleKind kind, int battleEnemyLevel, int runLevelEnemy, int completedStars,
+                           Random& random);
     // The distance remembered at the last chase-or-flee check.
     float CheckedDistance() const { return distance; }
 

@@ -13,7 +13,9 @@
 
 TurretLock* TurretLock::instance = nullptr;
 
-void TurretLock::Awake() { instance = this; }
+void TurretLock::Awake() {
+    instance = this;
+}
 
 void TurretLock::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -29,7 +31,8 @@ void TurretLock::NewTarget(Transform* t) {
 }
 
 void TurretLock::DisableTarget(Transform* t) {
-    auto it = std::find_if(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h.Get() == t; });
+    auto it =
+        std::find_if(allTargets.begin(), allTargets.end(), [t](const Handle<Transform>& h) { return h.Get() == t; });
     if (it != allTargets.end()) allTargets.erase(it);
 }
 

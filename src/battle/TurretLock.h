@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "items/Ship.h"
+#include "items/Weapon.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
-#include "items/Ship.h"
-#include "items/Weapon.h"
 
 class HpSystem;
 

@@ -1,9 +1,9 @@
 #pragma once
 // A plain press-and-hold trigger for one weapon: while the button is held the weapon is
 // activated every frame (it fires whenever it is not reloading).
+#include "items/Weapon.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
-#include "items/Weapon.h"
 #include "platform/ui/PointerEvents.h"
 
 class WeaponActivator : public Component,

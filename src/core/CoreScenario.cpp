@@ -33,8 +33,7 @@ void AddCoreScenarioSteps(ScenarioRunner& runner) {
     runner.AddCommand(
         "savefile",
         [](Engine& engine, const ScenarioRunner::Args& a) -> StepOutcome {
-            if (a.size() != 4 || a[1] != "write")
-                return StepOutcome::Failed("usage: savefile write NAME JSON");
+            if (a.size() != 4 || a[1] != "write") return StepOutcome::Failed("usage: savefile write NAME JSON");
             auto path = SavePath(engine, a[2]);
             if (!path) return StepOutcome::Failed("not a save file name: " + a[2]);
             std::ofstream(*path, std::ios::binary) << SaveCodec::Encode(a[3]);
@@ -45,8 +44,7 @@ void AddCoreScenarioSteps(ScenarioRunner& runner) {
     runner.AddAssertion(
         "savefile",
         [](Engine& engine, const ScenarioRunner::Args& a) -> std::optional<std::string> {
-            if (a.size() != 3 || (a[2] != "present" && a[2] != "absent"))
-                return "usage: savefile NAME present|absent";
+            if (a.size() != 3 || (a[2] != "present" && a[2] != "absent")) return "usage: savefile NAME present|absent";
             auto path = SavePath(engine, a[1]);
             if (!path) return "not a save file name: " + a[1];
             std::error_code ec;

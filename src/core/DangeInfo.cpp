@@ -3,16 +3,14 @@
 #include "core/HelpClone.h"
 
 DangeInfo::DangeInfo(const ShipInfo& shipInfo, std::string idStructure, int levelEnemy,
-                     std::vector<ModePlayOpen> modePlayOpens, std::string dateBegin,
-                     const ItemInfo& standardModule)
+                     std::vector<ModePlayOpen> modePlayOpens, std::string dateBegin, const ItemInfo& standardModule)
     : modePlayOpens(std::move(modePlayOpens)),
       currentShip(HelpClone::Clone(shipInfo)),
       idStructure(std::move(idStructure)),
       dateBegin(std::move(dateBegin)),
       levelEnemy(levelEnemy),
       isCreating(true) {
-    if (currentShip->activeModules.empty())
-        currentShip->activeModules.push_back(HelpClone::Clone(standardModule));
+    if (currentShip->activeModules.empty()) currentShip->activeModules.push_back(HelpClone::Clone(standardModule));
 }
 
 namespace {
@@ -24,9 +22,13 @@ int CountStars(const std::vector<StarInfo>& stars, StarInfo::TypeStatusStar stat
 }
 }  // namespace
 
-int DangeInfo::GetCompliteStars() const { return CountStars(infoStars, StarInfo::TypeStatusStar::Complite, nullptr); }
+int DangeInfo::GetCompliteStars() const {
+    return CountStars(infoStars, StarInfo::TypeStatusStar::Complite, nullptr);
+}
 
-int DangeInfo::GetOpenStars() const { return CountStars(infoStars, StarInfo::TypeStatusStar::Open, nullptr); }
+int DangeInfo::GetOpenStars() const {
+    return CountStars(infoStars, StarInfo::TypeStatusStar::Open, nullptr);
+}
 
 int DangeInfo::GetCompliteBattleStars() const {
     const StarInfo::TypeStar battle = StarInfo::TypeStar::Battle;

@@ -4,8 +4,8 @@
 
 std::string DateText::Write(DateTime t) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", t.Month(), t.Day(), t.Year(), t.Hour(),
-                  t.Minute(), t.Second());
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", t.Month(), t.Day(), t.Year(), t.Hour(), t.Minute(),
+                  t.Second());
     return buf;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 
 class DateText {
-  public:
+public:
     static std::string Write(DateTime t);
     // Nothing for an empty text, a text of another form or a date that does not exist.
     static std::optional<DateTime> Parse(std::string_view text);

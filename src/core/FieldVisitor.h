@@ -43,7 +43,7 @@ struct OptionalRecordRef {
 };
 
 class FieldVisitor {
-  public:
+public:
     virtual ~FieldVisitor() = default;
 
     virtual void Int(const char* key, int& value, int min, int max) = 0;

@@ -8,7 +8,7 @@
 #include "core/RecordJson.h"
 
 class HelpClone {
-  public:
+public:
     // Lets a list travel as the single field of a record.
     template <class T>
     struct Wrapper {

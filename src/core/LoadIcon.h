@@ -9,7 +9,7 @@
 
 class LoadIcon : public Component {
     NW_COMPONENT(LoadIcon)
-  public:
+public:
     static inline LoadIcon* instance = nullptr;
 
     Handle<CanvasGroup> canvasGroup;  // fades the icon
@@ -35,7 +35,7 @@ class LoadIcon : public Component {
 
     bool IsLoad() const { return isLoad; }
 
-  private:
+private:
     enum class Axis { X, Y };
     // Moves the lines (four, three, two, one) on `axis` to the given multiples of offset; when
     // lineOne arrives, `next` runs.

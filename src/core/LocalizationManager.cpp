@@ -29,8 +29,7 @@ const Resources& Source() {
 }  // namespace
 
 const std::map<LocalizationManager::Language, std::string>& LocalizationManager::namesLanguage() {
-    static const std::map<Language, std::string> names = {{Language::Rus, "Русский"},
-                                                          {Language::Eng, "English"}};
+    static const std::map<Language, std::string> names = {{Language::Rus, "Русский"}, {Language::Eng, "English"}};
     return names;
 }
 
@@ -73,8 +72,7 @@ std::string LocalizationManager::GetNameLanguage() {
 }
 
 void LocalizationManager::AutoSelectLang(SystemLanguage deviceLanguage) {
-    const bool russian = deviceLanguage == SystemLanguage::Belarusian ||
-                         deviceLanguage == SystemLanguage::Russian ||
+    const bool russian = deviceLanguage == SystemLanguage::Belarusian || deviceLanguage == SystemLanguage::Russian ||
                          deviceLanguage == SystemLanguage::Ukrainian;
     SetLang(russian ? Language::Rus : Language::Eng);
 }

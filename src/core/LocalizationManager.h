@@ -14,7 +14,7 @@ class LocalizationText;
 class Resources;
 
 class LocalizationManager {
-  public:
+public:
     enum class Language { Rus = 0, Eng = 1 };
 
     // The text of an id in the current language, or the id itself when the table lacks it.

@@ -8,7 +8,7 @@
 
 class LocalizationText : public Component {
     NW_COMPONENT(LocalizationText)
-  public:
+public:
     // The widget to fill; the Text on the same object when not set.
     Handle<Text> text;
     std::string id;

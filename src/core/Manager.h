@@ -14,7 +14,7 @@
 
 class Manager : public Component {
     NW_COMPONENT(Manager)
-  public:
+public:
     static inline Manager* instance = nullptr;
 
     // Set by the preload scene's configuration; Manager creates none of them. Their objects sit
@@ -25,7 +25,7 @@ class Manager : public Component {
     Handle<ManagerScenes> managerScenes;
     Handle<GameInfoManager> gameInfoManager;
     Handle<ItemDatabase> itemDatabase;
-    Handle<Component> eventManager;      // EventManager
+    Handle<Component> eventManager;  // EventManager
     Handle<SettingsManager> settingsManager;
     Handle<Component> missionManager;    // MissionManager
     Handle<Component> modePlayManager;   // ModePlayManager
@@ -50,7 +50,7 @@ class Manager : public Component {
     // The pilot's name of the loaded profile; empty until the player has named themselves.
     std::string NamePlayer() const;
 
-  private:
+private:
     // The name read at start-up when the game runs without a profile manager.
     std::string loadedNamePlayer_;
 };

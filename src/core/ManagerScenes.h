@@ -8,7 +8,7 @@
 
 class ManagerScenes : public Component {
     NW_COMPONENT(ManagerScenes)
-  public:
+public:
     void LoadScene(int numberScene);
     void LoadScene(const std::string& nameScene);
     // The load routines; the battle controller also starts them directly.
@@ -19,6 +19,6 @@ class ManagerScenes : public Component {
 
     bool WantsUpdate() const override { return false; }
 
-  private:
+private:
     Routine LoadOperation(std::shared_ptr<struct AsyncOperation> operation);
 };

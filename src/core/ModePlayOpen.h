@@ -16,11 +16,9 @@ struct ModePlayOpen {
     void Fields(FieldVisitor& v) {
         v.String("idNextOpenMode", idNextOpenMode);
         v.ObjectReference("modePlay");
-        v.Enum("modeStageOpen", modeStageOpen, ModePlayInfo::ModeStage::Invis,
-               ModePlayInfo::ModeStage::CompliteHard);
+        v.Enum("modeStageOpen", modeStageOpen, ModePlayInfo::ModeStage::Invis, ModePlayInfo::ModeStage::CompliteHard);
     }
     bool operator==(const ModePlayOpen& o) const {
-        return idNextOpenMode == o.idNextOpenMode && modePlay == o.modePlay &&
-               modeStageOpen == o.modeStageOpen;
+        return idNextOpenMode == o.idNextOpenMode && modePlay == o.modePlay && modeStageOpen == o.modeStageOpen;
     }
 };

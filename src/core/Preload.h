@@ -5,7 +5,7 @@
 
 class Preload : public Component {
     NW_COMPONENT(Preload)
-  public:
+public:
     // The `ui` object of the name-entry panel; hidden until a player without a name needs it.
     Handle<GameObject> inputNamePlayerUi;
 

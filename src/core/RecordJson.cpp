@@ -19,7 +19,7 @@ float ClampFloat(double v, float min, float max) {
 
 // Builds the JSON object of a record as its fields are visited.
 class JsonWriter : public FieldVisitor {
-  public:
+public:
     explicit JsonWriter(SaveJson& out) : out_(out) { out_ = SaveJson::object(); }
 
     static SaveJson Of(RecordRef r) {
@@ -29,9 +29,7 @@ class JsonWriter : public FieldVisitor {
         return j;
     }
 
-    void Int(const char* key, int& value, int min, int max) override {
-        out_[key] = std::clamp(value, min, max);
-    }
+    void Int(const char* key, int& value, int min, int max) override { out_[key] = std::clamp(value, min, max); }
     void Float(const char* key, float& value, float min, float max) override {
         out_[key] = ClampFloat(value, min, max);
     }
@@ -68,14 +66,14 @@ class JsonWriter : public FieldVisitor {
     }
     void ObjectReference(const char* key) override { out_[key] = SaveJson{{"instanceID", 0}}; }
 
-  private:
+private:
     SaveJson& out_;
 };
 
 // Fills a record from one JSON object; stops at the first value of the wrong type and remembers
 // where it was.
 class JsonReader : public FieldVisitor {
-  public:
+public:
     JsonReader(const SaveJson& object, std::string path) : obj_(object), path_(std::move(path)) {}
     bool ok = true;
     std::string error;
@@ -88,28 +86,21 @@ class JsonReader : public FieldVisitor {
     void Float(const char* key, float& value, float min, float max) override {
         const SaveJson* j = Find(key);
         if (!j) return;
-        if (j->is_number())
-            value = ClampFloat(j->get<double>(), min, max);
-        else
-            Fail(key, "a number");
+        if (j->is_number()) value = ClampFloat(j->get<double>(), min, max);
+        else Fail(key, "a number");
     }
     void Bool(const char* key, bool& value) override {
         const SaveJson* j = Find(key);
         if (!j) return;
-        if (j->is_boolean())
-            value = j->get<bool>();
-        else
-            Fail(key, "true or false");
+        if (j->is_boolean()) value = j->get<bool>();
+        else Fail(key, "true or false");
     }
     void String(const char* key, std::string& value) override {
         const SaveJson* j = Find(key);
         if (!j) return;
-        if (j->is_string())
-            value = j->get<std::string>();
-        else if (j->is_null())
-            value.clear();
-        else
-            Fail(key, "a string");
+        if (j->is_string()) value = j->get<std::string>();
+        else if (j->is_null()) value.clear();
+        else Fail(key, "a string");
     }
     void Floats(const char* key, float* values, size_t count, float min, float max) override {
         const SaveJson* j = Find(key);
@@ -164,10 +155,8 @@ class JsonReader : public FieldVisitor {
     void OptionalRecord(const char* key, OptionalRecordRef record) override {
         const SaveJson* j = Find(key);
         if (!j) return;
-        if (j->is_null())
-            record.reset(record.holder);
-        else
-            ReadNested(*j, record.get(record.holder), Path(key));
+        if (j->is_null()) record.reset(record.holder);
+        else ReadNested(*j, record.get(record.holder), Path(key));
     }
     void List(const char* key, RecordListRef list) override {
         const SaveJson* j = Find(key);
@@ -196,11 +185,10 @@ class JsonReader : public FieldVisitor {
         }
     }
 
-  private:
+private:
     static bool ReadInt(const SaveJson& j, int& value, int min, int max) {
         if (j.is_number_unsigned()) {
-            value =
-                ClampInt(static_cast<int64_t>(std::min<uint64_t>(j.get<uint64_t>(), INT64_MAX)), min, max);
+            value = ClampInt(static_cast<int64_t>(std::min<uint64_t>(j.get<uint64_t>(), INT64_MAX)), min, max);
             return true;
         }
         if (j.is_number_integer()) {
@@ -232,11 +220,9 @@ class JsonReader : public FieldVisitor {
 };
 
 class Clamper : public FieldVisitor {
-  public:
+public:
     void Int(const char*, int& value, int min, int max) override { value = std::clamp(value, min, max); }
-    void Float(const char*, float& value, float min, float max) override {
-        value = ClampFloat(value, min, max);
-    }
+    void Float(const char*, float& value, float min, float max) override { value = ClampFloat(value, min, max); }
     void Bool(const char*, bool&) override {}
     void String(const char*, std::string&) override {}
     void Floats(const char*, float* values, size_t count, float min, float max) override {

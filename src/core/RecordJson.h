@@ -9,7 +9,7 @@
 #include "core/FieldVisitor.h"
 
 class RecordJson {
-  public:
+public:
     static std::string Write(RecordRef record);
     // Fills `record` from a JSON object. False when the text is not a JSON object or a field holds
     // a value of the wrong type (`error` then says where); `record` may then be partly filled and

@@ -44,8 +44,7 @@ size_t SequenceLength(std::string_view s) {
         cp = (cp << 6) | (b(i) & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF are not text.
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
     return n;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 class SaveCodec {
-  public:
+public:
     static std::string Encode(std::string_view json);
     // The JSON text of a file's bytes, or nothing when they are not Base64 of UTF-8 text.
     static std::optional<std::string> Decode(std::string_view fileBytes);

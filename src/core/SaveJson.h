@@ -13,8 +13,8 @@
 
 // Keys keep their insertion order (the field order); floats are single precision so that 0.1f is
 // written as 0.1, the shortest text that reads back as the same float.
-using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                      std::uint64_t, float>;
+using SaveJson =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 namespace SaveJsonIO {
 // The JSON object of a record, keys in field order, numbers pulled into their field's range.

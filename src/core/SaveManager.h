@@ -12,7 +12,7 @@
 
 class SaveManager : public Component {
     NW_COMPONENT(SaveManager)
-  public:
+public:
     enum class TypeSave : int32_t {
         Player = 0,
         GameInfo = 1,
@@ -61,7 +61,7 @@ class SaveManager : public Component {
     // The whole text of a file, or nothing when it does not exist or cannot be read.
     std::optional<std::string> ReadFile(const std::string& nameFile) const;
 
-  private:
+private:
     bool SetSaveToFile(const std::string& key, const std::string& data);
     bool WriteJsonToExternalResource(const std::string& nameFile, const std::string& content);
     // The decoded JSON text of a file; nothing when the file is missing, or unreadable (and then

@@ -16,7 +16,7 @@ class SaveManager;
 
 class GameInfoManager : public Component {
     NW_COMPONENT(GameInfoManager)
-  public:
+public:
     // The run record; a default record (no run) when none exists. The star map edits
     // dangeInfo.infoStars in place after SaveMap.
     DangeInfo dangeInfo;
@@ -35,8 +35,7 @@ class GameInfoManager : public Component {
 
     // A record read at start-up replaces the run (none leaves it); the battle record is cleared.
     void Init(std::optional<DangeInfo> saved);
-    void CreateNewDange(const std::string& idStructure, int levelEnemy,
-                        std::vector<ModePlayOpen> modePlayOpens);
+    void CreateNewDange(const std::string& idStructure, int levelEnemy, std::vector<ModePlayOpen> modePlayOpens);
     void SaveStageDange();
     void SaveStageDangeBattle();
     void SaveMap(std::vector<StarInfo> map);
@@ -44,9 +43,8 @@ class GameInfoManager : public Component {
     // `modePlayOpen` is not used: a dungeon opens modes only through dangeInfo.modePlayOpens.
     void CreateBattleInDange(std::vector<ShipEnemesInBattle> enemes, int enemyLevel, int id, int idCellInMap,
                              const std::vector<ModePlayOpen>& modePlayOpen, bool isFinishBattle);
-    void CreateBattleInCompany(std::vector<ShipEnemesInBattle> enemes, int enemyLevel,
-                               std::vector<ItemRef> reward, const std::string& idCompany,
-                               std::vector<ModePlayOpen> modePlayOpen);
+    void CreateBattleInCompany(std::vector<ShipEnemesInBattle> enemes, int enemyLevel, std::vector<ItemRef> reward,
+                               const std::string& idCompany, std::vector<ModePlayOpen> modePlayOpen);
     // Fractions of the maximum; the result is capped at 1 and never left at 0 or below (0.01).
     void AddHp(float proc);
     void AddArmor(float proc);
@@ -56,7 +54,7 @@ class GameInfoManager : public Component {
     // Lets the item database read and save the run's hold and ship.
     void WireItemDatabase();
 
-  private:
+private:
     void SaveRun();
     // Frees the live reward items the replaced battle record carried across scenes.
     void ReleaseBattle();

@@ -9,7 +9,7 @@
 
 class ButtonRetentionTouch : public Component, public IPointerDownHandler, public IPointerUpHandler {
     NW_COMPONENT(ButtonRetentionTouch)
-  public:
+public:
     bool isRetention = false;
     // What the button does (bound in the template).
     UiEvent<> events;
@@ -23,6 +23,6 @@ class ButtonRetentionTouch : public Component, public IPointerDownHandler, publi
     void OnPointerUp(PointerEventData& e) override;
     void OnDisable() override { RemoveGraphic(); }
 
-  private:
+private:
     void RemoveGraphic();
 };

@@ -5,9 +5,9 @@
 #include "items/Box.h"
 #include "items/ColorsManager.h"
 #include "items/Currency.h"
-#include "items/Weapon.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
+#include "items/Weapon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -53,8 +53,7 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
 
     if (withMax && count != 0) {
         int owned = 0;
-        if (ItemDatabase* db = ItemDatabase::Current())
-            owned = db->GetCurrencyInfo(it->GetItemInfo().id).count;
+        if (ItemDatabase* db = ItemDatabase::Current()) owned = db->GetCurrencyInfo(it->GetItemInfo().id).count;
         text += " / " + std::to_string(owned);
         if (owned < count) text = "<color=#ff0000ff>" + text + "</color>";
     }

@@ -10,7 +10,7 @@
 
 class CurrencyUI : public Component {
     NW_COMPONENT(CurrencyUI)
-  public:
+public:
     Handle<GameObject> imageObj;
     Handle<Image> icon;
     Handle<Image> outlineIcon;
@@ -32,6 +32,6 @@ class CurrencyUI : public Component {
     // Counts up in `value`, one number per frame, from 0 to `target`.
     Routine SetValueCurrencyProcess(int target);
 
-  private:
+private:
     ItemRef item_;
 };

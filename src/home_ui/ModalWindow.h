@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 
 class ModalWindow : public Component {
-  public:
+public:
     std::vector<ItemRef> items;
     std::vector<Handle<CurrencyUI>> currencyUIs;
     // The first line stretches in x; the others slide along x.
@@ -30,7 +30,7 @@ class ModalWindow : public Component {
     void ShowLines();
     TweenHandle HideLines();
 
-  protected:
+protected:
     // Replaces the cards with one per item of the list, made from the prefab under the container.
     void ShowCards(Transform* container, bool isZero, bool withMax);
     // Plays the hiding animation, then switches the window off and runs the follow-up (if any).
@@ -42,7 +42,7 @@ class ModalWindow : public Component {
     virtual std::vector<float> HiddenLineX(int screenWidth) const = 0;
     WindowTweens& tweens() { return tweens_; }
 
-  private:
+private:
     // Runs the lines and the content to shown or hidden over t seconds (0 snaps); the handle ends
     // with the last line.
     TweenHandle Animate(bool show, float t);

@@ -8,7 +8,7 @@
 
 class RetentionGraphics : public Component {
     NW_COMPONENT(RetentionGraphics)
-  public:
+public:
     Handle<Image> circle;
     Handle<Image> fill;
     Handle<Text> value;
@@ -21,6 +21,6 @@ class RetentionGraphics : public Component {
     // After the frame's tweens, so the text matches the fill drawn this frame.
     void LateUpdate() override;
 
-  private:
+private:
     TweenHandle scale_, spin_, fill_;
 };

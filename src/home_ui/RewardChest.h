@@ -4,6 +4,6 @@
 
 class RewardChest : public Talvenor::Reward {
     NW_COMPONENT(RewardChest)
-  public:
+public:
     void ActionReward() override;
 };

@@ -13,7 +13,7 @@
 
 class WindowMessage : public ModalWindow {
     NW_COMPONENT(WindowMessage)
-  public:
+public:
     static inline WindowMessage* instance = nullptr;
 
     std::function<void()> action;
@@ -36,7 +36,7 @@ class WindowMessage : public ModalWindow {
     // Also hides the row of cards.
     void SetHidePosition() override;
 
-  protected:
+protected:
     void FadeContent(Engine& engine, float alpha, float duration) override;
     // Four decoration lines: three of them slide.
     std::vector<float> HiddenLineX(int screenWidth) const override;

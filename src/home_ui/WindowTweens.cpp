@@ -39,8 +39,8 @@ TweenHandle TweenFloat(Engine& engine, T* obj, const Object* target, float end, 
 }  // namespace
 
 TweenHandle WindowTweens::MoveX(Engine& engine, RectTransform* line, float x, float duration) {
-    return Keep(TweenFloat(engine, line, line, x, duration,
-                           [](RectTransform& r) -> float& { return r.anchoredPosition.x; }));
+    return Keep(
+        TweenFloat(engine, line, line, x, duration, [](RectTransform& r) -> float& { return r.anchoredPosition.x; }));
 }
 
 TweenHandle WindowTweens::ScaleX(Engine& engine, RectTransform* line, float scale, float duration) {

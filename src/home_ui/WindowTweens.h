@@ -13,7 +13,7 @@ class RectTransform;
 class Text;
 
 class WindowTweens {
-  public:
+public:
     WindowTweens() = default;
     // A copied window starts with no animation of its own.
     WindowTweens(const WindowTweens&) {}
@@ -28,7 +28,7 @@ class WindowTweens {
     // Stops every tween made since the last call, without completing them.
     void KillAll();
 
-  private:
+private:
     TweenHandle Keep(TweenHandle t);
     std::vector<TweenHandle> running_;
 };

@@ -13,7 +13,7 @@
 
 class WindowUpdate : public ModalWindow {
     NW_COMPONENT(WindowUpdate)
-  public:
+public:
     // The shop tabs, numbered as the shop's offer types.
     enum class ShopTab { Chest = 0, GoodOffer = 1, CurrencyCommon = 2, CurrencyDonat = 3, Other = 4 };
 
@@ -41,7 +41,7 @@ class WindowUpdate : public ModalWindow {
 
     static ShopTab TabFor(int typeCurrency);
 
-  protected:
+protected:
     void FadeContent(Engine& engine, float alpha, float duration) override;
     // Four decoration lines: three of them slide.
     std::vector<float> HiddenLineX(int screenWidth) const override;

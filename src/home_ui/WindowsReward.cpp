@@ -25,10 +25,8 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
     }
     if (buttonNext) buttonNext->onClick.RemoveAllListeners();
     actionClose = nullptr;
-    if (action && !isWaitClose && buttonNext)
-        buttonNext->onClick.AddListener(action);
-    else
-        actionClose = std::move(action);
+    if (action && !isWaitClose && buttonNext) buttonNext->onClick.AddListener(action);
+    else actionClose = std::move(action);
 
     items = std::move(newItems);
     typeReward = newType;
@@ -53,10 +51,8 @@ void WindowsReward::CheakStakItems() {
                     same = m.Get();
                     break;
                 }
-            if (same)
-                same->GetItemInfo().count += it->GetItemInfo().count;
-            else
-                merged.push_back(entry);
+            if (same) same->GetItemInfo().count += it->GetItemInfo().count;
+            else merged.push_back(entry);
         } else {
             const int n = it->GetItemInfo().count == 0 ? 1 : it->GetItemInfo().count;
             it->GetItemInfo().count = 1;

@@ -11,7 +11,7 @@
 
 class WindowsReward : public ModalWindow {
     NW_COMPONENT(WindowsReward)
-  public:
+public:
     enum class TypeReward { Home = 0, BattleDange = 1, MapDange = 2 };
 
     static inline WindowsReward* instance = nullptr;
@@ -28,8 +28,7 @@ class WindowsReward : public ModalWindow {
     void Awake() override;
     void OnDestroy() override;
 
-    void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, bool isWaitClose,
-                    TypeReward typeReward);
+    void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, bool isWaitClose, TypeReward typeReward);
     // Merges stacking entries by id and splits non-stacking ones into pieces of one.
     void CheakStakItems();
     // Bound to buttonNext, before CloseWindow.
@@ -37,7 +36,7 @@ class WindowsReward : public ModalWindow {
     void CloseWindow();
     void Close();
 
-  protected:
+protected:
     void FadeContent(Engine& engine, float alpha, float duration) override;
     // Three decoration lines: two of them slide.
     std::vector<float> HiddenLineX(int screenWidth) const override;

@@ -9,8 +9,12 @@ std::map<std::string, ActiveModule::Action>& Registry() {
 }
 }  // namespace
 
-void ActiveModule::RegisterAction(const std::string& name, Action fn) { Registry()[name] = std::move(fn); }
-bool ActiveModule::HasAction(const std::string& name) { return Registry().count(name) > 0; }
+void ActiveModule::RegisterAction(const std::string& name, Action fn) {
+    Registry()[name] = std::move(fn);
+}
+bool ActiveModule::HasAction(const std::string& name) {
+    return Registry().count(name) > 0;
+}
 
 float ActiveModule::Activate() {
     if (action) {

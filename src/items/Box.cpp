@@ -16,7 +16,9 @@ Box::Box(const Box& o)
       nameBox(o.nameBox),
       descriptionBox(o.descriptionBox) {}
 
-std::string Box::GetStringValue(bool) { return ItemText::Get(nameBox); }
+std::string Box::GetStringValue(bool) {
+    return ItemText::Get(nameBox);
+}
 
 void Box::Fields(FieldVisitor& v) {
     ContentFields::Enum(v, "rarityBox", rarityBox, kRarityItemNames);
@@ -32,4 +34,6 @@ void Box::InitId() {
     descriptionBox = ItemText::DescriptionId(boxInfo.id);
 }
 
-void Box::GetId() { ItemText::CopyIds(engine(), boxInfo.id); }
+void Box::GetId() {
+    ItemText::CopyIds(engine(), boxInfo.id);
+}

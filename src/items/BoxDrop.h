@@ -2,8 +2,8 @@
 // One box group of a drop table: candidate box definitions and the group's chance.
 #include <vector>
 
-#include "items/CurrencyDrop.h"
 #include "items/Box.h"
+#include "items/CurrencyDrop.h"
 #include "items/ItemRef.h"
 
 class ItemDatabase;

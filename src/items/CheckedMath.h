@@ -15,8 +15,12 @@ inline int Clamp(int64_t v) {
     if (v < kMin) return static_cast<int>(kMin);
     return static_cast<int>(v);
 }
-inline int Add(int a, int b) { return Clamp(static_cast<int64_t>(a) + b); }
-inline int Sub(int a, int b) { return Clamp(static_cast<int64_t>(a) - b); }
+inline int Add(int a, int b) {
+    return Clamp(static_cast<int64_t>(a) + b);
+}
+inline int Sub(int a, int b) {
+    return Clamp(static_cast<int64_t>(a) - b);
+}
 inline int Mul(int a, int b) {
     const int64_t p = static_cast<int64_t>(a) * b;  // two ints never overflow 64 bits
     return Clamp(p);

@@ -15,8 +15,7 @@ template <class T>
 void Ref(FieldVisitor& v, const char* key, Handle<T>& target, ContentVisitor::Kind kind) {
     if (auto* cv = dynamic_cast<ContentVisitor*>(&v))
         cv->Reference(key, kind, [&target](Component* c) { target = Handle<T>(dynamic_cast<T*>(c)); });
-    else
-        v.ObjectReference(key);
+    else v.ObjectReference(key);
 }
 
 template <class T>
@@ -26,19 +25,15 @@ void Refs(FieldVisitor& v, const char* key, std::vector<Handle<T>>& targets, Con
             targets.clear();
             for (Component* c : cs) targets.emplace_back(dynamic_cast<T*>(c));
         });
-    else
-        v.ObjectReference(key);
+    else v.ObjectReference(key);
 }
 
 template <class E, size_t N>
 void Enum(FieldVisitor& v, const char* key, E& value, const char* const (&names)[N]) {
     int i = static_cast<int>(value);
-    if (auto* cv = dynamic_cast<ContentVisitor*>(&v))
-        cv->NamedEnum(key, i, names, static_cast<int>(N));
-    else
-        v.Int(key, i, 0, static_cast<int>(N) - 1);
+    if (auto* cv = dynamic_cast<ContentVisitor*>(&v)) cv->NamedEnum(key, i, names, static_cast<int>(N));
+    else v.Int(key, i, 0, static_cast<int>(N) - 1);
     value = static_cast<E>(i);
 }
 
 }  // namespace ContentFields
-

@@ -44,18 +44,28 @@ struct CatalogFile {
 
 const char* Folder(Kind kind) {
     switch (kind) {
-        case Kind::Currency: return "Currencies";
-        case Kind::Module: return "Modules";
-        case Kind::Box: return "Boxes";
-        case Kind::Perk: return "Perks";
-        case Kind::Ship: return "Ships";
-        case Kind::Reward: return "Rewards";
+        case Kind::Currency:
+            return "Currencies";
+        case Kind::Module:
+            return "Modules";
+        case Kind::Box:
+            return "Boxes";
+        case Kind::Perk:
+            return "Perks";
+        case Kind::Ship:
+            return "Ships";
+        case Kind::Reward:
+            return "Rewards";
     }
     return "";
 }
 
-std::string FilePath(Kind kind, const std::string& id) { return std::string("Items/") + Folder(kind) + "/" + id; }
-std::string FileName(Kind kind, const std::string& id) { return FilePath(kind, id) + ".json"; }
+std::string FilePath(Kind kind, const std::string& id) {
+    return std::string("Items/") + Folder(kind) + "/" + id;
+}
+std::string FileName(Kind kind, const std::string& id) {
+    return FilePath(kind, id) + ".json";
+}
 
 // Ids name files and text ids, so they stay plain.
 bool IsPlainId(const std::string& id) {
@@ -101,12 +111,18 @@ Component* ContentCatalog::Find(Kind kind, const std::string& id) const {
         return nullptr;
     };
     switch (kind) {
-        case Kind::Currency: return find(currencies);
-        case Kind::Module: return find(modules);
-        case Kind::Box: return find(boxes);
-        case Kind::Perk: return find(perkItems);
-        case Kind::Ship: return find(ships);
-        case Kind::Reward: return find(rewards);
+        case Kind::Currency:
+            return find(currencies);
+        case Kind::Module:
+            return find(modules);
+        case Kind::Box:
+            return find(boxes);
+        case Kind::Perk:
+            return find(perkItems);
+        case Kind::Ship:
+            return find(ships);
+        case Kind::Reward:
+            return find(rewards);
     }
     return nullptr;
 }
@@ -154,27 +170,31 @@ ContentCatalog ContentLoader::Load(Engine& engine, const Resources& resources, C
             std::string stem = path.substr(path.rfind('/') + 1);
             const size_t dot = stem.rfind('.');
             if (dot != std::string::npos) stem.resize(dot);
-            if (!listed.count(stem)) report.Error(path, "", std::string("expected to be listed in ") + listName + " of " + catalogFile);
+            if (!listed.count(stem))
+                report.Error(path, "", std::string("expected to be listed in ") + listName + " of " + catalogFile);
         }
     };
 
-    load(Kind::Currency, "currencies", list.currencies, [&](const std::string& id, const std::string& file, const std::string& body) {
-        Currency* c = Create<Currency>(engine, id);
-        reader.Read(file, body, MakeRecordRef(*c));
-        c->InitId();
-        catalog.currencies.emplace_back(c);
-    });
-    load(Kind::Module, "modules", list.modules, [&](const std::string& id, const std::string& file, const std::string& body) {
-        const std::string cls = ContentReader::TopLevelString(body, "class");
-        Module* m = CreateModule(engine, id, cls);
-        if (!m) {
-            report.Error(file, "class", "expected one of Weapon, ActiveModule, PassiveModule, CargoModule, got \"" + cls + "\"");
-            return;
-        }
-        reader.Read(file, body, MakeRecordRef(*m), {"class"});
-        m->InitId();
-        catalog.modules.emplace_back(m);
-    });
+    load(Kind::Currency, "currencies", list.currencies,
+         [&](const std::string& id, const std::string& file, const std::string& body) {
+             Currency* c = Create<Currency>(engine, id);
+             reader.Read(file, body, MakeRecordRef(*c));
+             c->InitId();
+             catalog.currencies.emplace_back(c);
+         });
+    load(Kind::Module, "modules", list.modules,
+         [&](const std::string& id, const std::string& file, const std::string& body) {
+             const std::string cls = ContentReader::TopLevelString(body, "class");
+             Module* m = CreateModule(engine, id, cls);
+             if (!m) {
+                 report.Error(file, "class",
+                              "expected one of Weapon, ActiveModule, PassiveModule, CargoModule, got \"" + cls + "\"");
+                 return;
+             }
+             reader.Read(file, body, MakeRecordRef(*m), {"class"});
+             m->InitId();
+             catalog.modules.emplace_back(m);
+         });
     load(Kind::Box, "boxes", list.boxes, [&](const std::string& id, const std::string& file, const std::string& body) {
         Box* b = Create<Box>(engine, id);
         // The drop table lives on the box's own object, so copies of the box carry their own.
@@ -195,11 +215,12 @@ ContentCatalog ContentLoader::Load(Engine& engine, const Resources& resources, C
         s->InitId();
         catalog.ships.emplace_back(s);
     });
-    load(Kind::Reward, "rewards", list.rewards, [&](const std::string& id, const std::string& file, const std::string& body) {
-        auto* r = Create<Talvenor::Reward>(engine, id);
-        reader.Read(file, body, MakeRecordRef(*r));
-        catalog.rewards.emplace_back(r);
-    });
+    load(Kind::Reward, "rewards", list.rewards,
+         [&](const std::string& id, const std::string& file, const std::string& body) {
+             auto* r = Create<Talvenor::Reward>(engine, id);
+             reader.Read(file, body, MakeRecordRef(*r));
+             catalog.rewards.emplace_back(r);
+         });
 
     reader.ResolveReferences([&](Kind kind, const std::string& id) { return catalog.Find(kind, id); });
     if (list.stadartModule.empty()) {
@@ -207,7 +228,8 @@ ContentCatalog ContentLoader::Load(Engine& engine, const Resources& resources, C
     } else if (auto* m = dynamic_cast<Module*>(catalog.Find(Kind::Module, list.stadartModule))) {
         catalog.stadartModule = m;
     } else {
-        report.Error(catalogFile, "stadartModule", "expected the id of a module, no such definition \"" + list.stadartModule + "\"");
+        report.Error(catalogFile, "stadartModule",
+                     "expected the id of a module, no such definition \"" + list.stadartModule + "\"");
     }
     return catalog;
 }
@@ -221,8 +243,9 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
         bool found = false;
         for (const auto& c : catalog.currencies) found = found || (c && c->typeCurrency == t);
         if (!found)
-            report.Error(catalogFile, "currencies",
-                         std::string("expected a currency of type ") + Currency::typeCurrencyNames[static_cast<int>(t)]);
+            report.Error(
+                catalogFile, "currencies",
+                std::string("expected a currency of type ") + Currency::typeCurrencyNames[static_cast<int>(t)]);
     }
     if (catalog.ships.empty()) report.Error(catalogFile, "ships", "expected at least one ship");
 
@@ -250,12 +273,14 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
         if (dynamic_cast<CargoModule*>(&m)) expected = TM::Cargo;
         if (m.typeModule != expected)
             report.Error(file, "typeModule",
-                         std::string("expected ") + Module::typeModuleNames[static_cast<int>(expected)] + " for a " + m.TypeName());
+                         std::string("expected ") + Module::typeModuleNames[static_cast<int>(expected)] + " for a " +
+                             m.TypeName());
         if (m.currenciesUpdate.size() > 12)
             report.Error(file, "currenciesUpdate", "expected at most 12 special currencies");
         for (size_t i = 0; i < m.currenciesUpdate.size(); ++i)
             if (m.currenciesUpdate[i] && m.currenciesUpdate[i]->typeCurrency == TC::Blueprint)
-                report.Error(file, "currenciesUpdate[" + std::to_string(i) + "]", "expected a currency that is not a ship blueprint");
+                report.Error(file, "currenciesUpdate[" + std::to_string(i) + "]",
+                             "expected a currency that is not a ship blueprint");
         auto statIs = [&](const char* field, const Param& p, Param::StatName s) {
             if (p.statName != s)
                 report.Error(file, std::string(field) + ".statName", std::string("expected ") + Param::StatNameText(s));
@@ -269,7 +294,8 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
             statIs("critDamage", w->critDamage, Param::StatName::CritDamage);
             statIs("fireError", w->fireError, Param::StatName::FireError);
             for (const Param* p : {&w->damage, &w->critRate, &w->critDamage, &w->fireError}) needParam(*p, file);
-            if (!(w->activateRate.GetStat(1) > 0)) report.Error(file, "activateRate.statCount", "expected seconds above 0");
+            if (!(w->activateRate.GetStat(1) > 0))
+                report.Error(file, "activateRate.statCount", "expected seconds above 0");
         }
         if (auto* a = dynamic_cast<ActiveModule*>(&m))
             if (a->actionName.empty()) report.Error(file, "actionName", "expected the name of the device's effect");
@@ -288,7 +314,8 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
         }
         for (size_t i = 0; i < r.dropItemsList.size(); ++i)
             if (r.dropItemsList[i].modules.empty())
-                report.Error(file, base + "dropItemsList[" + std::to_string(i) + "].modules", "expected at least one module");
+                report.Error(file, base + "dropItemsList[" + std::to_string(i) + "].modules",
+                             "expected at least one module");
         for (size_t i = 0; i < r.dropBoxList.size(); ++i)
             if (r.dropBoxList[i].boxes.empty())
                 report.Error(file, base + "dropBoxList[" + std::to_string(i) + "].boxes", "expected at least one box");
@@ -312,12 +339,15 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
         need(s->nameShip, file);
         need(s->descriptionShip, file);
         if (!s->blueprint) {
-            if (!report.Has(file, "blueprint")) report.Error(file, "blueprint", "expected the id of the ship's blueprint currency");
-        }
-        else if (s->blueprint->typeCurrency != TC::Blueprint)
-            report.Error(file, "blueprint", "expected a currency of type Blueprint, \"" + s->blueprint->currencyInfo.id + "\" is not");
+            if (!report.Has(file, "blueprint"))
+                report.Error(file, "blueprint", "expected the id of the ship's blueprint currency");
+        } else if (s->blueprint->typeCurrency != TC::Blueprint)
+            report.Error(file, "blueprint",
+                         "expected a currency of type Blueprint, \"" + s->blueprint->currencyInfo.id + "\" is not");
         else if (!blueprints.insert(s->blueprint.Get()).second)
-            report.Error(file, "blueprint", "expected a blueprint of its own, \"" + s->blueprint->currencyInfo.id + "\" is another ship's");
+            report.Error(
+                file, "blueprint",
+                "expected a blueprint of its own, \"" + s->blueprint->currencyInfo.id + "\" is another ship's");
     }
 
     for (const char* lang : {"Rus", "Eng"}) {

@@ -46,8 +46,7 @@ public:
         Frame done = std::move(frames_.back());
         frames_.pop_back();
         for (auto it = obj.begin(); it != obj.end(); ++it)
-            if (!done.used.count(it.key()))
-                report_.Error(file, Join(path, it.key()), "unknown field");
+            if (!done.used.count(it.key())) report_.Error(file, Join(path, it.key()), "unknown field");
     }
 
     void Int(const char* key, int& value, int min, int max) override {
@@ -57,9 +56,10 @@ public:
             Expected(key, "a whole number from " + std::to_string(min) + " to " + std::to_string(max), *j);
             return;
         }
-        const long long v = j->is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
-                                                          j->get<unsigned long long>(), 1ull << 62))
-                                                    : j->get<long long>();
+        const long long v =
+            j->is_number_unsigned()
+                ? static_cast<long long>(std::min<unsigned long long>(j->get<unsigned long long>(), 1ull << 62))
+                : j->get<long long>();
         if (v < min || v > max) {
             report_.Error(file, Path(key),
                           "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
@@ -78,7 +78,8 @@ public:
         }
         const double v = j->get<double>();
         if (!(v >= min && v <= max)) {
-            report_.Error(file, Path(key), "expected a number from " + Num(min) + " to " + Num(max) + ", got " + Num(v));
+            report_.Error(file, Path(key),
+                          "expected a number from " + Num(min) + " to " + Num(max) + ", got " + Num(v));
             return;
         }
         value = static_cast<float>(v);
@@ -159,7 +160,8 @@ public:
         pending.push_back({file, Path(key), kind, {j->get<std::string>()}, std::move(assign), {}});
     }
 
-    void ReferenceList(const char* key, Kind kind, std::function<void(const std::vector<Component*>&)> assign) override {
+    void ReferenceList(const char* key, Kind kind,
+                       std::function<void(const std::vector<Component*>&)> assign) override {
         std::vector<std::string> ids;
         if (!Strings(key, ids, std::string("a list of ") + KindName(kind) + " ids")) return;
         pending.push_back({file, Path(key), kind, std::move(ids), {}, std::move(assign)});
@@ -177,7 +179,8 @@ public:
         if (!j->is_array()) return Expected(key, want, *j);
         std::vector<int> out;
         for (const Json& e : *j) {
-            if (!e.is_number_integer() || e.get<long long>() < min || e.get<long long>() > max) return Expected(key, want, e);
+            if (!e.is_number_integer() || e.get<long long>() < min || e.get<long long>() > max)
+                return Expected(key, want, e);
             out.push_back(static_cast<int>(e.get<long long>()));
         }
         values = std::move(out);
@@ -250,7 +253,8 @@ private:
         }
         for (size_t i = 0; i < j->size(); ++i) {
             if (!(*j)[i].is_string()) {
-                report_.Error(file, Path(key) + "[" + std::to_string(i) + "]", "expected a string, got " + TypeOf((*j)[i]));
+                report_.Error(file, Path(key) + "[" + std::to_string(i) + "]",
+                              "expected a string, got " + TypeOf((*j)[i]));
                 return false;
             }
             out.push_back((*j)[i].get<std::string>());
@@ -307,21 +311,25 @@ void ContentReader::ResolveReferences(const Resolver& resolve) {
             found.push_back(c);
         }
         if (!ok) continue;
-        if (p.one)
-            p.one(found.front());
-        else
-            p.many(found);
+        if (p.one) p.one(found.front());
+        else p.many(found);
     }
 }
 
 const char* ContentVisitor::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Currency: return "currency";
-        case Kind::Module: return "module";
-        case Kind::Box: return "box";
-        case Kind::Perk: return "perk";
-        case Kind::Ship: return "ship";
-        case Kind::Reward: return "reward";
+        case Kind::Currency:
+            return "currency";
+        case Kind::Module:
+            return "module";
+        case Kind::Box:
+            return "box";
+        case Kind::Perk:
+            return "perk";
+        case Kind::Ship:
+            return "ship";
+        case Kind::Reward:
+            return "reward";
     }
     return "definition";
 }

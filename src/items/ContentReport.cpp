@@ -20,4 +20,6 @@ bool ContentReport::Has(const std::string& file, const std::string& field) const
     return false;
 }
 
-bool ContentReport::Contains(const std::string& fragment) const { return Text().find(fragment) != std::string::npos; }
+bool ContentReport::Contains(const std::string& fragment) const {
+    return Text().find(fragment) != std::string::npos;
+}

@@ -64,7 +64,9 @@ ItemInfo& CoreItemController::StockRecord(const std::string& id) {
     return stock.back();
 }
 
-void CoreItemController::AddItem(const ItemRef& item, bool isReward) { AddItems({item}, isReward); }
+void CoreItemController::AddItem(const ItemRef& item, bool isReward) {
+    AddItems({item}, isReward);
+}
 
 void CoreItemController::AddItems(const std::vector<ItemRef>& list, bool isReward) {
     std::vector<ItemInfo>* stock = PlayerStock();
@@ -75,7 +77,8 @@ void CoreItemController::AddItems(const std::vector<ItemRef>& list, bool isRewar
             if (item->IsStack()) {
                 ItemInfo& rec = StockRecord(info.id);
                 // A reward that would overflow a balance saturates instead of wrapping.
-                rec.count = isReward ? CheckedMath::Add(rec.count, info.count) : CheckedMath::Sub(rec.count, info.count);
+                rec.count =
+                    isReward ? CheckedMath::Add(rec.count, info.count) : CheckedMath::Sub(rec.count, info.count);
             } else if (isReward) {
                 int n = info.count == 0 ? 1 : info.count;
                 if (n > kMaxPiecesPerGrant) {

@@ -37,7 +37,8 @@ public:
     template <class T>
     std::vector<Handle<T>> GetItemsOf(const std::vector<ItemInfo>& info) {
         std::vector<Handle<T>> out;
-        for (const ItemRef& r : MakeItems(info, [](IItem* i) { return dynamic_cast<T*>(i->ItemComponent()) != nullptr; }))
+        for (const ItemRef& r :
+             MakeItems(info, [](IItem* i) { return dynamic_cast<T*>(i->ItemComponent()) != nullptr; }))
             out.emplace_back(r.As<T>());
         return out;
     }

@@ -26,4 +26,6 @@ void Currency::InitId() {
     descriptionCurrency = ItemText::DescriptionId(currencyInfo.id);
 }
 
-void Currency::GetId() { ItemText::CopyIds(engine(), currencyInfo.id); }
+void Currency::GetId() {
+    ItemText::CopyIds(engine(), currencyInfo.id);
+}

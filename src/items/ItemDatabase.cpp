@@ -10,9 +10,13 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
-ItemDatabase* ItemDatabase::Current() { return current_; }
+ItemDatabase* ItemDatabase::Current() {
+    return current_;
+}
 
-void ItemDatabase::Awake() { current_ = this; }
+void ItemDatabase::Awake() {
+    current_ = this;
+}
 
 void ItemDatabase::OnDestroy() {
     if (current_ == this) current_ = nullptr;
@@ -161,7 +165,9 @@ std::vector<ItemInfo> ItemDatabase::GetPlayerIsShowItems(bool isShow) {
     return out;
 }
 
-std::vector<ItemRef> ItemDatabase::GetHomeModels() { return GetItems(GetPlayerIsShowItems(true)); }
+std::vector<ItemRef> ItemDatabase::GetHomeModels() {
+    return GetItems(GetPlayerIsShowItems(true));
+}
 
 void ItemDatabase::SetModule(std::vector<ItemInfo> list) {
     Player* p = PlayerRecord();
@@ -224,7 +230,8 @@ void ItemDatabase::SetZeroCurrency(TypeCurrencies typeCurrency) {
 void ItemDatabase::ConvertCurrency(float coff) {
     ItemInfo* internal = GetPlayerCurrencyInfo(TypeCurrencies::Internal);
     const int gained = internal ? CheckedMath::Trunc(static_cast<float>(internal->count) * coff) : 0;
-    if (ItemInfo* common = GetPlayerCurrencyInfo(TypeCurrencies::Common)) common->count = CheckedMath::Add(common->count, gained);
+    if (ItemInfo* common = GetPlayerCurrencyInfo(TypeCurrencies::Common))
+        common->count = CheckedMath::Add(common->count, gained);
     // Look the run balance up again: creating the money record may have moved the stock.
     if (ItemInfo* rec = GetPlayerCurrencyInfo(TypeCurrencies::Internal)) rec->count = 0;
     SavePlayerStock();
@@ -259,7 +266,9 @@ void ItemDatabase::SetStandartWeaponDange() {
     if (runHold.save) runHold.save();
 }
 
-ItemInfo ItemDatabase::GetStadartInfoModule() const { return stadartModule ? stadartModule->moduleInfo : ItemInfo{}; }
+ItemInfo ItemDatabase::GetStadartInfoModule() const {
+    return stadartModule ? stadartModule->moduleInfo : ItemInfo{};
+}
 
 std::vector<PerkItem*> ItemDatabase::GetPerks(const std::vector<PerkInfo>& perks) const {
     std::vector<PerkItem*> out;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ShipInfo.h"
-#include "items/CoreItemController.h"
 #include "items/Box.h"
+#include "items/CoreItemController.h"
 #include "items/Currency.h"
 #include "items/Module.h"
 #include "items/PerkItem.h"

@@ -11,7 +11,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
-void Module::Start() { StartCoroutine(UpdateTimers()); }
+void Module::Start() {
+    StartCoroutine(UpdateTimers());
+}
 
 std::vector<ItemRef> Module::GetCostUpdate() {
     std::vector<ItemRef> cost;
@@ -39,7 +41,9 @@ std::vector<ItemRef> Module::GetCostUpdate() {
     return cost;
 }
 
-std::string Module::GetStringValue(bool) { return ItemText::Get(nameModule); }
+std::string Module::GetStringValue(bool) {
+    return ItemText::Get(nameModule);
+}
 
 int Module::GetMaxCase() const {
     const float v = std::floor(caseMax.GetStat(moduleInfo.level));
@@ -67,14 +71,14 @@ void Module::InitId() {
     descriptionModule = ItemText::DescriptionId(moduleInfo.id);
 }
 
-void Module::GetId() { ItemText::CopyIds(engine(), moduleInfo.id); }
+void Module::GetId() {
+    ItemText::CopyIds(engine(), moduleInfo.id);
+}
 
 void Module::TickTimers(float deltaTime) {
     if (isReloading) {
-        if (timeReloading > 0)
-            timeReloading -= deltaTime;
-        else
-            isReloading = false;
+        if (timeReloading > 0) timeReloading -= deltaTime;
+        else isReloading = false;
     }
     if (caseAmmo <= 0) {
         // The magazine refills at once; the reload time runs down once firing sets isReloading.

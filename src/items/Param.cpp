@@ -25,8 +25,8 @@ float Param::GetStat(int level) const {
     // Durability and damage grow with the square of the level, everything else linearly. The
     // square is taken in integers (as the balance tables were computed) and only then made a
     // float; a 64-bit product keeps absurd levels from wrapping before the conversion.
-    const bool squared = statName == StatName::Damage || statName == StatName::Shield ||
-                         statName == StatName::Armor || statName == StatName::Hull;
+    const bool squared = statName == StatName::Damage || statName == StatName::Shield || statName == StatName::Armor ||
+                         statName == StatName::Hull;
     const int64_t f = squared ? static_cast<int64_t>(level) * level : level;
     const float factor = static_cast<float>(f);
     // Every step is rounded to single precision in this exact order (separate statements, no

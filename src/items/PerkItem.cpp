@@ -17,4 +17,6 @@ void PerkItem::InitId() {
     descriptionPerk = ItemText::DescriptionId(perkInfo.id);
 }
 
-void PerkItem::GetId() { ItemText::CopyIds(engine(), perkInfo.id); }
+void PerkItem::GetId() {
+    ItemText::CopyIds(engine(), perkInfo.id);
+}

@@ -89,7 +89,9 @@ int PlayerManager::Need(int level) const {
     return static_cast<int>(v);
 }
 
-int PlayerManager::GetMaxExpToNext() const { return player ? Need(player->level) : Need(1); }
+int PlayerManager::GetMaxExpToNext() const {
+    return player ? Need(player->level) : Need(1);
+}
 
 void PlayerManager::CheakExp(ItemInfo& itemInfo) {
     if (!player) return;
@@ -115,8 +117,6 @@ void PlayerManager::StartPack() {
     for (auto t : {ItemDatabase::TypeCurrencies::Common, ItemDatabase::TypeCurrencies::Donat,
                    ItemDatabase::TypeCurrencies::Internal, ItemDatabase::TypeCurrencies::Exp})
         if (ItemRef c = itemDatabase->GetNewCurrency(t, 5000)) pack.push_back(c);
-    if (openRewardWindow)
-        openRewardWindow(pack);
-    else
-        itemDatabase->AddItems(pack, true);
+    if (openRewardWindow) openRewardWindow(pack);
+    else itemDatabase->AddItems(pack, true);
 }

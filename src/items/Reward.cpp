@@ -63,7 +63,9 @@ void Reward::Fields(FieldVisitor& v) {
     v.Float("dropCoof", dropCoof, 0.0f, 1000.0f);
 }
 
-ItemDatabase* Reward::Database() const { return itemDatabase ? itemDatabase.Get() : ItemDatabase::Current(); }
+ItemDatabase* Reward::Database() const {
+    return itemDatabase ? itemDatabase.Get() : ItemDatabase::Current();
+}
 
 namespace {
 int FloorToInt(float v) {
@@ -135,8 +137,7 @@ void Reward::GetReward() {
             const Kind kind = kinds[random.Range(0, static_cast<int>(kinds.size()))];
             if (kind == Kind::Modules)
                 walk(moduleCandidates, [&](const RewardBox& g) { return g.GetDropModules(*db, random); });
-            else
-                walk(boxCandidates, [&](const BoxDrop& g) { return g.GetDropBoxes(*db, random); });
+            else walk(boxCandidates, [&](const BoxDrop& g) { return g.GetDropBoxes(*db, random); });
         }
     }
     ActionReward();

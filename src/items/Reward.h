@@ -10,8 +10,6 @@
 #include "items/RewardBox.h"
 #include "platform/Component.h"
 
-
-
 namespace Talvenor {
 
 class Reward : public Component {

@@ -8,8 +8,8 @@
 #include "items/ItemText.h"
 #include "items/PassiveModule.h"
 #include "items/Weapon.h"
-#include "platform/Transform.h"
 #include "platform/Engine.h"
+#include "platform/Transform.h"
 
 void Ship::SetShipId(int n) {
     number = n;
@@ -63,7 +63,9 @@ void Ship::InitId() {
     descriptionShip = ItemText::DescriptionId(shipInfo.id);
 }
 
-void Ship::GetId() { ItemText::CopyIds(engine(), shipInfo.id); }
+void Ship::GetId() {
+    ItemText::CopyIds(engine(), shipInfo.id);
+}
 
 IHpSystem* Ship::Hp() {
     if (auto* hp = dynamic_cast<IHpSystem*>(hpSystem.Get())) return hp;
@@ -73,7 +75,8 @@ IHpSystem* Ship::Hp() {
     return nullptr;
 }
 
-void Ship::InitModules(const std::vector<Handle<Module>>& usedModules, const std::vector<Handle<Module>>& noUsedModules) {
+void Ship::InitModules(const std::vector<Handle<Module>>& usedModules,
+                       const std::vector<Handle<Module>>& noUsedModules) {
     Transform* mount = !cellModules.empty() ? cellModules[0].Get() : nullptr;
     for (const auto& m : usedModules) {
         if (!m) continue;
@@ -135,19 +138,44 @@ void Ship::InitAddParams() {
     for (const Param& p : allModulesParam) {
         const float v = p.statCount;
         switch (p.statName) {
-            case Param::StatName::Damage: weapons([&](Weapon& w) { w.damage.statCount += w.damage.statCount * v / 100; }); break;
-            case Param::StatName::Shield: if (hp) layer(hp->ShieldMax(), v, 0); break;
-            case Param::StatName::Armor: if (hp) layer(hp->ArmorMax(), v, 1); break;
-            case Param::StatName::Hull: if (hp) layer(hp->HullMax(), v, 2); break;
-            case Param::StatName::CritRate: weapons([&](Weapon& w) { w.critRate.statCount += v; }); break;
-            case Param::StatName::CritDamage: weapons([&](Weapon& w) { w.critDamage.statCount += v; }); break;
-            case Param::StatName::ShieldRegen: if (hp) hp->ShieldRegen() += v; break;
-            case Param::StatName::ArmorRegen: if (hp) hp->ArmorRegen() += v; break;
-            case Param::StatName::ShieldDef: if (hp) hp->ShieldRes() += v; break;
-            case Param::StatName::ArmorDef: if (hp) hp->ArmorRes() += v; break;
-            case Param::StatName::HullDef: if (hp) hp->HullRes() += v; break;
-            case Param::StatName::AllDef: if (hp) hp->AllRes() += v; break;
-            default: break;  // magazine and timing stats are not ship-wide
+            case Param::StatName::Damage:
+                weapons([&](Weapon& w) { w.damage.statCount += w.damage.statCount * v / 100; });
+                break;
+            case Param::StatName::Shield:
+                if (hp) layer(hp->ShieldMax(), v, 0);
+                break;
+            case Param::StatName::Armor:
+                if (hp) layer(hp->ArmorMax(), v, 1);
+                break;
+            case Param::StatName::Hull:
+                if (hp) layer(hp->HullMax(), v, 2);
+                break;
+            case Param::StatName::CritRate:
+                weapons([&](Weapon& w) { w.critRate.statCount += v; });
+                break;
+            case Param::StatName::CritDamage:
+                weapons([&](Weapon& w) { w.critDamage.statCount += v; });
+                break;
+            case Param::StatName::ShieldRegen:
+                if (hp) hp->ShieldRegen() += v;
+                break;
+            case Param::StatName::ArmorRegen:
+                if (hp) hp->ArmorRegen() += v;
+                break;
+            case Param::StatName::ShieldDef:
+                if (hp) hp->ShieldRes() += v;
+                break;
+            case Param::StatName::ArmorDef:
+                if (hp) hp->ArmorRes() += v;
+                break;
+            case Param::StatName::HullDef:
+                if (hp) hp->HullRes() += v;
+                break;
+            case Param::StatName::AllDef:
+                if (hp) hp->AllRes() += v;
+                break;
+            default:
+                break;  // magazine and timing stats are not ship-wide
         }
     }
 }

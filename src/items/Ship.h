@@ -8,12 +8,12 @@
 #include "core/ShipInfo.h"
 #include "items/Currency.h"
 #include "items/HpStats.h"
-#include "items/Module.h"
-#include "platform/GameObject.h"
 #include "items/IControllerID.h"
 #include "items/ILevelSystem.h"
+#include "items/Module.h"
 #include "items/RarityItem.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 class IHpSystem;
 

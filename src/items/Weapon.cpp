@@ -143,8 +143,7 @@ glm::vec3 Weapon::LeadPoint(const glm::vec3& targetPos, const glm::vec3& targetF
 void Weapon::AimPoint(Transform& point) {
     if (lastTargetPos != glm::vec3(0.0f) && target)
         point.LookAt(LeadPoint(lastTargetPos, target->Forward(), bulletForce, EnemyDistance(), EnemySpeed()));
-    else
-        point.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    else point.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void Weapon::PlayShotSound() {

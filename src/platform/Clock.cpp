@@ -32,7 +32,9 @@ Civil CivilFromDays(int64_t z) {
     return {y + (m <= 2), m, d};
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 const int64_t kDay0 = DaysFromCivil(1, 1, 1);
 }  // namespace
@@ -43,9 +45,8 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 }
 
 bool DateTime::IsValidCivil(int year, int month, int day, int hour, int minute, int second) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
-           second >= 0 && second < 60;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+           hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
 int DateTime::DaysInMonth(int year, int month) {
@@ -55,14 +56,28 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-static Civil CivilOf(int64_t seconds) { return CivilFromDays(FloorDiv(seconds, 86400) + kDay0); }
+static Civil CivilOf(int64_t seconds) {
+    return CivilFromDays(FloorDiv(seconds, 86400) + kDay0);
+}
 
-int DateTime::Year() const { return static_cast<int>(CivilOf(seconds).y); }
-int DateTime::Month() const { return static_cast<int>(CivilOf(seconds).m); }
-int DateTime::Day() const { return static_cast<int>(CivilOf(seconds).d); }
-int DateTime::Hour() const { return static_cast<int>((seconds - FloorDiv(seconds, 86400) * 86400) / 3600); }
-int DateTime::Minute() const { return static_cast<int>((seconds - FloorDiv(seconds, 3600) * 3600) / 60); }
-int DateTime::Second() const { return static_cast<int>(seconds - FloorDiv(seconds, 60) * 60); }
+int DateTime::Year() const {
+    return static_cast<int>(CivilOf(seconds).y);
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilOf(seconds).m);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilOf(seconds).d);
+}
+int DateTime::Hour() const {
+    return static_cast<int>((seconds - FloorDiv(seconds, 86400) * 86400) / 3600);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((seconds - FloorDiv(seconds, 3600) * 3600) / 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(seconds - FloorDiv(seconds, 60) * 60);
+}
 int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     int64_t days = FloorDiv(seconds, 86400);
@@ -72,7 +87,9 @@ int DateTime::DayOfYear() const {
     Civil c = CivilOf(seconds);
     return static_cast<int>(FloorDiv(seconds, 86400) + kDay0 - DaysFromCivil(c.y, 1, 1)) + 1;
 }
-DateTime DateTime::Date() const { return {FloorDiv(seconds, 86400) * 86400}; }
+DateTime DateTime::Date() const {
+    return {FloorDiv(seconds, 86400) * 86400};
+}
 
 DateTime DateTime::AddMonths(int months) const {
     Civil c = CivilOf(seconds);
@@ -86,8 +103,7 @@ DateTime DateTime::AddMonths(int months) const {
 
 std::string DateTime::ToIsoString() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                  Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
     return buf;
 }
 

@@ -6,9 +6,15 @@
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-Engine& Component::engine() const { return gameObject_->engine(); }
-Scene* Component::scene() const { return gameObject_ ? gameObject_->scene : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
+Scene* Component::scene() const {
+    return gameObject_ ? gameObject_->scene : nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();

@@ -4,8 +4,8 @@
 // update, Update each frame, FixedUpdate each physics step, LateUpdate after the frame's updates,
 // OnDestroy when it is removed. Frame routines started on a component end with it.
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Object.h"
@@ -83,17 +83,19 @@ private:
 };
 
 // Declares the copy and type-name hooks of a concrete component class.
-#define NW_COMPONENT(Class)                                                         \
-public:                                                                             \
-    std::unique_ptr<Component> CloneComponent() const override {                    \
-        return std::make_unique<Class>(*this);                                      \
-    }                                                                               \
-    const char* TypeName() const override { return #Class; }                        \
-    unsigned FrameHooks() const override {                                          \
-        using Plain = void (Component::*)();                                        \
-        return (std::is_same_v<decltype(&Class::FixedUpdate), Plain> ? 0u : 1u) |   \
-               (std::is_same_v<decltype(&Class::Update), Plain> ? 0u : 2u) |        \
-               (std::is_same_v<decltype(&Class::LateUpdate), Plain> ? 0u : 4u);     \
-    }                                                                               \
-                                                                                    \
+#define NW_COMPONENT(Class)                                                       \
+public:                                                                           \
+    std::unique_ptr<Component> CloneComponent() const override {                  \
+        return std::make_unique<Class>(*this);                                    \
+    }                                                                             \
+    const char* TypeName() const override {                                       \
+        return #Class;                                                            \
+    }                                                                             \
+    unsigned FrameHooks() const override {                                        \
+        using Plain = void (Component::*)();                                      \
+        return (std::is_same_v<decltype(&Class::FixedUpdate), Plain> ? 0u : 1u) | \
+               (std::is_same_v<decltype(&Class::Update), Plain> ? 0u : 2u) |      \
+               (std::is_same_v<decltype(&Class::LateUpdate), Plain> ? 0u : 4u);   \
+    }                                                                             \
+                                                                                  \
 private:

@@ -60,7 +60,8 @@ void Engine::CallSafely(Component& c, void (Component::*hook)(), const char* wha
     try {
         (c.*hook)();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + c.TypeName() + " on '" + c.gameObject()->name + "' failed: " + e.what());
+        Log::Error(std::string(what) + " of " + c.TypeName() + " on '" + c.gameObject()->name +
+                   "' failed: " + e.what());
     } catch (...) {
         Log::Error(std::string(what) + " of " + c.TypeName() + " failed");
     }
@@ -128,7 +129,8 @@ void Engine::Step(float dt) {
         time.inFixedStep = true;
         time.time = time.fixedTime;
         time.deltaTime = time.fixedDeltaTime;
-        ForEachBehaviour(fixedUpdaters_, [this](Component& c) { CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); });
+        ForEachBehaviour(fixedUpdaters_,
+                         [this](Component& c) { CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(time.fixedDeltaTime);
         ++time.fixedStepCount;
         routines.ResumeFixedStep();
@@ -292,7 +294,9 @@ Physics& Engine::physics() {
     return *physics_;
 }
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+}
 void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }

@@ -8,8 +8,8 @@
 //   destruction -> scene activation -> input transitions cleared.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>

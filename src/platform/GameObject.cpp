@@ -10,7 +10,9 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-Engine& GameObject::engine() const { return scene->engine(); }
+Engine& GameObject::engine() const {
+    return scene->engine();
+}
 
 bool GameObject::activeInHierarchy() const {
     if (!transform_) return activeSelf_;

@@ -109,7 +109,9 @@ void Input::MouseUp(int button, glm::vec2 position) {
     if (mouseActsAsTouch && button == 0) EndTouch(kMouseFingerId, position);
 }
 
-void Input::ConfigureAxis(const std::string& name, AxisConfig config) { axes_[name] = std::move(config); }
+void Input::ConfigureAxis(const std::string& name, AxisConfig config) {
+    axes_[name] = std::move(config);
+}
 
 void Input::RemoveAxis(const std::string& name) {
     axes_.erase(name);
@@ -122,9 +124,12 @@ std::optional<float> Input::TryGetAxis(const std::string& name) const {
     if (auto d = driven_.find(name); d != driven_.end()) return d->second;
     const AxisConfig& c = it->second;
     switch (c.source) {
-        case AxisConfig::Source::MouseX: return mouseDelta_.x * c.sensitivity;
-        case AxisConfig::Source::MouseY: return mouseDelta_.y * c.sensitivity;
-        case AxisConfig::Source::Keys: break;
+        case AxisConfig::Source::MouseX:
+            return mouseDelta_.x * c.sensitivity;
+        case AxisConfig::Source::MouseY:
+            return mouseDelta_.y * c.sensitivity;
+        case AxisConfig::Source::Keys:
+            break;
     }
     auto on = [&](const std::string& k) { return !k.empty() && GetKey(k); };
     float v = 0;

@@ -9,17 +9,26 @@ bool g_consoleEnabled = true;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c = g_capture; c; c = c->previous_) c->lines_.push_back({level, std::string(text)});
@@ -28,17 +37,25 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
-void Log::SetConsoleEnabled(bool enabled) { g_consoleEnabled = enabled; }
+void Log::SetConsoleLevel(LogLevel level) {
+    g_consoleLevel = level;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    g_consoleEnabled = enabled;
+}
 
-LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }
+LogCapture::LogCapture() : previous_(g_capture) {
+    g_capture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures are scoped, so the innermost one is always the one being removed.
     g_capture = previous_;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t LogCapture::Count(std::string_view fragment) const {
     size_t n = 0;

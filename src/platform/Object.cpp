@@ -1,6 +1,8 @@
 #include "platform/Object.h"
 
-CloneContext::CloneContext() : previous_(active_) { active_ = this; }
+CloneContext::CloneContext() : previous_(active_) {
+    active_ = this;
+}
 
 CloneContext::~CloneContext() {
     if (!finished_) active_ = previous_;

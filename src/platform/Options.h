@@ -12,12 +12,12 @@ struct Options {
     std::optional<uint64_t> seed;
     int frames = -1;  // quit after this many frames; -1 runs until the game quits
     std::string script;
-    std::string scene;  // start in this scene instead of the preload scene
+    std::string scene;       // start in this scene instead of the preload scene
     std::string screenshot;  // write the last frame to this PNG file
     float frameStep = 1.0f / 60.0f;
     bool validateContent = false;  // check every content file and exit
     bool listContent = false;      // print the catalog, one JSON object per line, and exit
-    bool bot = false;  // the sandbox's ship is flown by the bot
+    bool bot = false;              // the sandbox's ship is flown by the bot
     bool help = false;
     bool version = false;
 };

@@ -11,7 +11,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {

@@ -62,7 +62,9 @@ std::optional<std::string> Resources::LoadText(const std::string& path) const {
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool Resources::Exists(const std::string& path) const { return Resolve(path).has_value(); }
+bool Resources::Exists(const std::string& path) const {
+    return Resolve(path).has_value();
+}
 
 std::vector<std::string> Resources::List(const std::string& folder) const {
     std::vector<std::string> out;

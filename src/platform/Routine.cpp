@@ -32,7 +32,9 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-static RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
+static RoutineState& StateOf(Routine::Handle h) {
+    return *h.promise().state;
+}
 
 void RoutineHandle::await_suspend(Routine::Handle h) {
     RoutineState& s = StateOf(h);
@@ -68,7 +70,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
     s.condition = std::move(condition);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 void RoutineScheduler::SetWait(RoutineState& s, WaitKind kind) {
     s.wait = kind;
@@ -76,9 +80,15 @@ void RoutineScheduler::SetWait(RoutineState& s, WaitKind kind) {
     if (kind != WaitKind::OtherRoutine) s.other.reset();
     // A wait never ends in the pass during which it began.
     switch (kind) {
-        case WaitKind::FixedStep: s.registeredPass = fixedPass_; break;
-        case WaitKind::EndOfFrame: s.registeredPass = endPass_; break;
-        default: s.registeredPass = framePass_; break;
+        case WaitKind::FixedStep:
+            s.registeredPass = fixedPass_;
+            break;
+        case WaitKind::EndOfFrame:
+            s.registeredPass = endPass_;
+            break;
+        default:
+            s.registeredPass = framePass_;
+            break;
     }
 }
 
@@ -189,12 +199,18 @@ void RoutineScheduler::ResumeFrame() {
     const Time& t = time_;
     Pass(pass, [&t](RoutineState& s) {
         switch (s.wait) {
-            case WaitKind::Frame: return true;
-            case WaitKind::ScaledSeconds: return t.time >= s.until;
-            case WaitKind::RealSeconds: return t.unscaledTime >= s.until;
-            case WaitKind::Condition: return !s.condition || s.condition();
-            case WaitKind::OtherRoutine: return !s.other || s.other->done;
-            default: return false;
+            case WaitKind::Frame:
+                return true;
+            case WaitKind::ScaledSeconds:
+                return t.time >= s.until;
+            case WaitKind::RealSeconds:
+                return t.unscaledTime >= s.until;
+            case WaitKind::Condition:
+                return !s.condition || s.condition();
+            case WaitKind::OtherRoutine:
+                return !s.other || s.other->done;
+            default:
+                return false;
         }
     });
 }

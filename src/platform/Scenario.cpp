@@ -69,7 +69,8 @@ ScenarioRunner::ScenarioRunner() {
             return StepOutcome::WaitFor([this, &e, check] { return !Check(e, check).has_value(); }, timeout,
                                         Join(check, 0));
         }
-        return StepOutcome::Failed("use: wait frames N | wait seconds S | wait realseconds S | wait until ASSERTION [timeout S]");
+        return StepOutcome::Failed(
+            "use: wait frames N | wait seconds S | wait realseconds S | wait until ASSERTION [timeout S]");
     });
     AddCommand("key", [](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() != 3) return StepOutcome::Failed("use: key press|release|tap NAME");
@@ -231,7 +232,8 @@ std::optional<std::vector<ScenarioStep>> ScenarioRunner::Parse(const std::string
             return std::nullopt;
         }
         if ((*words)[0] == "assert" && (words->size() < 2 || !assertions_.count((*words)[1]))) {
-            error = "line " + std::to_string(n) + ": unknown assertion '" + (words->size() > 1 ? (*words)[1] : "") + "'";
+            error =
+                "line " + std::to_string(n) + ": unknown assertion '" + (words->size() > 1 ? (*words)[1] : "") + "'";
             return std::nullopt;
         }
         steps.push_back({n, line, *words});
@@ -250,13 +252,15 @@ ScenarioResult ScenarioRunner::Run(Engine& engine, const std::string& text, cons
         };
         StepOutcome o = commands_[step.words[0]](engine, step.words);
         if (o.kind == StepOutcome::Kind::Fail) return fail(o.error);
-        if (o.kind == StepOutcome::Kind::End) return {true, fileName + ": passed (ended at line " + std::to_string(step.line) + ")"};
+        if (o.kind == StepOutcome::Kind::End)
+            return {true, fileName + ": passed (ended at line " + std::to_string(step.line) + ")"};
         if (o.kind == StepOutcome::Kind::Wait) {
             const double limit = engine.time.unscaledTime + o.timeoutSeconds;
             while (!o.until()) {
                 if (engine.QuitRequested()) return fail("the game quit while waiting for " + o.waitingFor);
                 if (engine.time.unscaledTime > limit)
-                    return fail("timed out after " + std::to_string(o.timeoutSeconds) + " s waiting for " + o.waitingFor);
+                    return fail("timed out after " + std::to_string(o.timeoutSeconds) + " s waiting for " +
+                                o.waitingFor);
                 engine.Step();
             }
         }

@@ -9,7 +9,9 @@
 Scene::Scene(Engine& engine, std::string name, int buildIndex, bool inert)
     : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex), inert_(inert) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
     if (parent && parent->gameObject()->scene != this) return parent->gameObject()->scene->CreateObject(name, parent);
@@ -32,7 +34,9 @@ void Scene::AddRoot(Transform* t) {
     if (std::find(roots_.begin(), roots_.end(), t) == roots_.end()) roots_.push_back(t);
 }
 
-void Scene::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
+void Scene::RemoveRoot(Transform* t) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
+}
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* go) {
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {

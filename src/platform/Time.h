@@ -4,10 +4,10 @@
 #include <cstdint>
 
 struct Time {
-    double time = 0;           // scaled seconds since start (fixed time during a physics step)
-    double unscaledTime = 0;   // seconds since start regardless of the time scale
-    double fixedTime = 0;      // scaled time of the last physics step
-    float deltaTime = 0;       // scaled duration of this frame (fixedDeltaTime during a step)
+    double time = 0;          // scaled seconds since start (fixed time during a physics step)
+    double unscaledTime = 0;  // seconds since start regardless of the time scale
+    double fixedTime = 0;     // scaled time of the last physics step
+    float deltaTime = 0;      // scaled duration of this frame (fixedDeltaTime during a step)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;

@@ -18,8 +18,7 @@ glm::quat EulerToQuat(const glm::vec3& d) {
 glm::vec3 QuatToEuler(const glm::quat& q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     // m[column][row]; the rotation is Ry * Rx * Rz.
-    const float m12 = m[2][1], m02 = m[2][0], m22 = m[2][2], m10 = m[0][1], m11 = m[1][1], m20 = m[0][2],
-                m00 = m[0][0];
+    const float m12 = m[2][1], m02 = m[2][0], m22 = m[2][2], m10 = m[0][1], m11 = m[1][1], m20 = m[0][2], m00 = m[0][0];
     float x, y, z;
     const float sx = std::clamp(-m12, -1.0f, 1.0f);
     x = std::asin(sx);
@@ -66,7 +65,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::GetPosition() const {
     return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
@@ -84,11 +85,19 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->GetRotation()) * world) : world;
 }
 
-glm::vec3 Transform::GetLossyScale() const { return parent_ ? parent_->GetLossyScale() * localScale : localScale; }
+glm::vec3 Transform::GetLossyScale() const {
+    return parent_ ? parent_->GetLossyScale() * localScale : localScale;
+}
 
-glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return GetRotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return GetRotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return GetRotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
     glm::vec3 d = target - GetPosition();
@@ -96,7 +105,9 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
     SetRotation(LookRotation(d, up));
 }
 
-void Transform::LookAt(const Transform& target, const glm::vec3& up) { LookAt(target.GetPosition(), up); }
+void Transform::LookAt(const Transform& target, const glm::vec3& up) {
+    LookAt(target.GetPosition(), up);
+}
 
 void Transform::Rotate(const glm::vec3& degrees, bool world) {
     glm::quat q = EulerToQuat(degrees);
@@ -123,7 +134,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return GetRotation() * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return GetRotation() * d;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
     return glm::inverse(GetRotation()) * d;
 }
@@ -153,8 +166,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         glm::vec3 ps = parent_ ? parent_->GetLossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                               ps.z != 0 ? ws.z / ps.z : ws.z);
+        localScale =
+            glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
     }
     if (gameObject()) gameObject()->OnHierarchyChanged();
 }

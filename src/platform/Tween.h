@@ -22,16 +22,36 @@ class Random;
 enum class Ease {
     Unset,
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 constexpr Ease kDefaultEase = Ease::OutQuad;
 // The eased position for t in [0, 1]; exactly 0 at 0 and 1 at 1 for every ease.
@@ -237,9 +257,8 @@ public:
     // Shakes a vector value around its reading at the start: `vibrato` moves per second, each
     // deviating up to `randomness` degrees from the reverse of the last, fading out when asked,
     // and ending exactly where it began.
-    TweenHandle Shake(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
-                      float duration, glm::vec3 strength, int vibrato = 10, float randomness = 90,
-                      bool fadeOut = true);
+    TweenHandle Shake(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, float duration,
+                      glm::vec3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
 
     SequenceHandle Sequence();
 

@@ -76,8 +76,8 @@ GameObject* BattleContent::ShieldBubble() {
     shield_ = engine_.CreateTemplate("ShieldBubble");
     auto* mr = shield_->AddComponent<MeshRenderer>();
     mr->mesh = "Primitives/Sphere";
-    mr->sharedMaterial = std::make_shared<Material>("ShieldBubble", Material::Shader::Shield,
-                                                    glm::vec4(0.35f, 0.75f, 1.0f, 1.0f));
+    mr->sharedMaterial =
+        std::make_shared<Material>("ShieldBubble", Material::Shader::Shield, glm::vec4(0.35f, 0.75f, 1.0f, 1.0f));
     auto* system = shield_->AddComponent<ShieldSystem>();
     system->targetRenderer = mr;
     system->minFill = 0;

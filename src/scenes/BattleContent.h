@@ -16,7 +16,7 @@ class GameObject;
 class Ship;
 
 class BattleContent {
-  public:
+public:
     explicit BattleContent(Engine& engine);
 
     // The enemy ship template of that id, or nullptr (reported in `report`).
@@ -32,7 +32,7 @@ class BattleContent {
     const ContentCatalog& catalog() const { return catalog_; }
     ContentReport& report() { return report_; }
 
-  private:
+private:
     Engine& engine_;
     ContentReport report_;
     ContentCatalog catalog_;

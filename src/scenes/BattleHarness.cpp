@@ -117,8 +117,8 @@ std::string SetUp(Engine& engine, const Setup& setup) {
     if (ShipInfo* ship = run->dangeInfo.currentShip ? &*run->dangeInfo.currentShip : nullptr) {
         if (!setup.fit.empty()) ship->activeModules.clear();
         for (const std::string& id : setup.fit) {
-            auto* def = dynamic_cast<IItem*>(
-                engine.Service<BattleContent>().catalog().Find(ContentVisitor::Kind::Module, id));
+            auto* def =
+                dynamic_cast<IItem*>(engine.Service<BattleContent>().catalog().Find(ContentVisitor::Kind::Module, id));
             if (!def) return "no module '" + id + "'";
             ship->activeModules.push_back(def->GetItemInfo());
         }

@@ -55,7 +55,8 @@ Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
 void BindModules(ModuleButtonsUI& buttons, const std::vector<Handle<Module>>& modules) {
     for (const auto& m : modules)
         if (auto* w = dynamic_cast<Weapon*>(m.Get()))
-            if (w->iconModule.empty()) w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
+            if (w->iconModule.empty())
+                w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
     buttons.Init(modules);
 }
 }  // namespace BattleHud

@@ -15,9 +15,9 @@ class RectTransform;
 
 namespace BattleHud {
 struct Parts {
-    Joystick* stick = nullptr;  // "<canvas>/Joystick"
+    Joystick* stick = nullptr;           // "<canvas>/Joystick"
     ModuleButtonsUI* buttons = nullptr;  // "<canvas>/ModuleButtons/ModuleButton<i>"
-    FightHud* readouts = nullptr;  // "<canvas>/Readouts"; its sources are the scene's to set
+    FightHud* readouts = nullptr;        // "<canvas>/Readouts"; its sources are the scene's to set
 };
 
 // Builds everything under `canvas` (a root canvas of 1280 x 720 units) with `buttonCount` buttons.

@@ -50,7 +50,9 @@ bool ParseGroup(const std::string& word, BattleHarness::Group& g) {
     return true;
 }
 
-GameController* Controller() { return GameController::instance; }
+GameController* Controller() {
+    return GameController::instance;
+}
 
 HpSystem* PlayerHp() {
     GameController* gc = Controller();

@@ -53,7 +53,9 @@ BattleHarness::Setup StandInBattle(const BattleSceneData& data) {
     return s;
 }
 
-glm::quat Euler(const glm::vec3& degrees) { return glm::quat(glm::radians(degrees)); }
+glm::quat Euler(const glm::vec3& degrees) {
+    return glm::quat(glm::radians(degrees));
+}
 
 Transform* Point(Engine& engine, const char* name, const BattleScenePose& pose) {
     GameObject* go = engine.CreateObject(name);
@@ -73,7 +75,7 @@ int SkyIndex(const std::string& name) {
 // and the window closed, ends the program with a summary line.
 class BattleBotFeed : public Component {
     NW_COMPONENT(BattleBotFeed)
-  public:
+public:
     Handle<FlightBot> bot;
     Handle<GameController> controller;
     bool quitAtEnd = false;
@@ -105,7 +107,7 @@ class BattleBotFeed : public Component {
             if (auto* ai = boss->gameObject()->GetComponent<SpaceAI>()) bot->enemies.emplace_back(ai);
     }
 
-  private:
+private:
     // Damage dealt to every enemy seen so far and taken by the player's ship, layers added up.
     struct Seen {
         Handle<GameObject> ship;
@@ -382,7 +384,8 @@ std::vector<std::string> RegisterBattleScenes(Engine& engine, const BattleSceneS
             continue;
         }
         const std::string name = "battle_" + data->name;
-        engine.scenes.Register(index++, name, [d = *data, settings](Engine& e, Scene&) { BuildBattleScene(e, d, settings); });
+        engine.scenes.Register(index++, name,
+                               [d = *data, settings](Engine& e, Scene&) { BuildBattleScene(e, d, settings); });
         names.push_back(name);
     }
     return names;

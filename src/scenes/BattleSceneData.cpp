@@ -48,7 +48,8 @@ std::vector<BattleScenePose> Poses(const Json& root, const char* key) {
     const Json* v = Member(root, key);
     if (!v || !v->is_array() || v->empty()) throw BadField{key, "a list of at least one pose"};
     std::vector<BattleScenePose> out;
-    for (size_t i = 0; i < v->size(); ++i) out.push_back(Pose((*v)[i], std::string(key) + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < v->size(); ++i)
+        out.push_back(Pose((*v)[i], std::string(key) + "[" + std::to_string(i) + "]"));
     return out;
 }
 
@@ -120,8 +121,10 @@ std::optional<BattleSceneData> ParseBattleScene(const std::string& text, const s
                 const std::string where = "standInFight.enemies[" + std::to_string(i) + "].";
                 const Json& g = (*enemies)[i];
                 if (!g.is_object()) throw BadField{where, "an object with enemy and count"};
-                StandInGroup group{String(g, "enemy", where, true), static_cast<int>(Number(g, "count", 0, where, true))};
-                if (group.count < 1 || group.count > 100) throw BadField{where + "count", "a whole number from 1 to 100"};
+                StandInGroup group{String(g, "enemy", where, true),
+                                   static_cast<int>(Number(g, "count", 0, where, true))};
+                if (group.count < 1 || group.count > 100)
+                    throw BadField{where + "count", "a whole number from 1 to 100"};
                 d.standInEnemies.push_back(group);
             }
         }

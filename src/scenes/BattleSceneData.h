@@ -45,5 +45,4 @@ struct BattleSceneData {
 
 // Parses one battle scene file. On a bad file returns nothing and sets `error` to
 // "<source>: <field>: <what was expected>".
-std::optional<BattleSceneData> ParseBattleScene(const std::string& text, const std::string& source,
-                                                std::string& error);
+std::optional<BattleSceneData> ParseBattleScene(const std::string& text, const std::string& source, std::string& error);

@@ -1,8 +1,8 @@
 #include "scenes/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,20 +15,20 @@
 #include "platform/Options.h"
 #include "platform/Scenario.h"
 #include "platform/Storage.h"
-#include "scenes/PreloadScene.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/RenderStatsOverlay.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiScenarioSteps.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
 #include "scenes/DirectStartTexts.h"
 #include "scenes/HomeStandInScene.h"
 #include "scenes/MapStandInScene.h"
+#include "scenes/PreloadScene.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -50,8 +50,7 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
         sandbox.printSummary = options->bot;
         sandbox.quitAtEnd = options->bot && options->headless && options->script.empty();
     }
-    engine.scenes.Register(-1, "sandbox",
-                           [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
+    engine.scenes.Register(-1, "sandbox", [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
     // Battle scenes from their data files, build index 3 onwards.
     BattleSceneSettings battle;
     battle.bot = sandbox.bot;

@@ -33,7 +33,7 @@ constexpr int kMapScene = 2;
 // The controller of the plain home screen.
 class HomeStandIn : public Component {
     NW_COMPONENT(HomeStandIn)
-  public:
+public:
     Handle<Text> pilot;
     Handle<Text> runStatus;
     Handle<Text> lastRun;
@@ -78,8 +78,8 @@ class HomeStandIn : public Component {
         }
         // The outcome of the raid that ended last, until the next one starts.
         if (lastRun) {
-            const bool ended = run && !inProgress && run->battleInfo &&
-                               run->battleInfo->typeBattle == BattleInfo::TypeBattle::Dange;
+            const bool ended =
+                run && !inProgress && run->battleInfo && run->battleInfo->typeBattle == BattleInfo::TypeBattle::Dange;
             lastRun->gameObject()->SetActive(ended);
             if (ended) {
                 const bool won = run->battleInfo->isFinishBattle && run->battleInfo->isWin;
@@ -119,8 +119,7 @@ class HomeStandIn : public Component {
         if (WindowMessage* w = WindowMessage::instance)
             w->OpenMessage(replace, LocalizationManager::GetText("id_error_save_name"),
                            LocalizationManager::GetText("id_error_save_description"), false, {}, false);
-        else
-            replace();
+        else replace();
     }
     void PressSandbox() {
         if (Manager* m = Manager::instance)
@@ -129,13 +128,11 @@ class HomeStandIn : public Component {
     void PressRus() { SetLanguage(LocalizationManager::Language::Rus); }
     void PressEng() { SetLanguage(LocalizationManager::Language::Eng); }
 
-  private:
+private:
     void SetLanguage(LocalizationManager::Language language) {
         Manager* m = Manager::instance;
-        if (m && m->settingsManager)
-            m->settingsManager->SetLanguage(language);
-        else
-            LocalizationManager::ChangeLang(language);
+        if (m && m->settingsManager) m->settingsManager->SetLanguage(language);
+        else LocalizationManager::ChangeLang(language);
         Refresh();
     }
     void GoTo(int scene) {
@@ -163,7 +160,8 @@ void ShipOnShow(Engine& engine) {
         Log::Info("home: no model for " + id);
         return;
     }
-    GameObject* ship = engine.Instantiate(*tpl, glm::vec3(3.6f, -0.4f, 11.0f), glm::quat(glm::radians(glm::vec3(12, 210, 0))));
+    GameObject* ship =
+        engine.Instantiate(*tpl, glm::vec3(3.6f, -0.4f, 11.0f), glm::quat(glm::radians(glm::vec3(12, 210, 0))));
     ship->name = "ShipOnShow";
     Spin(*ship, {0, 9, 0});
     engine.Destroy(tpl);
@@ -211,23 +209,27 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     menu->rectTransform()->pivot = {0.5f, 1};
     home->menu = menu->rectTransform();
     RectTransform* mr = menu->rectTransform();
-    home->runStatus = LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -52}, {440, 64}, "", 24,
-                                 TextAnchor::MiddleCenter, kDim);
-    Button* runButton = MakeButton(ui, mr, "ButtonRun", {0.5f, 1}, {0, -142}, {420, 100}, "id_home_start_run", true, 34);
+    home->runStatus =
+        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -52}, {440, 64}, "", 24, TextAnchor::MiddleCenter, kDim);
+    Button* runButton =
+        MakeButton(ui, mr, "ButtonRun", {0.5f, 1}, {0, -142}, {420, 100}, "id_home_start_run", true, 34);
     home->runCaption = Caption(runButton)->gameObject()->GetComponent<LocalizationText>();
     runButton->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressRun);
     Button* newRun = MakeButton(ui, mr, "ButtonNewRun", {0.5f, 1}, {0, -254}, {420, 84}, "id_home_new_run", false, 28);
     newRun->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressNewRun);
     home->newRun = newRun;
-    Button* sandbox = MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -366}, {420, 84}, "id_home_sandbox", false, 28);
+    Button* sandbox =
+        MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -366}, {420, 84}, "id_home_sandbox", false, 28);
     home->sandbox = sandbox->gameObject()->GetComponent<RectTransform>();
     sandbox->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressSandbox);
 
     // The outcome of the last raid, under the title.
-    home->lastRun = LocalLabel(ui, root, "LastRun", {0, 1}, {340, -196}, {600, 40}, "", 28, TextAnchor::MiddleLeft, kGold);
+    home->lastRun =
+        LocalLabel(ui, root, "LastRun", {0, 1}, {340, -196}, {600, 40}, "", 28, TextAnchor::MiddleLeft, kGold);
 
     // The ship's name under it.
-    LocalLabel(ui, root, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter, kDim);
+    LocalLabel(ui, root, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter,
+               kDim);
     LocalLabel(ui, root, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
                TextAnchor::MiddleCenter, Color::White());
 

@@ -37,20 +37,20 @@ struct StopView {
 // Pulses the current stop's ring.
 class RingPulse : public Component {
     NW_COMPONENT(RingPulse)
-  public:
+public:
     void Update() override {
         t_ += engine().time.deltaTime;
         const float s = 1.0f + 0.08f * std::sin(t_ * 3.0f);
         transform()->localScale = glm::vec3(s, s, 1);
     }
 
-  private:
+private:
     float t_ = 0;
 };
 
 class MapStandIn : public Component {
     NW_COMPONENT(MapStandIn)
-  public:
+public:
     std::vector<StopView> stops;
     Handle<Text> progress;
     Handle<Image> progressBar;
@@ -116,7 +116,8 @@ class MapStandIn : public Component {
             nextCaption->UpdateText();
         }
         if (next)
-            if (auto* img = next->gameObject()->GetComponent<Image>()) img->color = p.bossNext ? Color(1, 0.7f, 0.7f, 1) : Color::White();
+            if (auto* img = next->gameObject()->GetComponent<Image>())
+                img->color = p.bossNext ? Color(1, 0.7f, 0.7f, 1) : Color::White();
         if (currencyInternal && run->itemDatabase) {
             ItemDatabase& db = *run->itemDatabase;
             const auto kind = ItemDatabase::TypeCurrencies::Internal;
@@ -157,7 +158,7 @@ class MapStandIn : public Component {
     }
     void PressReturnHome() { GoTo(kHomeScene); }
 
-  private:
+private:
     static GameInfoManager* Run() {
         Manager* m = Manager::instance;
         return m ? m->gameInfoManager.Get() : nullptr;
@@ -170,8 +171,7 @@ class MapStandIn : public Component {
         if (WindowMessage* w = WindowMessage::instance)
             w->OpenMessage(std::move(action), LocalizationManager::GetText(head), LocalizationManager::GetText(text),
                            false, {}, hold);
-        else
-            action();
+        else action();
     }
     RunRoute::MapState state_ = RunRoute::MapState::NoRun;
     bool leaving_ = false;
@@ -181,13 +181,15 @@ class MapStandIn : public Component {
 void LayerRow(UiBuilder& ui, RectTransform* parent, const std::string& name, float y, const std::string& id,
               Color color, Handle<Image>& bar, Handle<Text>& value) {
     LocalLabel(ui, parent, name + "Label", {0, 1}, {100, y}, {140, 34}, id, 24, TextAnchor::MiddleLeft, color);
-    Image* back = ui.Panel(parent, name + "Back", {0, 1}, {250, y}, {200, 18}, Color(color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 0.9f),
+    Image* back = ui.Panel(parent, name + "Back", {0, 1}, {250, y}, {200, 18},
+                           Color(color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 0.9f),
                            SpriteLibrary::ForUi("Sprites/UI/White"));
     back->raycastTarget = false;
     Image* fill = ui.Bar(parent, name + "Bar", {0, 1}, {250, y}, {200, 18}, color, 1);
     fill->sprite = SpriteLibrary::ForUi("Sprites/UI/White");
     bar = fill;
-    value = ui.Label(parent, name + "Value", {0, 1}, {400, y}, {90, 34}, "", 24, TextAnchor::MiddleRight, Color::White());
+    value =
+        ui.Label(parent, name + "Value", {0, 1}, {400, y}, {90, 34}, "", 24, TextAnchor::MiddleRight, Color::White());
 }
 }  // namespace
 
@@ -282,9 +284,12 @@ void BuildMapStandInScene(Engine& engine, Scene& scene) {
     ui.Panel(win, "Dim", {0.5f, 0.5f}, {0, 0}, {1280, 720}, Color(0.01f, 0.01f, 0.04f, 0.6f));
     Image* wp = Panel(ui, win, "Panel", {0.5f, 0.5f}, {0, 0}, {760, 400});
     RectTransform* wr = wp->rectTransform();
-    LocalLabel(ui, wr, "Head", {0.5f, 0.5f}, {0, 110}, {680, 80}, "id_dange_complite", 52, TextAnchor::MiddleCenter, kGold);
-    map->victoryText = LocalLabel(ui, wr, "Text", {0.5f, 0.5f}, {0, 20}, {680, 80}, "", 28, TextAnchor::MiddleCenter, kText);
-    Button* home = MakeButton(ui, wr, "ButtonHome", {0.5f, 0.5f}, {0, -110}, {380, 100}, "id_map_return_home", true, 32);
+    LocalLabel(ui, wr, "Head", {0.5f, 0.5f}, {0, 110}, {680, 80}, "id_dange_complite", 52, TextAnchor::MiddleCenter,
+               kGold);
+    map->victoryText =
+        LocalLabel(ui, wr, "Text", {0.5f, 0.5f}, {0, 20}, {680, 80}, "", 28, TextAnchor::MiddleCenter, kText);
+    Button* home =
+        MakeButton(ui, wr, "ButtonHome", {0.5f, 0.5f}, {0, -110}, {380, 100}, "id_map_return_home", true, 32);
     home->onClick.Bind<MapStandIn>(map, &MapStandIn::PressReturnHome);
     map->victory = win->gameObject();
     win->gameObject()->SetActive(false);
@@ -297,13 +302,13 @@ namespace {
 // The few seconds between the end of a raid's last battle and the closing of the raid.
 class RaidFinish : public Component {
     NW_COMPONENT(RaidFinish)
-  public:
+public:
     bool isWin = false;
     float showSeconds = 2.5f;
     void Start() override { StartCoroutine(CloseProcess()); }
     bool WantsUpdate() const override { return false; }
 
-  private:
+private:
     Routine CloseProcess() {
         co_await WaitRealSeconds{showSeconds};
         Manager* m = Manager::instance;

@@ -18,20 +18,20 @@ namespace {
 // Turns the camera slowly about the vertical axis, so the starfield drifts behind the screen.
 class BackdropDrift : public Component {
     NW_COMPONENT(BackdropDrift)
-  public:
+public:
     float degreesPerSecond = 1.5f;
     void Update() override {
         angle_ += degreesPerSecond * engine().time.deltaTime;
         transform()->SetEulerAngles({-6.0f + 3.0f * std::sin(angle_ * 0.05f), angle_, 0});
     }
 
-  private:
+private:
     float angle_ = 0;
 };
 
 class ShowSpin : public Component {
     NW_COMPONENT(ShowSpin)
-  public:
+public:
     glm::vec3 degreesPerSecond{0.0f};
     void Update() override { transform()->Rotate(degreesPerSecond * engine().time.deltaTime); }
 };
@@ -93,7 +93,9 @@ Button* MakeButton(UiBuilder& ui, RectTransform* parent, const std::string& name
     return b;
 }
 
-Text* Caption(Button* button) { return button ? button->gameObject()->GetComponentInChildren<Text>(true) : nullptr; }
+Text* Caption(Button* button) {
+    return button ? button->gameObject()->GetComponentInChildren<Text>(true) : nullptr;
+}
 
 std::string Format(std::string pattern, const std::string& a, const std::string& b) {
     for (auto [key, value] : {std::pair<std::string, const std::string*>{"{0}", &a}, {"{1}", &b}})

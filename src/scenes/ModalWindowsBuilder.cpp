@@ -42,8 +42,8 @@ Image* Fill(RectTransform* r, Color c) {
     return img;
 }
 
-Text* Label(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 pos, glm::vec2 size,
-            int fontSize, TextAnchor align, bool isTemplate = false) {
+Text* Label(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 pos, glm::vec2 size, int fontSize,
+            TextAnchor align, bool isTemplate = false) {
     RectTransform* r = At(e, name, parent, {0.5f, 0.5f}, pos, size, isTemplate);
     Text* t = r->gameObject()->AddComponent<Text>();
     t->fontSize = fontSize;
@@ -55,8 +55,7 @@ Text* Label(Engine& e, const std::string& name, RectTransform* parent, glm::vec2
 }
 
 // Four decoration lines across the panel: the top bar stretches, the others slide in.
-std::vector<Handle<RectTransform>> Lines(Engine& e, RectTransform* panel, int count, float width,
-                                         float height) {
+std::vector<Handle<RectTransform>> Lines(Engine& e, RectTransform* panel, int count, float width, float height) {
     std::vector<Handle<RectTransform>> out;
     const float ys[] = {height / 2 - 4, -height / 2 + 4, height / 2 - 70, -height / 2 + 80};
     for (int i = 0; i < count; ++i) {
@@ -93,8 +92,8 @@ W* WindowShell(Engine& e, const std::string& name, RectTransform* canvas, glm::v
     return w;
 }
 
-Button* MakeButton(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 pos,
-                   const std::string& caption, Text** captionOut = nullptr) {
+Button* MakeButton(Engine& e, const std::string& name, RectTransform* parent, glm::vec2 pos, const std::string& caption,
+                   Text** captionOut = nullptr) {
     RectTransform* r = At(e, name, parent, {0.5f, 0.5f}, pos, {260, 72});
     Image* back = Fill(r, kButton);
     Button* b = r->gameObject()->AddComponent<Button>();

@@ -4,19 +4,19 @@
 #include "core/LocalizationText.h"
 #include "core/Manager.h"
 #include "core/ManagerScenes.h"
-#include "core/Preload.h"
 #include "core/MusicManager.h"
+#include "core/Preload.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "items/ContentLoader.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
-#include "platform/audio/SoundLibrary.h"
 #include "platform/Engine.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -114,7 +114,7 @@ void Localize(Text* text, const std::string& id) {
 // profile (which writes the Player file), hides the panel and goes home.
 class NameEntryPanel : public Component {
     NW_COMPONENT(NameEntryPanel)
-  public:
+public:
     Handle<GameObject> ui;
     Handle<InputField> inputName;
     Handle<Button> saveButton;
@@ -142,7 +142,7 @@ class NameEntryPanel : public Component {
         if (manager->managerScenes) manager->managerScenes->LoadScene(1);
     }
 
-  private:
+private:
     bool saved_ = false;
 };
 

@@ -8,7 +8,9 @@ namespace {
 using Status = StarInfo::TypeStatusStar;
 
 // The cell a stage's star sits in; the boss has none (0).
-int CellOf(int stage) { return Stages()[static_cast<size_t>(stage)].boss ? 0 : stage + 1; }
+int CellOf(int stage) {
+    return Stages()[static_cast<size_t>(stage)].boss ? 0 : stage + 1;
+}
 
 StarInfo* OpenStar(DangeInfo& run) {
     for (StarInfo& s : run.infoStars)

@@ -25,7 +25,7 @@ struct Stage {
     std::string nameId;  // text id of the stage's name
     std::string scene;   // battle scene name
     std::vector<Wave> waves;
-    bool boss = false;   // the run's final battle
+    bool boss = false;  // the run's final battle
 };
 
 const std::vector<Stage>& Stages();
@@ -34,9 +34,9 @@ const std::vector<Stage>& Stages();
 enum class MapState { NoRun, InProgress, Victory };
 
 struct Progress {
-    int completed = 0;   // stages won
-    int total = 0;       // stages, the boss included
-    int current = 0;     // index of the stage to play next (total when none is left)
+    int completed = 0;  // stages won
+    int total = 0;      // stages, the boss included
+    int current = 0;    // index of the stage to play next (total when none is left)
     bool bossNext = false;
 };
 

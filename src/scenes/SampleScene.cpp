@@ -27,9 +27,8 @@ public:
             glm::vec3 target = e.random.InsideUnitSphere() * 10.0f;
             float duration = e.random.Range(0.2f, 1.0f);
             Transform* t = transform();
-            TweenHandle tw = e.tweens.To<glm::vec3>([t] { return t->localPosition; },
-                                                    [t](const glm::vec3& v) { t->localPosition = v; }, target,
-                                                    duration);
+            TweenHandle tw = e.tweens.To<glm::vec3>(
+                [t] { return t->localPosition; }, [t](const glm::vec3& v) { t->localPosition = v; }, target, duration);
             tw.SetTarget(gameObject());
             co_await WaitForCompletion(tw);
             ++hops;
@@ -58,7 +57,8 @@ public:
             co_await WaitSeconds{1.0};
             int pick = e.random.Range(0, 5);
             if (GameObject* g = e.Find("Drifter" + std::to_string(pick))) {
-                Log::Info("trace destroy drifter " + std::to_string(pick) + " frame " + std::to_string(e.time.frameCount));
+                Log::Info("trace destroy drifter " + std::to_string(pick) + " frame " +
+                          std::to_string(e.time.frameCount));
                 e.Destroy(g);
             }
         }

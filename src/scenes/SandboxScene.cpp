@@ -10,18 +10,18 @@
 
 #include "battle/BattleTemplates.h"
 #include "battle/CameraFlightFollow.h"
+#include "battle/FightHud.h"
 #include "battle/FireSeam.h"
 #include "battle/FlightBot.h"
 #include "battle/GenerateAsteriodField.h"
 #include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
-#include "battle/TurretLock.h"
 #include "battle/PlayerFlightControl.h"
-#include "battle/FightHud.h"
 #include "battle/SandboxReferee.h"
 #include "battle/ShipCollision.h"
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
+#include "battle/TurretLock.h"
 #include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
@@ -145,7 +145,8 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     if (settings.hud || settings.bot) {
         RectTransform* hud = RectTransform::Create(engine, "HUD", static_cast<Transform*>(nullptr));
         hud->gameObject()->AddComponent<Canvas>();
-        const BattleHud::Parts ui = BattleHud::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
+        const BattleHud::Parts ui =
+            BattleHud::Build(engine, hud, static_cast<int>(std::max<size_t>(3, out.playerWeapons.size())));
         fc->joystick = ui.stick;
         out.buttons = ui.buttons;
         readouts = ui.readouts;
@@ -169,13 +170,14 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         if (!templates[kind]) templates[kind] = BattleTemplates::LoadEnemy(engine, kEnemyIds[kind], catalog, report);
         GameObject* tpl = templates[kind];
         if (!tpl) continue;
-        const glm::vec3 at(static_cast<float>(engine.random.Range(-50, 50)), static_cast<float>(engine.random.Range(-50, 50)),
+        const glm::vec3 at(static_cast<float>(engine.random.Range(-50, 50)),
+                           static_cast<float>(engine.random.Range(-50, 50)),
                            settings.enemyDistance + static_cast<float>(engine.random.Range(-50, 50)));
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
         if (auto* hp = enemy->GetComponent<HpSystem>()) {
             if (!explosions[kind])
-                explosions[kind] = BattleTemplates::ShipExplosion(engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius *
-                                                                              enemy->transform()->localScale.x);
+                explosions[kind] = BattleTemplates::ShipExplosion(
+                    engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius * enemy->transform()->localScale.x);
             hp->explosionEffect = explosions[kind];
         }
         auto* ai = enemy->GetComponent<SpaceAI>();
@@ -251,7 +253,8 @@ void BuildSandboxScene(Engine& engine, Scene& scene, const SandboxSettings& sett
     Canvas* canvas = ui.MakeCanvas("SandboxExit", {1280, 720}, 20);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
     root->gameObject()->SetActive(false);
-    Button* back = MenuStyle::MakeButton(ui, root, "ButtonToBase", {0.5f, 1}, {0, -46}, {200, 68}, "id_to_base", false, 24);
+    Button* back =
+        MenuStyle::MakeButton(ui, root, "ButtonToBase", {0.5f, 1}, {0, -46}, {200, 68}, "id_to_base", false, 24);
     back->onClick.Bind([] {
         if (Manager* manager = Manager::instance)
             if (manager->managerScenes) manager->managerScenes->LoadScene(1);

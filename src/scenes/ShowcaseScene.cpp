@@ -189,8 +189,9 @@ void Shot(Engine& e, glm::vec3 from, glm::vec3 to, glm::vec4 color, float delay,
     s->startDelay = delay;
 }
 
-ParticleSystem* Burst(Engine& e, Transform* parent, int count, float speedMin, float speedMax, float life, float sizeMin,
-                      float sizeMax, glm::vec4 c0, glm::vec4 c1, ParticleSystem::Shape shape, unsigned seed) {
+ParticleSystem* Burst(Engine& e, Transform* parent, int count, float speedMin, float speedMax, float life,
+                      float sizeMin, float sizeMax, glm::vec4 c0, glm::vec4 c1, ParticleSystem::Shape shape,
+                      unsigned seed) {
     GameObject* go = e.CreateObject("Burst", parent);
     auto* p = go->AddComponent<ParticleSystem>();
     p->burst = count;
@@ -209,7 +210,6 @@ ParticleSystem* Burst(Engine& e, Transform* parent, int count, float speedMin, f
     return p;
 }
 }  // namespace
-
 
 namespace {
 Color Hex(int hex, float a = 1.0f) {
@@ -230,7 +230,8 @@ void SegmentedBar(UiBuilder& ui, RectTransform* parent, const char* name, glm::v
     for (int i = 0; i < segments; ++i) {
         float x = at.x + i * (w + gap) + w * 0.5f;
         Image* back = ui.Panel(parent, std::string(name) + "Back" + std::to_string(i), {0, 1}, {x, at.y}, {w, 14},
-                               Color(color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 0.8f), SpriteLibrary::ForUi("Sprites/UI/White"));
+                               Color(color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 0.8f),
+                               SpriteLibrary::ForUi("Sprites/UI/White"));
         back->raycastTarget = false;
         float fill = std::clamp(value * segments - i, 0.0f, 1.0f);
         Image* bar = ui.Bar(parent, std::string(name) + std::to_string(i), {0, 1}, {x, at.y}, {w, 14}, color, fill);
@@ -261,7 +262,8 @@ void BuildHud(Engine& e, Scene& scene, Transform* raider, Transform* drone) {
     const Color cols[3] = {hullC, shieldC, armorC};
     const float fills[3] = {0.9f, 0.64f, 0.3f};
     for (int i = 0; i < 3; ++i) {
-        Image* back = ui.Panel(en, "Back" + std::to_string(i), {0.5f, 1}, {0, -42.0f - i * 11}, {300, 7}, Color(0, 0, 0, 0.5f));
+        Image* back =
+            ui.Panel(en, "Back" + std::to_string(i), {0.5f, 1}, {0, -42.0f - i * 11}, {300, 7}, Color(0, 0, 0, 0.5f));
         back->raycastTarget = false;
         ui.Bar(en, "Fill" + std::to_string(i), {0.5f, 1}, {0, -42.0f - i * 11}, {300, 7}, cols[i], fills[i]);
     }
@@ -277,10 +279,11 @@ void BuildHud(Engine& e, Scene& scene, Transform* raider, Transform* drone) {
     // The message panel in both languages.
     Image* msg = ui.Panel(root, "Message", {0.5f, 0}, {0, 92}, {520, 128}, Color(1, 1, 1, 0.95f), panel);
     RectTransform* mr = msg->rectTransform();
-    Image* frame = ui.Panel(mr, "Frame", {0.5f, 0.5f}, {0, 0}, {508, 116}, Color(1, 1, 1, 0.8f), SpriteLibrary::ForUi("Sprites/UI/Frame"));
+    Image* frame = ui.Panel(mr, "Frame", {0.5f, 0.5f}, {0, 0}, {508, 116}, Color(1, 1, 1, 0.8f),
+                            SpriteLibrary::ForUi("Sprites/UI/Frame"));
     frame->raycastTarget = false;
-    Text* title = ui.Label(mr, "Title", {0.5f, 1}, {0, -24}, {480, 30}, "Щиты цели перегружены!", 24, TextAnchor::MiddleCenter,
-                           Hex(0xffd27a));
+    Text* title = ui.Label(mr, "Title", {0.5f, 1}, {0, -24}, {480, 30}, "Щиты цели перегружены!", 24,
+                           TextAnchor::MiddleCenter, Hex(0xffd27a));
     title->gameObject()->AddComponent<ShowcasePulse>();
     ui.Label(mr, "English", {0.5f, 1}, {0, -52}, {480, 24}, "Target shields overloaded!", 18, TextAnchor::MiddleCenter,
              Hex(0xc8d8ff));
@@ -307,7 +310,8 @@ void BuildHud(Engine& e, Scene& scene, Transform* raider, Transform* drone) {
                             SpriteLibrary::ForUi(i == 0 ? "Sprites/UI/Button" : "Sprites/UI/ButtonDark"));
         Icon(ui, b->rectTransform(), "Icon", modules[i], {0.5f, 0.5f}, {0, 0}, 64);
         if (cooldown[i] > 0) {
-            Image* cd = ui.Panel(b->rectTransform(), "Cooldown", {0.5f, 0.5f}, {0, 0}, {76, 76}, Color(0, 0, 0.05f, 0.6f));
+            Image* cd =
+                ui.Panel(b->rectTransform(), "Cooldown", {0.5f, 0.5f}, {0, 0}, {76, 76}, Color(0, 0, 0.05f, 0.6f));
             cd->type = Image::Type::Filled;
             cd->fillMethod = Image::FillMethod::Radial360;
             cd->fillOrigin = 2;
@@ -315,7 +319,8 @@ void BuildHud(Engine& e, Scene& scene, Transform* raider, Transform* drone) {
             cd->raycastTarget = false;
         }
     }
-    ui.Label(root, "Speed", {1, 0}, {-190, 122}, {300, 22}, "СКОРОСТЬ 75 · SPEED", 15, TextAnchor::MiddleCenter, Hex(0x9ad0ff));
+    ui.Label(root, "Speed", {1, 0}, {-190, 122}, {300, 22}, "СКОРОСТЬ 75 · SPEED", 15, TextAnchor::MiddleCenter,
+             Hex(0x9ad0ff));
 
     // Markers over enemies: the selected raider and a drone on screen.
     Image* sel = Icon(ui, root, "Selected", "Sprites/Indicator/Selected", {0, 0}, {0, 0}, 72);
@@ -365,9 +370,10 @@ void BuildShowcaseScene(Engine& e, Scene& scene) {
     GameObject* raider = MeshObject(e, "Raider", "Enemies/Raider", enemyHull, raiderPos, {-6, 200, 12}, 1.3f);
     EngineGlow(e, raider->transform(), {0, 0, -1.5f}, 1.5f, {1.0f, 0.35f, 0.3f, 0.9f});
     {
-        auto shieldMat = std::make_shared<Material>("Shield", Material::Shader::Shield, glm::vec4(0.25f, 0.6f, 1.0f, 0.85f));
-        GameObject* bubble = MeshObject(e, "Shield", "Primitives/Sphere", shieldMat, {0, 0, 0}, {0, 0, 0}, 2.3f,
-                                        raider->transform());
+        auto shieldMat =
+            std::make_shared<Material>("Shield", Material::Shader::Shield, glm::vec4(0.25f, 0.6f, 1.0f, 0.85f));
+        GameObject* bubble =
+            MeshObject(e, "Shield", "Primitives/Sphere", shieldMat, {0, 0, 0}, {0, 0, 0}, 2.3f, raider->transform());
         bubble->AddComponent<ShowcaseShieldPulse>();
     }
     GameObject* drone1 = MeshObject(e, "Drone", "Enemies/Drone", enemyHull, {-7.0f, 3.5f, 30.0f}, {10, 160, 0}, 1.2f);
@@ -385,16 +391,19 @@ void BuildShowcaseScene(Engine& e, Scene& scene) {
         // Keep the line of fight clear so the ships read against the sky.
         if (p.x > -10 && p.x < 16 && p.y > -6 && p.y < 7 && p.z < 45) continue;
         float s = e.random.Range(0.6f, 2.8f);
-        GameObject* a = MeshObject(e, "Asteroid", "Asteroids/" + std::to_string(e.random.Range(0, 8)), rocks[i % 3], p,
-                                   {float(e.random.Range(0, 180)), float(e.random.Range(0, 180)), float(e.random.Range(0, 180))}, s);
-        a->AddComponent<ShowcaseSpin>()->degreesPerSecond = glm::vec3(e.random.Range(-12.0f, 12.0f), e.random.Range(-12.0f, 12.0f), 0);
+        GameObject* a = MeshObject(
+            e, "Asteroid", "Asteroids/" + std::to_string(e.random.Range(0, 8)), rocks[i % 3], p,
+            {float(e.random.Range(0, 180)), float(e.random.Range(0, 180)), float(e.random.Range(0, 180))}, s);
+        a->AddComponent<ShowcaseSpin>()->degreesPerSecond =
+            glm::vec3(e.random.Range(-12.0f, 12.0f), e.random.Range(-12.0f, 12.0f), 0);
     }
     GameObject* bigRock = MeshObject(e, "Asteroid", "Asteroids/2", rock, {-13.0f, -4.5f, 12.0f}, {20, 40, 10}, 4.2f);
     bigRock->AddComponent<ShowcaseSpin>()->degreesPerSecond = {2, 4, 0};
     MeshObject(e, "Asteroid", "Asteroids/5", rock, {16.0f, 5.0f, 18.0f}, {60, 10, 30}, 3.0f);
 
     // Fire: kinetic rounds and thermal bolts from the player's guns, electric orbs coming back.
-    const glm::vec4 kinetic(1.0f, 0.72f, 0.22f, 1.0f), thermal(1.0f, 0.38f, 0.16f, 1.0f), electric(0.3f, 0.95f, 1.0f, 1.0f);
+    const glm::vec4 kinetic(1.0f, 0.72f, 0.22f, 1.0f), thermal(1.0f, 0.38f, 0.16f, 1.0f),
+        electric(0.3f, 0.95f, 1.0f, 1.0f);
     for (int i = 0; i < 4; ++i) {
         float side = i % 2 ? 0.9f : -0.9f;
         Shot(e, {side, 0.0f, 2.0f}, raiderPos + glm::vec3(side * 0.3f, 0, -2.0f), i < 2 ? kinetic : thermal, i * 0.11f,
@@ -412,8 +421,8 @@ void BuildShowcaseScene(Engine& e, Scene& scene) {
     flash->size = 0;
     Burst(e, boom->transform(), 90, 2.0f, 9.0f, 1.3f, 0.8f, 1.8f, {1.0f, 0.8f, 0.4f, 1.0f}, {0.6f, 0.1f, 0.05f, 0.0f},
           ParticleSystem::Shape::SoftDot, 7);
-    Burst(e, boom->transform(), 70, 10.0f, 22.0f, 0.9f, 0.12f, 0.25f, {1.0f, 0.9f, 0.6f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f},
-          ParticleSystem::Shape::Spark, 8);
+    Burst(e, boom->transform(), 70, 10.0f, 22.0f, 0.9f, 0.12f, 0.25f, {1.0f, 0.9f, 0.6f, 1.0f},
+          {1.0f, 0.4f, 0.1f, 0.0f}, ParticleSystem::Shape::Spark, 8);
     ParticleSystem* ring = Burst(e, boom->transform(), 1, 0.0f, 0.01f, 0.8f, 3.0f, 3.0f, {0.9f, 0.6f, 1.0f, 0.9f},
                                  {0.4f, 0.2f, 1.0f, 0.0f}, ParticleSystem::Shape::Ring, 9);
     ring->sizeEnd = 4.0f;

@@ -107,15 +107,15 @@ void BuildUiDemoScene(Engine&, Scene& scene) {
                                Color(0.15f, 0.2f, 0.35f, 1));
         slot->gameObject()->AddComponent<DemoSlot>()->status = status;
         if (i == 0) {
-            Image* item = ui.Panel(slot->rectTransform(), "Item", centre, {0, 0}, {130, 130}, Color(0.3f, 0.85f, 0.95f, 1),
-                                   Sprite("Sprites/Icons/Kinetick", {128, 128}));
+            Image* item = ui.Panel(slot->rectTransform(), "Item", centre, {0, 0}, {130, 130},
+                                   Color(0.3f, 0.85f, 0.95f, 1), Sprite("Sprites/Icons/Kinetick", {128, 128}));
             item->gameObject()->AddComponent<DemoItem>();
         }
     }
 
     ui.MakeInputField(p, "NameField", centre, {-300, -120}, {420, 64}, "Pilot name");
-    Slider* volume = ui.MakeSlider(p, "Volume", centre, {300, -120}, {360, 20}, Color(0.2f, 0.2f, 0.3f, 1),
-                                   Color(0.5f, 0.8f, 1, 1));
+    Slider* volume =
+        ui.MakeSlider(p, "Volume", centre, {300, -120}, {360, 20}, Color(0.2f, 0.2f, 0.3f, 1), Color(0.5f, 0.8f, 1, 1));
     volume->SetValueWithoutNotify(0.5f);
     ui.MakeJoystick(p, "Stick", centre, {0, -220}, 180);
 }

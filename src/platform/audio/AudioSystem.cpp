@@ -15,7 +15,9 @@ AudioSystem::~AudioSystem() {
     engine_.RemoveSystem(this);
 }
 
-AudioSystem& AudioSystem::For(Engine& engine) { return engine.Service<AudioSystem>(); }
+AudioSystem& AudioSystem::For(Engine& engine) {
+    return engine.Service<AudioSystem>();
+}
 
 void AudioSystem::SetMasterVolume(float volume) {
     master_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;

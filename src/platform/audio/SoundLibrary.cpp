@@ -27,7 +27,8 @@ AudioClipPtr SoundLibrary::Get(const std::string& name) {
 
 std::vector<AudioClipPtr> SoundLibrary::All(const std::string& prefix) {
     std::vector<AudioClipPtr> out;
-    for (auto it = Clips().lower_bound(prefix); it != Clips().end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+    for (auto it = Clips().lower_bound(prefix); it != Clips().end() && it->first.compare(0, prefix.size(), prefix) == 0;
+         ++it)
         out.push_back(it->second);
     return out;
 }

@@ -106,8 +106,7 @@ struct Timed {
     }
     ~Timed() {
         if (BulletWorld::timing)
-            BulletWorld::timedSeconds +=
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            BulletWorld::timedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
 };
 }  // namespace

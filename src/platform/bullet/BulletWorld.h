@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 class BulletWorld {
-  public:
+public:
     struct Shape {
         enum class Kind { None, Sphere, Box, Hull };
         Kind kind = Kind::None;
@@ -85,7 +85,7 @@ class BulletWorld {
     static bool timing;
     static double timedSeconds;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

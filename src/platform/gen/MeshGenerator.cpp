@@ -39,7 +39,8 @@ public:
         auto ring = [&](const Section& sec) {
             std::vector<glm::vec3> pts;
             for (int i = 0; i < sides; ++i) {
-                float a = (static_cast<float>(i) + 0.5f) / static_cast<float>(sides) * 2.0f * kPi + glm::radians(rollDeg);
+                float a =
+                    (static_cast<float>(i) + 0.5f) / static_cast<float>(sides) * 2.0f * kPi + glm::radians(rollDeg);
                 pts.push_back({xOffset + std::cos(a) * sec.halfWidth, sec.y + std::sin(a) * sec.halfHeight, sec.z});
             }
             return pts;
@@ -124,16 +125,23 @@ const glm::vec4 kHull = Rgb(0x8d9bb0), kHullDark = Rgb(0x4c5a70), kTrim = Rgb(0x
 void Engines(Builder& b, float z, float x, float y, float r, glm::vec4 hull, glm::vec4 glow, bool mirror) {
     for (int s = 0; s < (mirror ? 2 : 1); ++s) {
         float sx = s == 0 ? x : -x;
-        b.Loft({{z + 0.6f, r * 0.8f, r * 0.8f, y, hull}, {z, r, r, y, hull}, {z - 0.05f, r * 0.7f, r * 0.7f, y, glow}}, 8, sx);
+        b.Loft({{z + 0.6f, r * 0.8f, r * 0.8f, y, hull}, {z, r, r, y, hull}, {z - 0.05f, r * 0.7f, r * 0.7f, y, glow}},
+               8, sx);
     }
 }
 
 Mesh Falcon() {  // a slim dart with swept wings
     Builder b;
-    b.Loft({{2.4f, 0.02f, 0.02f, 0.0f, kHull}, {1.2f, 0.28f, 0.22f, 0.05f, kHull}, {0.2f, 0.42f, 0.3f, 0.05f, kHull},
-            {-1.4f, 0.36f, 0.26f, 0.0f, kHullDark}, {-1.6f, 0.28f, 0.2f, 0.0f, kHullDark}},
+    b.Loft({{2.4f, 0.02f, 0.02f, 0.0f, kHull},
+            {1.2f, 0.28f, 0.22f, 0.05f, kHull},
+            {0.2f, 0.42f, 0.3f, 0.05f, kHull},
+            {-1.4f, 0.36f, 0.26f, 0.0f, kHullDark},
+            {-1.6f, 0.28f, 0.2f, 0.0f, kHullDark}},
            6);
-    b.Loft({{1.3f, 0.02f, 0.02f, 0.25f, kCockpit}, {0.8f, 0.16f, 0.14f, 0.28f, kCockpit}, {0.1f, 0.14f, 0.1f, 0.25f, kCockpit}}, 6);
+    b.Loft({{1.3f, 0.02f, 0.02f, 0.25f, kCockpit},
+            {0.8f, 0.16f, 0.14f, 0.28f, kCockpit},
+            {0.1f, 0.14f, 0.1f, 0.25f, kCockpit}},
+           6);
     b.Plate({{0.3f, 0.6f}, {2.0f, -1.0f}, {2.0f, -1.4f}, {0.3f, -1.2f}}, -0.05f, 0.08f, kHull, true);
     b.Plate({{1.9f, -0.9f}, {2.05f, -0.95f}, {2.05f, -1.5f}, {1.9f, -1.45f}}, 0.0f, 0.2f, kTrim, true);
     Engines(b, -1.6f, 0.2f, 0.0f, 0.14f, kHullDark, kEngine, true);
@@ -142,24 +150,37 @@ Mesh Falcon() {  // a slim dart with swept wings
 
 Mesh Lancer() {  // a long needle with canards and a dorsal fin
     Builder b;
-    b.Loft({{3.2f, 0.01f, 0.01f, 0.0f, kTrim}, {2.2f, 0.16f, 0.16f, 0.0f, kHull}, {0.0f, 0.3f, 0.3f, 0.0f, kHull},
-            {-1.8f, 0.34f, 0.34f, 0.0f, kHullDark}, {-2.0f, 0.26f, 0.26f, 0.0f, kHullDark}},
+    b.Loft({{3.2f, 0.01f, 0.01f, 0.0f, kTrim},
+            {2.2f, 0.16f, 0.16f, 0.0f, kHull},
+            {0.0f, 0.3f, 0.3f, 0.0f, kHull},
+            {-1.8f, 0.34f, 0.34f, 0.0f, kHullDark},
+            {-2.0f, 0.26f, 0.26f, 0.0f, kHullDark}},
            8);
     b.Plate({{0.1f, 1.6f}, {0.7f, 1.3f}, {0.7f, 1.1f}, {0.1f, 1.1f}}, 0.0f, 0.06f, kTrim, true);
     b.Plate({{0.2f, -0.8f}, {1.3f, -1.7f}, {1.3f, -2.0f}, {0.2f, -1.9f}}, 0.0f, 0.06f, kHull, true);
-    b.Loft({{0.6f, 0.02f, 0.02f, 0.3f, kCockpit}, {0.0f, 0.12f, 0.12f, 0.32f, kCockpit}, {-0.6f, 0.02f, 0.02f, 0.3f, kCockpit}}, 6);
+    b.Loft({{0.6f, 0.02f, 0.02f, 0.3f, kCockpit},
+            {0.0f, 0.12f, 0.12f, 0.32f, kCockpit},
+            {-0.6f, 0.02f, 0.02f, 0.3f, kCockpit}},
+           6);
     Engines(b, -2.0f, 0.0f, 0.0f, 0.22f, kHullDark, kEngine, false);
     return b.Finish();
 }
 
 Mesh Bastion() {  // a heavy box hull with twin side nacelles
     Builder b;
-    b.Loft({{2.0f, 0.5f, 0.3f, 0.0f, kHull}, {1.4f, 0.8f, 0.5f, 0.0f, kHull}, {-1.4f, 0.85f, 0.55f, 0.0f, kHullDark},
+    b.Loft({{2.0f, 0.5f, 0.3f, 0.0f, kHull},
+            {1.4f, 0.8f, 0.5f, 0.0f, kHull},
+            {-1.4f, 0.85f, 0.55f, 0.0f, kHullDark},
             {-1.8f, 0.6f, 0.4f, 0.0f, kHullDark}},
            4, 0.0f, 45.0f - 180.0f / 4.0f + 45.0f);
-    b.Loft({{1.0f, 0.1f, 0.1f, 0.6f, kCockpit}, {0.6f, 0.35f, 0.18f, 0.6f, kCockpit}, {-0.2f, 0.3f, 0.12f, 0.55f, kHullDark}}, 6);
+    b.Loft({{1.0f, 0.1f, 0.1f, 0.6f, kCockpit},
+            {0.6f, 0.35f, 0.18f, 0.6f, kCockpit},
+            {-0.2f, 0.3f, 0.12f, 0.55f, kHullDark}},
+           6);
     for (float sx : {1.25f, -1.25f})
-        b.Loft({{1.2f, 0.12f, 0.12f, -0.1f, kTrim}, {0.8f, 0.3f, 0.3f, -0.1f, kHull}, {-1.6f, 0.34f, 0.34f, -0.1f, kHullDark},
+        b.Loft({{1.2f, 0.12f, 0.12f, -0.1f, kTrim},
+                {0.8f, 0.3f, 0.3f, -0.1f, kHull},
+                {-1.6f, 0.34f, 0.34f, -0.1f, kHullDark},
                 {-1.75f, 0.24f, 0.24f, -0.1f, kEngine}},
                8, sx);
     b.Plate({{0.5f, 0.4f}, {1.2f, 0.3f}, {1.2f, -0.6f}, {0.5f, -0.6f}}, -0.1f, 0.1f, kHullDark, true);
@@ -169,8 +190,13 @@ Mesh Bastion() {  // a heavy box hull with twin side nacelles
 Mesh Manta() {  // a flying wing
     Builder b;
     b.Plate({{0.0f, 1.8f}, {2.4f, -0.9f}, {2.2f, -1.2f}, {0.0f, -0.8f}}, 0.0f, 0.14f, kHull, true);
-    b.Loft({{1.8f, 0.02f, 0.02f, 0.05f, kHull}, {0.6f, 0.45f, 0.22f, 0.1f, kHull}, {-0.9f, 0.5f, 0.2f, 0.05f, kHullDark}}, 6);
-    b.Loft({{1.0f, 0.02f, 0.02f, 0.2f, kCockpit}, {0.4f, 0.2f, 0.14f, 0.22f, kCockpit}, {-0.1f, 0.12f, 0.08f, 0.2f, kCockpit}}, 6);
+    b.Loft(
+        {{1.8f, 0.02f, 0.02f, 0.05f, kHull}, {0.6f, 0.45f, 0.22f, 0.1f, kHull}, {-0.9f, 0.5f, 0.2f, 0.05f, kHullDark}},
+        6);
+    b.Loft({{1.0f, 0.02f, 0.02f, 0.2f, kCockpit},
+            {0.4f, 0.2f, 0.14f, 0.22f, kCockpit},
+            {-0.1f, 0.12f, 0.08f, 0.2f, kCockpit}},
+           6);
     b.Plate({{2.15f, -0.7f}, {2.3f, -0.8f}, {2.3f, -1.3f}, {2.15f, -1.2f}}, 0.25f, 0.4f, kTrim, true);
     Engines(b, -1.0f, 0.55f, 0.0f, 0.12f, kHullDark, kEngine, true);
     return b.Finish();
@@ -178,10 +204,15 @@ Mesh Manta() {  // a flying wing
 
 Mesh Wasp() {  // four wings in an X around a round body
     Builder b;
-    b.Loft({{2.0f, 0.02f, 0.02f, 0.0f, kHull}, {1.2f, 0.3f, 0.3f, 0.0f, kHull}, {-1.2f, 0.35f, 0.35f, 0.0f, kHullDark},
+    b.Loft({{2.0f, 0.02f, 0.02f, 0.0f, kHull},
+            {1.2f, 0.3f, 0.3f, 0.0f, kHull},
+            {-1.2f, 0.35f, 0.35f, 0.0f, kHullDark},
             {-1.4f, 0.25f, 0.25f, 0.0f, kEngine}},
            8);
-    b.Loft({{1.1f, 0.02f, 0.02f, 0.28f, kCockpit}, {0.6f, 0.14f, 0.12f, 0.3f, kCockpit}, {0.0f, 0.1f, 0.08f, 0.26f, kCockpit}}, 6);
+    b.Loft({{1.1f, 0.02f, 0.02f, 0.28f, kCockpit},
+            {0.6f, 0.14f, 0.12f, 0.3f, kCockpit},
+            {0.0f, 0.1f, 0.08f, 0.26f, kCockpit}},
+           6);
     Builder wing;
     wing.Plate({{0.2f, 0.2f}, {1.6f, -0.6f}, {1.6f, -1.0f}, {0.2f, -1.1f}}, 0.0f, 0.06f, kHull, false);
     wing.Plate({{1.55f, 0.2f}, {1.65f, 0.2f}, {1.65f, -1.3f}, {1.55f, -1.3f}}, 0.0f, 0.12f, kTrim, false);
@@ -200,12 +231,20 @@ Mesh Wasp() {  // four wings in an X around a round body
 
 Mesh Corvette() {  // a long hull with a ring of side pods
     Builder b;
-    b.Loft({{2.6f, 0.15f, 0.1f, 0.0f, kHull}, {1.8f, 0.45f, 0.3f, 0.0f, kHull}, {-0.4f, 0.5f, 0.4f, 0.0f, kHull},
-            {-2.2f, 0.55f, 0.45f, 0.0f, kHullDark}, {-2.4f, 0.4f, 0.35f, 0.0f, kEngine}},
+    b.Loft({{2.6f, 0.15f, 0.1f, 0.0f, kHull},
+            {1.8f, 0.45f, 0.3f, 0.0f, kHull},
+            {-0.4f, 0.5f, 0.4f, 0.0f, kHull},
+            {-2.2f, 0.55f, 0.45f, 0.0f, kHullDark},
+            {-2.4f, 0.4f, 0.35f, 0.0f, kEngine}},
            6);
-    b.Loft({{1.6f, 0.04f, 0.04f, 0.35f, kCockpit}, {1.1f, 0.22f, 0.12f, 0.38f, kCockpit}, {0.5f, 0.18f, 0.1f, 0.35f, kCockpit}}, 6);
+    b.Loft({{1.6f, 0.04f, 0.04f, 0.35f, kCockpit},
+            {1.1f, 0.22f, 0.12f, 0.38f, kCockpit},
+            {0.5f, 0.18f, 0.1f, 0.35f, kCockpit}},
+           6);
     for (float sx : {0.95f, -0.95f}) {
-        b.Loft({{0.4f, 0.1f, 0.1f, 0.0f, kTrim}, {0.0f, 0.22f, 0.22f, 0.0f, kHull}, {-1.2f, 0.22f, 0.22f, 0.0f, kHullDark},
+        b.Loft({{0.4f, 0.1f, 0.1f, 0.0f, kTrim},
+                {0.0f, 0.22f, 0.22f, 0.0f, kHull},
+                {-1.2f, 0.22f, 0.22f, 0.0f, kHullDark},
                 {-1.3f, 0.16f, 0.16f, 0.0f, kEngine}},
                6, sx);
         b.Plate({{0.0f, -0.2f}, {0.8f, -0.3f}, {0.8f, -0.9f}, {0.0f, -1.0f}}, 0.0f, 0.08f, kHullDark, false);
@@ -227,7 +266,9 @@ Mesh Drone() {  // a spiky octahedron
 
 Mesh Raider() {  // forward-swept claws
     Builder b;
-    b.Loft({{1.8f, 0.05f, 0.05f, 0.0f, kEnemy}, {0.8f, 0.4f, 0.25f, 0.0f, kEnemy}, {-1.2f, 0.5f, 0.3f, 0.0f, kEnemyDark},
+    b.Loft({{1.8f, 0.05f, 0.05f, 0.0f, kEnemy},
+            {0.8f, 0.4f, 0.25f, 0.0f, kEnemy},
+            {-1.2f, 0.5f, 0.3f, 0.0f, kEnemyDark},
             {-1.4f, 0.35f, 0.2f, 0.0f, kEnemyGlow}},
            5);
     b.Plate({{0.3f, -0.8f}, {1.8f, 0.9f}, {2.0f, 0.7f}, {0.4f, -1.2f}}, 0.0f, 0.1f, kEnemy, true);
@@ -237,10 +278,15 @@ Mesh Raider() {  // forward-swept claws
 
 Mesh Cruiser() {  // a blocky warship with a spine and a bridge tower
     Builder b;
-    b.Loft({{4.0f, 0.3f, 0.2f, 0.0f, kEnemy}, {2.5f, 1.1f, 0.6f, 0.0f, kEnemy}, {-3.0f, 1.3f, 0.7f, 0.0f, kEnemyDark},
+    b.Loft({{4.0f, 0.3f, 0.2f, 0.0f, kEnemy},
+            {2.5f, 1.1f, 0.6f, 0.0f, kEnemy},
+            {-3.0f, 1.3f, 0.7f, 0.0f, kEnemyDark},
             {-3.5f, 0.9f, 0.5f, 0.0f, kEnemyGlow}},
            6);
-    b.Loft({{0.4f, 0.3f, 0.1f, 0.7f, kEnemyDark}, {-0.4f, 0.4f, 0.5f, 1.1f, kEnemyDark}, {-1.6f, 0.35f, 0.3f, 0.9f, kEnemyDark}}, 4);
+    b.Loft({{0.4f, 0.3f, 0.1f, 0.7f, kEnemyDark},
+            {-0.4f, 0.4f, 0.5f, 1.1f, kEnemyDark},
+            {-1.6f, 0.35f, 0.3f, 0.9f, kEnemyDark}},
+           4);
     b.Plate({{0.8f, 1.5f}, {2.4f, -1.0f}, {2.4f, -2.2f}, {0.8f, -2.6f}}, -0.2f, 0.16f, kEnemy, true);
     b.Append(MeshGenerator::Icosphere(0, 0.25f, kEnemyGlow, false), glm::vec3(0.0f, 0.9f, 0.4f));
     return b.Finish();
@@ -248,13 +294,17 @@ Mesh Cruiser() {  // a blocky warship with a spine and a bridge tower
 
 Mesh Mothership() {  // the boss: a disc with a ring of hangars
     Builder b;
-    b.Loft({{0.6f, 0.5f, 0.5f, 0.0f, kEnemyDark}, {0.3f, 3.0f, 3.0f, 0.0f, kEnemy}, {-0.3f, 3.2f, 3.2f, 0.0f, kEnemy},
+    b.Loft({{0.6f, 0.5f, 0.5f, 0.0f, kEnemyDark},
+            {0.3f, 3.0f, 3.0f, 0.0f, kEnemy},
+            {-0.3f, 3.2f, 3.2f, 0.0f, kEnemy},
             {-0.7f, 1.0f, 1.0f, 0.0f, kEnemyDark}},
            12);
     for (int i = 0; i < 6; ++i) {
         float a = i * kPi / 3.0f;
-        b.Append(MeshGenerator::Box({0.4f, 0.4f, 0.9f}, kEnemyDark), glm::vec3(std::cos(a) * 3.2f, std::sin(a) * 3.2f, 0.0f));
-        b.Append(MeshGenerator::Icosphere(0, 0.22f, kEnemyGlow, false), glm::vec3(std::cos(a) * 3.2f, std::sin(a) * 3.2f, 0.95f));
+        b.Append(MeshGenerator::Box({0.4f, 0.4f, 0.9f}, kEnemyDark),
+                 glm::vec3(std::cos(a) * 3.2f, std::sin(a) * 3.2f, 0.0f));
+        b.Append(MeshGenerator::Icosphere(0, 0.22f, kEnemyGlow, false),
+                 glm::vec3(std::cos(a) * 3.2f, std::sin(a) * 3.2f, 0.95f));
     }
     b.Append(MeshGenerator::Icosphere(1, 0.6f, kEnemyGlow, false), glm::vec3(0, 0, 0.7f));
     return b.Finish();
@@ -268,7 +318,9 @@ Mesh Bolt(glm::vec4 col) {  // elongated double cone
 
 Mesh Missile() {
     Builder b;
-    b.Loft({{0.5f, 0.01f, 0.01f, 0.0f, kTrim}, {0.3f, 0.08f, 0.08f, 0.0f, kHull}, {-0.4f, 0.08f, 0.08f, 0.0f, kHull},
+    b.Loft({{0.5f, 0.01f, 0.01f, 0.0f, kTrim},
+            {0.3f, 0.08f, 0.08f, 0.0f, kHull},
+            {-0.4f, 0.08f, 0.08f, 0.0f, kHull},
             {-0.45f, 0.06f, 0.06f, 0.0f, kEngine}},
            6);
     b.Plate({{0.0f, -0.2f}, {0.18f, -0.35f}, {0.18f, -0.42f}, {0.0f, -0.42f}}, 0.0f, 0.02f, kHullDark, true);
@@ -291,12 +343,13 @@ Mesh MeshGenerator::Box(const glm::vec3& h, const glm::vec4& col) {
 
 Mesh MeshGenerator::Icosphere(int subdivisions, float radius, const glm::vec4& col, bool smooth) {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
-    std::vector<glm::vec3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<glm::vec3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (auto& p : v) p = glm::normalize(p);
-    std::vector<std::array<int, 3>> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                                         {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                                         {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    std::vector<std::array<int, 3>> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                         {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                         {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                         {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     for (int s = 0; s < subdivisions; ++s) {
         std::map<std::pair<int, int>, int> mid;
         auto midpoint = [&](int a, int b) {
@@ -346,7 +399,8 @@ Mesh MeshGenerator::Asteroid(unsigned seed) {
         glm::vec3 u = fr * fr * (3.0f - 2.0f * fr);
         int x = static_cast<int>(i.x), y = static_cast<int>(i.y), z = static_cast<int>(i.z);
         auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
-        float v00 = lerp(hash(x, y, z), hash(x + 1, y, z), u.x), v10 = lerp(hash(x, y + 1, z), hash(x + 1, y + 1, z), u.x);
+        float v00 = lerp(hash(x, y, z), hash(x + 1, y, z), u.x),
+              v10 = lerp(hash(x, y + 1, z), hash(x + 1, y + 1, z), u.x);
         float v01 = lerp(hash(x, y, z + 1), hash(x + 1, y, z + 1), u.x),
               v11 = lerp(hash(x, y + 1, z + 1), hash(x + 1, y + 1, z + 1), u.x);
         return lerp(lerp(v00, v10, u.y), lerp(v01, v11, u.y), u.z);

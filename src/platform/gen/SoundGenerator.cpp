@@ -32,7 +32,9 @@ struct Noise {
     }
 };
 
-float NoteHz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
+float NoteHz(int midi) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
+}
 
 // Soft-clipped conversion to 16-bit.
 void ToPcm(const Buffer& b, std::vector<int16_t>& out, float gain) {
@@ -173,7 +175,8 @@ void Note(Buffer& b, Voice::Kind kind, int midi, float start, float length, floa
                 float a = std::min(1.0f, t / 0.8f);
                 float x = kTau * ph;
                 s = (std::sin(x) + 0.5f * std::sin(x * 2.003f) + 0.25f * std::sin(x * 3.01f) +
-                     0.4f * std::sin(x * 1.004f + 0.5f * std::sin(kTau * 0.3f * t))) * a * 0.18f;
+                     0.4f * std::sin(x * 1.004f + 0.5f * std::sin(kTau * 0.3f * t))) *
+                    a * 0.18f;
                 break;
             }
             case Voice::Kind::Pluck: {
@@ -190,7 +193,8 @@ void Note(Buffer& b, Voice::Kind kind, int midi, float start, float length, floa
             }
             case Voice::Kind::Lead: {
                 float vib = 1.0f + 0.004f * std::sin(kTau * 5.5f * t) * std::min(1.0f, t / 0.3f);
-                float sq = std::sin(kTau * ph * vib) + 0.33f * std::sin(3 * kTau * ph * vib) + 0.2f * std::sin(5 * kTau * ph * vib);
+                float sq = std::sin(kTau * ph * vib) + 0.33f * std::sin(3 * kTau * ph * vib) +
+                           0.2f * std::sin(5 * kTau * ph * vib);
                 lp += (sq - lp) * 0.25f;
                 s = lp * std::min(1.0f, t / 0.02f) * 0.22f;
                 break;
@@ -292,8 +296,8 @@ void MenuTrack(Buffer& b, int variant) {
 void BattleTrack(Buffer& b, int variant) {
     // Driving: a pulsing bass on eighths, drums, stabs and a lead riff in minor.
     const std::vector<Chord> progs[2] = {
-        {{4, true}, {0, false}, {7, false}, {2, false}},   // Em C G D
-        {{9, true}, {7, false}, {5, false}, {4, false}},   // Am G F E
+        {{4, true}, {0, false}, {7, false}, {2, false}},  // Em C G D
+        {{9, true}, {7, false}, {5, false}, {4, false}},  // Am G F E
     };
     const auto& prog = progs[variant % 2];
     const float bpm = variant ? 132.0f : 124.0f;
@@ -316,7 +320,8 @@ void BattleTrack(Buffer& b, int variant) {
             Snare(b, n, t0 + 3 * beat, 0.8f);
             if (k % 4 == 3) Snare(b, n, t0 + 3.5f * beat, 0.5f);
         }
-        for (int s = 0; s < 8; ++s) Hat(b, n, t0 + s * beat * 0.5f + beat * 0.25f, intro ? 0.5f : 0.9f, s % 2 ? 0.3f : -0.3f);
+        for (int s = 0; s < 8; ++s)
+            Hat(b, n, t0 + s * beat * 0.5f + beat * 0.25f, intro ? 0.5f : 0.9f, s % 2 ? 0.3f : -0.3f);
         for (int m : Triad(c, 52)) Note(b, Voice::Kind::Pad, m, t0, bar, breakdown ? 0.9f : 0.45f, 0);
         if (!intro) {
             std::vector<int> tri = Triad(c, 64);
@@ -353,7 +358,8 @@ const std::vector<Entry>& Entries() {
         for (int t = 0; t < 3; ++t)
             for (int v = 0; v < 2; ++v)
                 e.push_back({{std::string("Sounds/Shot/") + types[t] + "/" + std::to_string(v), shotLen[t]},
-                             [f = shots[t], v](Buffer& b) { f(b, v); }, 0.8f});
+                             [f = shots[t], v](Buffer& b) { f(b, v); },
+                             0.8f});
         for (int v = 0; v < 2; ++v) {
             e.push_back({{"Sounds/Hit/" + std::to_string(v), 0.25f}, [v](Buffer& b) { Hit(b, v); }, 0.8f});
             e.push_back({{"Sounds/ShieldHit/" + std::to_string(v), 0.5f}, [v](Buffer& b) { ShieldHit(b, v); }, 0.8f});
@@ -365,9 +371,11 @@ const std::vector<Entry>& Entries() {
             float menuBar = 4 * 60.0f / (v ? 72.0f : 78.0f);
             float battleBar = 4 * 60.0f / (v ? 132.0f : 124.0f);
             e.push_back({{"Music/Menu/" + std::to_string(v), menuBar * std::ceil(64.0f / menuBar) + 2.0f},
-                         [v](Buffer& b) { MenuTrack(b, v); }, 0.7f});
+                         [v](Buffer& b) { MenuTrack(b, v); },
+                         0.7f});
             e.push_back({{"Music/Battle/" + std::to_string(v), battleBar * std::ceil(64.0f / battleBar)},
-                         [v](Buffer& b) { BattleTrack(b, v); }, 0.6f});
+                         [v](Buffer& b) { BattleTrack(b, v); },
+                         0.6f});
         }
         return e;
     }();

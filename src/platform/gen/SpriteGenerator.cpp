@@ -14,7 +14,9 @@ using glm::vec4;
 constexpr float kPi = 3.14159265f;
 
 // Distance functions in pixels (negative inside).
-float Circle(vec2 p, vec2 c, float r) { return glm::length(p - c) - r; }
+float Circle(vec2 p, vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
 float RoundBox(vec2 p, vec2 c, vec2 half, float r) {
     vec2 q = glm::abs(p - c) - half + vec2(r);
     return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
@@ -31,7 +33,7 @@ float Polygon(vec2 p, const std::vector<vec2>& v) {
         vec2 e = v[j] - v[i], w = p - v[i];
         vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -64,7 +66,8 @@ struct Painter {
                     for (int k = 0; k < 3; ++k) out[k] = (c[k] * a + dst[k] * dst.a * (1 - a)) / outA;
                 }
                 out.a = outA;
-                for (int k = 0; k < 4; ++k) px[k] = static_cast<uint8_t>(std::clamp(out[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+                for (int k = 0; k < 4; ++k)
+                    px[k] = static_cast<uint8_t>(std::clamp(out[k], 0.0f, 1.0f) * 255.0f + 0.5f);
             }
     }
     void Fill(const std::function<float(vec2)>& sdf, vec4 color) {
@@ -88,7 +91,9 @@ struct Painter {
 vec4 Rgb(int hex, float a = 1.0f) {
     return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, a};
 }
-vec4 Shade(vec4 c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+vec4 Shade(vec4 c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 // Rarity-neutral icon backdrops are left to the interface; icons are the object on transparent.
 void Coin(Bitmap& im) {
@@ -112,7 +117,8 @@ void Crystal(Bitmap& im) {
     Painter p{im};
     p.Glow({64, 64}, 62, Rgb(0x60ffb0, 0.45f));
     for (auto [x, h, w] : {std::tuple{46.0f, 70.0f, 14.0f}, {82.0f, 62.0f, 13.0f}, {64.0f, 90.0f, 18.0f}}) {
-        std::vector<vec2> v = {{x, 112 - h - 12}, {x + w, 112 - h + 8}, {x + w, 108}, {x - w, 108}, {x - w, 112 - h + 8}};
+        std::vector<vec2> v = {
+            {x, 112 - h - 12}, {x + w, 112 - h + 8}, {x + w, 108}, {x - w, 108}, {x - w, 112 - h + 8}};
         p.Shape([&](vec2 q) { return Polygon(q, v); }, Rgb(0xa8ffd8), Rgb(0x10a060), Rgb(0x004020), 3);
     }
 }
@@ -120,7 +126,8 @@ void StarIcon(Bitmap& im) {
     Painter p{im};
     vec2 c(64, 66);
     p.Glow(c, 62, Rgb(0x80c8ff, 0.5f));
-    p.Shape([&](vec2 q) { return Polygon(q, StarPoints(c, 50, 22, 5)); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a), 4);
+    p.Shape([&](vec2 q) { return Polygon(q, StarPoints(c, 50, 22, 5)); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a),
+            4);
 }
 void Blueprint(Bitmap& im) {
     Painter p{im};
@@ -137,8 +144,16 @@ void Blueprint(Bitmap& im) {
 void Chest(Bitmap& im, vec4 body, vec4 trim) {
     Painter p{im};
     p.Glow({64, 70}, 62, vec4(glm::vec3(trim), 0.45f));
-    p.Shape([&](vec2 q) { return RoundBox(q, {64, 80}, {46, 26}, 5); }, body, Shade(body, 0.55f), Shade(body, 0.25f), 3);
-    p.Shape([&](vec2 q) { return RoundBox(q, {64, 46}, {48, 16}, 9); }, Shade(body, 1.25f), body, Shade(body, 0.25f), 3);
+    p.Shape(
+        [&](vec2 q) {
+            return RoundBox(q, {64, 80}, {46, 26}, 5);
+        },
+        body, Shade(body, 0.55f), Shade(body, 0.25f), 3);
+    p.Shape(
+        [&](vec2 q) {
+            return RoundBox(q, {64, 46}, {48, 16}, 9);
+        },
+        Shade(body, 1.25f), body, Shade(body, 0.25f), 3);
     p.Fill([&](vec2 q) { return RoundBox(q, {64, 62}, {50, 4}, 2); }, trim);
     for (float x : {30.0f, 98.0f}) p.Fill([&](vec2 q) { return RoundBox(q, {x, 72}, {4, 40}, 2); }, trim);
     p.Shape([&](vec2 q) { return RoundBox(q, {64, 68}, {9, 11}, 3); }, Rgb(0xfff0a0), trim, Shade(trim, 0.4f), 2);
@@ -173,19 +188,29 @@ void LayerIcon(Bitmap& im, int layer) {
         p.Glow(c, 62, Rgb(0x50b0ff, 0.45f));
         std::vector<vec2> v = {{64, 12}, {106, 28}, {100, 76}, {64, 116}, {28, 76}, {22, 28}};
         p.Shape([&](vec2 q) { return Polygon(q, v); }, Rgb(0x9ad8ff), Rgb(0x2060c0), Rgb(0x0a2050), 4);
-        p.Fill([&](vec2 q) { return std::abs(Polygon(q, {{64, 28}, {90, 38}, {86, 72}, {64, 98}, {42, 72}, {38, 38}})) - 2; },
-               vec4(1, 1, 1, 0.6f));
+        p.Fill(
+            [&](vec2 q) {
+                return std::abs(Polygon(q, {{64, 28}, {90, 38}, {86, 72}, {64, 98}, {42, 72}, {38, 38}})) - 2;
+            },
+            vec4(1, 1, 1, 0.6f));
     } else if (layer == 1) {  // armour: plates
         p.Glow(c, 62, Rgb(0xffc060, 0.35f));
         for (int i = 0; i < 3; ++i) {
             float y = 34 + i * 26.0f;
-            p.Shape([&](vec2 q) { return RoundBox(q, {64, y}, {40 - i * 6.0f, 10}, 4); }, Rgb(0xe8d0a0), Rgb(0x9a7a40),
-                    Rgb(0x3a2a10), 3);
+            p.Shape(
+                [&](vec2 q) {
+                    return RoundBox(q, {64, y}, {40 - i * 6.0f, 10}, 4);
+                },
+                Rgb(0xe8d0a0), Rgb(0x9a7a40), Rgb(0x3a2a10), 3);
         }
     } else {  // hull: a cross on a disc
         p.Glow(c, 62, Rgb(0x70ff90, 0.35f));
         p.Shape([&](vec2 q) { return Circle(q, c, 44); }, Rgb(0x80f0a0), Rgb(0x208040), Rgb(0x0a3018), 4);
-        p.Fill([&](vec2 q) { return std::min(RoundBox(q, c, {10, 28}, 3), RoundBox(q, c, {28, 10}, 3)); }, Rgb(0xffffff));
+        p.Fill(
+            [&](vec2 q) {
+                return std::min(RoundBox(q, c, {10, 28}, 3), RoundBox(q, c, {28, 10}, 3));
+            },
+            Rgb(0xffffff));
     }
 }
 void ModuleIcon(Bitmap& im, int kind) {
@@ -195,16 +220,27 @@ void ModuleIcon(Bitmap& im, int kind) {
     if (kind < 3) {  // a gun barrel on a turret base, in the damage colour
         vec4 col = weapon[kind];
         p.Glow(c, 62, vec4(glm::vec3(col), 0.35f));
-        p.Shape([&](vec2 q) { return RoundBox(q, {64, 92}, {34, 16}, 8); }, Rgb(0x8a94a8), Rgb(0x3a4256), Rgb(0x101420), 3);
+        p.Shape(
+            [&](vec2 q) {
+                return RoundBox(q, {64, 92}, {34, 16}, 8);
+            },
+            Rgb(0x8a94a8), Rgb(0x3a4256), Rgb(0x101420), 3);
         p.Shape([&](vec2 q) { return Circle(q, {64, 78}, 22); }, Rgb(0xb0bccc), Rgb(0x4a5468), Rgb(0x101420), 3);
         float w = kind == 0 ? 7.0f : kind == 1 ? 11.0f : 5.0f;
-        p.Shape([&](vec2 q) { return RoundBox(q, {64, 44}, {w, 34}, 3); }, Rgb(0xd0d8e4), Rgb(0x6a7488), Rgb(0x101420), 3);
+        p.Shape(
+            [&](vec2 q) {
+                return RoundBox(q, {64, 44}, {w, 34}, 3);
+            },
+            Rgb(0xd0d8e4), Rgb(0x6a7488), Rgb(0x101420), 3);
         p.Fill([&](vec2 q) { return Circle(q, {64, 14}, kind == 2 ? 9.0f : 7.0f); }, col);
         p.Fill([&](vec2 q) { return Circle(q, {64, 78}, 8); }, col);
     } else if (kind == 3) {  // engine: nozzle with a flame
         p.Glow({64, 96}, 50, Rgb(0x60c0ff, 0.6f));
-        p.Shape([&](vec2 q) { return Polygon(q, {{40, 20}, {88, 20}, {100, 80}, {28, 80}}); }, Rgb(0xc0c8d8), Rgb(0x505a70),
-                Rgb(0x101420), 3);
+        p.Shape(
+            [&](vec2 q) {
+                return Polygon(q, {{40, 20}, {88, 20}, {100, 80}, {28, 80}});
+            },
+            Rgb(0xc0c8d8), Rgb(0x505a70), Rgb(0x101420), 3);
         p.Fill([&](vec2 q) { return Polygon(q, {{36, 84}, {92, 84}, {64, 122}}); }, Rgb(0x9ae0ff));
     } else if (kind == 4) {  // cargo: a crate
         p.Shape([&](vec2 q) { return RoundBox(q, c, {40, 40}, 5); }, Rgb(0xc8a070), Rgb(0x7a5a30), Rgb(0x2a1a08), 3);
@@ -212,15 +248,25 @@ void ModuleIcon(Bitmap& im, int kind) {
         p.Fill([&](vec2 q) { return Segment(q, {98, 30}, {30, 98}, 4); }, Rgb(0x5a4020));
     } else if (kind == 5) {  // repair: a wrench
         p.Glow(c, 62, Rgb(0x70ff90, 0.3f));
-        p.Shape([&](vec2 q) { return std::max(Circle(q, {40, 40}, 22), -Circle(q, {30, 30}, 12)); }, Rgb(0xd8e0ea),
-                Rgb(0x707a8c), Rgb(0x101420), 3);
-        p.Shape([&](vec2 q) { return Segment(q, {48, 48}, {100, 100}, 9); }, Rgb(0xd8e0ea), Rgb(0x707a8c), Rgb(0x101420), 3);
+        p.Shape(
+            [&](vec2 q) {
+                return std::max(Circle(q, {40, 40}, 22), -Circle(q, {30, 30}, 12));
+            },
+            Rgb(0xd8e0ea), Rgb(0x707a8c), Rgb(0x101420), 3);
+        p.Shape(
+            [&](vec2 q) {
+                return Segment(q, {48, 48}, {100, 100}, 9);
+            },
+            Rgb(0xd8e0ea), Rgb(0x707a8c), Rgb(0x101420), 3);
     } else {  // afterburner: chevrons
         p.Glow(c, 62, Rgb(0xffa040, 0.35f));
         for (int i = 0; i < 3; ++i) {
             float y = 30 + i * 26.0f;
-            p.Shape([&](vec2 q) { return std::min(Segment(q, {34, y + 18}, {64, y}, 7), Segment(q, {64, y}, {94, y + 18}, 7)); },
-                    Rgb(0xffe0a0), Rgb(0xff7a20), Rgb(0x401000), 2);
+            p.Shape(
+                [&](vec2 q) {
+                    return std::min(Segment(q, {34, y + 18}, {64, y}, 7), Segment(q, {64, y}, {94, y + 18}, 7));
+                },
+                Rgb(0xffe0a0), Rgb(0xff7a20), Rgb(0x401000), 2);
         }
     }
 }
@@ -233,8 +279,12 @@ void Indicator(Bitmap& im, int mode) {
     } else if (mode == 1) {  // on screen: corner brackets
         for (vec2 s : {vec2(1, 1), vec2(-1, 1), vec2(1, -1), vec2(-1, -1)}) {
             vec2 k = c + s * 26.0f;
-            p.Fill([&](vec2 q) { return std::min(Segment(q, k, k - vec2(s.x * 12, 0), 2.5f), Segment(q, k, k - vec2(0, s.y * 12), 2.5f)); },
-                   Rgb(0xffffff));
+            p.Fill(
+                [&](vec2 q) {
+                    return std::min(Segment(q, k, k - vec2(s.x * 12, 0), 2.5f),
+                                    Segment(q, k, k - vec2(0, s.y * 12), 2.5f));
+                },
+                Rgb(0xffffff));
         }
     } else {  // selected: a ring with ticks
         p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 22)) - 2.5f; }, Rgb(0xffffff));
@@ -248,7 +298,8 @@ void Panel(Bitmap& im, vec4 fillTop, vec4 fillBottom, vec4 edge, float radius) {
     Painter p{im};
     vec2 c(32, 32), half(30, 30);
     p.Fill([&](vec2 q) { return RoundBox(q, c, half, radius); }, edge);
-    p.Fill([&](vec2 q) { return RoundBox(q, c, half - vec2(2), radius - 2); }, [&](vec2 q) { return glm::mix(fillTop, fillBottom, q.y / 64.0f); });
+    p.Fill([&](vec2 q) { return RoundBox(q, c, half - vec2(2), radius - 2); },
+           [&](vec2 q) { return glm::mix(fillTop, fillBottom, q.y / 64.0f); });
 }
 void Frame(Bitmap& im) {
     Painter p{im};
@@ -256,9 +307,12 @@ void Frame(Bitmap& im) {
     p.Fill([&](vec2 q) { return std::abs(RoundBox(q, c, {29, 29}, 8)) - 1.0f; }, Rgb(0x6fd0ff, 0.9f));
     for (vec2 s : {vec2(1, 1), vec2(-1, 1), vec2(1, -1), vec2(-1, -1)}) {
         vec2 k = c + s * 29.0f;
-        p.Fill([&](vec2 q) { return std::min(Segment(q, k - vec2(s.x * 3, 0), k - vec2(s.x * 13, 0), 2.0f),
-                                             Segment(q, k - vec2(0, s.y * 3), k - vec2(0, s.y * 13), 2.0f)); },
-               Rgb(0xbff0ff));
+        p.Fill(
+            [&](vec2 q) {
+                return std::min(Segment(q, k - vec2(s.x * 3, 0), k - vec2(s.x * 13, 0), 2.0f),
+                                Segment(q, k - vec2(0, s.y * 3), k - vec2(0, s.y * 13), 2.0f));
+            },
+            Rgb(0xbff0ff));
     }
 }
 void SoftCircle(Bitmap& im) {
@@ -270,14 +324,17 @@ void SoftCircle(Bitmap& im) {
 const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
     static const std::vector<Sprite> sprites = [] {
         std::vector<Sprite> s;
-        auto icon = [&](std::string name, std::function<void(Bitmap&)> f) { s.push_back({std::move(name), 128, 128, {}, std::move(f)}); };
+        auto icon = [&](std::string name, std::function<void(Bitmap&)> f) {
+            s.push_back({std::move(name), 128, 128, {}, std::move(f)});
+        };
         const char* dmg[3] = {"Kinetick", "Thermo", "Electro"};
         for (int t = 0; t < 3; ++t) {
             icon(std::string("Sprites/TypeDamage/") + dmg[t], [t](Bitmap& im) { DamageIcon(im, t); });
             icon(std::string("Sprites/Modules/") + dmg[t], [t](Bitmap& im) { ModuleIcon(im, t); });
         }
         const char* mods[4] = {"Engine", "Cargo", "Repair", "Afterburner"};
-        for (int k = 0; k < 4; ++k) icon(std::string("Sprites/Modules/") + mods[k], [k](Bitmap& im) { ModuleIcon(im, 3 + k); });
+        for (int k = 0; k < 4; ++k)
+            icon(std::string("Sprites/Modules/") + mods[k], [k](Bitmap& im) { ModuleIcon(im, 3 + k); });
         const char* layers[3] = {"Shield", "Armor", "Hull"};
         for (int k = 0; k < 3; ++k) {
             icon(std::string("Sprites/Layers/") + layers[k], [k](Bitmap& im) { LayerIcon(im, k); });
@@ -293,14 +350,22 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         icon("Sprites/Boxes/Rare", [](Bitmap& im) { Chest(im, Rgb(0x2a5ab0), Rgb(0x8ad0ff)); });
         icon("Sprites/Boxes/Epic", [](Bitmap& im) { Chest(im, Rgb(0x6a2ab0), Rgb(0xffd060)); });
         const char* ind[3] = {"UnScreen", "OnScreen", "Selected"};
-        for (int k = 0; k < 3; ++k) s.push_back({std::string("Sprites/Indicator/") + ind[k], 64, 64, {}, [k](Bitmap& im) { Indicator(im, k); }});
+        for (int k = 0; k < 3; ++k)
+            s.push_back(
+                {std::string("Sprites/Indicator/") + ind[k], 64, 64, {}, [k](Bitmap& im) { Indicator(im, k); }});
         const vec4 b(16.0f);
-        s.push_back({"Sprites/UI/Panel", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0x141c38, 0.92f), Rgb(0x0a0f22, 0.92f), Rgb(0x3a7ad0, 0.9f), 10); }});
-        s.push_back({"Sprites/UI/Button", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0x3a6ad8), Rgb(0x1c3a8a), Rgb(0x9ad0ff), 12); }});
-        s.push_back({"Sprites/UI/ButtonDark", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0x2a3050), Rgb(0x161a2e), Rgb(0x5a6a90), 12); }});
+        s.push_back({"Sprites/UI/Panel", 64, 64, b, [](Bitmap& im) {
+                         Panel(im, Rgb(0x141c38, 0.92f), Rgb(0x0a0f22, 0.92f), Rgb(0x3a7ad0, 0.9f), 10);
+                     }});
+        s.push_back({"Sprites/UI/Button", 64, 64, b,
+                     [](Bitmap& im) { Panel(im, Rgb(0x3a6ad8), Rgb(0x1c3a8a), Rgb(0x9ad0ff), 12); }});
+        s.push_back({"Sprites/UI/ButtonDark", 64, 64, b,
+                     [](Bitmap& im) { Panel(im, Rgb(0x2a3050), Rgb(0x161a2e), Rgb(0x5a6a90), 12); }});
         s.push_back({"Sprites/UI/Frame", 64, 64, b, Frame});
-        s.push_back({"Sprites/UI/Bar", 64, 64, b, [](Bitmap& im) { Panel(im, Rgb(0xffffff), Rgb(0xc8c8c8), Rgb(0xffffff), 8); }});
-        s.push_back({"Sprites/UI/White", 8, 8, {}, [](Bitmap& im) { std::fill(im.pixels.begin(), im.pixels.end(), 255); }});
+        s.push_back({"Sprites/UI/Bar", 64, 64, b,
+                     [](Bitmap& im) { Panel(im, Rgb(0xffffff), Rgb(0xc8c8c8), Rgb(0xffffff), 8); }});
+        s.push_back(
+            {"Sprites/UI/White", 8, 8, {}, [](Bitmap& im) { std::fill(im.pixels.begin(), im.pixels.end(), 255); }});
         s.push_back({"Sprites/UI/Circle", 64, 64, {}, [](Bitmap& im) {
                          Painter p{im};
                          p.Fill([](vec2 q) { return Circle(q, {32, 32}, 30); }, vec4(1));

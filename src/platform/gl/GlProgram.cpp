@@ -53,7 +53,9 @@ bool GlProgram::Build(const std::string& header, const char* vertex, const char*
     return true;
 }
 
-void GlProgram::Use() const { glUseProgram(id_); }
+void GlProgram::Use() const {
+    glUseProgram(id_);
+}
 
 int GlProgram::Uniform(const char* name) {
     auto it = uniforms_.find(name);
@@ -63,9 +65,21 @@ int GlProgram::Uniform(const char* name) {
     return loc;
 }
 
-void GlProgram::Set(const char* n, float v) { glUniform1f(Uniform(n), v); }
-void GlProgram::Set(const char* n, int v) { glUniform1i(Uniform(n), v); }
-void GlProgram::Set(const char* n, const glm::vec2& v) { glUniform2fv(Uniform(n), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* n, const glm::vec3& v) { glUniform3fv(Uniform(n), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* n, const glm::vec4& v) { glUniform4fv(Uniform(n), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* n, const glm::mat4& v) { glUniformMatrix4fv(Uniform(n), 1, GL_FALSE, glm::value_ptr(v)); }
+void GlProgram::Set(const char* n, float v) {
+    glUniform1f(Uniform(n), v);
+}
+void GlProgram::Set(const char* n, int v) {
+    glUniform1i(Uniform(n), v);
+}
+void GlProgram::Set(const char* n, const glm::vec2& v) {
+    glUniform2fv(Uniform(n), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* n, const glm::vec3& v) {
+    glUniform3fv(Uniform(n), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* n, const glm::vec4& v) {
+    glUniform4fv(Uniform(n), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* n, const glm::mat4& v) {
+    glUniformMatrix4fv(Uniform(n), 1, GL_FALSE, glm::value_ptr(v));
+}

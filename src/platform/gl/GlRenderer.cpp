@@ -10,7 +10,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/gl/GlProgram.h"
-#include "platform/sdl/DriverAllocations.h"
 #include "platform/gl/GlShaders.h"
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
@@ -21,6 +20,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/VisibilitySystem.h"
+#include "platform/sdl/DriverAllocations.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -94,7 +94,8 @@ GLuint MakeTexture(const Bitmap& img, bool mipmaps) {
 
 void InstanceAttrib(GLuint loc, int comps, size_t stride, size_t offset) {
     glEnableVertexAttribArray(loc);
-    glVertexAttribPointer(loc, comps, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(loc, comps, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<void*>(offset));
     glVertexAttribDivisor(loc, 1);
 }
 }  // namespace
@@ -122,8 +123,8 @@ bool GlRenderer::Init(std::string* error) {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info(std::string("renderer: ") + (version ? version : "?") + " on " + (device ? device : "?"));
-    const std::string header = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                     : "#version 330 core\n";
+    const std::string header =
+        gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     struct P {
         std::unique_ptr<GlProgram>& slot;
         const char* vs;
@@ -177,11 +178,14 @@ bool GlRenderer::Init(std::string* error) {
     glGenBuffers(1, &ribbonVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, ribbonVbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex), reinterpret_cast<void*>(offsetof(RibbonVertex, pos)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex),
+                          reinterpret_cast<void*>(offsetof(RibbonVertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex), reinterpret_cast<void*>(offsetof(RibbonVertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex),
+                          reinterpret_cast<void*>(offsetof(RibbonVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex), reinterpret_cast<void*>(offsetof(RibbonVertex, across)));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex),
+                          reinterpret_cast<void*>(offsetof(RibbonVertex, across)));
 
     glGenVertexArrays(1, &overlayVao_);
     glBindVertexArray(overlayVao_);
@@ -198,7 +202,8 @@ bool GlRenderer::Init(std::string* error) {
 }
 
 void GlRenderer::EnsureTargets(int w, int h, int sw, int sh, int samples) {
-    if (targetKey_[0] == w && targetKey_[1] == h && targetKey_[2] == sw && targetKey_[3] == sh && targetKey_[4] == samples)
+    if (targetKey_[0] == w && targetKey_[1] == h && targetKey_[2] == sw && targetKey_[3] == sh &&
+        targetKey_[4] == samples)
         return;
     targetKey_[0] = w;
     targetKey_[1] = h;
@@ -270,11 +275,14 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const std::shared_ptr<const Mesh>& mesh
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(MeshVertex)),
                  mesh->vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, color)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (int i = 0; i < 7; ++i) InstanceAttrib(3 + i, 4, sizeof(MeshInstance), i * sizeof(glm::vec4));
     glBindVertexArray(0);
@@ -349,10 +357,18 @@ void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCo
                 inst.params = {m.emission, m.GetFloat("Vector1_Fill"), 0, 0};
                 inst.uv = {0, 0, 1, 1};
                 switch (m.shader) {
-                    case Material::Shader::Lit: mode = 0; break;
-                    case Material::Shader::Unlit: mode = 4; break;
-                    case Material::Shader::Additive: mode = 1; break;
-                    case Material::Shader::Shield: mode = 2; break;
+                    case Material::Shader::Lit:
+                        mode = 0;
+                        break;
+                    case Material::Shader::Unlit:
+                        mode = 4;
+                        break;
+                    case Material::Shader::Additive:
+                        mode = 1;
+                        break;
+                    case Material::Shader::Shield:
+                        mode = 2;
+                        break;
                 }
                 if (!m.texture.empty()) {
                     if (const SpriteInfo* s = SpriteLibrary::Find(m.texture)) {
@@ -377,7 +393,8 @@ void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCo
                 }
             } else if (auto* bb = dynamic_cast<BillboardRenderer*>(r)) {
                 SpriteInstance s{};
-                s.posSize = glm::vec4(bb->transform()->GetPosition(), bb->size * 0.5f * bb->transform()->GetLossyScale().x);
+                s.posSize =
+                    glm::vec4(bb->transform()->GetPosition(), bb->size * 0.5f * bb->transform()->GetLossyScale().x);
                 s.color = bb->color;
                 s.axis = glm::vec4(0, 0, 0, static_cast<float>(bb->shape));
                 if (!bb->sprite.empty())
@@ -408,7 +425,8 @@ void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCo
                     glm::vec4 c0, c1;
                     edge(i, a0, b0, c0);
                     edge(i + 1, a1, b1, c1);
-                    RibbonVertex v[6] = {{a0, c0, -1}, {b0, c0, 1}, {b1, c1, 1}, {a0, c0, -1}, {b1, c1, 1}, {a1, c1, -1}};
+                    RibbonVertex v[6] = {{a0, c0, -1}, {b0, c0, 1}, {b1, c1, 1},
+                                         {a0, c0, -1}, {b1, c1, 1}, {a1, c1, -1}};
                     ribbon.insert(ribbon.end(), v, v + 6);
                 }
             }
@@ -441,8 +459,8 @@ void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCo
             mesh_->Set("uMode", key.mode);
             glBindVertexArray(gm.vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.second.size() * sizeof(MeshInstance)), g.second.data(),
-                         GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.second.size() * sizeof(MeshInstance)),
+                         g.second.data(), GL_STREAM_DRAW);
             glDrawArraysInstanced(GL_TRIANGLES, 0, gm.count, static_cast<GLsizei>(g.second.size()));
             Count();
         }
@@ -468,8 +486,8 @@ void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCo
             sprite_->Set("uAtlas", 0);
             glBindVertexArray(quadVao_);
             glBindBuffer(GL_ARRAY_BUFFER, spriteInstVbo_);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteInstance)), sprites.data(),
-                         GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteInstance)),
+                         sprites.data(), GL_STREAM_DRAW);
             glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(sprites.size()));
             Count();
         }
@@ -531,9 +549,12 @@ void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCo
 unsigned GlRenderer::TextureFor(const UiTexture& key, const GlyphAtlas* glyphs, bool* coverage) {
     *coverage = false;
     switch (key.kind) {
-        case UiTexture::Kind::White: return whiteTex_;
-        case UiTexture::Kind::Sprite: return SpriteLibrary::Find(key.sprite) ? atlasTex_ : whiteTex_;
-        case UiTexture::Kind::FontPage: break;
+        case UiTexture::Kind::White:
+            return whiteTex_;
+        case UiTexture::Kind::Sprite:
+            return SpriteLibrary::Find(key.sprite) ? atlasTex_ : whiteTex_;
+        case UiTexture::Kind::FontPage:
+            break;
     }
     if (!glyphs || key.page < 0 || key.page >= static_cast<int>(glyphs->Pages().size())) return whiteTex_;
     const GlyphAtlas::Page& page = glyphs->Pages()[static_cast<size_t>(key.page)];
@@ -599,8 +620,7 @@ void GlRenderer::DrawInterface(const std::vector<UiDrawCommand>& ui, const Glyph
         if (!runs.empty() && runs.back().tex == drawTex && runs.back().clipped == cmd.clipped &&
             (!cmd.clipped || runs.back().clip == cmd.clip))
             runs.back().count += count;
-        else
-            runs.push_back({drawTex, coverage, cmd.clipped, cmd.clip, first, count});
+        else runs.push_back({drawTex, coverage, cmd.clipped, cmd.clip, first, count});
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
     for (const Run& r : runs) {

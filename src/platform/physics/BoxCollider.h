@@ -4,7 +4,7 @@
 
 class BoxCollider : public Collider {
     NW_COMPONENT(BoxCollider)
-  public:
+public:
     BoxCollider() : Collider(Shape::Box) {}
     glm::vec3 size{1.0f};
 };

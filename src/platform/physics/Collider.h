@@ -12,7 +12,7 @@
 class Rigidbody;
 
 class Collider : public Component {
-  public:
+public:
     // Which kind of volume this is, fixed by the concrete class.
     enum class Shape { Sphere, Box, Mesh };
     Shape shape() const { return shape_; }
@@ -27,9 +27,9 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  protected:
+protected:
     explicit Collider(Shape s) : shape_(s) {}
 
-  private:
+private:
     Shape shape_;
 };

@@ -9,13 +9,13 @@
 
 class MeshCollider : public Collider {
     NW_COMPONENT(MeshCollider)
-  public:
+public:
     MeshCollider() : Collider(Shape::Mesh) {}
     std::vector<glm::vec3> points;
     // Call after editing `points` in place, so the hull is rebuilt at the next step.
     void MarkChanged() { ++version_; }
     int Version() const { return version_; }
 
-  private:
+private:
     int version_ = 0;
 };

@@ -178,9 +178,8 @@ void Physics::RemoveEntry(Entry* e) {
     freeSlots_.push_back(e->slot);
     // Its pairs stay in touching_ until the next contact pass rebuilds it: sequence numbers are
     // never reused, so they can match nothing meanwhile.
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(), [e](const auto& p) { return p.get() == e; }),
-        entries_.end());
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [e](const auto& p) { return p.get() == e; }),
+                   entries_.end());
 }
 
 namespace {
@@ -261,8 +260,7 @@ void Physics::Sync(bool checkEdits) {
         if (!changedRoots_.empty())
             for (auto& e : entries_) {
                 if (!affected(e->transform.Get())) continue;
-                Rigidbody* want =
-                    e->body ? e->body.Get() : (e->collider ? e->collider->attachedRigidbody() : nullptr);
+                Rigidbody* want = e->body ? e->body.Get() : (e->collider ? e->collider->attachedRigidbody() : nullptr);
                 if (e->attached.Get() != want) {
                     e->attached = want;
                     e->dirty = true;  // pairs are filtered when bodies first meet, so re-add
@@ -277,9 +275,8 @@ void Physics::Sync(bool checkEdits) {
             // Cheap checks for configuration edited since the body was built.
             const Rigidbody* r = e.body.Get();
             const Collider* c = e.collider.Get();
-            BulletWorld::Kind kind =
-                r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
-                  : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
+            BulletWorld::Kind kind = r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
+                                       : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
             if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
                 (r && r->freezeRotation != e.freezeRotation)) {
                 e.dirty = true;
@@ -398,8 +395,7 @@ void DeliverTo(GameObject* go, const char* what, Fn&& fn) {
         try {
             fn(*c);
         } catch (const std::exception& ex) {
-            Log::Error(std::string(what) + " of " + c->TypeName() + " on '" + go->name +
-                       "' failed: " + ex.what());
+            Log::Error(std::string(what) + " of " + c->TypeName() + " on '" + go->name + "' failed: " + ex.what());
         } catch (...) {
             Log::Error(std::string(what) + " of " + c->TypeName() + " failed");
         }
@@ -490,8 +486,7 @@ void Physics::DeliverContacts() {
             if (out.empty() || r->gameObject() != out[0]) out.push_back(r->gameObject());
         return out;
     };
-    auto makeCollision = [](const Side& self, const Side& other, float sign,
-                            const std::vector<ContactPoint>& pts) {
+    auto makeCollision = [](const Side& self, const Side& other, float sign, const std::vector<ContactPoint>& pts) {
         Collision col;
         Collider* oc = other.collider.Get();
         col.collider = oc;
@@ -525,10 +520,8 @@ void Physics::DeliverContacts() {
             const bool stay = ev.stay;
             for (GameObject* go : receivers(self))
                 DeliverTo(go, stay ? "OnCollisionStay" : "OnCollisionEnter", [&](Component& c) {
-                    if (stay)
-                        c.OnCollisionStay(col);
-                    else
-                        c.OnCollisionEnter(col);
+                    if (stay) c.OnCollisionStay(col);
+                    else c.OnCollisionEnter(col);
                 });
         }
     }
@@ -541,8 +534,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     if (!(len > 0) || !(maxDistance > 0)) return false;
     // Rays see bodies where the last step left them, plus colliders added or moved since (other
     // edits take effect at the next step).
-    if (structureDirty_ || syncedFrame_ != engine_.time.frameCount ||
-        syncedStep_ != engine_.time.fixedStepCount) {
+    if (structureDirty_ || syncedFrame_ != engine_.time.frameCount || syncedStep_ != engine_.time.fixedStepCount) {
         Sync(false);
         syncedFrame_ = engine_.time.frameCount;
         syncedStep_ = engine_.time.fixedStepCount;
@@ -588,8 +580,8 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     return true;
 }
 
-bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                      int32_t layerMask, bool hitTriggers) {
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int32_t layerMask,
+                      bool hitTriggers) {
     RaycastHit unused;
     return Raycast(origin, direction, unused, maxDistance, layerMask, hitTriggers);
 }

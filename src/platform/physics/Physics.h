@@ -22,7 +22,7 @@ class Collider;
 class Rigidbody;
 
 class Physics : public EngineSystem {
-  public:
+public:
     static constexpr int32_t AllLayers = -1;
 
     explicit Physics(Engine& engine);
@@ -55,16 +55,14 @@ class Physics : public EngineSystem {
     void Register(Rigidbody& r);
     void Unregister(Rigidbody& r);
 
-  private:
+private:
     struct Entry;
     struct PairKey {
         uint64_t a, b;  // entry sequence numbers, a < b
         bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
     };
     struct PairHash {
-        size_t operator()(const PairKey& k) const {
-            return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b);
-        }
+        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
     };
     Entry& NewEntry();
     Entry* FindEntry(const Collider& c);

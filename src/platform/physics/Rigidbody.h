@@ -12,7 +12,7 @@
 
 class Rigidbody : public Component {
     NW_COMPONENT(Rigidbody)
-  public:
+public:
     enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
     Rigidbody() = default;
@@ -52,7 +52,7 @@ class Rigidbody : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class Physics;
     glm::vec3 velocity_{0.0f}, angularVelocity_{0.0f};
     // Pending until the next step: rates (per second) and instant changes.

@@ -4,7 +4,7 @@
 
 class SphereCollider : public Collider {
     NW_COMPONENT(SphereCollider)
-  public:
+public:
     SphereCollider() : Collider(Shape::Sphere) {}
     float radius = 0.5f;
 };

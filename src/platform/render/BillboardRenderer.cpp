@@ -3,5 +3,6 @@
 #include "platform/Transform.h"
 
 Bounds BillboardRenderer::WorldBounds() const {
-    return Bounds::FromCenterExtents(transform()->GetPosition(), glm::vec3(size * 0.5f * transform()->GetLossyScale().x));
+    return Bounds::FromCenterExtents(transform()->GetPosition(),
+                                     glm::vec3(size * 0.5f * transform()->GetLossyScale().x));
 }

@@ -8,25 +8,43 @@
 #include "platform/Engine.h"
 #include "platform/render/RenderWorld.h"
 
-Camera* Camera::Main(Engine& engine) { return RenderWorld::For(engine).MainCamera(); }
+Camera* Camera::Main(Engine& engine) {
+    return RenderWorld::For(engine).MainCamera();
+}
 
-void Camera::OnEnable() { RenderWorld::For(engine()).Add(this); }
-void Camera::OnDisable() { RenderWorld::For(engine()).Remove(this); }
+void Camera::OnEnable() {
+    RenderWorld::For(engine()).Add(this);
+}
+void Camera::OnDisable() {
+    RenderWorld::For(engine()).Remove(this);
+}
 
 // The screen is the engine's input screen size, which the window back end keeps at the drawable
 // size; headless runs keep the landscape default.
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(engine().input->ScreenWidth())); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(engine().input->ScreenHeight())); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+int Camera::pixelWidth() const {
+    return std::max(1, static_cast<int>(engine().input->ScreenWidth()));
+}
+int Camera::pixelHeight() const {
+    return std::max(1, static_cast<int>(engine().input->ScreenHeight()));
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 glm::mat4 Camera::ViewMatrix() const {
     // Eye space keeps the game's handedness: +X right, +Y up, +Z into the screen.
     const Transform* t = transform();
     glm::vec3 r = t->Right(), u = t->Up(), f = t->Forward(), p = t->GetPosition();
     glm::mat4 v(1.0f);
-    v[0][0] = r.x; v[1][0] = r.y; v[2][0] = r.z;
-    v[0][1] = u.x; v[1][1] = u.y; v[2][1] = u.z;
-    v[0][2] = f.x; v[1][2] = f.y; v[2][2] = f.z;
+    v[0][0] = r.x;
+    v[1][0] = r.y;
+    v[2][0] = r.z;
+    v[0][1] = u.x;
+    v[1][1] = u.y;
+    v[2][1] = u.z;
+    v[0][2] = f.x;
+    v[1][2] = f.y;
+    v[2][2] = f.z;
     v[3][0] = -glm::dot(r, p);
     v[3][1] = -glm::dot(u, p);
     v[3][2] = -glm::dot(f, p);
@@ -66,7 +84,9 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const {
     return t->GetPosition() + t->Right() * x + t->Up() * y + t->Forward() * v.z;
 }
 
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Ray Camera::ViewportPointToRay(const glm::vec3& v) const {
     glm::vec3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
@@ -74,4 +94,6 @@ Ray Camera::ViewportPointToRay(const glm::vec3& v) const {
     return {nearPoint, glm::normalize(farPoint - nearPoint)};
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(const glm::vec3& s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}

@@ -18,7 +18,8 @@ Store& TheStore() {
 void EnsureGenerated(Store& s) {
     if (s.generated) return;
     s.generated = true;
-    for (auto& [name, mesh] : MeshGenerator::BuildAll()) s.meshes.emplace(name, std::make_shared<const Mesh>(std::move(mesh)));
+    for (auto& [name, mesh] : MeshGenerator::BuildAll())
+        s.meshes.emplace(name, std::make_shared<const Mesh>(std::move(mesh)));
 }
 }  // namespace
 

@@ -43,7 +43,9 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Update() { Simulate(engine().time.deltaTime); }
+void ParticleSystem::Update() {
+    Simulate(engine().time.deltaTime);
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (playing_ && ratePerSecond > 0) {
@@ -58,8 +60,9 @@ void ParticleSystem::Simulate(float dt) {
         p.position += p.velocity * dt;
         p.velocity *= keep;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles_.end());
     if (burst > 0 && ratePerSecond <= 0 && particles_.empty()) playing_ = false;
 }
 

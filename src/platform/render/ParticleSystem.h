@@ -23,20 +23,34 @@ class ParticleSystem : public Renderer {
 public:
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& o)
-        : Renderer(o), burst(o.burst), ratePerSecond(o.ratePerSecond), lifeMin(o.lifeMin), lifeMax(o.lifeMax),
-          speedMin(o.speedMin), speedMax(o.speedMax), sizeMin(o.sizeMin), sizeMax(o.sizeMax), sizeEnd(o.sizeEnd),
-          drag(o.drag), startColor(o.startColor), endColor(o.endColor), playOnStart(o.playOnStart),
-          worldSpace(o.worldSpace), shape(o.shape), maxParticles(o.maxParticles), seed(o.seed) {}
+        : Renderer(o),
+          burst(o.burst),
+          ratePerSecond(o.ratePerSecond),
+          lifeMin(o.lifeMin),
+          lifeMax(o.lifeMax),
+          speedMin(o.speedMin),
+          speedMax(o.speedMax),
+          sizeMin(o.sizeMin),
+          sizeMax(o.sizeMax),
+          sizeEnd(o.sizeEnd),
+          drag(o.drag),
+          startColor(o.startColor),
+          endColor(o.endColor),
+          playOnStart(o.playOnStart),
+          worldSpace(o.worldSpace),
+          shape(o.shape),
+          maxParticles(o.maxParticles),
+          seed(o.seed) {}
 
     enum class Shape { SoftDot = 0, Spark = 1, Ring = 2 };
 
-    int burst = 0;              // particles emitted at once when playing starts
-    float ratePerSecond = 0;    // steady emission while playing
+    int burst = 0;            // particles emitted at once when playing starts
+    float ratePerSecond = 0;  // steady emission while playing
     float lifeMin = 0.5f, lifeMax = 1.0f;
     float speedMin = 1.0f, speedMax = 4.0f;
     float sizeMin = 0.2f, sizeMax = 0.5f;
-    float sizeEnd = 0.3f;       // size at the end of life, as a fraction of the start size
-    float drag = 1.0f;          // velocity lost per second, as a fraction
+    float sizeEnd = 0.3f;  // size at the end of life, as a fraction of the start size
+    float drag = 1.0f;     // velocity lost per second, as a fraction
     glm::vec4 startColor{1.0f, 0.8f, 0.4f, 1.0f};
     glm::vec4 endColor{0.8f, 0.1f, 0.05f, 0.0f};
     bool playOnStart = true;

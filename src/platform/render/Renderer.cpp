@@ -10,7 +10,9 @@ bool Renderer::isVisible() const {
     return RenderWorld::For(engine()).Visibility().Sees(*this);
 }
 
-void Renderer::OnEnable() { RenderWorld::For(engine()).Add(this); }
+void Renderer::OnEnable() {
+    RenderWorld::For(engine()).Add(this);
+}
 
 void Renderer::OnDisable() {
     RenderWorld& world = RenderWorld::For(engine());

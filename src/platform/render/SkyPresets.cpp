@@ -9,7 +9,9 @@ const SkyPreset kPresets[] = {
 };
 }  // namespace
 
-int SkyPresets::Count() { return static_cast<int>(sizeof kPresets / sizeof kPresets[0]); }
+int SkyPresets::Count() {
+    return static_cast<int>(sizeof kPresets / sizeof kPresets[0]);
+}
 
 const SkyPreset& SkyPresets::Get(int index) {
     int n = Count();

@@ -26,8 +26,7 @@ const Packed& Get() {
             if (y + s.height + 2 > size) break;  // the list is sized to fit; never overrun
             Bitmap img(s.width, s.height);
             s.draw(img);
-            for (int r = 0; r < s.height; ++r)
-                std::copy_n(img.At(0, r), s.width * 4, p.atlas.At(x + 1, y + 1 + r));
+            for (int r = 0; r < s.height; ++r) std::copy_n(img.At(0, r), s.width * 4, p.atlas.At(x + 1, y + 1 + r));
             SpriteInfo info;
             info.name = s.name;
             info.x = x + 1;
@@ -59,7 +58,9 @@ std::vector<std::string> SpriteLibrary::Names() {
     return out;
 }
 
-const Bitmap& SpriteLibrary::Atlas() { return Get().atlas; }
+const Bitmap& SpriteLibrary::Atlas() {
+    return Get().atlas;
+}
 
 Sprite SpriteLibrary::ForUi(const std::string& name) {
     const SpriteInfo* s = Find(name);

@@ -2,14 +2,15 @@
 
 #include "platform/Engine.h"
 
-void TrailRenderer::LateUpdate() { Record(transform()->GetPosition(), engine().time.time); }
+void TrailRenderer::LateUpdate() {
+    Record(transform()->GetPosition(), engine().time.time);
+}
 
 void TrailRenderer::Record(const glm::vec3& position, double now) {
     now_ = now;
     if (points_.empty() || glm::distance(points_.back().position, position) >= minVertexDistance)
         points_.push_back({position, now});
-    else
-        points_.back() = {position, now};
+    else points_.back() = {position, now};
     while (points_.size() > 1 && now - points_.front().born > time) points_.pop_front();
 }
 

@@ -27,9 +27,13 @@ bool Frustum::Intersects(const Bounds& b) const {
 VisibilitySystem::VisibilitySystem(Engine& engine, RenderWorld& world) : engine_(engine), world_(world) {
     engine_.AddSystem(this);
 }
-VisibilitySystem::~VisibilitySystem() { engine_.RemoveSystem(this); }
+VisibilitySystem::~VisibilitySystem() {
+    engine_.RemoveSystem(this);
+}
 
-void VisibilitySystem::LateFrame() { Refresh(); }
+void VisibilitySystem::LateFrame() {
+    Refresh();
+}
 
 void VisibilitySystem::NotifyObject(GameObject& go, bool visible) {
     // Hooks may add components; walk a snapshot.
@@ -42,12 +46,15 @@ void VisibilitySystem::NotifyObject(GameObject& go, bool visible) {
             if (visible) c->OnBecameVisible();
             else c->OnBecameInvisible();
         } catch (const std::exception& e) {
-            Log::Error(std::string(visible ? "OnBecameVisible" : "OnBecameInvisible") + " of " + c->TypeName() + " failed: " + e.what());
+            Log::Error(std::string(visible ? "OnBecameVisible" : "OnBecameInvisible") + " of " + c->TypeName() +
+                       " failed: " + e.what());
         }
     }
 }
 
-bool VisibilitySystem::Sees(const Renderer& r) const { return haveFrustum_ && frustum_.Intersects(r.WorldBounds()); }
+bool VisibilitySystem::Sees(const Renderer& r) const {
+    return haveFrustum_ && frustum_.Intersects(r.WorldBounds());
+}
 
 void VisibilitySystem::Refresh() {
     RenderWorld& world = world_;

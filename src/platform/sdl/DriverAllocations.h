@@ -16,8 +16,12 @@
 // look away while the driver sets up and tears down, and only then; our own allocations stay checked.
 struct DriverAllocations {
 #ifdef NW_LEAK_CHECKED
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
 #else
     // Nothing to do without the leak checker; a user-written destructor keeps scopes warning-free.
     ~DriverAllocations() {}

@@ -36,7 +36,8 @@ SdlMixerBackend::~SdlMixerBackend() {
 int SdlMixerBackend::Play(const AudioClipPtr& clip, float volume, bool loop, float startSeconds) {
     if (!clip || clip->samples() <= 0) return -1;
     const auto& data = clip->Data();
-    const int64_t from = std::clamp<int64_t>(static_cast<int64_t>(startSeconds * clip->frequency()), 0, clip->samples() - 1);
+    const int64_t from =
+        std::clamp<int64_t>(static_cast<int64_t>(startSeconds * clip->frequency()), 0, clip->samples() - 1);
     const auto* bytes = reinterpret_cast<const Uint8*>(data.data() + from * clip->channels());
     const Uint32 len = static_cast<Uint32>((clip->samples() - from) * clip->channels() * sizeof(int16_t));
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(bytes), len);

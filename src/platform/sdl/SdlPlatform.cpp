@@ -13,7 +13,9 @@
 
 namespace {
 
-SDL_Window* Win(void* w) { return static_cast<SDL_Window*>(w); }
+SDL_Window* Win(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
 
 std::string KeyName(SDL_Keycode key) {
     const char* n = SDL_GetKeyName(key);
@@ -65,8 +67,8 @@ bool SdlPlatform::Open(const PlatformConfig& config, std::string* error) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, t.minor);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // we draw into our own targets
-        SDL_Window* w = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                         config.height, flags);
+        SDL_Window* w = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         config.width, config.height, flags);
         if (!w) {
             lastError = SDL_GetError();
             continue;
@@ -142,33 +144,47 @@ void SdlPlatform::PumpEvents() {
     auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: engine_.RequestQuit(0); break;
+            case SDL_QUIT:
+                engine_.RequestQuit(0);
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    UpdateSize();
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AudioSystem::For(engine_).SetPaused(true);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AudioSystem::For(engine_).SetPaused(false);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: AudioSystem::For(engine_).SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: AudioSystem::For(engine_).SetPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                AudioSystem::For(engine_).SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                AudioSystem::For(engine_).SetPaused(false);
+                break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
                     ToggleFullscreen();
                     break;
                 }
                 in.PressKey(KeyName(e.key.keysym.sym));
                 break;
-            case SDL_KEYUP: in.ReleaseKey(KeyName(e.key.keysym.sym)); break;
-            case SDL_TEXTINPUT: in.TypeText(e.text.text); break;
+            case SDL_KEYUP:
+                in.ReleaseKey(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                in.TypeText(e.text.text);
+                break;
             // Mouse events that SDL made up from touches are skipped: the touches arrive themselves.
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) in.MouseMove(mouse(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID) in.MouseDown(button(e.button.button), mouse(e.button.x, e.button.y));
+                if (e.button.which != SDL_TOUCH_MOUSEID)
+                    in.MouseDown(button(e.button.button), mouse(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID) in.MouseUp(button(e.button.button), mouse(e.button.x, e.button.y));
+                if (e.button.which != SDL_TOUCH_MOUSEID)
+                    in.MouseUp(button(e.button.button), mouse(e.button.x, e.button.y));
                 break;
             case SDL_FINGERDOWN: {
                 int id = 0;
@@ -190,7 +206,8 @@ void SdlPlatform::PumpEvents() {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
     if (IsInteractable()) onClick.Invoke();

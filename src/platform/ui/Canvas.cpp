@@ -15,16 +15,22 @@ std::vector<Canvas*>& LiveCanvases() {
 }
 }  // namespace
 
-void Canvas::OnEnable() { LiveCanvases().push_back(this); }
+void Canvas::OnEnable() {
+    LiveCanvases().push_back(this);
+}
 
-Canvas::~Canvas() { OnDisable(); }
+Canvas::~Canvas() {
+    OnDisable();
+}
 
 void Canvas::OnDisable() {
     auto& l = LiveCanvases();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-glm::vec2 Canvas::ScreenSize() const { return engine().input->ScreenSize(); }
+glm::vec2 Canvas::ScreenSize() const {
+    return engine().input->ScreenSize();
+}
 
 float Canvas::ScaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return constantScale;

@@ -55,7 +55,9 @@ void EventSystem::OnDestroying(GameObject& go) {
     if (selected_.Get() == &go) selected_.Reset();
 }
 
-void EventSystem::BeginFrame() { Process(); }
+void EventSystem::BeginFrame() {
+    Process();
+}
 
 void EventSystem::Process() {
     Canvas::UpdateLayouts(engine_);
@@ -126,8 +128,7 @@ void EventSystem::Move(PointerEventData& p) {
         p.eligibleForClick = false;
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
     }
-    if (GameObject* d = p.pointerDrag.Get())
-        Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(p); });
+    if (GameObject* d = p.pointerDrag.Get()) Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(p); });
 }
 
 void EventSystem::Release(PointerEventData& p, bool cancelled) {

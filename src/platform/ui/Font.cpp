@@ -44,7 +44,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     return f;
 }
 
-std::shared_ptr<Font> Font::Default() { return Load(DefaultPath()); }
+std::shared_ptr<Font> Font::Default() {
+    return Load(DefaultPath());
+}
 
 Font::Font(std::string path) : path_(std::move(path)) {
     FT_Library lib = FontLibrary::Get().lib;

@@ -5,7 +5,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
 
 UiRect Graphic::ScreenRect() const {
     RectTransform* r = rectTransform();
@@ -18,4 +20,6 @@ Color Graphic::EffectiveColor() const {
     return c;
 }
 
-bool Graphic::IsShown() const { return enabled() && Canvas::IsInDrawnTree(gameObject()); }
+bool Graphic::IsShown() const {
+    return enabled() && Canvas::IsInDrawnTree(gameObject());
+}

@@ -2,4 +2,6 @@
 
 #include <algorithm>
 
-void Image::SetFillAmount(float v) { fillAmount = std::clamp(v, 0.0f, 1.0f); }
+void Image::SetFillAmount(float v) {
+    fillAmount = std::clamp(v, 0.0f, 1.0f);
+}

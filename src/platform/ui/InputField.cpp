@@ -88,11 +88,15 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 void InputField::OnSelect() {
     if (IsInteractable()) focused_ = true;
 }
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::Update() {
     if (!focused_) return;

@@ -35,7 +35,9 @@ void Joystick::OnPointerDown(PointerEventData& e) {
     FromPointer(e.position);
 }
 
-void Joystick::OnDrag(PointerEventData& e) { FromPointer(e.position); }
+void Joystick::OnDrag(PointerEventData& e) {
+    FromPointer(e.position);
+}
 
 void Joystick::OnPointerUp(PointerEventData&) {
     held_ = false;

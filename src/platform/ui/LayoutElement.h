@@ -12,7 +12,7 @@ class LayoutElement : public Component {
 public:
     float preferredWidth = -1;
     float preferredHeight = -1;
-    float flexibleWidth = 0;   // share of the spare room when the group expands children
+    float flexibleWidth = 0;  // share of the spare room when the group expands children
     float flexibleHeight = 0;
     bool ignoreLayout = false;
 

@@ -13,9 +13,13 @@ std::vector<LayoutGroup*>& LiveGroups() {
 }
 }  // namespace
 
-LayoutGroup::~LayoutGroup() { LayoutGroup::OnDisable(); }
+LayoutGroup::~LayoutGroup() {
+    LayoutGroup::OnDisable();
+}
 
-void LayoutGroup::OnEnable() { LiveGroups().push_back(this); }
+void LayoutGroup::OnEnable() {
+    LiveGroups().push_back(this);
+}
 
 void LayoutGroup::OnDisable() {
     auto& l = LiveGroups();

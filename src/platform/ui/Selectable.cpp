@@ -23,6 +23,10 @@ const Selectable* Selectable::Tinting(const Graphic& g) {
     return nullptr;
 }
 
-void Selectable::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
+void Selectable::OnPointerDown(PointerEventData&) {
+    pressed_ = IsInteractable();
+}
 
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}

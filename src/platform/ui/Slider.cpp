@@ -16,7 +16,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f));
+}
 
 void Slider::Set(float v, bool notify) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

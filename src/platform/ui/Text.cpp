@@ -12,9 +12,13 @@ std::vector<RichRun> Text::Runs() const {
     return {RichRun{text, color}};
 }
 
-std::string Text::PlainText() const { return richText ? RichText::Plain(text) : text; }
+std::string Text::PlainText() const {
+    return richText ? RichText::Plain(text) : text;
+}
 
-std::shared_ptr<Font> Text::GetFont() const { return fontPath.empty() ? Font::Default() : Font::Load(fontPath); }
+std::shared_ptr<Font> Text::GetFont() const {
+    return fontPath.empty() ? Font::Default() : Font::Load(fontPath);
+}
 
 TextLayoutResult Text::LayoutAt(int sizeUnits, glm::vec2 boxUnits, float ppu) const {
     TextLayoutSettings s;

@@ -23,8 +23,8 @@ public:
     bool richText = true;
     bool bestFit = false;
     int minSize = 2;
-    bool wrap = true;        // otherwise lines run past the right edge
-    bool truncate = false;   // drop lines that overflow the height
+    bool wrap = true;       // otherwise lines run past the right edge
+    bool truncate = false;  // drop lines that overflow the height
     float lineSpacing = 1;
 
     Text() { raycastTarget = false; }

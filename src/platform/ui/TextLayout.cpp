@@ -46,7 +46,9 @@ struct Char {
 };
 using Line = std::vector<Char>;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 // Width of [from, to) without its trailing spaces, which never count against the line's width.
 float Width(const Line& l, size_t from, size_t to) {
     while (to > from && IsSpace(l[to - 1].cp)) --to;

@@ -49,7 +49,8 @@ public:
     InputField* MakeInputField(RectTransform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
                                glm::vec2 size, const std::string& placeholder, int fontSize = 28);
     // A round background with a child "Knob".
-    Joystick* MakeJoystick(RectTransform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, float diameter);
+    Joystick* MakeJoystick(RectTransform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                           float diameter);
 
 private:
     Scene& scene_;

@@ -18,7 +18,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 // The command that new triangles go to: the last one if texture and clip match, else a new one.
-std::vector<UiVertex>& Target(std::vector<UiDrawCommand>& out, const UiTexture& tex, const std::optional<UiRect>& clip) {
+std::vector<UiVertex>& Target(std::vector<UiDrawCommand>& out, const UiTexture& tex,
+                              const std::optional<UiRect>& clip) {
     if (!out.empty()) {
         UiDrawCommand& last = out.back();
         if (last.texture == tex && last.clipped == clip.has_value() && (!clip || last.clip == *clip))
@@ -71,7 +72,7 @@ glm::vec2 RayToEdge(const UiRect& r, glm::vec2 c, float a) {
 }  // namespace
 
 std::vector<UiVertex> UiDrawList::RadialFill(const UiRect& r, Image::FillMethod method, int origin, bool clockwise,
-                                              float amount, const Color& color) {
+                                             float amount, const Color& color) {
     std::vector<UiVertex> out;
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0 || r.width <= 0 || r.height <= 0) return out;
@@ -193,7 +194,8 @@ void UiDrawList::AddText(std::vector<UiDrawCommand>& out, const Text& text, Glyp
     for (const LaidGlyph& g : lay.glyphs) {
         const GlyphAtlas::Entry& e = atlas.Get(*font, g.glyphIndex, lay.pixelSize);
         if (e.page < 0) continue;
-        Color c = g.run >= 0 && static_cast<size_t>(g.run) < runs.size() ? runs[static_cast<size_t>(g.run)].color : text.color;
+        Color c = g.run >= 0 && static_cast<size_t>(g.run) < runs.size() ? runs[static_cast<size_t>(g.run)].color
+                                                                         : text.color;
         c.a *= groupAlpha;
         if (tint) c = c * tint->CurrentTint();
         if (c.a <= 0) continue;

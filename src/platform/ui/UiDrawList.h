@@ -71,6 +71,6 @@ public:
 
     // Radial fill of `rect`: the triangles covering `amount` (0..1) of the sweep, UVs mapped over
     // the rectangle (0..1 across, v = 1 at the bottom).
-    static std::vector<UiVertex> RadialFill(const UiRect& rect, Image::FillMethod method, int origin, bool clockwise, float amount,
-                                            const Color& color);
+    static std::vector<UiVertex> RadialFill(const UiRect& rect, Image::FillMethod method, int origin, bool clockwise,
+                                            float amount, const Color& color);
 };

@@ -27,9 +27,11 @@ public:
     // Binds a call on a component; on a copy of the widget tree the copy's component is called.
     template <class T>
     void Bind(T* target, std::function<void(T&, Args...)> fn) {
-        bound_.push_back({Handle<Component>(target), [fn](Component& c, Args... a) {
+        bound_.push_back({Handle<Component>(target),
+                          [fn](Component& c, Args... a) {
                               if (auto* t = dynamic_cast<T*>(&c)) fn(*t, a...);
-                          }, nullptr});
+                          },
+                          nullptr});
     }
     template <class T>
     void Bind(T* target, void (T::*method)()) {

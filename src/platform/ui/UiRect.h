@@ -22,7 +22,17 @@ struct UiRect {
     bool operator==(const UiRect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // 0, 0.5 or 1 along x (left to right) and y (bottom to top).
 inline glm::vec2 AnchorFraction(TextAnchor a) {

@@ -132,7 +132,9 @@ const Text* TextOf(const GameObject& go) {
     return go.GetComponentInChildren<Text>(true);
 }
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 }  // namespace
 
 std::function<std::optional<std::string>(Engine&, const std::string&)>& UiScenarioSteps::ScreenshotHandler() {
@@ -216,7 +218,8 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
                 std::vector<float> v;
                 for (size_t i = 1; i < a.size(); ++i)
                     if (auto n = ScenarioNumber(a[i])) v.push_back(static_cast<float>(*n));
-                if (v.size() != 4 || a.size() != 5) return StepOutcome::Failed("use: swipe X0 Y0 X1 Y1 [frames N] [finger N]");
+                if (v.size() != 4 || a.size() != 5)
+                    return StepOutcome::Failed("use: swipe X0 Y0 X1 Y1 [frames N] [finger N]");
                 from = glm::vec2(v[0], v[1]);
                 to = glm::vec2(v[2], v[3]);
             } else {
@@ -272,7 +275,8 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         std::string err;
         InputField* f = NeedComponent<InputField>(e, a[1], "is no text field", err);
         if (!f) return StepOutcome::Failed(err);
-        if (!UiScenarioSteps::IsShown(*f->gameObject()) || !f->IsInteractable()) return StepOutcome::Failed("'" + a[1] + "' cannot be typed into");
+        if (!UiScenarioSteps::IsShown(*f->gameObject()) || !f->IsInteractable())
+            return StepOutcome::Failed("'" + a[1] + "' cannot be typed into");
         f->ActivateInputField();
         e.input->TypeText(a[2]);
         e.Step();

@@ -10,8 +10,8 @@
 
 TweenHandle UiTween::Color(Graphic& g, ::Color end, float duration) {
     Graphic* p = &g;
-    TweenHandle t = g.engine().tweens.To<::Color>([p] { return p->color; }, [p](const ::Color& c) { p->color = c; },
-                                                  end, duration);
+    TweenHandle t =
+        g.engine().tweens.To<::Color>([p] { return p->color; }, [p](const ::Color& c) { p->color = c; }, end, duration);
     t.SetTarget(p);
     return t;
 }
@@ -40,8 +40,8 @@ TweenHandle UiTween::Fill(Image& image, float amount, float duration) {
 
 TweenHandle UiTween::AnchorPos(RectTransform& rect, glm::vec2 end, float duration) {
     RectTransform* p = &rect;
-    TweenHandle t = rect.engine().tweens.To<glm::vec2>([p] { return p->anchoredPosition; },
-                                                       [p](const glm::vec2& v) { p->anchoredPosition = v; }, end, duration);
+    TweenHandle t = rect.engine().tweens.To<glm::vec2>(
+        [p] { return p->anchoredPosition; }, [p](const glm::vec2& v) { p->anchoredPosition = v; }, end, duration);
     t.SetTarget(p);
     return t;
 }

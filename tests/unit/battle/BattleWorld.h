@@ -18,7 +18,7 @@
 #include "scenes/ModalWindowsBuilder.h"
 
 class BattleWorld : public RunWorld {
-  protected:
+protected:
     void SetUp() override {
         RunWorld::SetUp();
         PrepareTemplates();

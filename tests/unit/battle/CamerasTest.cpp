@@ -33,7 +33,8 @@ TEST(CameraFlightFollow, SettlesBehindAndAboveTheTargetAndSwingsWithYaw) {
     EXPECT_NEAR(off.y, 3.0f, 1e-3f);
     EXPECT_NEAR(off.z, -3.0f, 1e-3f);
     // Looking at the target with the target's up.
-    const glm::vec3 toTarget = glm::normalize(rig.body->transform()->GetPosition() - rig.cam->transform()->GetPosition());
+    const glm::vec3 toTarget =
+        glm::normalize(rig.body->transform()->GetPosition() - rig.cam->transform()->GetPosition());
     EXPECT_LT(FlightMath::Angle(rig.cam->transform()->Forward(), toTarget), 0.5f);
 
     // Full right stick: yaw 0.5 shifts the goal 0.0025 sideways.
@@ -120,9 +121,10 @@ TEST(CameraPosition, FixCameraTweensTheMainCameraToTheMenuOrHangarPose) {
         EXPECT_LT(FlightMath::Angle(camObj->transform()->GetRotation(), goal), 0.01f);
 
         cp->MoveCamera({0, 5, 0});
-        EXPECT_LT(FlightMath::Angle(camObj->transform()->GetRotation(),
-                                    EulerToQuat((hangar ? glm::vec3(18, 20, 0) : glm::vec3(12, 0, 0)) + glm::vec3(0, 5, 0))),
-                  0.01f);
+        EXPECT_LT(
+            FlightMath::Angle(camObj->transform()->GetRotation(),
+                              EulerToQuat((hangar ? glm::vec3(18, 20, 0) : glm::vec3(12, 0, 0)) + glm::vec3(0, 5, 0))),
+            0.01f);
     }
 }
 

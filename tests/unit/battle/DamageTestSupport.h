@@ -27,9 +27,7 @@ struct RecordingReport : DamageReport {
     void AddDamageStatistic(int d) override { statistic.push_back(d); }
     void AddDamageProgress(int d) override { progress.push_back(d); }
     void AddDamageTypeProgress(int d, Weapon::DamageType t) override { typeProgress.push_back({d, t}); }
-    bool Silent() const {
-        return shown.empty() && statistic.empty() && progress.empty() && typeProgress.empty();
-    }
+    bool Silent() const { return shown.empty() && statistic.empty() && progress.empty() && typeProgress.empty(); }
 };
 
 // A damage model with the given layers (and maxima equal to them) on a fresh object.

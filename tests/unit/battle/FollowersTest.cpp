@@ -9,7 +9,9 @@
 #include "platform/Engine.h"
 
 namespace {
-glm::vec3 Yawed(float degrees) { return EulerToQuat({0, degrees, 0}) * glm::vec3(0, 0, 1); }
+glm::vec3 Yawed(float degrees) {
+    return EulerToQuat({0, degrees, 0}) * glm::vec3(0, 0, 1);
+}
 }  // namespace
 
 TEST(ShipFollowing, SitsOnTheMasterAndTurnsAtFullRateWhileFarApart) {

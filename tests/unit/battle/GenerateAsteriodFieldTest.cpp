@@ -86,6 +86,7 @@ TEST(GenerateAsteriodField, SameSeedSameField) {
     b.field->Spawn();
     for (size_t i = 0; i < 15; ++i) {
         EXPECT_EQ(a.field->spawnedList[i]->name, b.field->spawnedList[i]->name);
-        EXPECT_EQ(a.field->spawnedList[i]->transform()->GetPosition(), b.field->spawnedList[i]->transform()->GetPosition());
+        EXPECT_EQ(a.field->spawnedList[i]->transform()->GetPosition(),
+                  b.field->spawnedList[i]->transform()->GetPosition());
     }
 }

@@ -77,7 +77,7 @@ TEST(PlayerFlightControl, ManoeuvreTimelineAndItsEvasiveWindow) {
         double at;
         bool evasive, running;
     };
-    const Sample samples[] = {{0.1, false, true}, {0.7, false, true}, {0.8, true, true}, {1.45, true, true},
+    const Sample samples[] = {{0.1, false, true},  {0.7, false, true}, {0.8, true, true},  {1.45, true, true},
                               {1.55, false, true}, {3.4, false, true}, {3.6, false, false}};
     float maxX = 0, minRoll = 0;
     for (const Sample& s : samples) {

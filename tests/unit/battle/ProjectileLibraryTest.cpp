@@ -25,7 +25,8 @@ struct ProjectileLibraryTest : ::testing::Test {
     fs::path dir;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("nw_projectiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = fs::temp_directory_path() /
+              ("nw_projectiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir / "Battle" / "Projectiles");
         Write("wpn_x", R"({
@@ -204,11 +205,14 @@ TEST_F(ProjectileLibraryTest, CheckWantsOneReadableFilePerWeaponAndNoStrays) {
         "Battle/Projectiles/wpn_missing.json: expected the projectile file of weapon \"wpn_missing\", it is missing"))
         << report.Text();
     EXPECT_TRUE(report.Contains("Battle/Projectiles/wpn_bad.json: colr: unknown field")) << report.Text();
-    EXPECT_TRUE(report.Contains("Battle/Projectiles/wpn_bad.json: mesh: expected a mesh name, no mesh \"Projectiles/Nothing\""))
+    EXPECT_TRUE(
+        report.Contains("Battle/Projectiles/wpn_bad.json: mesh: expected a mesh name, no mesh \"Projectiles/Nothing\""))
         << report.Text();
-    EXPECT_TRUE(report.Contains("Battle/Projectiles/wpn_bad.json: shotSound: expected a sound name, no sound \"Sounds/None\""))
+    EXPECT_TRUE(
+        report.Contains("Battle/Projectiles/wpn_bad.json: shotSound: expected a sound name, no sound \"Sounds/None\""))
         << report.Text();
-    EXPECT_TRUE(report.Contains("Battle/Projectiles/wpn_stray.json: expected the id of a weapon module, \"wpn_stray\" is none"))
+    EXPECT_TRUE(
+        report.Contains("Battle/Projectiles/wpn_stray.json: expected the id of a weapon module, \"wpn_stray\" is none"))
         << report.Text();
     EXPECT_FALSE(report.Contains("wpn_x")) << report.Text();
     EXPECT_FALSE(report.Contains("dev_thing")) << "devices fire no projectiles";

@@ -68,7 +68,8 @@ TEST_F(Projectile, HitRulesByOwnerTagEvasionAndExplosionKind) {
         {"the owner itself", "", true, true, false, true, true, false, false, false, Boom::None, false},
         {"evading, lockable explosion", "Enemy", false, true, true, true, true, false, false, false, Boom::None, true},
         {"evading, free explosion", "Enemy", false, true, true, false, true, false, false, false, Boom::Free, true},
-        {"a rock without damage model", "Asteroid", false, false, false, true, true, false, false, false, Boom::Free, true},
+        {"a rock without damage model", "Asteroid", false, false, false, true, true, false, false, false, Boom::Free,
+         true},
         {"piercing", "Enemy", false, true, false, true, true, true, false, true, Boom::None, false},
         // With the owner gone the projectile is its own owner (untagged here).
         {"owner gone, tagged ship", "Enemy", false, true, false, false, true, false, true, true, Boom::Free, true},

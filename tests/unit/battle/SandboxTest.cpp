@@ -194,8 +194,8 @@ TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
         {"bad_ship_type", "{" + good + ", " + gun + R"(, "shipType": "Pirate"})", "shipType"},
         {"radius_out_of_range", "{" + good + ", " + gun + R"(, "radius": 0})", "radius"},
         {"speed_not_a_number", "{" + good + ", " + gun + R"(, "speed": "fast"})", "speed"},
-        {"no_hull", R"({"enemyName": "X", "mesh": "Enemies/Raider", "radius": 2, "shield": 1, "armor": 1, )" + gun + "}",
-         "hull"},
+        {"no_hull",
+         R"({"enemyName": "X", "mesh": "Enemies/Raider", "radius": 2, "shield": 1, "armor": 1, )" + gun + "}", "hull"},
         {"unknown_drop", "{" + good + ", " + gun + R"(, "drop": "drop_nothing"})", "drop"},
         {"not_json", "{", ""},
     };
@@ -404,7 +404,8 @@ TEST(SandboxReferee, WinLoseOrTimeWithTheDamageBooked) {
                            hp->hullMax.GetStat(hp->levelStats);
         }
         if (c.end == End::KillEnemies)
-            for (SpaceAI* ai : b.enemies) ai->gameObject()->GetComponent<HpSystem>()->Damage(1e6f, Weapon::DamageType::Thermo, false);
+            for (SpaceAI* ai : b.enemies)
+                ai->gameObject()->GetComponent<HpSystem>()->Damage(1e6f, Weapon::DamageType::Thermo, false);
         if (c.end == End::KillPlayer) b.playerHp->Damage(1e6f, Weapon::DamageType::Kinetick, false);
         e.RunSeconds(c.end == End::Wait ? 3.5f : 0.1f);
         ASSERT_TRUE(b.referee->finished()) << c.what;

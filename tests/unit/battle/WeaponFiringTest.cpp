@@ -39,7 +39,7 @@ TEST_F(WeaponFiring, LeadAdvancesTheTargetAlongItsHeadingBySpeedTimesFlightTime)
         {{0, 0, 50}, {1, 0, 0}, 100, 50, 10, {5, 0, 50}},
         {{0, 0, 50}, {1, 0, 0}, 200, 50, 10, {2.5f, 0, 50}},
         {{10, 5, 80}, {0, 0, -1}, 50, 80, 30, {10, 5, 32}},
-        {{3, 3, 3}, {0, 1, 0}, 140, 0, 20, {3, 3, 3}},  // no distance, no lead
+        {{3, 3, 3}, {0, 1, 0}, 140, 0, 20, {3, 3, 3}},     // no distance, no lead
         {{3, 3, 3}, {0, 1, 0}, 100, 40, 1, {3, 3.4f, 3}},  // a target without a body: speed 1
     };
     for (const Case& c : cases) {
@@ -175,7 +175,8 @@ TEST_F(WeaponFiring, SpawnPointCursorSequences) {
             rig.weapon->Activate();
             e.RunFrames(8);
         }
-        for (Bullet* shot : Projectiles(e)) got.push_back(static_cast<int>(std::lround(shot->transform()->GetPosition().x)));
+        for (Bullet* shot : Projectiles(e))
+            got.push_back(static_cast<int>(std::lround(shot->transform()->GetPosition().x)));
         EXPECT_EQ(got, c.want) << c.what;
     }
 }
@@ -257,9 +258,9 @@ TEST_F(WeaponFiring, PreFireDelayAndShotSpacingTimeTheBurst) {
         return Projectiles(engine).size();
     };
     EXPECT_EQ(countAt(0.15f), 0u);
-    EXPECT_EQ(countAt(0.1f), 1u);   // 0.25 s
-    EXPECT_EQ(countAt(0.1f), 2u);   // 0.35 s
-    EXPECT_EQ(countAt(0.1f), 3u);   // 0.45 s
+    EXPECT_EQ(countAt(0.1f), 1u);  // 0.25 s
+    EXPECT_EQ(countAt(0.1f), 2u);  // 0.35 s
+    EXPECT_EQ(countAt(0.1f), 3u);  // 0.45 s
     EXPECT_EQ(countAt(0.3f), 3u);
 }
 
@@ -302,8 +303,8 @@ TEST_F(WeaponFiring, ShotSoundPerProjectileOncePerBurstOrNotOverItself) {
         AudioSystem::For(e).SetBackend(std::make_unique<CountingBackend>(&plays));
         WeaponRig rig = MakeWeaponRig(e, 1);
         auto* sound = rig.weapon->gameObject()->AddComponent<AudioSource>();
-        sound->clip = std::make_shared<AudioClip>("Shot", static_cast<int64_t>(c.clipSeconds * AudioClip::kFrequency),
-                                                  nullptr);
+        sound->clip =
+            std::make_shared<AudioClip>("Shot", static_cast<int64_t>(c.clipSeconds * AudioClip::kFrequency), nullptr);
         rig.weapon->shotSound = sound;
         rig.weapon->noDubPlay = c.noDubPlay;
         rig.weapon->stopPlay = c.stopPlay;

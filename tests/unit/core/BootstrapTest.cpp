@@ -225,9 +225,7 @@ TEST_F(Bootstrap, IconCycleFollowsTheTableAndStopsAtTheFirstUpAfterTheLoad) {
     LoadIcon* icon = LoadIcon::instance;
     icon->offset = 10;
     icon->speed = 0.5f;
-    auto pos = [&](Handle<Image>& line) {
-        return line->gameObject()->GetComponent<RectTransform>()->anchoredPosition;
-    };
+    auto pos = [&](Handle<Image>& line) { return line->gameObject()->GetComponent<RectTransform>()->anchoredPosition; };
     struct Expect {
         const char* step;
         int axis;                     // the axis at rest during the following step
@@ -258,8 +256,7 @@ TEST_F(Bootstrap, IconCycleFollowsTheTableAndStopsAtTheFirstUpAfterTheLoad) {
     RunSeconds(1.0 + 4 * icon->speed + 0.1);
     EXPECT_FALSE(icon->IsLoad());
     // At rest after the Left step: x from Left, y from Down.
-    const glm::vec2 rest[] = {pos(icon->lineFour), pos(icon->lineThree), pos(icon->lineTwo),
-                              pos(icon->lineOne)};
+    const glm::vec2 rest[] = {pos(icon->lineFour), pos(icon->lineThree), pos(icon->lineTwo), pos(icon->lineOne)};
     const glm::vec2 expected[] = {{-10, 10}, {10, -10}, {10, 10}, {-10, -10}};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(rest[i], expected[i]) << "line " << 4 - i;
     RunSeconds(2);

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/LocalizationManager.h"
@@ -19,7 +19,7 @@
 #include "scenes/GameApp.h"
 
 class CoreWorld : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "nw-core-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

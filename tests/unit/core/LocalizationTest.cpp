@@ -6,8 +6,8 @@
 #include <fstream>
 #include <set>
 
-#include "core/LocalizationManager.h"
 #include "LocalizedLabel.h"
+#include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -18,7 +18,7 @@ using Language = LocalizationManager::Language;
 namespace {
 
 class Localization : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         LocalizationManager::Reset();
         std::string pattern = (fs::temp_directory_path() / "nw-text-XXXXXX").string();
@@ -54,8 +54,7 @@ TEST_F(Localization, FieldsSplitAtTabAndCrLfOnly) {
         {"a\rb\tc", V{"a\rb", "c"}},
         {"\t\r\n", V{"", "", ""}},
     };
-    for (const auto& [text, fields] : cases)
-        EXPECT_EQ(LocalizationManager::GetFieldArray(text), fields) << text;
+    for (const auto& [text, fields] : cases) EXPECT_EQ(LocalizationManager::GetFieldArray(text), fields) << text;
 }
 
 TEST_F(Localization, TablesFromTheEdgeCasesOfTheFormat) {
@@ -187,8 +186,7 @@ TEST(TextTables, BothLanguagesHoldEveryFixedIdOnce) {
         std::optional<std::string> text = assets.LoadText(std::string("Text/") + name);
         ASSERT_TRUE(text) << name;
         std::vector<std::string> fields = LocalizationManager::GetFieldArray(*text);
-        EXPECT_EQ(fields.size() % 2, 1u)
-            << name << ": every line is one id, a TAB and one text, ending in CR LF";
+        EXPECT_EQ(fields.size() % 2, 1u) << name << ": every line is one id, a TAB and one text, ending in CR LF";
         for (size_t i = 2; i + 1 < fields.size(); i += 2) {
             EXPECT_TRUE(idsOf[lang].insert(fields[i]).second) << name << ": repeated id " << fields[i];
             EXPECT_FALSE(fields[i + 1].empty()) << name << ": empty text for " << fields[i];

@@ -16,4 +16,6 @@ inline LocalizationText* LocalizedLabel(Engine& engine, const std::string& id) {
     return go->GetComponent<LocalizationText>();
 }
 
-inline std::string& ShownText(LocalizationText* label) { return label->gameObject()->GetComponent<Text>()->text; }
+inline std::string& ShownText(LocalizationText* label) {
+    return label->gameObject()->GetComponent<Text>()->text;
+}

@@ -178,14 +178,12 @@ TEST(RecordJson, TextOfTheWrongShapeGivesNoRecordAndSaysWhere) {
 }
 
 TEST(RecordJson, UntrustedNumbersAreClampedIntoRange) {
-    std::optional<ItemInfo> item =
-        RecordJson::FromJson<ItemInfo>(R"({"level":99999999999999999999,"count":-5})");
+    std::optional<ItemInfo> item = RecordJson::FromJson<ItemInfo>(R"({"level":99999999999999999999,"count":-5})");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->level, SaveLimits::kMaxLevel);
     EXPECT_EQ(item->count, 0);
 
-    std::optional<ShipInfo> ship =
-        RecordJson::FromJson<ShipInfo>(R"({"level":-2147483649,"grade":0,"gradeMax":1e3})");
+    std::optional<ShipInfo> ship = RecordJson::FromJson<ShipInfo>(R"({"level":-2147483649,"grade":0,"gradeMax":1e3})");
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->gradeMax, 1000);
     ship = RecordJson::FromJson<ShipInfo>(R"({"level":-2147483649,"grade":0,"gradeMax":5000000})");
@@ -203,8 +201,7 @@ TEST(RecordJson, UntrustedNumbersAreClampedIntoRange) {
     EXPECT_EQ(run->infoStars.at(0).type, StarInfo::TypeStar::Battle);
     EXPECT_EQ(run->infoStars.at(0).position[0], SaveLimits::kMaxCoordinate);
 
-    std::optional<SettingsInfo> settings =
-        RecordJson::FromJson<SettingsInfo>(R"({"language":5,"quality":-1})");
+    std::optional<SettingsInfo> settings = RecordJson::FromJson<SettingsInfo>(R"({"language":5,"quality":-1})");
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->language, 1);
     EXPECT_EQ(settings->quality, 0);
@@ -220,8 +217,7 @@ TEST(RecordJson, WriterNeverEmitsValuesOutsideTheirRangeOrInvalidText) {
 }
 
 TEST(RecordJson, NullListAndNullNestedRecordReadAsEmpty) {
-    std::optional<DangeInfo> run =
-        RecordJson::FromJson<DangeInfo>(R"({"holdSlots":null,"currentShip":null})");
+    std::optional<DangeInfo> run = RecordJson::FromJson<DangeInfo>(R"({"holdSlots":null,"currentShip":null})");
     ASSERT_TRUE(run);
     EXPECT_TRUE(run->holdSlots.empty());
     EXPECT_FALSE(run->currentShip);

@@ -51,8 +51,7 @@ TEST(SaveCodec, Utf8Validation) {
 }
 
 TEST(DateText, WritesOneFixedFormAndParsesItBackToTheSecond) {
-    const DateTime times[] = {DateTime::FromCivil(2026, 1, 2, 3, 4, 5),
-                              DateTime::FromCivil(1999, 12, 31, 23, 59, 59),
+    const DateTime times[] = {DateTime::FromCivil(2026, 1, 2, 3, 4, 5), DateTime::FromCivil(1999, 12, 31, 23, 59, 59),
                               DateTime::FromCivil(2024, 2, 29, 0, 0, 0)};
     for (DateTime t : times) EXPECT_EQ(DateText::Parse(DateText::Write(t)), t);
     EXPECT_EQ(DateText::Write(DateTime::FromCivil(2026, 1, 2, 3, 4, 5)), "01/02/2026 03:04:05");

@@ -28,7 +28,7 @@ using TypeSave = SaveManager::TypeSave;
 namespace {
 
 class SaveManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "nw-save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -150,8 +150,8 @@ TEST_F(SaveManagerTest, AnEarlierDamagedFileIsNeverOverwritten) {
 }
 
 TEST_F(SaveManagerTest, UntrustedValuesAreClampedOnRead) {
-    WriteRaw("Player", SaveCodec::Base64Encode(
-                           R"({"items":[{"id":"coins","count":-7,"level":0}],"level":4294967296})"));
+    WriteRaw("Player",
+             SaveCodec::Base64Encode(R"({"items":[{"id":"coins","count":-7,"level":0}],"level":4294967296})"));
     std::optional<Player> p = saves.GetSave<Player>(TypeSave::Player);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->items.at(0).count, 0);

@@ -20,7 +20,7 @@ using Language = LocalizationManager::Language;
 namespace {
 
 class Settings : public CoreWorld {
-  protected:
+protected:
     SettingsManager& settings() { return *Manager::instance->settingsManager; }
     float MasterVolume() { return AudioSystem::For(*engine).masterVolume(); }
     std::optional<SettingsInfo> SavedSettings() { return ReadSave<SettingsInfo>("Settings"); }
@@ -67,7 +67,7 @@ TEST_F(Settings, SavedSettingsApplyVolumeAndLanguageButNotTheQuality) {
     saved.language = 0;
     saved.quality = 1;
     WriteSave("Settings", saved);
-    device->language = SystemLanguage::English;  // the saved language wins over the device's
+    device->language = SystemLanguage::English;              // the saved language wins over the device's
     const int qualityBefore = QualitySettings::Count() - 1;  // what the platform starts with
     ASSERT_NE(saved.quality, qualityBefore);
     Boot();
@@ -153,7 +153,7 @@ TEST_F(Settings, AfterARestartVolumeAndLanguageAreThoseSaved) {
 }
 
 class Music : public CoreWorld {
-  protected:
+protected:
     MusicManager& music() { return *MusicManager::instance; }
     static bool In(const std::vector<AudioClipPtr>& list, const AudioClipPtr& clip) {
         return std::find(list.begin(), list.end(), clip) != list.end();

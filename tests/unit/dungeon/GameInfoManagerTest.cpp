@@ -8,7 +8,7 @@ namespace {
 using TC = Currency::TypeCurrencies;
 
 class GameInfoManagerTest : public RunWorld {
-  protected:
+protected:
     void NewRun() {
         ModePlayOpen open;
         open.idNextOpenMode = "mode_next";
@@ -30,9 +30,8 @@ TEST_F(GameInfoManagerTest, HullAndArmourChangesAreCappedFlooredAndSaved) {
         bool hull;
         float start, proc, expected;
     } cases[] = {
-        {true, 0.8f, 0.5f, 1.0f},   {true, 0.3f, -2.0f, 0.01f},  {true, 0.5f, -0.5f, 0.01f},
-        {true, 0.4f, 0.1f, 0.5f},   {false, 0.5f, -1.0f, 0.01f}, {false, 0.9f, 0.25f, 1.0f},
-        {false, 0.2f, -0.1f, 0.1f},
+        {true, 0.8f, 0.5f, 1.0f},    {true, 0.3f, -2.0f, 0.01f}, {true, 0.5f, -0.5f, 0.01f}, {true, 0.4f, 0.1f, 0.5f},
+        {false, 0.5f, -1.0f, 0.01f}, {false, 0.9f, 0.25f, 1.0f}, {false, 0.2f, -0.1f, 0.1f},
     };
     for (const Case& c : cases) {
         float& field = c.hull ? run->dangeInfo.procHpShip : run->dangeInfo.procArmorShip;
@@ -180,9 +179,8 @@ TEST_F(GameInfoManagerTest, ACampaignRewardTravelsToTheBattleSceneAndIsFreedWith
 // What a restart keeps, by the moment the program closed.
 TEST_F(GameInfoManagerTest, ARestartResumesTheRunAsLastSaved) {
     NewRun();
-    run->SaveMap(
-        {StarInfo(StarInfo::TypeStatusStar::Complite, StarInfo::TypeStar::Event, 0, 3, {1, 2}, {4, 4}),
-         StarInfo(StarInfo::TypeStatusStar::Open, StarInfo::TypeStar::Battle, 1, 4, {1, 2}, {4, 4})});
+    run->SaveMap({StarInfo(StarInfo::TypeStatusStar::Complite, StarInfo::TypeStar::Event, 0, 3, {1, 2}, {4, 4}),
+                  StarInfo(StarInfo::TypeStatusStar::Open, StarInfo::TypeStar::Battle, 1, 4, {1, 2}, {4, 4})});
     run->AddHp(-0.4f);
 
     // Closed on the map: the same map, fractions and counters.

@@ -21,7 +21,7 @@
 #include "platform/Engine.h"
 
 class RunWorld : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("nw_run_" + std::to_string(std::random_device{}()) + "_" + std::to_string(++counter_));
@@ -42,9 +42,7 @@ class RunWorld : public ::testing::Test {
     bool HasFile(const std::string& name) const { return std::filesystem::exists(folder / name); }
     std::optional<DangeInfo> SavedRun() { return saves->GetSave<DangeInfo>(SaveManager::TypeSave::GameInfo); }
     int Balance(Currency::TypeCurrencies type) { return db->GetCurrencyInfo(type).count; }
-    void SetBalance(Currency::TypeCurrencies type, int count) {
-        db->GetPlayerCurrencyInfo(type)->count = count;
-    }
+    void SetBalance(Currency::TypeCurrencies type, int count) { db->GetPlayerCurrencyInfo(type)->count = count; }
     ShipInfo& HangarShip() { return *players->GetInfoShip(players->player->idShipHangar); }
 
     // A live item of a definition, with `count`.
@@ -70,7 +68,7 @@ class RunWorld : public ::testing::Test {
     Box* box = nullptr;
     Ship* shipDef = nullptr;
 
-  private:
+private:
     template <class T>
     T* Definition(const std::string& id) {
         GameObject* go = engine->CreateTemplate(id);
@@ -120,10 +118,9 @@ class RunWorld : public ::testing::Test {
         run->playerManager = players;
 
         db->Init();
-        players->InitPlayer(
-            saves->GetSave<Player>(SaveManager::TypeSave::Player)
-                ? std::make_unique<Player>(*saves->GetSave<Player>(SaveManager::TypeSave::Player))
-                : nullptr);
+        players->InitPlayer(saves->GetSave<Player>(SaveManager::TypeSave::Player)
+                                ? std::make_unique<Player>(*saves->GetSave<Player>(SaveManager::TypeSave::Player))
+                                : nullptr);
         run->Init(saves->GetSave<DangeInfo>(SaveManager::TypeSave::GameInfo));
     }
     static inline int counter_ = 0;

@@ -7,7 +7,7 @@
 
 namespace {
 class ButtonRetentionTouchTest : public UiFixture {
-  protected:
+protected:
     void SetUp() override {
         UiFixture::SetUp();
         Image* back = ImageAt("Ok", 100, 100, 200, 80);

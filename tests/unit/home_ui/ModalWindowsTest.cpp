@@ -15,7 +15,7 @@ namespace {
 using TC = Currency::TypeCurrencies;
 
 class ModalWindowsTest : public RunWorld {
-  protected:
+protected:
     void SetUp() override {
         RunWorld::SetUp();
         engine->input->SetScreenSize({1280, 720});
@@ -129,8 +129,7 @@ TEST_F(ModalWindowsTest, AWaitingRewardCallbackRunsOnlyAfterTheWindowHasClosed) 
 TEST_F(ModalWindowsTest, AMapRewardCreditsHiddenEntriesAndHandsTheShownOnesToTheHold) {
     std::vector<ItemRef> handed;
     WindowsReward::openInventoryReward = [&](const std::vector<ItemRef>& shown) { handed = shown; };
-    reward->OpenWindow({Live(internal, 30), Live(laser, 2)}, nullptr, false,
-                       WindowsReward::TypeReward::MapDange);
+    reward->OpenWindow({Live(internal, 30), Live(laser, 2)}, nullptr, false, WindowsReward::TypeReward::MapDange);
     reward->buttonNext->Press();
     WindowsReward::openInventoryReward = nullptr;
     EXPECT_EQ(Balance(TC::Internal), 30);
@@ -188,12 +187,9 @@ TEST_F(ModalWindowsTest, MissingCurrenciesMapToShopTabs) {
         TC currency;
         WindowUpdate::ShopTab tab;
     } cases[] = {
-        {TC::Donat, WindowUpdate::ShopTab::CurrencyDonat},
-        {TC::Common, WindowUpdate::ShopTab::CurrencyCommon},
-        {TC::Blueprint, WindowUpdate::ShopTab::Chest},
-        {TC::Other, WindowUpdate::ShopTab::Other},
-        {TC::Internal, WindowUpdate::ShopTab::GoodOffer},
-        {TC::Exp, WindowUpdate::ShopTab::GoodOffer},
+        {TC::Donat, WindowUpdate::ShopTab::CurrencyDonat}, {TC::Common, WindowUpdate::ShopTab::CurrencyCommon},
+        {TC::Blueprint, WindowUpdate::ShopTab::Chest},     {TC::Other, WindowUpdate::ShopTab::Other},
+        {TC::Internal, WindowUpdate::ShopTab::GoodOffer},  {TC::Exp, WindowUpdate::ShopTab::GoodOffer},
     };
     for (const Case& c : cases) EXPECT_EQ(WindowUpdate::TabFor(static_cast<int>(c.currency)), c.tab);
 }
@@ -232,8 +228,7 @@ TEST_F(ModalWindowsTest, AHoldToConfirmMessageFiresOnlyAfterTheFullHold) {
     EXPECT_TRUE(message->buttonOk->isRetention);
     Run(0.5f);
     engine->Step();
-    const glm::vec2 at =
-        message->buttonOk->gameObject()->GetComponent<RectTransform>()->ScreenRect().Center();
+    const glm::vec2 at = message->buttonOk->gameObject()->GetComponent<RectTransform>()->ScreenRect().Center();
     engine->input->BeginTouch(0, at);
     Run(message->buttonOk->timeRetention * 0.8f);
     engine->input->EndTouch(0, at);
@@ -254,13 +249,26 @@ TEST_F(ModalWindowsTest, EachWindowSlidesItsLinesInWhenOpenedAndOutToItsOwnPlace
         std::function<void()> open, close;
         std::vector<float> hiddenX;  // of the second line onwards
     } cases[] = {
-        {"message", message,
-         [&] { message->OpenMessage(nullptr, "Head", "Text", false, {Live(common, 2), ItemRef()}, false); },
-         [&] { message->CloseMessage(); }, {w, w / 2, -w / 2}},
-        {"update", update, [&] { update->OpenWindow({Live(common, 5)}, [] {}, ""); },
-         [&] { update->CloseWindow(); }, {w, w, -w}},
-        {"reward", reward, [&] { reward->OpenWindow({Live(common, 3)}, nullptr, false, WindowsReward::TypeReward::Home); },
-         [&] { reward->CloseWindow(); }, {-w, w}},
+        {"message",
+         message,
+         [&] {
+             message->OpenMessage(nullptr, "Head", "Text", false, {Live(common, 2), ItemRef()}, false);
+         },
+         [&] { message->CloseMessage(); },
+         {w, w / 2, -w / 2}},
+        {"update",
+         update,
+         [&] {
+             update->OpenWindow(
+                 {Live(common, 5)}, [] {}, "");
+         },
+         [&] { update->CloseWindow(); },
+         {w, w, -w}},
+        {"reward",
+         reward,
+         [&] { reward->OpenWindow({Live(common, 3)}, nullptr, false, WindowsReward::TypeReward::Home); },
+         [&] { reward->CloseWindow(); },
+         {-w, w}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

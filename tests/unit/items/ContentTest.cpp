@@ -47,8 +47,8 @@ RunResult RunGame(const fs::path& assets, const std::string& flag) {
 fs::path Overlay(const std::string& brokenCase) {
     // Tests run as parallel processes: each gets its own copy, named by test and process.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const fs::path dir = fs::temp_directory_path() /
-                         ("nw_content_" + test + "_" + brokenCase + "_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("nw_content_" + test + "_" + brokenCase + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::copy(kFixtures / "base", dir, fs::copy_options::recursive);
     if (!brokenCase.empty() && fs::exists(kFixtures / "broken" / brokenCase))
@@ -162,7 +162,8 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"unknown_field", "Items/Modules/wpn_test.json: damgae: unknown field"},
         {"wrong_type", "Items/Currencies/cur_gold.json: isStack: expected true or false, got a string"},
         {"nested_wrong_type",
-         "Items/Boxes/box_test.json: reward.dropCurrencyList[0].count: expected a whole number from 0 to 1000000000, got a string"},
+         "Items/Boxes/box_test.json: reward.dropCurrencyList[0].count: expected a whole number from 0 to 1000000000, "
+         "got a string"},
         {"dangling_reference",
          "Items/Ships/ship_test.json: blueprint: expected the id of a currency, no such definition \"bp_missing\""},
         {"missing_text", "Items/Perks/perk_test.json: id_perk_test_name: expected a text in Text/Eng, there is none"},
@@ -185,9 +186,11 @@ TEST(ContentTest, StrayFilesAndMissingFilesAreReported) {
     Resources res(dir);
     ContentReport report;
     ContentLoader::Load(engine, res, report);
-    EXPECT_TRUE(report.Contains("Items/Perks/perk_forgotten.json: expected to be listed in perks of Items/Catalog.json"))
+    EXPECT_TRUE(
+        report.Contains("Items/Perks/perk_forgotten.json: expected to be listed in perks of Items/Catalog.json"))
         << report.Text();
-    EXPECT_TRUE(report.Contains("Items/Modules/pas_test.json: expected the definition file of \"pas_test\", it is missing"))
+    EXPECT_TRUE(
+        report.Contains("Items/Modules/pas_test.json: expected the definition file of \"pas_test\", it is missing"))
         << report.Text();
     // The box's module group names the missing module, so that reference dangles too.
     EXPECT_TRUE(report.Contains("reward.dropItemsList[0].modules[1]: expected the id of a module")) << report.Text();

@@ -18,12 +18,18 @@ TEST(ParamTest, GetStatFollowsTheFormula) {
         float expected;
     };
     const Case cases[] = {
-        {SN::Damage, 10, 0.1f, 0, 1, 11},      {SN::Damage, 10, 0.1f, 0, 3, 19},
-        {SN::Damage, 10, 0.1f, 0, 10, 110},    {SN::Damage, 10, 0.1f, 20, 3, 22.8f},
-        {SN::CritRate, 5, 0.2f, 0, 1, 6},      {SN::CritRate, 5, 0.2f, 0, 2, 7},
-        {SN::Hull, 5, 0.2f, 0, 1, 6},          {SN::Hull, 5, 0.2f, 0, 2, 9},
-        {SN::Shield, 5, 0.2f, 0, 2, 9},        {SN::Armor, 5, 0.2f, 0, 2, 9},
-        {SN::ReloadPause, 2, 0.5f, -20, 2, 3.2f}, {SN::ActivateRate, 1, 0.1f, 0, 10, 2},
+        {SN::Damage, 10, 0.1f, 0, 1, 11},
+        {SN::Damage, 10, 0.1f, 0, 3, 19},
+        {SN::Damage, 10, 0.1f, 0, 10, 110},
+        {SN::Damage, 10, 0.1f, 20, 3, 22.8f},
+        {SN::CritRate, 5, 0.2f, 0, 1, 6},
+        {SN::CritRate, 5, 0.2f, 0, 2, 7},
+        {SN::Hull, 5, 0.2f, 0, 1, 6},
+        {SN::Hull, 5, 0.2f, 0, 2, 9},
+        {SN::Shield, 5, 0.2f, 0, 2, 9},
+        {SN::Armor, 5, 0.2f, 0, 2, 9},
+        {SN::ReloadPause, 2, 0.5f, -20, 2, 3.2f},
+        {SN::ActivateRate, 1, 0.1f, 0, 10, 2},
     };
     for (const Case& c : cases) {
         Param p{c.stat, c.count, c.levelModify, c.mod, ""};
@@ -49,9 +55,9 @@ TEST(ParamTest, SquareOfAHugeLevelDoesNotWrap) {
 
 TEST(ColorsManagerTest, RarityColours) {
     const std::pair<RarityItem, glm::vec4> table[] = {
-        {RarityItem::Common, {0.5f, 0.5f, 0.5f, 1}},       {RarityItem::Uncommon, {0.356f, 1, 0.278f, 1}},
-        {RarityItem::Rare, {0.237f, 0.313f, 0.915f, 1}},   {RarityItem::Mythical, {0.713f, 0, 1, 1}},
-        {RarityItem::Legendary, {1, 0.91f, 0, 1}},         {RarityItem::Absolute, {1, 0.212f, 0.193f, 1}},
+        {RarityItem::Common, {0.5f, 0.5f, 0.5f, 1}},     {RarityItem::Uncommon, {0.356f, 1, 0.278f, 1}},
+        {RarityItem::Rare, {0.237f, 0.313f, 0.915f, 1}}, {RarityItem::Mythical, {0.713f, 0, 1, 1}},
+        {RarityItem::Legendary, {1, 0.91f, 0, 1}},       {RarityItem::Absolute, {1, 0.212f, 0.193f, 1}},
     };
     for (const auto& [r, colour] : table) EXPECT_EQ(ColorsManager::GetColorRarityItem(r), colour) << RarityItemName(r);
 }
@@ -65,7 +71,8 @@ TEST(CurrencyTest, TileTextShowsFreeForZeroAndTheMagnitudeOtherwise) {
         bool isZero;
         std::string text;
     };
-    const Case cases[] = {{0, false, "<color=#00ff00ff>id_free</color>"}, {0, true, "0"}, {-250, false, "250"}, {75, false, "75"}};
+    const Case cases[] = {
+        {0, false, "<color=#00ff00ff>id_free</color>"}, {0, true, "0"}, {-250, false, "250"}, {75, false, "75"}};
     for (const Case& c : cases) {
         money->currencyInfo.count = c.count;
         EXPECT_EQ(money->GetStringValue(c.isZero), c.text) << c.count << " " << c.isZero;

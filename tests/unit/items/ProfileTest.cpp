@@ -56,12 +56,14 @@ TEST(PlayerManagerTest, FirstStartWritesAPlayerFileWithEveryShipAndTheStandardMo
     std::optional<std::string> json = SaveCodec::Decode(*file);
     ASSERT_TRUE(json);
     size_t last = 0;
-    for (const char* key : {"\"ships\"", "\"items\"", "\"namePlayer\"", "\"idShipHangar\"", "\"countCellsHome\"", "\"level\""}) {
+    for (const char* key :
+         {"\"ships\"", "\"items\"", "\"namePlayer\"", "\"idShipHangar\"", "\"countCellsHome\"", "\"level\""}) {
         const size_t at = json->find(key, last);
         ASSERT_NE(at, std::string::npos) << key << " in " << *json;
         last = at;
     }
-    EXPECT_EQ(json->rfind("{\"ships\":[{\"activeModules\":[],\"passiveModules\":[],\"id\":\"warden\",\"isOpen\":true", 0), 0u)
+    EXPECT_EQ(
+        json->rfind("{\"ships\":[{\"activeModules\":[],\"passiveModules\":[],\"id\":\"warden\",\"isOpen\":true", 0), 0u)
         << *json;
     std::filesystem::remove_all(dir);
 }
@@ -86,7 +88,8 @@ TEST(PlayerManagerTest, CheakExpGainsSeveralLevelsAtOnce) {
         int level, exp, endLevel, endExp, progress;
     };
     // coffExp 50: level 1 needs 150, level 2 needs 300, level 3 needs 550.
-    const Case cases[] = {{1, 500, 3, 50, 2}, {1, 150, 2, 0, 1}, {1, 149, 1, 149, 0}, {3, 549, 3, 549, 0}, {2, 850, 4, 0, 2}};
+    const Case cases[] = {
+        {1, 500, 3, 50, 2}, {1, 150, 2, 0, 1}, {1, 149, 1, 149, 0}, {3, 549, 3, 549, 0}, {2, 850, 4, 0, 2}};
     for (const Case& c : cases) {
         ProfileWorld w;
         w.pm->coffExp = 50;
@@ -113,7 +116,8 @@ TEST(PlayerManagerTest, GetItemInfoCreatesAMissingRecordAndTheStartPackGrantsFou
 
     std::vector<std::string> granted;
     w.pm->openRewardWindow = [&](const std::vector<ItemRef>& items) {
-        for (const ItemRef& i : items) granted.push_back(i->GetItemInfo().id + ":" + std::to_string(i->GetItemInfo().count));
+        for (const ItemRef& i : items)
+            granted.push_back(i->GetItemInfo().id + ":" + std::to_string(i->GetItemInfo().count));
     };
     w.pm->StartPack();
     EXPECT_EQ(granted, (std::vector<std::string>{"money:5000", "donat:5000", "scrap:5000", "exp:5000"}));
@@ -152,10 +156,13 @@ TEST(ShipTest, UpgradeAndUnlockPrices) {
 TEST(ShipTest, FittingTurnsLevelAndPassiveModulesIntoBattleStats) {
     ProfileWorld w;
     auto* plate = w.AddModule<PassiveModule>("plate");
-    plate->stats = {{Param::StatName::Shield, 50, 0, 0, ""}, {Param::StatName::Damage, 10, 0, 0, ""},
-                    {Param::StatName::CritRate, 3, 0, 0, ""}, {Param::StatName::AllDef, 4, 0, 0, ""}};
+    plate->stats = {{Param::StatName::Shield, 50, 0, 0, ""},
+                    {Param::StatName::Damage, 10, 0, 0, ""},
+                    {Param::StatName::CritRate, 3, 0, 0, ""},
+                    {Param::StatName::AllDef, 4, 0, 0, ""}};
     auto* sink = w.AddModule<PassiveModule>("sink");
-    sink->stats = {{Param::StatName::Damage, 10, 0, 0, ""}, {Param::StatName::ShieldRegen, 2, 0, 0, ""},
+    sink->stats = {{Param::StatName::Damage, 10, 0, 0, ""},
+                   {Param::StatName::ShieldRegen, 2, 0, 0, ""},
                    {Param::StatName::ReloadPause, 50, 0, 0, ""}};
     w.gun->damage = {Param::StatName::Damage, 100, 0, 0, ""};
     w.gun->critRate = {Param::StatName::CritRate, 5, 0, 0, ""};
@@ -214,9 +221,10 @@ TEST(PlayerManagerTest, FirstStartWithTheShippedCatalogWritesTheExactPlayerFile)
                     ",\"level\":1,\"grade\":1,\"gradeMax\":" + std::to_string(def.gradeMax) + "}";
     }
     const ItemInfo& standard = w.db->stadartModule->moduleInfo;
-    expected += "],\"items\":[{\"perks\":[],\"id\":\"" + standard.id + "\",\"level\":" + std::to_string(standard.level) +
-                ",\"count\":1}],\"namePlayer\":\"\",\"idShipHangar\":\"" +
-                w.db->allShips[0]->shipInfo.id + "\",\"countCellsHome\":20,\"level\":1}";
+    expected += "],\"items\":[{\"perks\":[],\"id\":\"" + standard.id +
+                "\",\"level\":" + std::to_string(standard.level) +
+                ",\"count\":1}],\"namePlayer\":\"\",\"idShipHangar\":\"" + w.db->allShips[0]->shipInfo.id +
+                "\",\"countCellsHome\":20,\"level\":1}";
 
     std::optional<std::string> file = saves->ReadFile(SaveManager::FileName(SaveManager::TypeSave::Player));
     ASSERT_TRUE(file);

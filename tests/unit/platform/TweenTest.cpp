@@ -123,9 +123,9 @@ TEST(Tweens, ShakeStaysWithinStrengthAndReturnsHome) {
     Engine e(cfg);
     glm::vec3 p(3, 4, 5);
     float maxDist = 0;
-    e.tweens
-        .Shake([&] { return p; }, [&](const glm::vec3& v) { p = v; }, 1.0f, glm::vec3(2.0f), 10, 90)
-        .OnUpdate([&] { maxDist = std::max(maxDist, glm::length(p - glm::vec3(3, 4, 5))); });
+    e.tweens.Shake([&] { return p; }, [&](const glm::vec3& v) { p = v; }, 1.0f, glm::vec3(2.0f), 10, 90).OnUpdate([&] {
+        maxDist = std::max(maxDist, glm::length(p - glm::vec3(3, 4, 5)));
+    });
     e.RunSeconds(0.5f);
     EXPECT_GT(glm::length(p - glm::vec3(3, 4, 5)), 0.0f);
     e.RunSeconds(1.0f);

@@ -151,7 +151,8 @@ TEST(BattleHud, TheCountKeepsItsTotalAndTheVerdictComesOnce) {
         FightHud::Tally tally;
         const char* shown;
     };
-    const Step steps[] = {{{3, 3}, "3 / 3"}, {{2, 3}, "2 / 3"}, {{2, 2}, "2 / 3"}, {{4, 4}, "4 / 4"}, {{0, 0}, "0 / 4"}};
+    const Step steps[] = {
+        {{3, 3}, "3 / 3"}, {{2, 3}, "2 / 3"}, {{2, 2}, "2 / 3"}, {{4, 4}, "4 / 4"}, {{0, 0}, "0 / 4"}};
     FightHud hud;
     for (const Step& s : steps) EXPECT_EQ(hud.CountText(s.tally), s.shown);
 

@@ -48,14 +48,16 @@ TEST(BattleSceneData, DefaultsAndBossTarget) {
 }
 
 TEST(BattleSceneData, NamesTheBadField) {
-    const std::string poses = R"("playerStartPos": [{"position": [0,0,0]}], "enemyStartPoints": [{"position": [0,0,0]}])";
+    const std::string poses =
+        R"("playerStartPos": [{"position": [0,0,0]}], "enemyStartPoints": [{"position": [0,0,0]}])";
     struct Case {
         std::string text, fragment;
     } cases[] = {
         {"not json", "s: (file): a JSON object"},
         {"{" + poses + "}", "s: name: a text"},
         {R"({"name": "x", "enemyStartPoints": [{"position": [0,0,0]}]})", "s: playerStartPos: a list of at least one"},
-        {R"({"name": "x", "playerStartPos": [{"position": [0,0,0]}], "enemyStartPoints": []})", "enemyStartPoints: a list"},
+        {R"({"name": "x", "playerStartPos": [{"position": [0,0,0]}], "enemyStartPoints": []})",
+         "enemyStartPoints: a list"},
         {R"({"name": "x", "playerStartPos": [{"position": [0,0]}], "enemyStartPoints": [{"position": [0,0,0]}]})",
          "playerStartPos[0].position: three numbers"},
         {R"({"name": "x", "maxEnemy": 0, )" + poses + "}", "maxEnemy: a number of 1 or more"},
@@ -63,7 +65,8 @@ TEST(BattleSceneData, NamesTheBadField) {
         {R"({"name": "x", "asteroidFields": [{"center": [0,0,0], "radius": 5, "count": -1}], )" + poses + "}",
          "asteroidFields[0].count"},
         {R"({"name": "x", "bossBattle": true, )" + poses + "}", "bossBattleTarget: the boss of a boss battle"},
-        {R"({"name": "x", "bossBattleTarget": {"position": [0,0,0]}, )" + poses + "}", "bossBattleTarget.enemy: a text"},
+        {R"({"name": "x", "bossBattleTarget": {"position": [0,0,0]}, )" + poses + "}",
+         "bossBattleTarget.enemy: a text"},
         {R"({"name": "x", "standInFight": {"level": 1}, )" + poses + "}", "standInFight.enemies: a list"},
         {R"({"name": "x", "standInFight": {"enemies": [{"enemy": "drone", "count": 0}]}, )" + poses + "}",
          "standInFight.enemies[0].count"},

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "battle/FlightFixture.h"
 #include "battle/FlightMath.h"
 #include "battle/GameController.h"
 #include "battle/PlayerFlightControl.h"
-#include "battle/FlightFixture.h"
 #include "core/LocalizationManager.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"

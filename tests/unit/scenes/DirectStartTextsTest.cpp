@@ -5,7 +5,7 @@
 namespace {
 // The engine as the game makes it for "--scene NAME": scenes registered, none loaded yet.
 class DirectStart : public CoreWorld {
-  protected:
+protected:
     void Make() {
         EngineConfig config;
         config.saveDir = dir.string();

@@ -8,7 +8,7 @@ using Status = StarInfo::TypeStatusStar;
 using RunRoute::MapState;
 
 class RunRouteTest : public RunWorld {
-  protected:
+protected:
     void NewRun() { run->CreateNewDange(RunRoute::kIdStructure, 2, {}); }
 
     // Plays the next battle of the route to the given outcome, as the battle scene would.
@@ -27,7 +27,7 @@ class RunRouteTest : public RunWorld {
         return out;
     }
 
-  private:
+private:
     Handle<EnemyList> pool_;
 };
 }  // namespace

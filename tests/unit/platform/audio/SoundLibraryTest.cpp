@@ -27,9 +27,11 @@ TEST(SoundLibrary, EveryKindHasVariantsThatSoundAndDoNotClip) {
         float minSeconds, maxSeconds;
     };
     const Kind kinds[] = {
-        {"Sounds/Shot/Kinetick/", 0.1f, 1.0f}, {"Sounds/Shot/Thermo/", 0.1f, 1.0f}, {"Sounds/Shot/Electro/", 0.1f, 1.0f},
-        {"Sounds/Hit/", 0.05f, 1.0f},         {"Sounds/ShieldHit/", 0.05f, 1.0f},  {"Sounds/Explosion/", 0.5f, 4.0f},
-        {"Sounds/UI/Click/", 0.03f, 0.5f},    {"Music/Menu/", 60.0f, 180.0f},      {"Music/Battle/", 60.0f, 180.0f},
+        {"Sounds/Shot/Kinetick/", 0.1f, 1.0f}, {"Sounds/Shot/Thermo/", 0.1f, 1.0f},
+        {"Sounds/Shot/Electro/", 0.1f, 1.0f},  {"Sounds/Hit/", 0.05f, 1.0f},
+        {"Sounds/ShieldHit/", 0.05f, 1.0f},    {"Sounds/Explosion/", 0.5f, 4.0f},
+        {"Sounds/UI/Click/", 0.03f, 0.5f},     {"Music/Menu/", 60.0f, 180.0f},
+        {"Music/Battle/", 60.0f, 180.0f},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.prefix);
@@ -42,7 +44,7 @@ TEST(SoundLibrary, EveryKindHasVariantsThatSoundAndDoNotClip) {
             const auto& d = c->Data();
             ASSERT_EQ(d.size(), static_cast<size_t>(c->samples()) * 2);
             Level l = Measure(d);
-            EXPECT_GT(l.rms, 0.02) << c->name();   // audible
+            EXPECT_GT(l.rms, 0.02) << c->name();    // audible
             EXPECT_LT(l.peak, 30000) << c->name();  // soft-limited below full scale
             if (first.empty()) first = d;
             else EXPECT_NE(first, d) << "variants must differ";

@@ -17,13 +17,13 @@ namespace {
 // Writes every physics callback it receives as "<own name>.<hook>:<other name>".
 class ContactLog : public Component {
     NW_COMPONENT(ContactLog)
-  public:
+public:
     std::vector<std::string>* log = nullptr;
     void OnTriggerEnter(Collider& other) override { Add("trigger", other.gameObject()->name); }
     void OnCollisionEnter(const Collision& c) override { Add("enter", c.gameObject->name); }
     void OnCollisionStay(const Collision& c) override { Add("stay", c.gameObject->name); }
 
-  private:
+private:
     void Add(const char* what, const std::string& other) {
         if (log) log->push_back(gameObject()->name + "." + what + ":" + other);
     }
@@ -39,8 +39,7 @@ struct PhysicsWorld : ::testing::Test {
         go->AddComponent<ContactLog>()->log = &log;
         return go;
     }
-    GameObject* Sphere(const std::string& name, glm::vec3 pos, float radius, bool body,
-                       bool trigger = false) {
+    GameObject* Sphere(const std::string& name, glm::vec3 pos, float radius, bool body, bool trigger = false) {
         GameObject* go = Make(name, pos);
         auto* c = go->AddComponent<SphereCollider>();
         c->radius = radius;
@@ -57,9 +56,7 @@ struct PhysicsWorld : ::testing::Test {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) engine.Step(0.02f);
     }
-    int Count(const std::string& entry) const {
-        return static_cast<int>(std::count(log.begin(), log.end(), entry));
-    }
+    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 };
 
 TEST_F(PhysicsWorld, VelocityMovesTheTransformAtTheFixedStep) {

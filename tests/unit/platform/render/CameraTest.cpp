@@ -22,10 +22,10 @@ TEST_F(CameraFixture, ViewportAndScreenPoints) {
     };
     const float t = std::tan(glm::radians(30.0f));  // half of the 60 degree vertical view
     const Case cases[] = {
-        {{0, 0, 10}, {0.5f, 0.5f, 10}},                   // straight ahead: centre
-        {{0, 10 * t, 10}, {0.5f, 1.0f, 10}},              // top edge
+        {{0, 0, 10}, {0.5f, 0.5f, 10}},                       // straight ahead: centre
+        {{0, 10 * t, 10}, {0.5f, 1.0f, 10}},                  // top edge
         {{10 * t * 1280.0f / 720.0f, 0, 10}, {1, 0.5f, 10}},  // right edge
-        {{0, 0, -5}, {0.5f, 0.5f, -5}},                   // behind: negative depth
+        {{0, 0, -5}, {0.5f, 0.5f, -5}},                       // behind: negative depth
     };
     for (const Case& c : cases) {
         glm::vec3 v = cam->WorldToViewportPoint(c.world);

@@ -2,6 +2,7 @@
 // screenshot, its draw-call report, and windowed start-up with and without a sound device.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 #include "platform/render/Bitmap.h"
 
@@ -44,7 +44,7 @@ TEST(Screenshot, ShowcaseWithoutADisplayIsAFullColourfulPicture) {
     const std::string png = dir + "/out.png";
     // No display and no sound card: DISPLAY unset, the offscreen driver, dummy audio.
     GameRun r = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy",
-                    "--headless --scene showcase --frames 90 --seed 3 --save-dir " + dir + " --screenshot " + png);
+                        "--headless --scene showcase --frames 90 --seed 3 --save-dir " + dir + " --screenshot " + png);
     ASSERT_EQ(r.status, 0) << r.output;
 
     Bitmap img;
@@ -94,7 +94,8 @@ TEST(Screenshot, PhoneShadersBuildAndDrawOnAGlesContext) {
     Bitmap img;
     ASSERT_TRUE(Bitmap::LoadPng(png, img));
     std::set<int> colours;
-    for (size_t i = 0; i < img.pixels.size(); i += 4) colours.insert(img.pixels[i] << 16 | img.pixels[i + 1] << 8 | img.pixels[i + 2]);
+    for (size_t i = 0; i < img.pixels.size(); i += 4)
+        colours.insert(img.pixels[i] << 16 | img.pixels[i + 1] << 8 | img.pixels[i + 2]);
     EXPECT_GT(colours.size(), 3000u);
     std::filesystem::remove_all(dir);
 }
@@ -102,7 +103,7 @@ TEST(Screenshot, PhoneShadersBuildAndDrawOnAGlesContext) {
 TEST(Screenshot, UnwritableTargetFailsWithAMessage) {
     const std::string dir = TempDir("bad");
     GameRun r = RunGame("env -u DISPLAY", "--headless --scene showcase --frames 2 --save-dir " + dir +
-                                          " --screenshot " + dir + "/no/such/folder/out.png");
+                                              " --screenshot " + dir + "/no/such/folder/out.png");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("cannot write"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
@@ -115,7 +116,7 @@ TEST(Screenshot, WindowedGameRunsWithDummyOrMissingAudio) {
         SCOPED_TRACE(audio);
         const std::string dir = TempDir(std::string("audio_") + (audio[0] == 'd' ? "dummy" : "none"));
         GameRun r = RunGame(std::string("env -u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=") + audio,
-                        "--scene showcase --frames 5 --seed 1 --save-dir " + dir);
+                            "--scene showcase --frames 5 --seed 1 --save-dir " + dir);
         EXPECT_EQ(r.status, 0) << r.output;
         std::filesystem::remove_all(dir);
     }

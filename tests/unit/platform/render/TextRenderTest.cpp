@@ -19,7 +19,9 @@ struct Box {
     float x0, y0, x1, y1;  // pixels, bottom-left origin
 };
 
-int Luma(const uint8_t* p) { return (p[0] * 3 + p[1] * 6 + p[2]) / 10; }
+int Luma(const uint8_t* p) {
+    return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+}
 }  // namespace
 
 TEST(TextRender, CyrillicAndLatinGlyphsLandWhereTheLayoutPutsThem) {

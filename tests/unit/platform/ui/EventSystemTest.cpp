@@ -57,7 +57,9 @@ TEST_F(EventSystemTest, DropLandsOnTheTopMostRaycastTarget) {
             if (e.find(".drop") != std::string::npos) drops.push_back(e);
         if (*c.expected) {
             ASSERT_EQ(drops, std::vector<std::string>{c.expected});
-            auto* target = (std::string(c.expected) == "upper.drop" ? upper : lower)->gameObject()->GetComponent<PointerRecorder>();
+            auto* target = (std::string(c.expected) == "upper.drop" ? upper : lower)
+                               ->gameObject()
+                               ->GetComponent<PointerRecorder>();
             EXPECT_EQ(target->lastDropped, "Item");
         } else {
             EXPECT_TRUE(drops.empty());
@@ -109,8 +111,10 @@ TEST_F(EventSystemTest, HiddenOrBlockedBranchesNeitherShowNorCatch) {
     } cases[] = {
         {"as built", [](GameObject&) {}, true, false},
         {"parent hidden", [](GameObject& p) { p.SetActive(false); }, false, true},
-        {"group stops ray casts", [](GameObject& p) { p.AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false, true},
-        {"group not interactable", [](GameObject& p) { p.AddComponent<CanvasGroup>()->interactable = false; }, false, false},
+        {"group stops ray casts", [](GameObject& p) { p.AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false,
+         true},
+        {"group not interactable", [](GameObject& p) { p.AddComponent<CanvasGroup>()->interactable = false; }, false,
+         false},
         {"group faded out but live", [](GameObject& p) { p.AddComponent<CanvasGroup>()->alpha = 0; }, true, false},
     };
     for (const Case& c : cases) {

@@ -5,7 +5,9 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
-void PrintTo(const RichRun& r, std::ostream* os) { *os << "\"" << r.text << "\" " << r.color.ToHex(); }
+void PrintTo(const RichRun& r, std::ostream* os) {
+    *os << "\"" << r.text << "\" " << r.color.ToHex();
+}
 
 namespace {
 const Color kBase = Color::White();

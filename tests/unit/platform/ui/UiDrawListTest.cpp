@@ -32,11 +32,11 @@ TEST_F(UiDrawListTest, FilledImagesCoverTheirShare) {
         float amount;
         float share;  // of a 100 x 100 square
     } cases[] = {
-        {Image::FillMethod::Horizontal, 0, 0.3f, 0.3f}, {Image::FillMethod::Horizontal, 1, 0.3f, 0.3f},
-        {Image::FillMethod::Vertical, 0, 0.75f, 0.75f}, {Image::FillMethod::Radial360, 0, 0.25f, 0.25f},
+        {Image::FillMethod::Horizontal, 0, 0.3f, 0.3f},    {Image::FillMethod::Horizontal, 1, 0.3f, 0.3f},
+        {Image::FillMethod::Vertical, 0, 0.75f, 0.75f},    {Image::FillMethod::Radial360, 0, 0.25f, 0.25f},
         {Image::FillMethod::Radial360, 2, 0.125f, 0.125f}, {Image::FillMethod::Radial360, 1, 1.0f, 1.0f},
-        {Image::FillMethod::Radial180, 0, 0.5f, 0.5f},  {Image::FillMethod::Radial90, 3, 0.5f, 0.5f},
-        {Image::FillMethod::Radial90, 0, 1.0f, 1.0f},   {Image::FillMethod::Radial360, 0, 0.0f, 0.0f},
+        {Image::FillMethod::Radial180, 0, 0.5f, 0.5f},     {Image::FillMethod::Radial90, 3, 0.5f, 0.5f},
+        {Image::FillMethod::Radial90, 0, 1.0f, 1.0f},      {Image::FillMethod::Radial360, 0, 0.0f, 0.0f},
     };
     Image* img = ImageAt("Fill", 100, 100, 100, 100);
     img->type = Image::Type::Filled;
@@ -47,10 +47,12 @@ TEST_F(UiDrawListTest, FilledImagesCoverTheirShare) {
         std::vector<UiDrawCommand> out;
         UiDrawList::AddImage(out, *img);
         const float area = out.empty() ? 0.0f : Area(out[0].vertices);
-        EXPECT_NEAR(area, c.share * 10000.0f, 1.0f) << "method " << static_cast<int>(c.method) << " origin " << c.origin;
+        EXPECT_NEAR(area, c.share * 10000.0f, 1.0f)
+            << "method " << static_cast<int>(c.method) << " origin " << c.origin;
         for (auto& cmd : out)
             for (auto& v : cmd.vertices) {
-                EXPECT_TRUE(v.position.x > 99.99f && v.position.x < 200.01f && v.position.y > 99.99f && v.position.y < 200.01f)
+                EXPECT_TRUE(v.position.x > 99.99f && v.position.x < 200.01f && v.position.y > 99.99f &&
+                            v.position.y < 200.01f)
                     << v.position.x << ", " << v.position.y;
             }
     }

@@ -24,7 +24,8 @@ protected:
     void TearDown() override { engine.reset(); }
 
     // A widget whose rectangle is (x, y, w, h) pixels inside `parent` (the canvas by default).
-    RectTransform* Widget(const std::string& name, float x, float y, float w, float h, RectTransform* parent = nullptr) {
+    RectTransform* Widget(const std::string& name, float x, float y, float w, float h,
+                          RectTransform* parent = nullptr) {
         RectTransform* r = RectTransform::Create(*engine, name, parent ? parent : canvasRect);
         r->anchorMin = r->anchorMax = glm::vec2(0.0f);
         r->pivot = glm::vec2(0.0f);
