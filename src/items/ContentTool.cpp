@@ -23,11 +23,12 @@ struct Loaded {
 };
 }  // namespace
 
-int ContentTool::Validate(std::ostream& out, std::ostream& err) {
+int ContentTool::Validate(std::ostream& out, std::ostream& err, const MoreChecks& more) {
     Loaded l;
     ContentLoader::Check(l.catalog, l.engine.resources, l.report);
     ProjectileLibrary::Check(l.catalog, l.engine.resources, l.report);
     BattleTemplates::Check(l.engine, l.catalog, l.report);
+    if (more) more(l.engine, l.catalog, l.report);
     if (!l.report.Ok()) {
         err << l.report.Text();
         err << l.report.Issues().size() << " content error(s) in " << l.engine.resources.Root().string() << "\n";

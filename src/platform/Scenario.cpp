@@ -151,7 +151,11 @@ ScenarioRunner::ScenarioRunner() {
     });
     AddAssertion("scene", [](Engine& e, const Args& a) -> std::optional<std::string> {
         if (a.size() != 2) return "use: scene NAME";
-        if (e.ActiveScene().Name() != a[1] && std::to_string(e.ActiveScene().BuildIndex()) != a[1])
+        // "battle_*": any scene whose name starts so (a map star picks its battle scene at random).
+        const std::string& name = e.ActiveScene().Name();
+        if (a[1].size() > 1 && a[1].back() == '*' && name.starts_with(a[1].substr(0, a[1].size() - 1)))
+            return std::nullopt;
+        if (name != a[1] && std::to_string(e.ActiveScene().BuildIndex()) != a[1])
             return "active scene is '" + e.ActiveScene().Name() + "'";
         return std::nullopt;
     });

@@ -16,6 +16,7 @@
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/WindowFinishGame.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
 #include "items/Weapon.h"
@@ -33,8 +34,8 @@
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
 #include "scenes/BattleHud.h"
+#include "scenes/FinishWindowBuilder.h"
 #include "scenes/FlightRig.h"
-#include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
 
 namespace {
@@ -330,11 +331,11 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (const GameController* c = gcHandle.Get()) t = {c->EnemiesLeft(), c->EnemiesLeft() + c->countEnemyDestroy};
         return t;
     };
-    // Until the run's finish window exists, the end of a run is written to the log and the raid
-    // is closed as that window closes it.
-    gc->windowFinishGame = [&engine](const std::string& text, bool isWin) {
+    // The run's finish window closes a dungeon run over its last battle.
+    Handle<WindowFinishGame> finishWindow = FinishWindowBuilder::Build(engine);
+    gc->windowFinishGame = [finishWindow](const std::string& text, bool isWin) {
         Log::Info(std::string("battle: run finished (") + (isWin ? "won" : "lost") + "): " + text);
-        FinishRaid(engine, text, isWin);
+        if (finishWindow) finishWindow->OpenWindow(text, isWin);
     };
     gcObj->SetActive(true);
 

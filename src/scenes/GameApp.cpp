@@ -10,6 +10,8 @@
 
 #include "battle/BattleScenario.h"
 #include "core/CoreScenario.h"
+#include "core/LocalizationManager.h"
+#include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
@@ -27,7 +29,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/DirectStartTexts.h"
 #include "scenes/HomeStandInScene.h"
-#include "scenes/MapStandInScene.h"
+#include "scenes/MapScene.h"
 #include "scenes/PreloadScene.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
@@ -36,9 +38,9 @@
 
 void RegisterGameScenes(Engine& engine, const Options* options) {
     engine.scenes.Register(0, "Preload", BuildPreloadScene);
-    // Plain home and raid screens until the home screens and the star map register theirs.
+    // A plain home screen until the home screens register theirs.
     if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", BuildHomeStandInScene);
-    if (!engine.scenes.Exists(2)) engine.scenes.Register(2, "Map", BuildMapStandInScene);
+    engine.scenes.Register(2, "Map", BuildMapScene);
     engine.scenes.Register(-1, "sample", BuildSampleScene);
     engine.scenes.Register(-1, "showcase", BuildShowcaseScene);
     engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
@@ -104,6 +106,12 @@ int RunGame(const Options& options) {
         // No sound card, or a dummy driver: the game runs silently.
         if (!options.headless) platform->OpenAudio();
     }
+
+    // Rewarded videos: a countdown in a window, scripted answers headless.
+    AdService& ads = engine.Service<Advertising>().service();
+    ads.Initialize("nebula-wardens-desktop");
+    if (auto* desktop = dynamic_cast<DesktopAdService*>(&ads))
+        desktop->textOf = [](const std::string& id) { return LocalizationManager::GetText(id); };
 
     RegisterGameScenes(engine, &options);
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;

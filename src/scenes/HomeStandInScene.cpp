@@ -24,11 +24,13 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
-#include "scenes/RunRoute.h"
 
 namespace {
 using namespace MenuStyle;
 constexpr int kMapScene = 2;
+// The layout a raid from this screen plays until the mode selection offers modes and difficulties.
+constexpr const char* kStandInLayout = "frontier_medium";
+constexpr int kStandInEnemyLevel = 1;
 
 // The controller of the plain home screen.
 class HomeStandIn : public Component {
@@ -69,9 +71,8 @@ public:
         if (menu) menu->sizeDelta.y = inProgress ? 440 : 342;
         if (runStatus) {
             if (inProgress) {
-                const RunRoute::Progress p = RunRoute::ProgressOf(run->dangeInfo);
                 runStatus->SetText(Format(LocalizationManager::GetText("id_home_run_progress"),
-                                          std::to_string(std::min(p.completed + 1, p.total)), std::to_string(p.total)));
+                                          std::to_string(run->dangeInfo.GetCompliteStars())));
             } else {
                 runStatus->SetText(LocalizationManager::GetText("id_home_no_run"));
             }
@@ -104,7 +105,7 @@ public:
         Manager* m = Manager::instance;
         GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
         if (!run || leaving_) return;
-        if (!run->dangeInfo.isCreating) run->CreateNewDange(RunRoute::kIdStructure, 0, {});
+        if (!run->dangeInfo.isCreating) run->CreateNewDange(kStandInLayout, kStandInEnemyLevel, {});
         if (run->dangeInfo.isCreating) GoTo(kMapScene);
     }
     // Starting over replaces the raid in progress, so it asks first.

@@ -1,0 +1,18 @@
+#pragma once
+// Builds scene 2, the star map of a dungeon run, from the layouts and events in "Dange/" and
+// "Events/": the layouts as inactive objects the map copies from, the map's read-outs, the event
+// window, the save-and-exit button and the modal windows, with the map's hooks wired to them.
+class Engine;
+class Scene;
+struct DangeContentData;
+struct ContentCatalog;
+class ContentReport;
+
+void BuildMapScene(Engine& engine, Scene& scene);
+
+// The layouts and events of this engine, read once.
+const DangeContentData& MapContentData(Engine& engine);
+
+// --validate-content's checks of the layouts and events: the layout rules, the scenes, enemies
+// and drop tables they name, and every event text in both languages.
+void CheckMapContent(Engine& engine, const ContentCatalog& catalog, ContentReport& report);
