@@ -58,10 +58,10 @@ WindowFinishGame* Build(Engine& engine) {
         {"Scrap", "id_finish_scrap", &WindowFinishGame::getCurrencyInternal},
         {"Exp", "id_finish_exp", &WindowFinishGame::getExp},
     };
-    RectTransform* stats = ui.Rect(p, "Stats", {0, 1}, {250, -270}, {440, 320});
+    RectTransform* stats = ui.Rect(p, "Stats", {0, 1}, {250, -250}, {440, 300});
     for (size_t i = 0; i < std::size(rows); ++i) {
-        const float y = 140 - static_cast<float>(i) * 40;
-        LocalLabel(ui, stats, std::string(rows[i].name) + "Label", {0.5f, 0.5f}, {-80, y}, {270, 36}, rows[i].id, 24,
+        const float y = 130 - static_cast<float>(i) * 32;
+        LocalLabel(ui, stats, std::string(rows[i].name) + "Label", {0.5f, 0.5f}, {-80, y}, {270, 32}, rows[i].id, 22,
                    TextAnchor::MiddleLeft, kDim);
         w->*(rows[i].field) = ui.Label(stats, std::string(rows[i].name) + "Value", {0.5f, 0.5f}, {140, y}, {160, 36},
                                        "", 26, TextAnchor::MiddleRight, kText);
@@ -82,28 +82,28 @@ WindowFinishGame* Build(Engine& engine) {
     w->fillCofConvert = fill;
     w->cofConvertText =
         ui.Label(convert, "Factor", {0.5f, 0.5f}, {170, -20}, {80, 36}, "", 28, TextAnchor::MiddleLeft, kText);
-    Button* ad = MakeButton(ui, convert, "ButtonAd", {0.5f, 0.5f}, {0, -90}, {380, 70}, "", false, 24);
+    Button* ad = MakeButton(ui, convert, "ButtonAd", {0.5f, 0.5f}, {0, -80}, {380, 64}, "", false, 24);
     ad->onClick.Bind<WindowFinishGame>(w, &WindowFinishGame::ShowAd);
     w->buttonAd = ad;
     w->textButtonAd = Caption(ad);
 
     // The hold's modules, covered after a loss.
-    Image* hold = Panel(ui, p, "Hold", {0.5f, 0}, {0, 170}, {920, 130}, Color(0.03f, 0.04f, 0.12f, 0.7f));
+    Image* hold = Panel(ui, p, "Hold", {0.5f, 0}, {0, 160}, {920, 140}, Color(0.03f, 0.04f, 0.12f, 0.7f));
     RectTransform* hr = hold->rectTransform();
-    RectTransform* row = ui.Rect(hr, "Cards", {0.5f, 0.5f}, {0, 0}, {900, 120});
+    RectTransform* row = ui.Rect(hr, "Cards", {0.5f, 0.5f}, {0, 0}, {900, 140});
     auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = 10;
     layout->childAlignment = TextAnchor::MiddleCenter;
     w->areaRewardModules = row;
     w->prefabCurrencyUI = ModalWindowsBuilder::CurrencyCardTemplate(engine);
     RectTransform* cover = ui.Fill(hr, "Cover");
-    ui.Panel(cover, "Back", {0.5f, 0.5f}, {0, 0}, {920, 130}, Color(0.08f, 0.02f, 0.04f, 0.85f));
+    ui.Panel(cover, "Back", {0.5f, 0.5f}, {0, 0}, {920, 140}, Color(0.08f, 0.02f, 0.04f, 0.85f));
     LocalLabel(ui, cover, "Text", {0.5f, 0.5f}, {0, 0}, {880, 60}, "id_finish_hold_lost", 26, TextAnchor::MiddleCenter,
                kDanger);
     w->blockAreaRewardModules = cover->gameObject();
     cover->gameObject()->SetActive(false);
 
-    Button* finish = MakeButton(ui, p, "ButtonFinish", {0.5f, 0}, {0, 58}, {360, 80}, "id_finish_to_base", true, 30);
+    Button* finish = MakeButton(ui, p, "ButtonFinish", {0.5f, 0}, {0, 50}, {360, 72}, "id_finish_to_base", true, 30);
     finish->onClick.Bind<WindowFinishGame>(w, &WindowFinishGame::FinishGame);
     w->buttonFinish = finish;
 

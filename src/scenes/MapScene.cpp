@@ -43,7 +43,7 @@ struct MapContent {
 
 const Color kBattleStar{1.0f, 0.55f, 0.35f, 1.0f};
 const Color kEventStar{0.45f, 0.85f, 1.0f, 1.0f};
-constexpr glm::vec2 kField{820, 360};
+constexpr glm::vec2 kField{820, 320};
 
 // A pool per enemy group: each ship of the group drawn from its enemies.
 Handle<EnemyList> GroupPool(Engine& engine, const DangeEnemyGroup& g) {
@@ -130,7 +130,7 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
 
     // The field of cells in the middle of the screen.
     Image* field =
-        Panel(ui, root, "Field", {0.5f, 0.5f}, {0, 10}, kField + glm::vec2(40, 40), Color(0.03f, 0.04f, 0.12f, 0.55f));
+        Panel(ui, root, "Field", {0.5f, 0.5f}, {0, 20}, kField + glm::vec2(40, 40), Color(0.03f, 0.04f, 0.12f, 0.55f));
     RectTransform* fr = field->rectTransform();
     for (size_t i = 0; i < l.cells.size(); ++i) {
         const DangeCellData& c = l.cells[i];
