@@ -240,14 +240,15 @@ void GameController::Win() {
         auto home = [self] {
             if (self) self->NextMap(1);
         };
-        if (window) window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home);
+        if (window)
+            window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home, "id_reward_battle_won");
         else home();
         return;
     }
     auto next = [self] {
         if (self) self->OpenInventoryReward();
     };
-    if (window) window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange);
+    if (window) window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange, "id_reward_battle_won");
     else next();
 }
 
@@ -297,7 +298,7 @@ void GameController::Lose() {
             self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
     };
     if (WindowsReward* window = WindowsReward::instance)
-        window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange);
+        window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange, "id_reward_battle_lost");
     else finish();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleWorld.h"
+#include "core/LocalizationManager.h"
 #include "items/Weapon.h"
 
 namespace {
@@ -281,6 +282,7 @@ TEST_F(GameControllerTest, ADungeonDefeatPaysOnlyTheDropsNotShownInTheGrid) {
     ASSERT_EQ(gc->outcome(), Outcome::Lose);
     WindowsReward* window = WindowsReward::instance;
     ASSERT_TRUE(window && window->ui->activeSelf());
+    EXPECT_EQ(window->textHead->text, LocalizationManager::GetText("id_reward_battle_lost"));
     ASSERT_EQ(window->items.size(), 1u);  // the two run-currency drops, merged
     EXPECT_EQ(window->items[0]->GetItemInfo().count, 35);
     EXPECT_TRUE(finish.empty());
