@@ -202,7 +202,7 @@ WindowsReward* BuildWindowsReward(Engine& e, RectTransform* canvas, CurrencyUI* 
     auto* w = WindowShell<WindowsReward>(e, "WindowsReward", canvas, {900, 400}, 3, panel);
     RectTransform* add = At(e, "Elements", panel, {0.5f, 0.5f}, {0, 0}, {900, 400});
     w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
-    w->textHead = Label(e, "Head", add, {0, 150}, {800, 60}, 36, TextAnchor::MiddleCenter);
+    w->textHead = Label(e, "Head", add, {0, 166}, {800, 48}, 36, TextAnchor::MiddleCenter);
     w->containerCurrencyUI = CardRow(e, add, {0, 20}, 860);
     w->prefabCurrencyUI = card;
     w->buttonNext = MakeButton(e, "ButtonNext", add, {0, -140}, "OK");
