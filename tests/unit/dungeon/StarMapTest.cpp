@@ -6,7 +6,9 @@
 #include "dungeon/RunWorld.h"
 #include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 using Status = StarInfo::TypeStatusStar;
@@ -223,6 +225,57 @@ TEST_F(StarMapTest, ARestoredMapAfterARestartShowsTheBattleStarStillOpen) {
     std::vector<StarInMap*> stars = OpenStarObjects(*layout);
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_EQ(stars[0]->rectTransform ? stars[0]->rectTransform->anchoredPosition.x : 5.0f, 5.0f);
+}
+
+TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce) {
+    NewRun();
+    run->dangeInfo.procHpShip = 0.75f;
+    Counters k;
+    k.battles = 0;
+    StructureDange* layout = Layout(k);
+    layout->GenerateDange();
+    auto* star = dynamic_cast<StarInMapEvent*>(OpenStarObjects(*layout).at(0));
+    ASSERT_TRUE(star);
+    star->answars = {
+        {"id_a0", AnswarEvent::TypeCheakAnswar::Empty, {{{{EventCall::Type::AddHealingHp, -25, {}}}, 1, "id_r0"}}},
+        {"id_a1", AnswarEvent::TypeCheakAnswar::Empty, {{{{EventCall::Type::AddHealingHp, 10, {}}}, 1, ""}}},
+        {"id_a2", AnswarEvent::TypeCheakAnswar::FullPlayerHp, {}},
+    };
+    GameObject* mapGo = engine->CreateObject("Map");
+    auto* map = mapGo->AddComponent<MapManager>();
+    map->run = run;
+    map->showInternalCurrency = [](int) {};
+
+    GameObject* windowGo = engine->CreateObject("EventWindow");
+    auto* window = windowGo->AddComponent<WindowEvent>();
+    window->ui = engine->CreateObject("Ui", windowGo->transform());
+    window->containerAnswars = engine->CreateObject("Answers", windowGo->transform())->AddComponent<RectTransform>();
+    window->description = engine->CreateObject("Description", windowGo->transform())->AddComponent<Text>();
+    window->buttonClose = engine->CreateObject("Close", windowGo->transform())->AddComponent<Button>();
+    window->buttonClose->onClick.Bind<WindowEvent>(window, &WindowEvent::Close);
+    GameObject* prefab = engine->CreateTemplate("Answer");
+    auto* ab = prefab->AddComponent<AnswarButton>();
+    ab->button = prefab->AddComponent<Button>();
+    ab->text = prefab->AddComponent<Text>();
+    window->prefabAnswar = ab;
+
+    star->ChoiceStar(false);
+    ASSERT_EQ(window->buttons().size(), 2u) << "the full-hull answer is not offered at 75 %";
+    Button* first = window->buttons()[0]->button.Get();
+    Button* second = window->buttons()[1]->button.Get();
+    first->Press();
+    second->Press();  // the same frame: the window has already taken an answer
+    EXPECT_EQ(window->description->text, "id_r0");
+    EXPECT_TRUE(window->buttonClose->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 0.75f) << "nothing happens before the close button";
+    EXPECT_EQ(run->dangeInfo.infoStars[0].typeStatus, Status::Open);
+    window->buttonClose->Press();
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 0.5f);
+    EXPECT_EQ(run->dangeInfo.infoStars[0].typeStatus, Status::Complite);
+    EXPECT_FALSE(window->ui->activeSelf());
+    window->buttonClose->Press();
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 0.5f) << "the outcome runs once";
+    EXPECT_EQ(window->buttonClose->onClick.RuntimeCount(), 1u) << "replaced, not added";
 }
 
 TEST(EventDrawTest, WeightsChooseTheOutcome) {
