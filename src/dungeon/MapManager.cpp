@@ -105,10 +105,7 @@ void MapManager::UpdateInfo() {
     int count = 0;
     if (ItemDatabase* db = r->itemDatabase.Get()) count = db->GetCurrencyInfo(Currency::TypeCurrencies::Internal).count;
     if (showInternalCurrency) showInternalCurrency(count);
-    else if (!warnedCurrency_) {
-        warnedCurrency_ = true;
-        Log::Error("MapManager: the run-currency card is not wired");
-    }
+    else WarnUnwired("showInternalCurrency", "the run currency is not shown");
 }
 
 void MapManager::LoadMainMenu() {
@@ -121,10 +118,7 @@ void MapManager::LoadMainMenu() {
                     LocalizationManager::GetText("id_save_and_exit_description"));
         return;
     }
-    if (!warnedMessage_) {
-        warnedMessage_ = true;
-        Log::Error("MapManager: the message window is not wired; leaving without asking");
-    }
+    WarnUnwired("openMessage", "leaving without asking");
     leave();
 }
 
@@ -161,6 +155,13 @@ void MapManager::LoadScene(const std::string& name) {
             return;
         }
     Log::Error("MapManager: no scene switcher to load scene " + name);
+}
+
+void MapManager::WarnUnwired(const std::string& hook, const std::string& consequence) {
+    for (const std::string& w : warned_)
+        if (w == hook) return;
+    warned_.push_back(hook);
+    Log::Error("MapManager: " + hook + " is not wired; " + consequence);
 }
 
 void MapManager::GoHome(const std::string& why) {

@@ -59,6 +59,8 @@ public:
     // 0.999 reads 99%, 0.53 reads 53%.
     static std::string PercentTruncated(float fraction);
     StructureDange* FindStructure(const std::string& id) const;
+    // A hook that nothing wired: said once per hook, so a missing screen is never silent.
+    void WarnUnwired(const std::string& hook, const std::string& consequence);
     GameInfoManager* Run() const;
 
 private:
@@ -66,5 +68,5 @@ private:
     void GoHome(const std::string& why);
     Handle<StructureDange> current_;
     bool leaving_ = false;
-    bool warnedCurrency_ = false, warnedMessage_ = false;
+    std::vector<std::string> warned_;
 };

@@ -171,7 +171,7 @@ void StarInMapEvent::AddItems(Talvenor::Reward& reward) {
         return;
     }
     // Without the reward window the items still reach the player.
-    Log::Error("StarInMapEvent: the reward window is not wired; the items go straight to the store");
+    if (map) map->WarnUnwired("openReward", "an event's items go straight to the store");
     if (ItemDatabase* db = ItemDatabase::Current()) db->AddItems(items, true);
 }
 
