@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "battle/BattleTemplates.h"
 #include "battle/ProjectileLibrary.h"
 #include "items/Box.h"
 #include "items/ContentLoader.h"
@@ -13,6 +12,7 @@
 #include "items/Reward.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
+#include "scenes/ContentKinds.h"
 
 namespace {
 struct Loaded {
@@ -27,7 +27,7 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     Loaded l;
     ContentLoader::Check(l.catalog, l.engine.resources, l.report);
     ProjectileLibrary::Check(l.catalog, l.engine.resources, l.report);
-    BattleTemplates::Check(l.engine, l.catalog, l.report);
+    ContentKinds::CheckGame(l.engine, l.catalog, l.report);
     if (!l.report.Ok()) {
         err << l.report.Text();
         err << l.report.Issues().size() << " content error(s) in " << l.engine.resources.Root().string() << "\n";
