@@ -234,7 +234,7 @@ ContentCatalog ContentLoader::Load(Engine& engine, const Resources& resources, C
         report.Error(catalogFile, "stadartModule", "expected the id of a module, it is missing");
     } else if (auto* m = dynamic_cast<Module*>(catalog.Find(Kind::Module, list.stadartModule))) {
         catalog.stadartModule = m;
-    } else {
+    } else if (!catalog.index.Unreadable("module", list.stadartModule)) {
         report.Error(catalogFile, "stadartModule",
                      "expected the id of a module, no such definition \"" + list.stadartModule + "\"");
     }
