@@ -235,6 +235,13 @@ GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, co
     return root;
 }
 
+std::string BattleTemplates::EnemyDropTable(Engine& engine, const std::string& id, const ContentCatalog& catalog) {
+    // Loading the enemy has already reported whatever is wrong with its file.
+    ContentReport quiet;
+    EnemyFields f;
+    return ReadFile(engine, kEnemies, id, f, catalog.index, quiet) ? f.drop : std::string();
+}
+
 GameObject* BattleTemplates::LoadAsteroid(Engine& engine, const std::string& id, ContentReport& report) {
     AsteroidFields f;
     if (!ReadFile(engine, kAsteroids, id, f, ContentIndex{}, report)) return nullptr;

@@ -29,6 +29,8 @@ public:
     // An inert template, or nullptr (with the reason in `report`) when the file is missing or bad.
     static GameObject* LoadEnemy(Engine& engine, const std::string& id, const ContentCatalog& catalog,
                                  ContentReport& report);
+    // The drop table an enemy file names (empty when none, or when the file does not read).
+    static std::string EnemyDropTable(Engine& engine, const std::string& id, const ContentCatalog& catalog);
     static GameObject* LoadAsteroid(Engine& engine, const std::string& id, ContentReport& report);
     // `collisionRadius` receives the radius of the ship's collision volume.
     static GameObject* LoadPlayerShip(Engine& engine, const std::string& id, ContentReport& report,
