@@ -163,3 +163,29 @@ TEST(BattleSceneData, TheShippedScenesRegisterFromBuildIndexThreeWithOneBossBatt
     EXPECT_GE(bosses, 1);
     EXPECT_TRUE(engine.Service<BattleContent>().report().Ok()) << engine.Service<BattleContent>().report().Text();
 }
+
+#include "battle/BattleTemplates.h"
+#include "battle/DropReward.h"
+#include "items/Reward.h"
+
+// Every shipped enemy carries the drop table its file names, as the battle rolls it.
+TEST(BattleContent, EnemiesCarryTheDropTableOfTheirFile) {
+    Engine engine;
+    BattleContent& content = engine.Service<BattleContent>();
+    const auto ids = BattleTemplates::Ids(engine.resources, BattleTemplates::kEnemies);
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+        GameObject* tpl = content.Enemy(id);
+        ASSERT_TRUE(tpl) << id << "\n" << content.report().Text();
+        const std::string table = BattleTemplates::EnemyDropTable(engine, id, content.catalog());
+        ASSERT_FALSE(table.empty()) << id;
+        const Talvenor::Reward* reward = content.catalog().FindReward(table);
+        ASSERT_TRUE(reward) << id << ": " << table;
+        auto* drop = tpl->GetComponent<DropReward>();
+        ASSERT_TRUE(drop) << id;
+        EXPECT_EQ(drop->dropCurrencyList.size(), reward->dropCurrencyList.size()) << id;
+        EXPECT_EQ(drop->dropItemsList.size(), reward->dropItemsList.size()) << id;
+        EXPECT_EQ(drop->dropBoxList.size(), reward->dropBoxList.size()) << id;
+        EXPECT_FALSE(drop->dropCurrencyList.empty() && drop->dropItemsList.empty() && drop->dropBoxList.empty()) << id;
+    }
+}
