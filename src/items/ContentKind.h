@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/FieldVisitor.h"
+#include "items/ContentCatalog.h"
 #include "items/ContentIndex.h"
 #include "items/ContentReader.h"
 #include "items/ContentReport.h"
 
 class Engine;
 class Resources;
-struct ContentCatalog;
 
 // What reading one file of a kind has at hand. `index` holds the ids of every kind (the files
 // of all folders, the item catalog's definitions and the names the code knows, such as skies)
@@ -44,8 +44,9 @@ std::vector<std::string> FileIds(const Resources& resources, const std::string& 
 // "<folder>/<id>.json", the name used in messages.
 std::string FileName(const std::string& folder, const std::string& id);
 
-// Reads the file of `id` into a `Record` through its field table, checks its id references, and
-// returns it when the file had no fault.
+// Reads the file of `id` into a `Record` through its field table, hands its catalog references
+// (ContentFields::Ref) their definitions, checks its id references, and returns it when the file
+// had no fault.
 template <class Record>
 std::optional<Record> ReadRecord(ContentKindContext& ctx, const std::string& folder, const std::string& id);
 
@@ -77,6 +78,9 @@ std::optional<Record> ReadRecord(ContentKindContext& ctx, const std::string& fol
     Record record{};
     ContentReader reader(ctx.report);
     if (!reader.Read(FileName(folder, id), *text, MakeRecordRef(record))) return std::nullopt;
+    reader.ResolveReferences(
+        [&ctx](ContentVisitor::Kind kind, const std::string& ref) { return ctx.catalog.Find(kind, ref); },
+        &ctx.catalog.index);
     reader.CheckIds(ctx.index);
     if (ctx.report.Issues().size() != before) return std::nullopt;
     return record;

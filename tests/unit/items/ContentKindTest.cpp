@@ -11,6 +11,7 @@
 #include "items/ContentCatalog.h"
 #include "items/ContentFields.h"
 #include "items/ContentKind.h"
+#include "items/Weapon.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 
@@ -29,16 +30,20 @@ struct Route {
 };
 struct Stop {
     std::string route, enemy;
+    Handle<Weapon> guard;
     void Fields(FieldVisitor& v) {
         ContentFields::Id(v, "route", route, "route");
         ContentFields::Id(v, "enemy", enemy, "enemy");
+        ContentFields::Ref(v, "guard", guard, ContentVisitor::Kind::Module);
     }
 };
 
-std::vector<ContentKind> Kinds(int* rulesRun) {
+std::vector<ContentKind> Kinds(int* rulesRun, std::vector<Weapon*>* guards) {
     return {
         // The stops come first and name routes that are read after them.
-        ContentKinds::RecordKind<Stop>("stop", "Stops"),
+        ContentKinds::RecordKind<Stop>(
+            "stop", "Stops",
+            [guards](const Stop& s, const std::string&, ContentKindContext&) { guards->push_back(s.guard.Get()); }),
         ContentKinds::RecordKind<Route>("route", "Routes",
                                         [rulesRun](const Route& r, const std::string& file, ContentKindContext& ctx) {
                                             ++*rulesRun;
@@ -58,7 +63,8 @@ TEST(ContentKinds, IdsBetweenKindsFieldsAndRulesAreCheckedAndABrokenFileOnce) {
     write("Routes/north.json", R"({"stops": ["a", "b"], "countToBoss": 2})");
     write("Routes/south.json", R"({"stops": ["c"], "countToBoss": 3})");
     write("Routes/broken.json", R"({"stops": ["a"] "countToBoss": 1})");
-    write("Stops/a.json", R"({"route": "north", "enemy": "drone"})");
+    write("Stops/a.json", R"({"route": "north", "enemy": "drone", "guard": "wpn_gun"})");
+    write("Stops/e.json", R"({"route": "north", "guard": "wpn_none"})");
     write("Stops/b.json", R"({"route": "nort", "enemy": "drone"})");
     write("Stops/c.json", R"({"route": "broken", "enemy": "dron", "extra": 1})");
     write("Stops/d.json", R"({"route": 5})");
@@ -66,21 +72,26 @@ TEST(ContentKinds, IdsBetweenKindsFieldsAndRulesAreCheckedAndABrokenFileOnce) {
     Engine engine;
     engine.resources = Resources(dir);
     ContentCatalog catalog;
+    auto* gun = engine.CreateTemplate("wpn_gun")->AddComponent<Weapon>();
+    catalog.modules.emplace_back(gun);
     ContentReport report;
     int rulesRun = 0;
+    std::vector<Weapon*> guards;
     ContentIndex index;
-    ContentKinds::CheckAll(engine, catalog, Kinds(&rulesRun), {{"enemy", "drone"}}, report, &index);
+    ContentKinds::CheckAll(engine, catalog, Kinds(&rulesRun, &guards), {{"enemy", "drone"}}, report, &index);
 
     EXPECT_EQ(report.Text(),
               "Stops/b.json: route: expected the id of a route, no such definition \"nort\"\n"
               "Stops/c.json: extra: unknown field\n"
               "Stops/c.json: enemy: expected the id of an enemy, no such definition \"dron\"\n"
               "Stops/d.json: route: expected the id of a route, got a whole number\n"
+              "Stops/e.json: guard: expected the id of a module, no such definition \"wpn_none\"\n"
               "Routes/broken.json: line 1, column 29: expected valid JSON, syntax error while parsing object - "
               "unexpected string literal; expected '}'\n"
               "Routes/south.json: countToBoss: expected at most one per stop\n");
-    // The rules run for each route that read cleanly.
+    // The rules run for each file that read cleanly, with its catalog references resolved.
     EXPECT_EQ(rulesRun, 2);
+    EXPECT_EQ(guards, std::vector<Weapon*>{gun});
     EXPECT_TRUE(index.Has("route", "north"));
     EXPECT_TRUE(index.Has("stop", "d"));
     EXPECT_TRUE(index.Has("enemy", "drone"));
