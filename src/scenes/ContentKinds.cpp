@@ -44,7 +44,7 @@ std::vector<ContentKind> All() {
     };
 }
 
-void CheckGame(Engine& engine, const ContentCatalog& catalog, ContentReport& report) {
+ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentReport& report) {
     std::vector<std::pair<std::string, std::string>> known;
     for (int i = 0; i < SkyPresets::Count(); ++i) known.emplace_back("sky", SkyPresets::Get(i).name);
     ContentIndex index;
@@ -55,5 +55,6 @@ void CheckGame(Engine& engine, const ContentCatalog& catalog, ContentReport& rep
             report.Error(FileName(BattleTemplates::kPlayerShips, id), "",
                          "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
     }
+    return index;
 }
 }  // namespace ContentKinds

@@ -12,6 +12,7 @@ struct ContentCatalog;
 namespace ContentKinds {
 std::vector<ContentKind> All();
 // Reads every file of every kind in All() and checks every id reference; then the rules between
-// the item catalog and the kinds (every catalogue ship has its battle model).
-void CheckGame(Engine& engine, const ContentCatalog& catalog, ContentReport& report);
+// the item catalog and the kinds (every catalogue ship has its battle model). Returns every id
+// by kind.
+ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentReport& report);
 }  // namespace ContentKinds
