@@ -8,7 +8,6 @@
 #include "items/ContentTool.h"
 #include "platform/Options.h"
 #include "scenes/GameApp.h"
-#include "scenes/MapScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,7 +24,7 @@ int main(int argc, char** argv) {
         std::printf("nebula-wardens %s\n", NW_VERSION);
         return 0;
     }
-    if (parsed.options.validateContent) return ContentTool::Validate(std::cout, std::cerr, CheckMapContent);
+    if (parsed.options.validateContent) return ContentTool::Validate(std::cout, std::cerr);
     if (parsed.options.listContent) return ContentTool::List(std::cout, std::cerr);
     return RunGame(parsed.options);
 }

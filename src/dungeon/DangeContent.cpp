@@ -1,7 +1,9 @@
 #include "dungeon/DangeContent.h"
 
+#include <algorithm>
 #include <set>
 
+#include "items/ContentKind.h"
 #include "items/ContentReader.h"
 #include "platform/Resources.h"
 
@@ -10,63 +12,40 @@ struct LayoutCatalog {
     std::vector<std::string> layouts;
     void Fields(FieldVisitor& v) { v.StringList("layouts", layouts); }
 };
-struct EventCatalog {
-    std::vector<std::string> events;
-    void Fields(FieldVisitor& v) { v.StringList("events", events); }
-};
 
 const char* const kChecks[] = {"Empty", "NoFullPlayerHp", "NoFullPlayerArmor", "FullPlayerHp", "FullPlayerArmor"};
 const char* const kCalls[] = {"AddHealingHp", "AddHealingArmor", "SetZeroInternalCurrency", "AddItems"};
 
-bool IsPlainId(const std::string& id) {
-    if (id.empty() || id.size() > 64) return false;
-    for (char c : id)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
-    return true;
+std::string FileOf(const char* folder, const std::string& id) {
+    return std::string(folder) + "/" + id + ".json";
 }
 
-template <class Catalog, class Item>
-void LoadList(const Resources& resources, ContentReport& report, ContentReader& reader, const char* catalogPath,
-              const std::vector<std::string> Catalog::*ids, const char* folder, std::vector<Item>& out,
-              const std::function<void(Item&, const std::string&)>& name) {
-    const std::string file = std::string(catalogPath) + ".json";
-    std::optional<std::string> text = resources.LoadText(catalogPath);
+// The layout ids the catalog lists, in order; each problem reported.
+std::vector<std::string> CatalogIds(const Resources& resources, ContentReport& report) {
+    const std::string file = std::string(DangeContent::kLayoutCatalog) + ".json";
+    std::optional<std::string> text = resources.LoadText(DangeContent::kLayoutCatalog);
     if (!text) {
         report.Error(file, "", "expected the catalog file, it is missing");
-        return;
+        return {};
     }
-    Catalog list;
-    if (!reader.Read(file, *text, MakeRecordRef(list))) return;
-    std::set<std::string> seen;
-    for (size_t i = 0; i < (list.*ids).size(); ++i) {
-        const std::string& id = (list.*ids)[i];
-        const std::string field = "[" + std::to_string(i) + "]";
-        if (!IsPlainId(id)) {
-            report.Error(file, field, "expected an id of letters, digits and _, got \"" + id + "\"");
-            continue;
-        }
-        if (!seen.insert(id).second) {
-            report.Error(file, field, "expected a unique id, \"" + id + "\" is listed twice");
-            continue;
-        }
-        const std::string path = std::string(folder) + "/" + id;
-        std::optional<std::string> body = resources.LoadText(path);
-        if (!body) {
-            report.Error(path + ".json", "", "expected the file of \"" + id + "\", it is missing");
-            continue;
-        }
-        Item item;
-        if (!reader.Read(path + ".json", *body, MakeRecordRef(item))) continue;
-        name(item, id);
-        out.push_back(std::move(item));
+    LayoutCatalog list;
+    ContentReader reader(report);
+    if (!reader.Read(file, *text, MakeRecordRef(list))) return {};
+    return list.layouts;
+}
+
+template <class Item>
+std::optional<Item> ReadOne(const Resources& resources, ContentReport& report, const char* folder,
+                            const std::string& id) {
+    std::optional<std::string> body = resources.LoadText(std::string(folder) + "/" + id);
+    if (!body) {
+        report.Error(FileOf(folder, id), "", "expected the file of \"" + id + "\", it is missing");
+        return std::nullopt;
     }
-    // A stray file is content that silently never loads.
-    for (const std::string& p : resources.List(folder)) {
-        std::string stem = p.substr(p.rfind('/') + 1);
-        if (stem.size() > 5 && stem.ends_with(".json")) stem.resize(stem.size() - 5);
-        if (stem != "Catalog" && !seen.count(stem))
-            report.Error(p, "", std::string("expected to be listed in ") + file);
-    }
+    Item item;
+    ContentReader reader(report);
+    if (!reader.Read(FileOf(folder, id), *body, MakeRecordRef(item))) return std::nullopt;
+    return item;
 }
 }  // namespace
 
@@ -111,18 +90,37 @@ int CallIndex(const std::string& call) {
 
 DangeContentData Load(const Resources& resources, ContentReport& report) {
     DangeContentData data;
-    ContentReader reader(report);
-    LoadList<LayoutCatalog, DangeLayoutData>(
-        resources, report, reader, kLayoutCatalog, &LayoutCatalog::layouts, "Dange", data.layouts,
-        [&](DangeLayoutData& l, const std::string& id) {
-            if (l.idStructure != id)
-                report.Error("Dange/" + id + ".json", "idStructure",
-                             "expected \"" + id + "\", the file's name, got \"" + l.idStructure + "\"");
-            l.idStructure = id;
-        });
-    LoadList<EventCatalog, EventData>(resources, report, reader, kEventCatalog, &EventCatalog::events, "Events",
-                                      data.events, [](EventData& e, const std::string& id) { e.name = id; });
+    for (const std::string& id : CatalogIds(resources, report))
+        if (auto l = ReadOne<DangeLayoutData>(resources, report, kLayouts, id)) {
+            l->idStructure = id;
+            data.layouts.push_back(std::move(*l));
+        }
+    for (const std::string& id : ContentKinds::FileIds(resources, kEvents))
+        if (auto e = ReadOne<EventData>(resources, report, kEvents, id)) {
+            e->name = id;
+            data.events.push_back(std::move(*e));
+        }
     return data;
+}
+
+void CheckCatalog(const Resources& resources, ContentReport& report) {
+    const std::string file = std::string(kLayoutCatalog) + ".json";
+    const std::vector<std::string> files = ContentKinds::FileIds(resources, kLayouts);
+    // Content without any map (a test folder of items) needs no catalog either.
+    if (files.empty() && !resources.LoadText(kLayoutCatalog)) return;
+    const std::vector<std::string> ids = CatalogIds(resources, report);
+    std::set<std::string> seen;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const std::string field = "layouts[" + std::to_string(i) + "]";
+        if (!seen.insert(ids[i]).second)
+            report.Error(file, field, "expected a unique id, \"" + ids[i] + "\" is listed twice");
+        else if (std::find(files.begin(), files.end(), ids[i]) == files.end())
+            report.Error(file, field,
+                         "expected the id of a map layout, no such file \"" + FileOf(kLayouts, ids[i]) + "\"");
+    }
+    // A layout file the catalog does not list never loads.
+    for (const std::string& f : files)
+        if (!seen.count(f)) report.Error(FileOf(kLayouts, f), "", "expected to be listed in " + file);
 }
 
 namespace {
@@ -151,68 +149,68 @@ void CheckText(const std::string& file, const std::string& field, const std::str
 }
 }  // namespace
 
+void CheckLayout(const DangeLayoutData& l, const std::string& file, const Known& known, ContentReport& report) {
+    if (l.countBattles + l.countEvents < l.countToBoss)
+        report.Error(file, "countToBoss",
+                     "expected at most countBattles + countEvents (" + std::to_string(l.countBattles + l.countEvents) +
+                         "), or the boss never opens");
+    bool battle = false, event = false;
+    for (size_t i = 0; i < l.stars.size(); ++i) {
+        const DangeStarData& s = l.stars[i];
+        const std::string field = "stars[" + std::to_string(i) + "]";
+        if (s.kind == "Battle") {
+            battle = true;
+            CheckBattle(s, file, field, known, report);
+        } else if (s.kind == "Event") {
+            event = true;
+            if (known.event && !known.event(s.event))
+                report.Error(file, field + ".event",
+                             "expected the id of a map event, no such definition \"" + s.event + "\"");
+        } else if (s.kind == "Shop") {
+            report.Error(file, field + ".kind", "expected a battle or event star: shop stars are never placed");
+        } else {
+            report.Error(file, field + ".kind", "expected Battle or Event, got \"" + s.kind + "\"");
+        }
+    }
+    if (l.countBattles > 0 && !battle)
+        report.Error(file, "stars", "expected a battle star: countBattles asks for battles");
+    if (l.countEvents > 0 && !event) report.Error(file, "stars", "expected an event star: countEvents asks for events");
+    if (l.cells.empty()) report.Error(file, "cells", "expected at least one cell");
+    if (!l.boss) report.Error(file, "boss", "expected the boss star");
+    else if (l.boss->kind != "Battle") report.Error(file, "boss.kind", "expected Battle, got \"" + l.boss->kind + "\"");
+    else CheckBattle(*l.boss, file, "boss", known, report);
+}
+
+void CheckEvent(const EventData& e, const std::string& file, const Known& known, ContentReport& report) {
+    CheckText(file, "", HeadId(e.name), known, report);
+    CheckText(file, "", DescriptionId(e.name), known, report);
+    if (e.answars.empty()) report.Error(file, "answars", "expected at least one answer");
+    for (size_t i = 0; i < e.answars.size(); ++i) {
+        const EventAnswarData& a = e.answars[i];
+        const std::string field = "answars[" + std::to_string(i) + "]";
+        if (CheckIndex(a.check) < 0)
+            report.Error(file, field + ".check", "expected a check name, got \"" + a.check + "\"");
+        CheckText(file, field, AnswarId(e.name, i), known, report);
+        for (size_t j = 0; j < a.variants.size(); ++j) {
+            const EventVariantData& v = a.variants[j];
+            const std::string vf = field + ".variants[" + std::to_string(j) + "]";
+            if (v.result) CheckText(file, vf, RezultId(e.name, i, j), known, report);
+            for (size_t k = 0; k < v.events.size(); ++k) {
+                const EventCallData& c = v.events[k];
+                const std::string cf = vf + ".events[" + std::to_string(k) + "]";
+                if (CallIndex(c.call) < 0)
+                    report.Error(file, cf + ".call", "expected an outcome call, got \"" + c.call + "\"");
+                if (c.call == "AddItems" && known.reward && !known.reward(c.reward))
+                    report.Error(file, cf + ".reward",
+                                 "expected the id of a drop table, no such definition \"" + c.reward + "\"");
+            }
+        }
+    }
+}
+
 void Check(const DangeContentData& data, const Known& known, ContentReport& report) {
-    for (const DangeLayoutData& l : data.layouts) {
-        const std::string file = "Dange/" + l.idStructure + ".json";
-        if (l.countBattles + l.countEvents < l.countToBoss)
-            report.Error(file, "countToBoss",
-                         "expected at most countBattles + countEvents (" +
-                             std::to_string(l.countBattles + l.countEvents) + "), or the boss never opens");
-        bool battle = false, event = false;
-        for (size_t i = 0; i < l.stars.size(); ++i) {
-            const DangeStarData& s = l.stars[i];
-            const std::string field = "stars[" + std::to_string(i) + "]";
-            if (s.kind == "Battle") {
-                battle = true;
-                CheckBattle(s, file, field, known, report);
-            } else if (s.kind == "Event") {
-                event = true;
-                if (!data.Event(s.event))
-                    report.Error(file, field + ".event",
-                                 "expected an event of Events/, there is none named \"" + s.event + "\"");
-            } else if (s.kind == "Shop") {
-                report.Error(file, field + ".kind", "expected a battle or event star: shop stars are never placed");
-            } else {
-                report.Error(file, field + ".kind", "expected Battle or Event, got \"" + s.kind + "\"");
-            }
-        }
-        if (l.countBattles > 0 && !battle)
-            report.Error(file, "stars", "expected a battle star: countBattles asks for battles");
-        if (l.countEvents > 0 && !event)
-            report.Error(file, "stars", "expected an event star: countEvents asks for events");
-        if (l.cells.empty()) report.Error(file, "cells", "expected at least one cell");
-        if (!l.boss) report.Error(file, "boss", "expected the boss star");
-        else if (l.boss->kind != "Battle")
-            report.Error(file, "boss.kind", "expected Battle, got \"" + l.boss->kind + "\"");
-        else CheckBattle(*l.boss, file, "boss", known, report);
-    }
-    for (const EventData& e : data.events) {
-        const std::string file = "Events/" + e.name + ".json";
-        CheckText(file, "", HeadId(e.name), known, report);
-        CheckText(file, "", DescriptionId(e.name), known, report);
-        if (e.answars.empty()) report.Error(file, "answars", "expected at least one answer");
-        for (size_t i = 0; i < e.answars.size(); ++i) {
-            const EventAnswarData& a = e.answars[i];
-            const std::string field = "answars[" + std::to_string(i) + "]";
-            if (CheckIndex(a.check) < 0)
-                report.Error(file, field + ".check", "expected a check name, got \"" + a.check + "\"");
-            CheckText(file, field, AnswarId(e.name, i), known, report);
-            for (size_t j = 0; j < a.variants.size(); ++j) {
-                const EventVariantData& v = a.variants[j];
-                const std::string vf = field + ".variants[" + std::to_string(j) + "]";
-                if (v.result) CheckText(file, vf, RezultId(e.name, i, j), known, report);
-                for (size_t k = 0; k < v.events.size(); ++k) {
-                    const EventCallData& c = v.events[k];
-                    const std::string cf = vf + ".events[" + std::to_string(k) + "]";
-                    if (CallIndex(c.call) < 0)
-                        report.Error(file, cf + ".call", "expected an outcome call, got \"" + c.call + "\"");
-                    if (c.call == "AddItems" && known.reward && !known.reward(c.reward))
-                        report.Error(file, cf + ".reward",
-                                     "expected a drop table, there is none named \"" + c.reward + "\"");
-                }
-            }
-        }
-    }
+    for (const DangeLayoutData& l : data.layouts) CheckLayout(l, FileOf(kLayouts, l.idStructure), known, report);
+    for (const EventData& e : data.events) CheckEvent(e, FileOf(kEvents, e.name), known, report);
 }
 
 }  // namespace DangeContent

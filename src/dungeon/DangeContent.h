@@ -1,8 +1,9 @@
 #pragma once
 // Map layouts and map events as content data. "Dange/Catalog" lists the layout ids, each the file
-// "Dange/<id>"; "Events/Catalog" lists the event names, each the file "Events/<name>". Files are
-// read strictly through their field lists; Check adds the rules that span files. The scenes turn
-// these records into layout templates.
+// "Dange/Layouts/<id>"; every file "Events/<name>" is an event. Files are read strictly through
+// their field tables by the one content reader; the Check functions add the rules that span
+// fields and files (--validate-content runs them as the "map layout" and "map event" kinds). The
+// scenes turn these records into layout templates.
 #include <array>
 #include <functional>
 #include <optional>
@@ -120,17 +121,24 @@ struct DangeContentData {
 
 namespace DangeContent {
 inline constexpr const char* kLayoutCatalog = "Dange/Catalog";
-inline constexpr const char* kEventCatalog = "Events/Catalog";
+inline constexpr const char* kLayouts = "Dange/Layouts";
+inline constexpr const char* kEvents = "Events";
 
 DangeContentData Load(const Resources& resources, ContentReport& report);
 
-// What the other catalogs know, for the cross references.
+// What the other kinds hold, for the references between files.
 struct Known {
-    std::function<bool(const std::string& scene)> scene;
+    std::function<bool(const std::string& scene)> scene;  // "battle_<name>"
     std::function<bool(const std::string& enemy)> enemy;
     std::function<bool(const std::string& reward)> reward;
+    std::function<bool(const std::string& event)> event;
     std::function<bool(const std::string& textId)> text;  // in both languages
 };
+void CheckLayout(const DangeLayoutData& layout, const std::string& file, const Known& known, ContentReport& report);
+void CheckEvent(const EventData& event, const std::string& file, const Known& known, ContentReport& report);
+// The catalog lists every layout file once, and only those.
+void CheckCatalog(const Resources& resources, ContentReport& report);
+// Both of the above over loaded data (tests).
 void Check(const DangeContentData& data, const Known& known, ContentReport& report);
 
 // The text ids of an event, in the order they are pasted into the text tables.

@@ -237,25 +237,6 @@ void AddToHold(GameInfoManager& run, const std::vector<ItemRef>& items) {
 }
 }  // namespace
 
-void CheckMapContent(Engine& engine, const ContentCatalog& catalog, ContentReport& report) {
-    DangeContentData data = DangeContent::Load(engine.resources, report);
-    std::set<std::string> eng, rus;
-    for (auto [lang, set] : {std::pair{"Text/Eng", &eng}, std::pair{"Text/Rus", &rus}})
-        if (auto text = engine.resources.LoadText(lang)) {
-            const std::vector<std::string> fields = LocalizationManager::GetFieldArray(*text);
-            for (size_t i = 2; i + 1 < fields.size(); i += 2) set->insert(fields[i]);
-        }
-    DangeContent::Known known;
-    const Resources& res = engine.resources;
-    known.scene = [&res](const std::string& s) {
-        return s.starts_with("battle_") && res.LoadText("Scenes/Battle/" + s.substr(7)).has_value();
-    };
-    known.enemy = [&res](const std::string& e) { return res.LoadText("Battle/Enemies/" + e).has_value(); };
-    known.reward = [&catalog](const std::string& r) { return catalog.FindReward(r) != nullptr; };
-    known.text = [&eng, &rus](const std::string& id) { return eng.count(id) && rus.count(id); };
-    DangeContent::Check(data, known, report);
-}
-
 const DangeContentData& MapContentData(Engine& engine) {
     return engine.Service<MapContent>().data;
 }

@@ -5,14 +5,8 @@
 class Engine;
 class Scene;
 struct DangeContentData;
-struct ContentCatalog;
-class ContentReport;
 
 void BuildMapScene(Engine& engine, Scene& scene);
 
 // The layouts and events of this engine, read once.
 const DangeContentData& MapContentData(Engine& engine);
-
-// --validate-content's checks of the layouts and events: the layout rules, the scenes, enemies
-// and drop tables they name, and every event text in both languages.
-void CheckMapContent(Engine& engine, const ContentCatalog& catalog, ContentReport& report);

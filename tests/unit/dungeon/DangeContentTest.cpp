@@ -45,6 +45,7 @@ DangeContent::Known Known() {
     k.scene = [](const std::string& s) { return s == "battle_rim" || s == "battle_lair"; };
     k.enemy = [](const std::string& e) { return e == "drone"; };
     k.reward = [](const std::string& r) { return r == "drop_test"; };
+    k.event = [](const std::string& e) { return e == "event_test"; };
     k.text = [](const std::string& id) { return id.find("missing") == std::string::npos; };
     return k;
 }
@@ -96,7 +97,7 @@ TEST(DangeContentTest, EachBrokenRuleIsReportedWithItsField) {
         EXPECT_TRUE(report.Contains(c.fragment)) << report.Text();
         if (*c.field) {
             bool found = false;
-            for (const std::string file : {"Dange/test_layout.json", "Events/event_test.json"})
+            for (const std::string file : {"Dange/Layouts/test_layout.json", "Events/event_test.json"})
                 found = found || report.Has(file, c.field);
             EXPECT_TRUE(found) << report.Text();
         }
