@@ -90,9 +90,15 @@ public:
     Handle<GameController> controller;
     ControlTally controls;
     bool quitAtEnd = false;
+    void Start() override { startedAt_ = engine().time.time; }
     void Update() override {
         if (!controller) return;
         if (controller->outcome() != GameController::Outcome::None) {
+            // A bot's battle inside a run says once how long it lasted (the run's pacing figures).
+            if (bot && !reported_) {
+                reported_ = true;
+                Log::Info(Line() + " seconds=" + std::to_string(engine().time.time - startedAt_));
+            }
             // The pilot lets go of the controls when the battle ends.
             if (bot) engine().Destroy(bot.Get());
             if (quitAtEnd) Finish();
@@ -147,6 +153,8 @@ public:
     }
 
 private:
+    double startedAt_ = 0;
+    bool reported_ = false;
     // Damage dealt to every enemy seen so far and taken by the player's ship, layers added up.
     struct Seen {
         Handle<GameObject> ship;

@@ -30,7 +30,7 @@ using namespace MenuStyle;
 constexpr int kMapScene = 2;
 // The layout a raid from this screen plays until the mode selection offers modes and difficulties.
 constexpr const char* kStandInLayout = "frontier_medium";
-constexpr int kStandInEnemyLevel = 1;
+constexpr int kStandInEnemyLevel = 0;
 
 // The controller of the plain home screen.
 class HomeStandIn : public Component {
