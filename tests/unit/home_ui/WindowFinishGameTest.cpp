@@ -86,6 +86,33 @@ TEST_F(WindowFinishGameTest, ALossConvertsAtFortyPercentAndASkippedVideoPaysNoth
     }
 }
 
+// The hold's modules reach the player's stock after a win, at once, and never after a loss.
+TEST_F(WindowFinishGameTest, TheHoldIsKeptOnlyAfterAWin) {
+    struct Case {
+        bool win;
+        size_t added;
+    } cases[] = {{true, 2}, {false, 0}};
+    for (const Case& c : cases) {
+        StartRun(0);
+        ItemInfo laserInfo = laser->GetItemInfo();
+        laserInfo.count = 1;
+        run->dangeInfo.holdSlots = {laserInfo, laserInfo};
+        auto lasers = [this] {
+            size_t n = 0;
+            for (const ItemInfo& it : players->player->items) n += it.id == "wpn_laser" ? 1 : 0;
+            return n;
+        };
+        const size_t before = players->player->items.size(), lasersBefore = lasers();
+        Window()->OpenWindow("end", c.win);
+        EXPECT_EQ(players->player->items.size() - before, c.added) << (c.win ? "win" : "loss");
+        EXPECT_EQ(lasers() - lasersBefore, c.added);
+        auto saved = saves->GetSave<Player>(SaveManager::TypeSave::Player);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->items.size(), players->player->items.size()) << "written before the run file is gone";
+        run->dangeInfo.holdSlots.clear();
+    }
+}
+
 TEST_F(WindowFinishGameTest, WithNoVideoReadyTheButtonSaysSo) {
     StartRun(10);
     WindowFinishGame* w = Window();
