@@ -161,6 +161,9 @@ private:
     // The behaviours that override each frame hook, in the same order.
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     bool deadSinceCompact_ = false;
+    // While a queue of destructions is worked through, dead roots stay in their scene's list and
+    // leave it in one pass at the end: removing each on its own costs the length of the list.
+    bool destroyBatch_ = false;
     std::vector<Handle<Component>> pendingStart_;
     struct DelayedDestroy {
         Handle<Object> target;

@@ -65,7 +65,13 @@ int RunGame(const Options& options) {
     config.seed = options.seed ? *options.seed
                                : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     config.saveDir = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
-    if (!config.saveDir.empty()) {
+    if (config.saveDir.empty()) {
+        std::fprintf(stderr,
+                     "nebula-wardens: no folder for saves: neither HOME nor XDG_DATA_HOME is set; "
+                     "give one with --save-dir FOLDER\n");
+        return 1;
+    }
+    {
         std::error_code ec;
         std::filesystem::create_directories(config.saveDir, ec);
         if (ec) {

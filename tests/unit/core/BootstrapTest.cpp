@@ -42,8 +42,10 @@ TEST_F(Bootstrap, FirstStartWithEmptyFolderAsksForANameAndStaysInPreload) {
     EXPECT_EQ(saved->ships.size(), Manager::instance->itemDatabase->allShips.size());
     for (size_t i = 0; i < saved->ships.size(); ++i) EXPECT_EQ(saved->ships[i].isOpen, i == 0) << i;
     EXPECT_EQ(saved->idShipHangar, saved->ships[0].id);
-    ASSERT_EQ(saved->items.size(), 1u);
+    // The standard module, then the experience balance the first level check creates at 0.
+    ASSERT_EQ(saved->items.size(), 2u);
     EXPECT_EQ(saved->items[0].id, Manager::instance->itemDatabase->GetStadartInfoModule().id);
+    EXPECT_EQ(saved->items[1], (ItemInfo{{}, "cur_exp", 1, 0}));
     EXPECT_EQ(saved->countCellsHome, 20);
     EXPECT_EQ(saved->level, 1);
 }

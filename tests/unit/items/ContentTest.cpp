@@ -167,6 +167,13 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"dangling_reference",
          "Items/Ships/ship_test.json: blueprint: expected the id of a currency, no such definition \"bp_missing\""},
         {"missing_text", "Items/Perks/perk_test.json: id_perk_test_name: expected a text in Text/Eng, there is none"},
+        // A price holding one currency twice passes the affordability check with too little.
+        {"price_base_currency",
+         "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected a special currency, not the base currency "
+         "\"cur_gold\""},
+        {"price_repeated_currency",
+         "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected each special currency once, \"cur_gem\" is "
+         "listed already"},
     };
     for (const Case& c : cases) {
         const fs::path dir = Overlay(c.name);
