@@ -181,11 +181,63 @@ GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
     root->gameObject()->SetActive(true);
     return ui->gameObject();
 }
+// Tells the player that the save folder cannot be used (a file there can be neither read nor
+// moved aside, or writing fails), so that nothing of the session is kept without their knowing.
+// It sits above every scene's interface until dismissed, and appears again at a later problem.
+class SaveProblemNotice : public Component {
+    NW_COMPONENT(SaveProblemNotice)
+public:
+    Handle<GameObject> ui;
+    Handle<Text> folderText;
+
+    bool WantsUpdate() const override { return false; }
+    void Show(const std::string& folder) {
+        if (folderText) folderText->text = folder;
+        if (ui) ui->SetActive(true);
+    }
+    void Hide() {
+        if (ui) ui->SetActive(false);
+    }
+};
+
+SaveProblemNotice* BuildSaveProblemNotice(Engine& engine, Scene& scene) {
+    using namespace MenuStyle;
+    UiBuilder build(scene);
+    // Above every screen, below the loading overlay.
+    Canvas* canvas = build.MakeCanvas("SaveProblemNotice", {1280, 720}, 500);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    root->gameObject()->SetActive(false);
+    engine.DontDestroyOnLoad(root->gameObject());
+    // Along the bottom edge, clear of the name entry and of the home screen's title.
+    const glm::vec2 bottom{0.5f, 0.0f};
+    Image* frame = Panel(build, root, "ui", bottom, {0, 95}, {1160, 160}, Color(0.16f, 0.03f, 0.06f, 0.94f));
+    RectTransform* ui = frame->gameObject()->GetComponent<RectTransform>();
+    const glm::vec2 centre{0.5f, 0.5f};
+    LocalLabel(build, ui, "Head", centre, {-130, 52}, {860, 40}, "id_save_folder_problem_name", 30,
+               TextAnchor::MiddleLeft, kDanger);
+    LocalLabel(build, ui, "Description", centre, {-130, -2}, {860, 64}, "id_save_folder_problem_description", 20,
+               TextAnchor::UpperLeft, kText);
+    Text* folder = build.Label(ui, "Folder", centre, {-130, -56}, {860, 28}, "", 18, TextAnchor::MiddleLeft, kDim);
+    Button* ok = MakeButton(build, ui, "OkButton", centre, {440, 0}, {220, 84}, "id_save_folder_problem_ok", true, 28);
+
+    SaveProblemNotice* notice = root->gameObject()->AddComponent<SaveProblemNotice>();
+    notice->ui = ui->gameObject();
+    notice->folderText = folder;
+    ok->onClick.Bind(notice, &SaveProblemNotice::Hide);
+    ui->gameObject()->SetActive(false);
+    root->gameObject()->SetActive(true);
+    return notice;
+}
 }  // namespace
 
 void BuildPreloadScene(Engine& engine, Scene& scene) {
-    BuildManager(engine);
+    GameObject* managerRoot = BuildManager(engine);
     BuildLoadIcon(engine);
+    Handle<SaveProblemNotice> notice(BuildSaveProblemNotice(engine, scene));
+    if (SaveManager* saves = managerRoot->GetComponent<Manager>()->saveManager.Get())
+        saves->onStorageProblem = [notice](const std::string& folder) {
+            if (notice) notice->Show(folder);
+        };
     GameObject* nameEntry = BuildNameEntry(engine, scene);
     GameObject* preload = engine.CreateObject("Preload");
     preload->AddComponent<Preload>()->inputNamePlayerUi = nameEntry;

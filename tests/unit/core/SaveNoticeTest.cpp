@@ -1,0 +1,93 @@
+// The player is shown, on the screen they see, that the save folder cannot be used, and the file
+// that could not be read is not written over.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "CoreWorld.h"
+#include "core/Manager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class SaveNotice : public CoreWorld {
+protected:
+    // A unix socket cannot be opened, not even by the super-user.
+    void MakeSocket(const std::filesystem::path& at) {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", at.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);
+    }
+    // Every name the damaged file could be moved to in the next few seconds.
+    void TakeEveryCorruptName(const std::string& name) {
+        for (int second = 0; second < 6; ++second) {
+            std::time_t now = std::time(nullptr) + second;
+            std::tm tm{};
+            localtime_r(&now, &tm);
+            char stamp[32];
+            std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+            const std::string base = name + ".corrupt-" + stamp;
+            WriteRaw(base, "taken");
+            for (int n = 1; n < 1000; ++n) WriteRaw(base + "-" + std::to_string(n), "taken");
+        }
+    }
+    bool NoticeShown() {
+        GameObject* ui = engine->Find("SaveProblemNotice/ui");
+        return ui && ui->activeInHierarchy();
+    }
+    std::string NoticeText(const char* part) {
+        GameObject* g = engine->Find(std::string("SaveProblemNotice/ui/") + part);
+        Text* t = g ? g->GetComponent<Text>() : nullptr;
+        return t ? t->text : std::string();
+    }
+};
+
+TEST_F(SaveNotice, AProfileThatCanNeitherBeReadNorMovedAsideIsShownAndNeverOverwritten) {
+    device->language = SystemLanguage::English;
+    MakeSocket(dir / "Player");
+    TakeEveryCorruptName("Player");
+    Boot();
+    RunSeconds(1);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(NoticeText("Head"), "Progress cannot be saved");
+    EXPECT_NE(NoticeText("Description").find("--save-dir"), std::string::npos);
+    EXPECT_EQ(NoticeText("Folder"), dir.string());
+
+    // The pilot can still play: naming them works in memory, the file stays as it was.
+    engine->Find("InputNamePlayer/ui/InputName")->GetComponent<InputField>()->SetText("Ace");
+    engine->Find("InputNamePlayer/ui/SaveButton")->GetComponent<Button>()->Press();
+    RunSeconds(3);
+    EXPECT_EQ(std::filesystem::status(dir / "Player").type(), std::filesystem::file_type::socket);
+    EXPECT_EQ(Manager::instance->NamePlayer(), "Ace");
+    // Still on screen in the home scene until dismissed.
+    EXPECT_EQ(SceneIndex(), 1);
+    EXPECT_TRUE(NoticeShown());
+    engine->Find("SaveProblemNotice/ui/OkButton")->GetComponent<Button>()->Press();
+    EXPECT_FALSE(NoticeShown());
+}
+
+// A folder that takes no files (read-only, full; here a kernel folder) keeps nothing: the player
+// is told at once instead of finding the name entry again after a restart.
+TEST_F(SaveNotice, AFolderThatTakesNoFilesIsShown) {
+    Boot("/proc/self/fdinfo");
+    RunSeconds(1);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(NoticeText("Folder"), "/proc/self/fdinfo");
+}
+
+TEST_F(SaveNotice, AUsableFolderShowsNoNotice) {
+    Boot();
+    RunSeconds(1);
+    ASSERT_NE(engine->Find("SaveProblemNotice"), nullptr);
+    EXPECT_FALSE(NoticeShown());
+}
+
+}  // namespace
