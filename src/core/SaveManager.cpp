@@ -69,7 +69,13 @@ const std::string& SaveManager::Folder() {
 }
 
 bool SaveManager::HasFolder() {
-    if (!Folder().empty()) return true;
+    if (!Folder().empty()) {
+        if (!sweptTemporaries_) {
+            sweptTemporaries_ = true;
+            RemoveLeftoverTemporaries();
+        }
+        return true;
+    }
     // An engine made without a save folder (tests, tools) keeps everything in memory; reading or
     // writing the working folder instead would mix runs and leave files behind.
     if (!loggedNoFolder_) {
@@ -81,6 +87,22 @@ bool SaveManager::HasFolder() {
 
 std::string SaveManager::PathOf(const std::string& nameFile) const {
     return saveFolder.empty() ? nameFile : saveFolder + "/" + nameFile;
+}
+
+// A save cut short (a crash, a power cut) leaves its temporary file behind; only plain files of
+// exactly the temporary form of a save file's name are removed.
+void SaveManager::RemoveLeftoverTemporaries() {
+    std::error_code ec;
+    for (fs::directory_iterator it(saveFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.find(".tmp-");
+        if (at == std::string::npos || name.size() != at + 5 + 6) continue;
+        const std::string base = name.substr(0, at);
+        bool known = base == kVersionFileName;
+        for (const char* k : kNames) known = known || base == k;
+        if (!known || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        fs::remove(it->path(), ec);
+    }
 }
 
 SaveManager::ReadStatus SaveManager::ReadRegularFile(const std::string& nameFile, std::string& out,

@@ -94,6 +94,7 @@ private:
     void Protect(const std::string& nameFile, const std::string& reason);
     void ReportProblem();
     bool HasFolder();
+    void RemoveLeftoverTemporaries();
 
     bool SetSaveToFile(const std::string& key, const std::string& data);
     bool WriteJsonToExternalResource(const std::string& nameFile, const std::string& content);
@@ -108,5 +109,6 @@ private:
     std::set<std::string> protected_;
     bool storageProblem_ = false;
     bool loggedNoFolder_ = false;
+    bool sweptTemporaries_ = false;
     bool loggedUnwired_ = false;
 };

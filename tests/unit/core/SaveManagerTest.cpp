@@ -205,6 +205,18 @@ TEST_F(SaveManagerTest, FailedWriteReportsFailureTellsThePlayerAndKeepsThePrevio
     EXPECT_EQ(told, std::vector<std::string>{nowhere.saveFolder});
 }
 
+// What a save cut short leaves behind is cleared at the first use of the folder; nothing else.
+TEST_F(SaveManagerTest, LeftoverTemporaryFilesOfSavesAreRemovedAndNothingElse) {
+    WriteRaw("Player.tmp-a1B2c3", "half a save");
+    WriteRaw("VersionSave.tmp-zzzzzz", "half");
+    WriteRaw("Player.tmp-toolong1", "kept");
+    WriteRaw("Notes.tmp-a1B2c3", "kept");
+    fs::create_directory(dir / "Settings.tmp-qwerty");
+    ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("p")));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"Notes.tmp-a1B2c3", "Player", "Player.tmp-toolong1", "Settings.tmp-qwerty"}));
+}
+
 // A unix socket cannot be opened even by the super-user: the one "cannot open" case that every
 // test machine can build.
 void MakeSocket(const fs::path& at) {
