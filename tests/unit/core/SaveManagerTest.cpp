@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "SaveFaults.h"
 #include "core/Company.h"
 #include "core/DangeInfo.h"
 #include "core/EventInfo.h"
@@ -66,19 +65,7 @@ protected:
     }
 
 public:
-    // Fills every name a damaged file of this second (and the next) could be moved to.
-    void TakeEveryCorruptName(const std::string& name) {
-        for (int second = 0; second < 3; ++second) {
-            std::time_t now = std::time(nullptr) + second;
-            std::tm tm{};
-            localtime_r(&now, &tm);
-            char stamp[32];
-            std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-            const std::string base = name + ".corrupt-" + stamp;
-            WriteRaw(base, "taken");
-            for (int n = 1; n < 1000; ++n) WriteRaw(base + "-" + std::to_string(n), "taken");
-        }
-    }
+    void TakeEveryCorruptName(const std::string& name) { SaveFaults::TakeEveryCorruptName(dir, name); }
     void WriteRaw(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
     }
@@ -217,17 +204,7 @@ TEST_F(SaveManagerTest, LeftoverTemporaryFilesOfSavesAreRemovedAndNothingElse) {
               (std::vector<std::string>{"Notes.tmp-a1B2c3", "Player", "Player.tmp-toolong1", "Settings.tmp-qwerty"}));
 }
 
-// A unix socket cannot be opened even by the super-user: the one "cannot open" case that every
-// test machine can build.
-void MakeSocket(const fs::path& at) {
-    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", at.c_str());
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ::close(fd);
-}
+using SaveFaults::MakeSocket;
 
 // Only regular files of a sane size are read; anything else is moved aside like a damaged file,
 // without blocking (a FIFO) or reading without end (a link to an endless device).

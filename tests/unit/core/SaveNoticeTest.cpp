@@ -1,12 +1,7 @@
 // The player is shown, on the screen they see, that the save folder cannot be used, and the file
 // that could not be read is not written over.
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <ctime>
-
 #include "CoreWorld.h"
+#include "SaveFaults.h"
 #include "core/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -16,29 +11,6 @@ namespace {
 
 class SaveNotice : public CoreWorld {
 protected:
-    // A unix socket cannot be opened, not even by the super-user.
-    void MakeSocket(const std::filesystem::path& at) {
-        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", at.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        ::close(fd);
-    }
-    // Every name the damaged file could be moved to in the next few seconds.
-    void TakeEveryCorruptName(const std::string& name) {
-        for (int second = 0; second < 6; ++second) {
-            std::time_t now = std::time(nullptr) + second;
-            std::tm tm{};
-            localtime_r(&now, &tm);
-            char stamp[32];
-            std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-            const std::string base = name + ".corrupt-" + stamp;
-            WriteRaw(base, "taken");
-            for (int n = 1; n < 1000; ++n) WriteRaw(base + "-" + std::to_string(n), "taken");
-        }
-    }
     bool NoticeShown() {
         GameObject* ui = engine->Find("SaveProblemNotice/ui");
         return ui && ui->activeInHierarchy();
@@ -52,8 +24,8 @@ protected:
 
 TEST_F(SaveNotice, AProfileThatCanNeitherBeReadNorMovedAsideIsShownAndNeverOverwritten) {
     device->language = SystemLanguage::English;
-    MakeSocket(dir / "Player");
-    TakeEveryCorruptName("Player");
+    SaveFaults::MakeSocket(dir / "Player");
+    SaveFaults::TakeEveryCorruptName(dir, "Player");
     Boot();
     RunSeconds(1);
     ASSERT_TRUE(NoticeShown());
