@@ -73,3 +73,7 @@ private:
 
 // Parses a number word; nullopt when it is not one.
 std::optional<double> ScenarioNumber(const std::string& word);
+// A whole number from min to max; nullopt for anything else (a fraction, a huge value).
+std::optional<long long> ScenarioWhole(const std::string& word, long long min, long long max);
+// The longest `wait frames` a scenario may ask for: over a week of frames at 60 per second.
+inline constexpr long long kMaxScenarioFrames = 50'000'000;
