@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
@@ -56,7 +57,9 @@ public:
         PlayerManager* players = m ? m->playerManager.Get() : nullptr;
         GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
         if (pilot && players && players->player)
-            pilot->SetText(Format(LocalizationManager::GetText("id_home_pilot"), players->player->namePlayer,
+            // The name is the player's text, never markup.
+            pilot->SetText(Format(LocalizationManager::GetText("id_home_pilot"),
+                                  RichText::Escape(players->player->namePlayer),
                                   std::to_string(players->player->level)));
         const bool inProgress = run && run->dangeInfo.isCreating;
         if (runCaption) {

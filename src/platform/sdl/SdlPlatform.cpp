@@ -160,7 +160,11 @@ void SdlPlatform::PumpEvents() {
                 AudioSystem::For(engine_).SetPaused(false);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
+                // A held key's auto-repeat reaches text fields (a held Backspace keeps deleting).
+                if (e.key.repeat) {
+                    in.RepeatKey(KeyName(e.key.keysym.sym));
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
                     ToggleFullscreen();

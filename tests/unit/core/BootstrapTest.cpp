@@ -109,7 +109,7 @@ TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
     field->SetText("  Ace ");
     EXPECT_TRUE(save->IsInteractable());
     save->Press();
-    EXPECT_EQ(ReadSave<Player>("Player")->namePlayer, "  Ace ") << "stored as typed";
+    EXPECT_EQ(ReadSave<Player>("Player")->namePlayer, "Ace") << "stored without the spaces around it";
     EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
     RunSeconds(3.5);
     EXPECT_EQ(SceneIndex(), 1);
@@ -124,7 +124,7 @@ TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
     EXPECT_TRUE(LoadIcon::instance->IsLoad());
     RunSeconds(3.5);
     EXPECT_EQ(SceneIndex(), 1);
-    EXPECT_EQ(Manager::instance->NamePlayer(), "  Ace ");
+    EXPECT_EQ(Manager::instance->NamePlayer(), "Ace");
 }
 
 // Runs frames until the active scene is replaced; returns how long the overlay blocked input and
