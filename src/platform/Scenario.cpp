@@ -111,6 +111,16 @@ ScenarioRunner::ScenarioRunner() {
         if (!op) return StepOutcome::Failed("no scene '" + a[1] + "'");
         return StepOutcome::WaitFor([op] { return op->isDone; }, 30, "scene " + a[1]);
     });
+    AddCommand("window", [this](Engine& e, const Args& a) -> StepOutcome {
+        auto w = a.size() == 3 ? ScenarioWhole(a[1], 16, 8192) : std::nullopt;
+        auto h = a.size() == 3 ? ScenarioWhole(a[2], 16, 8192) : std::nullopt;
+        if (!w || !h) return StepOutcome::Failed("use: window WIDTH HEIGHT (pixels, 16 to 8192)");
+        e.input->SetScreenSize({static_cast<float>(*w), static_cast<float>(*h)});
+        if (resizeWindow) resizeWindow(static_cast<int>(*w), static_cast<int>(*h));
+        // A frame at the new size, so layouts and the camera follow before the next step.
+        e.Step();
+        return StepOutcome::Ok();
+    });
     AddCommand("log", [](Engine&, const Args& a) -> StepOutcome {
         Log::Info("scenario: " + Join(a, 1));
         return StepOutcome::Ok();

@@ -65,6 +65,10 @@ public:
 
     std::optional<std::string> Check(Engine& engine, const Args& words) const;
 
+    // Wired by the game when a window or an offscreen renderer exists: makes its drawable W x H
+    // pixels. Without it the `window` step sets the screen size that the interface lays out for.
+    std::function<void(int width, int height)> resizeWindow;
+
 private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Assertion> assertions_;

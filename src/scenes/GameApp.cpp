@@ -153,6 +153,7 @@ int RunGame(const Options& options) {
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
         AddBattleRecordSteps(runner);
+        if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

@@ -10,6 +10,7 @@
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/InputNamePlayer.h"
+#include "home_ui/WindowMessage.h"
 #include "items/ContentLoader.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
@@ -39,7 +40,20 @@ GameObject* BuildManager(Engine& engine) {
     SaveManager* saves = child("SaveManager")->AddComponent<SaveManager>();
     saves->idVersionSave = kSaveVersion;
     manager->saveManager = saves;
-    manager->managerScenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    ManagerScenes* scenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    manager->managerScenes = scenes;
+    // The quit question goes to the message window of whichever scene is on screen.
+    scenes->askQuit = [](std::function<void()> quit, const std::string& head, const std::string& description) {
+        WindowMessage* window = WindowMessage::instance;
+        if (!window) return false;
+        window->OpenMessage(std::move(quit), head, description, false, {}, false);
+        return true;
+    };
+    // Closing the window asks like the quit button.
+    engine.onCloseRequested = [&engine, switcher = Handle<ManagerScenes>(scenes)] {
+        if (switcher) switcher->Quit();
+        else engine.RequestQuit(0);
+    };
     manager->gameInfoManager = child("GameInfoManager")->AddComponent<GameInfoManager>();
     manager->settingsManager = child("SettingsManager")->AddComponent<SettingsManager>();
 
