@@ -171,13 +171,13 @@ StartCheck CheckStartTargets(const Options& o) {
     }
     if (!o.screenshot.empty()) {
         const fs::path shot(o.screenshot);
-        if (fs::is_directory(shot, ec)) return {2, "--screenshot: '" + o.screenshot + "' is a folder, not a file"};
+        if (fs::is_directory(shot, ec)) return {1, "--screenshot: cannot write '" + o.screenshot + "': it is a folder"};
         fs::path folder = shot.parent_path();
         if (folder.empty()) folder = ".";
         if (!fs::is_directory(folder, ec) || ::access(folder.c_str(), W_OK | X_OK) != 0)
-            return {2, "--screenshot: cannot write into the folder '" + folder.string() + "'"};
+            return {1, "--screenshot: cannot write into the folder '" + folder.string() + "'"};
         if (fs::exists(shot, ec) && ::access(shot.c_str(), W_OK) != 0)
-            return {2, "--screenshot: cannot overwrite '" + o.screenshot + "'"};
+            return {1, "--screenshot: cannot write over '" + o.screenshot + "'"};
     }
     return {};
 }
@@ -193,6 +193,7 @@ std::string UsageText() {
     }
     out << "\nA value never starts with --: write ./--name for a file or folder named so. The scene, the\n"
            "script and the screenshot's folder are checked before anything is created or played.\n"
-           "Exit status: 0 done (a script passed), 1 a script failed or could not be read, 2 a bad option.\n";
+           "Exit status: 0 done (a script passed), 1 a script failed or cannot be read or the screenshot\n"
+           "cannot be written, 2 a bad option or an unknown scene.\n";
     return out.str();
 }

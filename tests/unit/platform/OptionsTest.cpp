@@ -82,8 +82,8 @@ TEST(CommandLine, ValuesAreCheckedBeforeAnythingIsCreated) {
         {"--script " + d, 1},
         {"--script " + d + "/missing.scn", 1},
         {"--scene nowhere", 2},
-        {"--screenshot " + d + "/no/such/folder/shot.png", 2},
-        {"--screenshot " + d, 2},
+        {"--screenshot " + d + "/no/such/folder/shot.png", 1},
+        {"--screenshot " + d, 1},
         {"--script " + d + "/ok.scn --scene nowhere", 2},
         {"--save-dir --headless", 2},
     };
