@@ -139,7 +139,7 @@ GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
     LocalLabel(build, ui, "Title", centre, {0, 230}, {900, 80}, "id_game_title", 58, TextAnchor::MiddleCenter, kCyan);
     Image* strip = build.Panel(ui, "TitleLine", centre, {0, 186}, {420, 4}, kAccent);
     strip->raycastTarget = false;
-    Image* frame = Panel(build, ui, "Frame", centre, {0, -10}, {640, 330});
+    Image* frame = Panel(build, ui, "Frame", centre, {0, -22}, {640, 354});
     frame->raycastTarget = false;
     LocalLabel(build, ui, "Head", centre, {0, 100}, {600, 60}, "id_input_name_head", 36, TextAnchor::MiddleCenter,
                kText);
