@@ -184,6 +184,8 @@ void CheckLayout(const DangeLayoutData& l, const std::string& file, const Known&
 void CheckEvent(const EventData& e, const std::string& file, const Known& known, ContentReport& report) {
     CheckText(file, "", HeadId(e.name), known, report);
     CheckText(file, "", DescriptionId(e.name), known, report);
+    if (known.sprite && !known.sprite(e.image))
+        report.Error(file, "image", "expected the name of a sprite, no sprite \"" + e.image + "\"");
     if (e.answars.empty()) report.Error(file, "answars", "expected at least one answer");
     for (size_t i = 0; i < e.answars.size(); ++i) {
         const EventAnswarData& a = e.answars[i];

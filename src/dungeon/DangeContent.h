@@ -133,6 +133,7 @@ struct Known {
     std::function<bool(const std::string& reward)> reward;
     std::function<bool(const std::string& event)> event;
     std::function<bool(const std::string& textId)> text;  // in both languages
+    std::function<bool(const std::string& sprite)> sprite;
 };
 void CheckLayout(const DangeLayoutData& layout, const std::string& file, const Known& known, ContentReport& report);
 void CheckEvent(const EventData& event, const std::string& file, const Known& known, ContentReport& report);

@@ -10,6 +10,7 @@
 #include "items/Ship.h"
 #include "platform/Engine.h"
 #include "platform/render/SkyPresets.h"
+#include "platform/render/SpriteLibrary.h"
 #include "scenes/BattleSceneData.h"
 
 namespace ContentKinds {
@@ -40,6 +41,7 @@ DangeContent::Known MapKnown(ContentKindContext& c) {
     k.reward = [index](const std::string& r) { return index->Has("drop table", r); };
     k.event = [index](const std::string& e) { return index->Has("map event", e); };
     k.text = [texts](const std::string& id) { return texts->count(id) > 0; };
+    k.sprite = [](const std::string& name) { return SpriteLibrary::Find(name) != nullptr; };
     return k;
 }
 

@@ -197,7 +197,7 @@ void BuildWindowEvent(UiBuilder& ui) {
     ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.7f));
     Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 560});
     RectTransform* pr = panel->rectTransform();
-    window->image = ui.Panel(pr, "Image", {0, 1}, {130, -150}, {180, 180}, Color(0.6f, 0.7f, 1.0f, 1));
+    window->image = ui.Panel(pr, "Image", {0, 1}, {130, -150}, {180, 180}, Color::White());
     window->image->raycastTarget = false;
     window->headName = ui.Label(pr, "Head", {0, 1}, {560, -70}, {600, 60}, "", 36, TextAnchor::MiddleLeft, kGold);
     Text* d = ui.Label(pr, "Description", {0, 1}, {560, -180}, {600, 150}, "", 24, TextAnchor::UpperLeft, kText);

@@ -33,6 +33,7 @@ DangeContentData Good() {
     d.layouts.push_back(l);
     EventData e;
     e.name = "event_test";
+    e.image = "Sprites/Test";
     EventAnswarData a;
     a.variants = {{1, true, {{"AddItems", 0, "drop_test"}}}, {1, false, {{"AddHealingHp", -10, ""}}}};
     e.answars = {a};
@@ -46,6 +47,7 @@ DangeContent::Known Known() {
     k.enemy = [](const std::string& e) { return e == "drone"; };
     k.reward = [](const std::string& r) { return r == "drop_test"; };
     k.event = [](const std::string& e) { return e == "event_test"; };
+    k.sprite = [](const std::string& s) { return s == "Sprites/Test"; };
     k.text = [](const std::string& id) { return id.find("missing") == std::string::npos; };
     return k;
 }
@@ -80,6 +82,7 @@ TEST(DangeContentTest, EachBrokenRuleIsReportedWithItsField) {
         {"unknown drop table",
          [](DangeContentData& d) { d.events[0].answars[0].variants[0].events[0].reward = "drop_gone"; },
          "answars[0].variants[0].events[0].reward", "drop_gone"},
+        {"unknown picture", [](DangeContentData& d) { d.events[0].image = "Sprites/None"; }, "image", "Sprites/None"},
         {"missing text", [](DangeContentData& d) { d.events[0].name = "event_missing"; }, "", "id_event_missing_name"},
     };
     {
