@@ -53,7 +53,6 @@ public:
 
     // Held while a battle scene is being loaded, so a second pick starts nothing.
     bool TryStartLeaving();
-    int MaxStarCompliteToBoss() const { return maxStarCompliteToBoss_; }
 
     void OpenStars(int count);
     CellInMap* GetContainer();

@@ -237,10 +237,6 @@ void AddToHold(GameInfoManager& run, const std::vector<ItemRef>& items) {
 }
 }  // namespace
 
-const DangeContentData& MapContentData(Engine& engine) {
-    return engine.Service<MapContent>().data;
-}
-
 void BuildMapScene(Engine& engine, Scene& scene) {
     Backdrop(engine, "Azure Drift", 0.8f);
     MapContent& content = engine.Service<MapContent>();

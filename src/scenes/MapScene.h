@@ -4,9 +4,5 @@
 // window, the save-and-exit button and the modal windows, with the map's hooks wired to them.
 class Engine;
 class Scene;
-struct DangeContentData;
 
 void BuildMapScene(Engine& engine, Scene& scene);
-
-// The layouts and events of this engine, read once.
-const DangeContentData& MapContentData(Engine& engine);
