@@ -10,8 +10,7 @@ void DeathCheck::OnDestroy() {
     GameController* gc = GameController::instance;
     if (!gc) return;
     if (isKillCount) {
-        if (GameController::addMissionProgress)
-            GameController::addMissionProgress(1, GameController::BattleProgress::Kill);
+        gc->addMissionProgress(1, GameController::BattleProgress::Kill);
         gc->countEnemyDestroy += 1;
     }
     if (DropReward* drop = reward.Get()) {

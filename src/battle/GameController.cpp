@@ -1,5 +1,6 @@
 #include "battle/GameController.h"
 
+#include "battle/BattleLinks.h"
 #include "battle/FireSeam.h"
 #include "battle/HpSystem.h"
 #include "battle/PlayerFlightControl.h"
@@ -8,12 +9,11 @@
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "core/LocalizationManager.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/BattleInfo.h"
 #include "dungeon/GameInfoManager.h"
-#include "home_ui/WindowsReward.h"
+#include "dungeon/Manager.h"
 #include "items/IHpSystem.h"
 #include "items/ItemDatabase.h"
 #include "items/Module.h"
@@ -114,7 +114,7 @@ void GameController::InitPlayer() {
             flightControl->collisionMesh->localRotation = shield->localRotation;
         }
     }
-    if (TurretLock* lock = TurretLock::instance) lock->ship = ship;
+    if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->ship = ship;
     flightControl->speed = ship->speed;
     flightControl->slow_speed = ship->speed * 0.5f;
 
@@ -210,11 +210,11 @@ Routine GameController::GameControl() {
 
 void GameController::FinishBattle() {
     battleDrops = reward;
-    if (PlayerFlightControl* pfc = PlayerFlightControl::instance) {
+    if (PlayerFlightControl* pfc = BattleLinks::Of(engine()).flightControl.Get()) {
         pfc->slow_speed = 0;
         pfc->turnspeed = 0;
     }
-    if (TurretLock* lock = TurretLock::instance) lock->gameObject()->SetActive(false);
+    if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->gameObject()->SetActive(false);
     if (GameInfoManager* info = Info()) info->dangeInfo.countEnemyDestroy += countEnemyDestroy;
     engine().input->SetMultiTouchEnabled(false);
     if (interfaceUi) interfaceUi->SetActive(false);
@@ -224,21 +224,20 @@ void GameController::Win() {
     outcome_ = Outcome::Win;
     FinishBattle();
     BattleInfo* battle = Battle();
-    WindowsReward* window = WindowsReward::instance;
     Handle<GameController> self(this);
     if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
-        if (openNewModes && battle->openNextMode) openNewModes(*battle->openNextMode);
+        if (battle->openNextMode) openNewModes(*battle->openNextMode);
         auto home = [self] {
             if (self) self->NextMap(1);
         };
-        if (window) window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home);
+        if (rewardWindow.WiredOrWarn()) rewardWindow(battle->reward, home, true);
         else home();
         return;
     }
     auto next = [self] {
         if (self) self->OpenInventoryReward();
     };
-    if (window) window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange);
+    if (rewardWindow.WiredOrWarn()) rewardWindow(reward, next, false);
     else next();
 }
 
@@ -266,9 +265,9 @@ void GameController::CheakFinishDang() {
         return;
     }
     GameInfoManager* info = Info();
-    if (openNewModes && info) openNewModes(info->dangeInfo.modePlayOpens);
+    if (info) openNewModes(info->dangeInfo.modePlayOpens);
     if (windowFinishGame) windowFinishGame(LocalizationManager::GetText("id_dange_complite"), true);
-    if (addMissionProgress) addMissionProgress(1, BattleProgress::CompliteDange);
+    addMissionProgress(1, BattleProgress::CompliteDange);
 }
 
 void GameController::Lose() {
@@ -287,8 +286,7 @@ void GameController::Lose() {
         if (self && self->windowFinishGame)
             self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
     };
-    if (WindowsReward* window = WindowsReward::instance)
-        window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange);
+    if (rewardWindow.WiredOrWarn()) rewardWindow(kept, finish, false);
     else finish();
 }
 

@@ -10,6 +10,7 @@
 #include "items/ItemRef.h"
 #include "items/Ship.h"
 #include "platform/GameObject.h"
+#include "platform/Hook.h"
 
 class GameInfoManager;
 class PlayerFlightControl;
@@ -35,9 +36,13 @@ public:
     // The player's battle interface, shown while the battle runs.
     std::function<void(Ship& ship, PlayerFlightControl& flightControl)> initInterface;
     Handle<GameObject> interfaceUi;
-    // Managers of the game that the battle reports to.
-    static inline std::function<void(const std::vector<ModePlayOpen>&)> openNewModes;
-    static inline std::function<void(int progress, BattleProgress kind)> addMissionProgress;
+    // Managers of the game that the battle reports to, wired where the battle scene is built.
+    Hook<void(const std::vector<ModePlayOpen>&)> openNewModes{"GameController::openNewModes"};
+    Hook<void(int progress, BattleProgress kind)> addMissionProgress{"GameController::addMissionProgress"};
+    // The reward window (home_ui, above the battle): shows `items`, then runs `then`. `toHome`
+    // says the window ends a campaign battle, whose next step is the home screen.
+    Hook<void(const std::vector<ItemRef>& items, std::function<void()> then, bool toHome)> rewardWindow{
+        "GameController::rewardWindow"};
 
     Handle<PlayerFlightControl> flightControl;
     std::vector<Handle<Transform>> playerStartPos;

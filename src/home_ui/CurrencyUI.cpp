@@ -61,7 +61,7 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
 }
 
 void CurrencyUI::OpenInfo() {
-    if (item_ && openItemInfo) openItemInfo(item_);
+    if (item_) openItemInfo(item_);
 }
 
 Routine CurrencyUI::SetValueCurrencyProcess(int target) {

@@ -53,9 +53,11 @@ void WindowUpdate::InitButtonOk() {
     if (missing) {
         if (textButtonNext) textButtonNext->SetText(ItemText::Get("id_shop"));
         const ShopTab tab = TabFor(static_cast<int>(missing->TypeCurrency()));
-        buttonNext->onClick.AddListener([tab] {
-            if (openShop) openShop(tab);
-            if (closeModuleInfo) closeModuleInfo();
+        Handle<WindowUpdate> self(this);
+        buttonNext->onClick.AddListener([self, tab] {
+            if (!self) return;
+            self->openShop(tab);
+            self->closeModuleInfo();
         });
         // The check hands back a live item of its own; it is not needed past this point.
         DiscardLiveItems(engine(), {missing});

@@ -76,7 +76,7 @@ void WindowsReward::GetReward() {
     if (db && !hidden.empty()) db->AddItems(hidden, true);
     if (typeReward == TypeReward::BattleDange) {
         if (GameController* gc = GameController::instance) gc->reward = items;
-    } else if (openInventoryReward) {
+    } else {
         openInventoryReward(shown);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/BattleLinks.h"
 #include "battle/CameraFlightFollow.h"
 #include "battle/FightHud.h"
 #include "battle/FlightBot.h"
@@ -15,6 +16,7 @@
 #include "battle/ShipCollision.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
+#include "battle/WeaponFiring.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
@@ -93,7 +95,7 @@ public:
         if (!bot->buttons)
             if (GameObject* go = engine().Find("BattleInterface/ModuleButtons"))
                 bot->buttons = go->GetComponent<ModuleButtonsUI>();
-        if (!bot->lock) bot->lock = TurretLock::instance;
+        if (!bot->lock) bot->lock = BattleLinks::Of(engine()).turretLock;
         if (!bot->health)
             if (Ship* ship = controller->ShipPlayer()) bot->health = dynamic_cast<HpSystem*>(ship->hpSystem.Get());
         fireOrders_ = bot->fireOrders();
@@ -218,6 +220,7 @@ void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneDat
 
 BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, const BattleSceneSettings& settings) {
     BattleSceneParts parts;
+    WeaponFire::Install(engine);
     BattleContent& content = engine.Service<BattleContent>();
     GameInfoManager* run = BattleHarness::RunState(engine);
     if (run && !run->battleInfo) {
@@ -273,6 +276,7 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         gc->playerStartPos.emplace_back(Point(engine, "PlayerStart", data.playerStartPos[i]));
     for (size_t i = 0; i < data.enemyStartPoints.size(); ++i)
         gc->enemyStartPoints.emplace_back(Point(engine, "EnemyStart", data.enemyStartPoints[i]));
+    WireRewardWindow(*gc);
     gc->prepareToStart = data.prepareToStart;
     gc->maxEnemy = data.maxEnemy;
     gc->bossBattle = data.bossBattle;
@@ -340,6 +344,17 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     if (!content.report().Ok()) Log::Error("battle: content problems:\n" + content.report().Text());
     return parts;
+}
+
+void WireRewardWindow(GameController& controller) {
+    // The reward window of this world, just built (its Awake has set the instance).
+    Handle<WindowsReward> window = WindowsReward::instance;
+    controller.rewardWindow = [window](const std::vector<ItemRef>& items, std::function<void()> then, bool toHome) {
+        if (WindowsReward* w = window.Get())
+            w->OpenWindow(items, std::move(then), false,
+                          toHome ? WindowsReward::TypeReward::Home : WindowsReward::TypeReward::BattleDange);
+        else if (then) then();
+    };
 }
 
 float TurnTorqueFor(float degreesPerSecond, const PlayerFlightControl& flight) {

@@ -182,7 +182,7 @@ TEST_F(GameControllerTest, ADestroyedEnemyCountsAKillAndDropsItsTableScaledByIts
     drop->dropCurrencyList.push_back({{Handle<Currency>(common)}, 10, {0, 0}, 0, true});
     enemy->GetComponent<SpaceAI>()->shipLevel = 2;
     std::vector<int> kills;
-    GameController::addMissionProgress = [&](int n, GameController::BattleProgress kind) {
+    missionProgress = [&](int n, GameController::BattleProgress kind) {
         if (kind == GameController::BattleProgress::Kill) kills.push_back(n);
     };
     DungeonBattle(2);
@@ -243,7 +243,7 @@ TEST_F(GameControllerTest, ACampaignDefeatPaysNothing) {
 
 TEST_F(GameControllerTest, ACampaignWinOpensItsModesAndPaysItsFixedReward) {
     std::vector<ModePlayOpen> opened;
-    GameController::openNewModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
+    newModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
     ModePlayOpen stage;
     stage.idNextOpenMode = "mode_b";
     run->CreateBattleInCompany({}, 0, {Live(common, 100)}, "mode_a", {stage});
@@ -299,8 +299,8 @@ TEST_F(GameControllerTest, ADungeonWinStoresTheFractionsLeftAndTheNextBattleStar
 TEST_F(GameControllerTest, WinningTheRunsLastBattleOpensItsModesAndTheFinishWindow) {
     std::vector<ModePlayOpen> opened;
     std::vector<GameController::BattleProgress> progress;
-    GameController::openNewModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
-    GameController::addMissionProgress = [&](int, GameController::BattleProgress kind) { progress.push_back(kind); };
+    newModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
+    missionProgress = [&](int, GameController::BattleProgress kind) { progress.push_back(kind); };
     ModePlayOpen stage;
     stage.idNextOpenMode = "mode_c";
     run->CreateNewDange("layout", 1, {stage});

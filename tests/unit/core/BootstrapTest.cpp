@@ -2,10 +2,10 @@
 // icon cycle.
 #include "CoreWorld.h"
 #include "core/LoadIcon.h"
-#include "core/Manager.h"
 #include "core/Player.h"
 #include "core/SettingsInfo.h"
 #include "core/SettingsManager.h"
+#include "dungeon/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"

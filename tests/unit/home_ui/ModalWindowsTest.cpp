@@ -26,10 +26,7 @@ protected:
         message = WindowMessage::instance;
         ASSERT_TRUE(reward && update && message);
     }
-    void TearDown() override {
-        WindowUpdate::openShop = nullptr;
-        RunWorld::TearDown();
-    }
+    void TearDown() override { RunWorld::TearDown(); }
     // Seconds of game time.
     void Run(float s) { engine->RunSeconds(s); }
     int StockCount(const std::string& id) {
@@ -128,10 +125,9 @@ TEST_F(ModalWindowsTest, AWaitingRewardCallbackRunsOnlyAfterTheWindowHasClosed) 
 
 TEST_F(ModalWindowsTest, AMapRewardCreditsHiddenEntriesAndHandsTheShownOnesToTheHold) {
     std::vector<ItemRef> handed;
-    WindowsReward::openInventoryReward = [&](const std::vector<ItemRef>& shown) { handed = shown; };
+    reward->openInventoryReward = [&](const std::vector<ItemRef>& shown) { handed = shown; };
     reward->OpenWindow({Live(internal, 30), Live(laser, 2)}, nullptr, false, WindowsReward::TypeReward::MapDange);
     reward->buttonNext->Press();
-    WindowsReward::openInventoryReward = nullptr;
     EXPECT_EQ(Balance(TC::Internal), 30);
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed[0]->GetItemInfo().id, "wpn_laser");
@@ -156,7 +152,7 @@ TEST_F(ModalWindowsTest, ARewardChestShowsItsRollInTheRewardWindow) {
 
 TEST_F(ModalWindowsTest, APriceShortInItsSecondCurrencySendsTheButtonToThatShopTab) {
     std::vector<WindowUpdate::ShopTab> opened;
-    WindowUpdate::openShop = [&](WindowUpdate::ShopTab tab) { opened.push_back(tab); };
+    update->openShop = [&](WindowUpdate::ShopTab tab) { opened.push_back(tab); };
     SetBalance(TC::Common, 1000);
     SetBalance(TC::Donat, 4);
     int acted = 0;
