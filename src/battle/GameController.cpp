@@ -83,7 +83,7 @@ BattleInfo* GameController::Battle() const {
 void GameController::InitPlayer() {
     BattleInfo* battle = Battle();
     GameInfoManager* run = Info();
-    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current();
+    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current(engine());
     if (!battle || !db || !flightControl) {
         Log::Error("GameController: no battle record, item database or flight control");
         return;

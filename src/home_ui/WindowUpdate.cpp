@@ -46,7 +46,7 @@ void WindowUpdate::OpenWindow(std::vector<ItemRef> newItems, std::function<void(
 }
 
 void WindowUpdate::InitButtonOk() {
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     ItemRef missing = db ? db->CheakItems(items) : ItemRef();
     if (!buttonNext) return;
     buttonNext->onClick.RemoveAllListeners();
@@ -74,7 +74,7 @@ void WindowUpdate::InitButtonOk() {
 }
 
 void WindowUpdate::Complite() {
-    if (ItemDatabase* db = ItemDatabase::Current()) db->AddItems(items, false);
+    if (ItemDatabase* db = ItemDatabase::Current(engine())) db->AddItems(items, false);
 }
 
 void WindowUpdate::CloseWindow() {

@@ -63,7 +63,7 @@ void WindowsReward::CheakStakItems() {
 }
 
 void WindowsReward::GetReward() {
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (typeReward == TypeReward::Home) {
         if (db) db->AddItems(items, true);
         return;

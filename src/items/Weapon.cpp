@@ -62,7 +62,7 @@ std::vector<Param> Weapon::GetParametrUpdate() {
 
 void Weapon::LoadPerkStats() {
     allWeaponParams = {&damage, &critDamage, &critRate, &caseMax, &fireError, &reloadPause, &activateRate};
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (!db) return;
     const std::vector<PerkItem*> perks = db->GetPerks(moduleInfo.perks);
     for (Param* p : allWeaponParams)
