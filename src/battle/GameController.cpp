@@ -36,22 +36,7 @@ Transform* ShieldTransform(Ship& ship) {
 }
 }  // namespace
 
-GameController::GameController(const GameController& o)
-    : Component(o),
-      inventory(o.inventory),
-      windowFinishGame(o.windowFinishGame),
-      fitShipBody(o.fitShipBody),
-      initInterface(o.initInterface),
-      interfaceUi(o.interfaceUi),
-      flightControl(o.flightControl),
-      playerStartPos(o.playerStartPos),
-      enemyStartPoints(o.enemyStartPoints),
-      maxEnemy(o.maxEnemy),
-      prepareToStart(o.prepareToStart),
-      damageText(o.damageText),
-      bossBattle(o.bossBattle),
-      bossBattleTarget(o.bossBattleTarget),
-      gameInfoManager(o.gameInfoManager) {}
+GameController::GameController(const GameController&) = default;
 
 void GameController::Awake() {
     instance = this;
@@ -88,8 +73,8 @@ void GameController::InitPlayer() {
         Log::Error("GameController: no battle record, item database or flight control");
         return;
     }
-    shipPlayer = db->GetShip(battle->shipPlayer);
-    Ship* ship = shipPlayer.Get();
+    runtime_->shipPlayer = db->GetShip(battle->shipPlayer);
+    Ship* ship = runtime_->shipPlayer.Get();
     if (!ship) return;
     if (fitShipBody) fitShipBody(*ship);
     GameObject* shipObject = ship->gameObject();
@@ -221,7 +206,7 @@ void GameController::FinishBattle() {
 }
 
 void GameController::Win() {
-    outcome_ = Outcome::Win;
+    runtime_->outcome = Outcome::Win;
     FinishBattle();
     BattleInfo* battle = Battle();
     Handle<GameController> self(this);
@@ -245,8 +230,8 @@ void GameController::OpenInventoryReward() {
     BattleInfo* battle = Battle();
     GameInfoManager* info = Info();
     if (battle) battle->isWin = true;
-    if (info && shipPlayer)
-        if (auto* hp = dynamic_cast<IHpSystem*>(shipPlayer->hpSystem.Get())) info->SaveHpSystem(*hp);
+    if (info && runtime_->shipPlayer)
+        if (auto* hp = dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get())) info->SaveHpSystem(*hp);
     std::vector<ItemRef> shown;
     for (const ItemRef& it : reward)
         if (it && it->IsShowUI()) shown.push_back(it);
@@ -254,7 +239,7 @@ void GameController::OpenInventoryReward() {
     auto then = [self] {
         if (self) self->CheakFinishDang();
     };
-    if (inventory && shipPlayer) inventory(*shipPlayer, shown, then);
+    if (inventory && runtime_->shipPlayer) inventory(*runtime_->shipPlayer, shown, then);
     else then();
 }
 
@@ -271,7 +256,7 @@ void GameController::CheakFinishDang() {
 }
 
 void GameController::Lose() {
-    outcome_ = Outcome::Lose;
+    runtime_->outcome = Outcome::Lose;
     FinishBattle();
     BattleInfo* battle = Battle();
     if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {

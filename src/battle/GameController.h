@@ -9,6 +9,7 @@
 #include "core/ModePlayOpen.h"
 #include "items/ItemRef.h"
 #include "items/Ship.h"
+#include "platform/Fresh.h"
 #include "platform/GameObject.h"
 #include "platform/Hook.h"
 
@@ -66,7 +67,7 @@ public:
     Handle<GameInfoManager> gameInfoManager;
 
     GameController() = default;
-    // Defined with the flight control's type at hand, so this header can stay light.
+    // Defaulted with the flight control's type at hand, so this header can stay light.
     GameController(const GameController& o);
 
     void Awake() override;
@@ -87,18 +88,22 @@ public:
     void CheakFinishDang();
     void RestartScene();
 
-    Ship* ShipPlayer() const { return shipPlayer.Get(); }
+    Ship* ShipPlayer() const { return runtime_->shipPlayer.Get(); }
     // Enemies still to beat: those flying, those queued and the boss while it lives.
     int EnemiesLeft() const;
     // Which ending the battle reached: none yet, a win or a loss.
     enum class Outcome { None, Win, Lose };
-    Outcome outcome() const { return outcome_; }
+    Outcome outcome() const { return runtime_->outcome; }
 
 private:
     GameInfoManager* Info() const;
     BattleInfo* Battle() const;
     void LoadScene(int buildIndex);
 
-    Handle<Ship> shipPlayer;
-    Outcome outcome_ = Outcome::None;
+    // What one running battle has made of its configuration; a copy starts without it.
+    struct Runtime {
+        Handle<Ship> shipPlayer;
+        Outcome outcome = Outcome::None;
+    };
+    Fresh<Runtime> runtime_;
 };

@@ -13,22 +13,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
 
-// The stat pointers refer to the copy's own fields, never the original's.
-Weapon::Weapon(const Weapon& o)
-    : Module(o),
-      damageType(o.damageType),
-      damage(o.damage),
-      critRate(o.critRate),
-      critDamage(o.critDamage),
-      fireError(o.fireError),
-      bulletForce(o.bulletForce),
-      dubBullet(o.dubBullet),
-      dubShootDelay(o.dubShootDelay),
-      preFireDelay(o.preFireDelay),
-      useRandDubPosition(o.useRandDubPosition),
-      bullet(o.bullet) {
-    CopyFiring(o);
-}
+Weapon::Weapon(const Weapon&) = default;
 
 void Weapon::Fields(FieldVisitor& v) {
     Module::Fields(v);
@@ -61,11 +46,11 @@ std::vector<Param> Weapon::GetParametrUpdate() {
 }
 
 void Weapon::LoadPerkStats() {
-    allWeaponParams = {&damage, &critDamage, &critRate, &caseMax, &fireError, &reloadPause, &activateRate};
+    allWeaponParams.value = {&damage, &critDamage, &critRate, &caseMax, &fireError, &reloadPause, &activateRate};
     ItemDatabase* db = ItemDatabase::Current(engine());
     if (!db) return;
     const std::vector<PerkItem*> perks = db->GetPerks(moduleInfo.perks);
-    for (Param* p : allWeaponParams)
+    for (Param* p : allWeaponParams.value)
         for (const PerkItem* perk : perks)
             if (p->statName == perk->perkModCount.statName) p->modCount += perk->perkModCount.modCount;
 }
@@ -84,21 +69,7 @@ void Weapon::WeaponInfo() {
     Log::Info(out.str());
 }
 
-// ---- Firing in battle (battle/WeaponFiring does it) --------------------------------------------
-
-void Weapon::CopyFiring(const Weapon& o) {
-    bulletPrefab = o.bulletPrefab;
-    bulletSpawnPoint = o.bulletSpawnPoint;
-    currSpawnPoint = o.currSpawnPoint;
-    lastTargetPos = o.lastTargetPos;
-    target = o.target;
-    wpParent = o.wpParent;
-    shotSound = o.shotSound;
-    stopPlay = o.stopPlay;
-    noDubPlay = o.noDubPlay;
-    isAttack = o.isAttack;
-}
-
+// Firing itself is battle code (battle/WeaponFiring).
 float Weapon::Activate() {
     return engine().Service<ModuleActions>().fireWeapon(*this);
 }

@@ -7,6 +7,7 @@
 
 #include "items/BulletInfo.h"
 #include "items/Module.h"
+#include "platform/Fresh.h"
 #include "platform/Object.h"
 
 class AudioSource;
@@ -50,7 +51,8 @@ public:
     void WeaponInfo();
 
 private:
-    std::vector<Param*> allWeaponParams;
+    // Points at this weapon's own stats, so a copy starts without them (InitParam fills them).
+    Fresh<std::vector<Param*>> allWeaponParams;
 
     // ---- Firing state, used by battle/WeaponFiring -------------------------------------------
     // Bursts from the spawn points toward the target fed by the targeting side (or by the enemy
@@ -75,7 +77,4 @@ public:
 
     // Fires through the world's ModuleActions, which the battle code wires (battle/WeaponFiring).
     float Activate() override;
-
-private:
-    void CopyFiring(const Weapon& o);
 };

@@ -51,9 +51,9 @@ protected:
     }
 
     // A dungeon run and its battle with `count` enemies from the pool.
-    void DungeonBattle(int count, bool finish = false) {
+    void DungeonBattle(int count, bool lastOfRun = false) {
         run->CreateNewDange("layout", 1, {});
-        run->CreateBattleInDange({ShipEnemesInBattle{count, Handle<EnemyList>(pool)}}, 0, 4, 7, {}, finish);
+        run->CreateBattleInDange({ShipEnemesInBattle{count, Handle<EnemyList>(pool)}}, 0, 4, 7, {}, lastOfRun);
     }
 
     // The battle scene's objects; the controller starts on the next frame.
