@@ -2,12 +2,13 @@
 // The current battle's one-per-battle pieces, kept per world (`BattleLinks::Of(engine)`). Each of
 // them also sets the design's `instance` field, but the battle code reaches them through its own
 // engine, so a second world built in the same process (a test, a benchmark) never takes over the
-// first one's turret lock, flight control, camera or pointer.
+// first one's controller, turret lock, flight control, camera or pointer.
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
 class CameraFlightFollow;
 class CustomPointer;
+class GameController;
 class PlayerFlightControl;
 class TurretLock;
 
@@ -16,6 +17,7 @@ public:
     explicit BattleLinks(Engine&) {}
     static BattleLinks& Of(Engine& engine) { return engine.Service<BattleLinks>(); }
 
+    Handle<GameController> controller;
     Handle<TurretLock> turretLock;
     Handle<PlayerFlightControl> flightControl;
     Handle<CameraFlightFollow> camera;

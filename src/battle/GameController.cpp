@@ -39,13 +39,13 @@ Transform* ShieldTransform(Ship& ship) {
 GameController::GameController(const GameController&) = default;
 
 void GameController::Awake() {
-    instance = this;
+    BattleLinks::Join(BattleLinks::Of(engine()).controller, instance, this);
     engine().input->SetMultiTouchEnabled(true);
     if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(false);
 }
 
 void GameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BattleLinks::Leave(BattleLinks::Of(engine()).controller, instance, this);
 }
 
 void GameController::Start() {

@@ -1,5 +1,6 @@
 #include "home_ui/WindowsReward.h"
 
+#include "battle/BattleLinks.h"
 #include "battle/GameController.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
@@ -75,7 +76,7 @@ void WindowsReward::GetReward() {
     }
     if (db && !hidden.empty()) db->AddItems(hidden, true);
     if (typeReward == TypeReward::BattleDange) {
-        if (GameController* gc = GameController::instance) gc->reward = items;
+        if (GameController* gc = BattleLinks::Of(engine()).controller.Get()) gc->reward = items;
     } else {
         openInventoryReward(shown);
     }
