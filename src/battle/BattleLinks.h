@@ -2,12 +2,13 @@
 // The current battle's one-per-battle pieces, kept per world (`BattleLinks::Of(engine)`). Each of
 // them also sets the design's `instance` field, but the battle code reaches them through its own
 // engine, so a second world built in the same process (a test, a benchmark) never takes over the
-// first one's controller, turret lock, flight control, camera or pointer.
+// first one's controller, turret lock, flight control, camera, pointer or damage report.
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
 class CameraFlightFollow;
 class CustomPointer;
+class DamageReport;
 class GameController;
 class PlayerFlightControl;
 class TurretLock;
@@ -22,6 +23,8 @@ public:
     Handle<PlayerFlightControl> flightControl;
     Handle<CameraFlightFollow> camera;
     Handle<CustomPointer> pointer;
+    // Where hits on anything but the player are reported; installed and removed by its owner.
+    DamageReport* damageReport = nullptr;
 
     // Sets `slot` and the class's `instance` to `self` (in Awake or Start).
     template <class T>

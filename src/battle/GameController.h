@@ -15,6 +15,7 @@
 
 class GameInfoManager;
 class PlayerFlightControl;
+class SpaceAI;
 struct BattleInfo;
 
 class GameController : public Component {
@@ -37,13 +38,16 @@ public:
     // The player's battle interface, shown while the battle runs.
     std::function<void(Ship& ship, PlayerFlightControl& flightControl)> initInterface;
     Handle<GameObject> interfaceUi;
+    // Leaving the battle for build index 1 (home) or 2 (the star map); when not wired, the
+    // game's scene switcher loads it.
+    std::function<void(int buildIndex)> leaveScene;
     // Managers of the game that the battle reports to, wired where the battle scene is built.
     Hook<void(const std::vector<ModePlayOpen>&)> openNewModes{"GameController::openNewModes"};
     Hook<void(int progress, BattleProgress kind)> addMissionProgress{"GameController::addMissionProgress"};
-    // The reward window (home_ui, above the battle): shows `items`, then runs `then`. `toHome`
-    // says the window ends a campaign battle, whose next step is the home screen.
-    Hook<void(const std::vector<ItemRef>& items, std::function<void()> then, bool toHome)> rewardWindow{
-        "GameController::rewardWindow"};
+    // The reward window (home_ui, above the battle): shows `items` under the title `headId`, then
+    // runs `then`. `toHome` says the window ends a campaign battle, whose next step is home.
+    Hook<void(const std::vector<ItemRef>& items, std::function<void()> then, bool toHome, const std::string& headId)>
+        rewardWindow{"GameController::rewardWindow"};
 
     Handle<PlayerFlightControl> flightControl;
     std::vector<Handle<Transform>> playerStartPos;
@@ -79,6 +83,9 @@ public:
     void InitEnemies();
     void SetStartPoint();
     void SpawnEnemy();
+    // An enemy entering this battle (spawned, or the scene's boss): its level by the battle's
+    // rule, the player as target if it is hostile, its guns at the standard module's record.
+    void SetUpEnemy(SpaceAI& ai);
     Routine GameControl();
     void Win();
     void Lose();
@@ -91,6 +98,8 @@ public:
     Ship* ShipPlayer() const { return runtime_->shipPlayer.Get(); }
     // Enemies still to beat: those flying, those queued and the boss while it lives.
     int EnemiesLeft() const;
+    // The player's ship is still in the battle.
+    bool PlayerAlive() const;
     // Which ending the battle reached: none yet, a win or a loss.
     enum class Outcome { None, Win, Lose };
     Outcome outcome() const { return runtime_->outcome; }

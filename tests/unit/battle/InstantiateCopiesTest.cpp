@@ -27,7 +27,9 @@ TEST(InstantiateCopies, TheControllerTakesItsSettingsAndHooksButNoneOfItsBattle)
     Engine engine;
     auto* gc = engine.CreateTemplate("Controller")->AddComponent<GameController>();
     std::vector<std::string> calls;
-    gc->rewardWindow = [&](const std::vector<ItemRef>&, std::function<void()>, bool) { calls.push_back("reward"); };
+    gc->rewardWindow = [&](const std::vector<ItemRef>&, std::function<void()>, bool, const std::string&) {
+        calls.push_back("reward");
+    };
     gc->addMissionProgress = [&](int, GameController::BattleProgress) { calls.push_back("mission"); };
     gc->openNewModes = [&](const std::vector<ModePlayOpen>&) { calls.push_back("modes"); };
     gc->windowFinishGame = [&](const std::string&, bool) { calls.push_back("finish"); };
@@ -40,7 +42,7 @@ TEST(InstantiateCopies, TheControllerTakesItsSettingsAndHooksButNoneOfItsBattle)
     EXPECT_EQ(copy->maxEnemy, 7);
     EXPECT_FLOAT_EQ(copy->prepareToStart, 0.5f);
     EXPECT_TRUE(copy->bossBattle);
-    copy->rewardWindow({}, nullptr, false);
+    copy->rewardWindow({}, nullptr, false, "id_reward_head");
     copy->addMissionProgress(1, GameController::BattleProgress::Kill);
     copy->openNewModes({});
     copy->windowFinishGame("", true);
