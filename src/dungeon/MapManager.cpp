@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/LocalizationManager.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -104,8 +104,7 @@ void MapManager::UpdateInfo() {
     if (Text* t = armorPlayer.Get()) t->SetText(PercentTruncated(r->dangeInfo.procArmorShip));
     int count = 0;
     if (ItemDatabase* db = r->itemDatabase.Get()) count = db->GetCurrencyInfo(Currency::TypeCurrencies::Internal).count;
-    if (showInternalCurrency) showInternalCurrency(count);
-    else WarnUnwired("showInternalCurrency", "the run currency is not shown");
+    showInternalCurrency(count);
 }
 
 void MapManager::LoadMainMenu() {
@@ -113,13 +112,13 @@ void MapManager::LoadMainMenu() {
     auto leave = [self] {
         if (self) self->LoadMainMenuScene();
     };
-    if (openMessage) {
-        openMessage(leave, LocalizationManager::GetText("id_save_and_exit_name"),
-                    LocalizationManager::GetText("id_save_and_exit_description"));
+    // Unwired (logged once), the map leaves without asking.
+    if (!openMessage.WiredOrWarn()) {
+        leave();
         return;
     }
-    WarnUnwired("openMessage", "leaving without asking");
-    leave();
+    openMessage(leave, LocalizationManager::GetText("id_save_and_exit_name"),
+                LocalizationManager::GetText("id_save_and_exit_description"));
 }
 
 void MapManager::LoadMainMenuScene() {
@@ -130,10 +129,6 @@ void MapManager::LoadMainMenuScene() {
 void MapManager::LoadScene(int index) {
     if (leaving_) return;
     leaving_ = true;
-    if (loadSceneIndex) {
-        loadSceneIndex(index);
-        return;
-    }
     if (Manager* m = Manager::instance)
         if (m->managerScenes) {
             m->managerScenes->LoadScene(index);
@@ -145,23 +140,12 @@ void MapManager::LoadScene(int index) {
 void MapManager::LoadScene(const std::string& name) {
     if (leaving_) return;
     leaving_ = true;
-    if (loadSceneName) {
-        loadSceneName(name);
-        return;
-    }
     if (Manager* m = Manager::instance)
         if (m->managerScenes) {
             m->managerScenes->LoadScene(name);
             return;
         }
     Log::Error("MapManager: no scene switcher to load scene " + name);
-}
-
-void MapManager::WarnUnwired(const std::string& hook, const std::string& consequence) {
-    for (const std::string& w : warned_)
-        if (w == hook) return;
-    warned_.push_back(hook);
-    Log::Error("MapManager: " + hook + " is not wired; " + consequence);
 }
 
 void MapManager::GoHome(const std::string& why) {

@@ -10,6 +10,7 @@
 #include "dungeon/StructureDange.h"
 #include "items/ItemRef.h"
 #include "platform/Component.h"
+#include "platform/Hook.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
 
@@ -29,15 +30,12 @@ public:
     Handle<GameInfoManager> run;
 
     // The run-currency card shows this amount.
-    std::function<void(int count)> showInternalCurrency;
+    Hook<void(int count)> showInternalCurrency{"MapManager::showInternalCurrency"};
     // The message window: a question with a confirm action run at once on confirm.
-    std::function<void(std::function<void()> action, const std::string& head, const std::string& description)>
-        openMessage;
+    Hook<void(std::function<void()> action, const std::string& head, const std::string& description)> openMessage{
+        "MapManager::openMessage"};
     // The reward window with `items`, of kind Home (0) or MapDange (2).
-    std::function<void(std::vector<ItemRef> items, int typeReward)> openReward;
-    // Loads a scene by build index or by name; the game's scene switcher when not set.
-    std::function<void(int index)> loadSceneIndex;
-    std::function<void(const std::string& name)> loadSceneName;
+    Hook<void(std::vector<ItemRef> items, int typeReward)> openReward{"MapManager::openReward"};
 
     void Awake() override;
     void OnDestroy() override;
@@ -59,8 +57,6 @@ public:
     // 0.999 reads 99%, 0.53 reads 53%.
     static std::string PercentTruncated(float fraction);
     StructureDange* FindStructure(const std::string& id) const;
-    // A hook that nothing wired: said once per hook, so a missing screen is never silent.
-    void WarnUnwired(const std::string& hook, const std::string& consequence);
     GameInfoManager* Run() const;
 
 private:
@@ -68,5 +64,4 @@ private:
     void GoHome(const std::string& why);
     Handle<StructureDange> current_;
     bool leaving_ = false;
-    std::vector<std::string> warned_;
 };

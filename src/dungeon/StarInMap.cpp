@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/LocalizationManager.h"
-#include "core/Manager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "dungeon/MapManager.h"
 #include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
@@ -155,7 +155,7 @@ void StarInMapEvent::AddHealingArmor(int valueProc) {
 }
 
 void StarInMapEvent::SetZeroInternalCurrency() {
-    if (ItemDatabase* db = ItemDatabase::Current()) db->SetZeroCurrency(Currency::TypeCurrencies::Internal);
+    if (ItemDatabase* db = ItemDatabase::Current(engine())) db->SetZeroCurrency(Currency::TypeCurrencies::Internal);
     RedrawMap();
 }
 
@@ -166,13 +166,12 @@ void StarInMapEvent::AddItems(Talvenor::Reward& reward) {
     bool shown = false;
     for (const ItemRef& it : items) shown = shown || (it && it->IsShowUI());
     MapManager* map = MapManager::instance;
-    if (map && map->openReward) {
+    if (map && map->openReward.WiredOrWarn()) {
         map->openReward(std::move(items), shown ? 2 : 0);
         return;
     }
     // Without the reward window the items still reach the player.
-    if (map) map->WarnUnwired("openReward", "an event's items go straight to the store");
-    if (ItemDatabase* db = ItemDatabase::Current()) db->AddItems(items, true);
+    if (ItemDatabase* db = ItemDatabase::Current(engine())) db->AddItems(items, true);
 }
 
 void StarInMapEvent::Run(const EventCall& call) {

@@ -7,10 +7,10 @@
 #include "core/DateText.h"
 #include "core/FieldVisitor.h"
 #include "core/LocalizationManager.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
 #include "platform/Ads.h"
@@ -61,7 +61,7 @@ std::string WindowFinishGame::ProcText(float fraction) {
 
 void WindowFinishGame::OpenWindow(const std::string& head, bool isWin) {
     GameInfoManager* run = RunState();
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (!run || !db) {
         Log::Error("WindowFinishGame: no run or item store; going home");
         FinishGame();
@@ -120,7 +120,7 @@ void WindowFinishGame::OpenWindow(const std::string& head, bool isWin) {
 }
 
 void WindowFinishGame::UpdateInfoCurrency() {
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (db) {
         if (internalCurrency)
             internalCurrency->Init(db->GetNewCurrency(Currency::TypeCurrencies::Internal, countInternalCurrency_), true,
@@ -185,7 +185,7 @@ void WindowFinishGame::PayDifference() {
     const int now = Converted(countInternalCurrency_, cofConvert_);
     const int extra = now - paidCommon_;
     if (extra <= 0) return;
-    if (ItemDatabase* db = ItemDatabase::Current())
+    if (ItemDatabase* db = ItemDatabase::Current(engine()))
         db->AddItems({db->GetNewCurrency(Currency::TypeCurrencies::Common, extra)}, true);
     paidCommon_ = now;
 }

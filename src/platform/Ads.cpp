@@ -55,7 +55,7 @@ private:
 
 void DesktopAdService::Show(const std::string& placement, std::function<void(ShowResult)> callback) {
     Log::Info("ads: showing a simulated video for " + placement);
-    auto text = [this](const std::string& id) { return textOf ? textOf(id) : id; };
+    auto text = [this](const std::string& id) { return textOf.WiredOrWarn() ? textOf(id) : id; };
     UiBuilder ui(engine_.ActiveScene());
     Canvas* canvas = ui.MakeCanvas("AdVideo", {1280, 720}, 500);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();

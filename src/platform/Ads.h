@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Hook.h"
+
 class Engine;
 
 class AdService {
@@ -56,7 +58,7 @@ public:
     void Show(const std::string& placement, std::function<void(ShowResult)> callback) override;
     // The texts of the video screen by text id ("id_ad_video_title", "id_ad_skip"); the game
     // wires its text tables here. Unwired, the ids themselves show.
-    std::function<std::string(const std::string& id)> textOf;
+    Hook<std::string(const std::string& id)> textOf{"DesktopAdService::textOf"};
 
 private:
     Engine& engine_;

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "core/LocalizationManager.h"
-#include "core/Manager.h"
 #include "dungeon/DangeContent.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "dungeon/MapManager.h"
 #include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
@@ -298,9 +298,8 @@ void BuildMapScene(Engine& engine, Scene& scene) {
 
     // The hooks to the screens above the map's layer.
     map->showInternalCurrency = [cardHandle](int count) {
-        ItemDatabase* db = ItemDatabase::Current();
-        if (cardHandle && db)
-            cardHandle->Init(db->GetNewCurrency(Currency::TypeCurrencies::Internal, count), true, false);
+        ItemDatabase* db = cardHandle ? ItemDatabase::Current(cardHandle->engine()) : nullptr;
+        if (db) cardHandle->Init(db->GetNewCurrency(Currency::TypeCurrencies::Internal, count), true, false);
     };
     map->openMessage = [](std::function<void()> action, const std::string& head, const std::string& description) {
         if (WindowMessage* w = WindowMessage::instance)
@@ -314,7 +313,7 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         const auto kind = static_cast<WindowsReward::TypeReward>(typeReward);
         std::function<void()> after;
         // Until the map has its inventory screen, what is offered for the hold goes into it.
-        if (kind == WindowsReward::TypeReward::MapDange && !WindowsReward::openInventoryReward && run) {
+        if (kind == WindowsReward::TypeReward::MapDange && w && !w->openInventoryReward.Wired() && run) {
             Handle<GameInfoManager> runHandle = run;
             std::vector<ItemRef> kept = items;
             after = [runHandle, kept] {
@@ -326,7 +325,7 @@ void BuildMapScene(Engine& engine, Scene& scene) {
             if (mapHandle) mapHandle->UpdateInfo();
         };
         if (w) w->OpenWindow(std::move(items), redraw, false, kind);
-        else if (ItemDatabase* db = ItemDatabase::Current()) {
+        else if (ItemDatabase* db = mapHandle ? ItemDatabase::Current(mapHandle->engine()) : nullptr) {
             db->AddItems(items, true);
             redraw();
         }
