@@ -40,10 +40,7 @@ void FireSeam::ReportVisibility(Transform& ship, bool onScreen) {
         h(ship, onScreen);
         return;
     }
-    if (TurretLock* lock = TurretLock::instance) {
-        if (onScreen) lock->NewTarget(&ship);
-        else lock->DisableTarget(&ship);
-    }
+    if (TurretLock* lock = TurretLock::instance) lock->ReportVisibility(ship, onScreen);
 }
 
 FireSeam::Scope::Scope(Hooks hooks) : previous_(std::move(Current())) {

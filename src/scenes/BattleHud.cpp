@@ -2,14 +2,31 @@
 
 #include "battle/ActiveModelButton.h"
 #include "battle/FightHud.h"
+#include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
+#include "battle/PlayerFlightControl.h"
+#include "battle/TurretLock.h"
+#include "battle_ui/BlockPause.h"
+#include "battle_ui/DamageNumbers.h"
+#include "battle_ui/HpSystemEnemyUI.h"
+#include "battle_ui/HpSystemPlayerUI.h"
+#include "battle_ui/ShipUI.h"
+#include "battle_ui/SpeedShipUI.h"
+#include "battle_ui/TargetIndicators.h"
+#include "core/Manager.h"
+#include "core/ManagerScenes.h"
+#include "core/MusicManager.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
+// Segments of each health bar: a quarter of the layer each, readable at a glance.
+constexpr int kHealthSegments = 4;
+
 Joystick* BuildStick(Engine& engine, RectTransform* canvas) {
     RectTransform* bg = RectTransform::Create(engine, "Joystick", canvas);
     bg->AnchorAt({0, 0}, {0, 0});
@@ -45,18 +62,61 @@ void FrameButtons(ModuleButtonsUI& buttons) {
 namespace BattleHud {
 Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
     Parts parts;
+    parts.indicators = TargetIndicators::Build(engine, canvas);
+    parts.numbers = DamageNumbers::Build(engine, canvas);
     parts.stick = BuildStick(engine, canvas);
     parts.buttons = ModuleButtonsUI::Build(engine, canvas, buttonCount);
     FrameButtons(*parts.buttons);
+
+    auto* ship = canvas->gameObject()->AddComponent<ShipUI>();
+    ship->ui = canvas->gameObject();
+    ship->activeModelButtons = parts.buttons->buttons;
+    ship->hpSystemUI = HpSystemPlayerUI::Build(engine, canvas, kHealthSegments);
+    ship->HpSystemEnemyUI = HpSystemEnemyUI::Build(engine, canvas);
+    ship->speedUI = SpeedShipUI::Build(engine, canvas);
+    parts.ship = ship;
+
     parts.readouts = FightHud::Build(engine, canvas);
+    parts.pause = BlockPause::Build(engine, canvas);
     return parts;
 }
 
-void BindModules(ModuleButtonsUI& buttons, const std::vector<Handle<Module>>& modules) {
+void WireLock(TurretLock& lock, const Parts& parts) {
+    Handle<TargetIndicators> marks = parts.indicators;
+    lock.reportIndicator = [marks](Transform& enemy, bool onScreen) {
+        if (TargetIndicators* m = marks.Get()) m->Report(enemy, onScreen);
+    };
+    lock.selectIndicator = [marks](Transform& enemy, bool selected) {
+        if (TargetIndicators* m = marks.Get()) m->Select(enemy, selected);
+    };
+    Handle<HpSystemEnemyUI> panel = parts.ship ? parts.ship->HpSystemEnemyUI : Handle<HpSystemEnemyUI>();
+    lock.openEnemyPanel = [panel](HpSystem& enemy, const std::string& name) {
+        if (HpSystemEnemyUI* p = panel.Get()) p->InitSystem(enemy, name);
+    };
+    lock.closeEnemyPanel = [panel] {
+        if (HpSystemEnemyUI* p = panel.Get()) p->CloseSystem();
+    };
+}
+
+void BindShip(ShipUI& ui, const std::vector<Handle<Module>>& modules, HpSystem& hp, PlayerFlightControl& flight) {
     for (const auto& m : modules)
         if (auto* w = dynamic_cast<Weapon*>(m.Get()))
             if (w->iconModule.empty())
                 w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
-    buttons.Init(modules);
+    ui.Init(modules, hp);
+    if (SpeedShipUI* speed = ui.speedUI.Get()) speed->Init(flight);
+}
+
+void WireExit(BlockPause& pause, Engine& engine) {
+    pause.exitToHome = [&engine] {
+        if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(true);
+        Manager* m = Manager::instance;
+        ManagerScenes* scenes = m ? m->managerScenes.Get() : nullptr;
+        if (!scenes) {
+            Log::Error("battle: no scene switcher to go home");
+            return;
+        }
+        scenes->StartCoroutine(scenes->LoadProcess(1));
+    };
 }
 }  // namespace BattleHud

@@ -15,6 +15,8 @@
 #include "battle/ShipCollision.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
+#include "battle_ui/BlockPause.h"
+#include "battle_ui/ShipUI.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
@@ -257,10 +259,10 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     hud->gameObject()->AddComponent<Canvas>();
     const BattleHud::Parts ui = BattleHud::Build(engine, hud, kModuleButtons);
     fc->joystick = ui.stick;
-    ModuleButtonsUI* buttons = ui.buttons;
 
     GameObject* lockObj = engine.CreateObject("TurretLock");
-    lockObj->AddComponent<TurretLock>();
+    BattleHud::WireLock(*lockObj->AddComponent<TurretLock>(), ui);
+    BattleHud::WireExit(*ui.pause, engine);
 
     ModalWindowsBuilder::BuildAll(engine);
 
@@ -313,14 +315,12 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     // What the controller hands over once the ship is built: the damage model to the collision
     // volume and the read-outs, the modules to the buttons.
-    Handle<ModuleButtonsUI> buttonsHandle = buttons;
+    Handle<ShipUI> shipUi = ui.ship;
     Handle<ShipCollision> bumpHandle = bump;
-    Handle<FightHud> readoutsHandle = ui.readouts;
-    gc->initInterface = [buttonsHandle, bumpHandle, readoutsHandle](Ship& ship, PlayerFlightControl&) {
-        Handle<HpSystem> hp(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
+    gc->initInterface = [shipUi, bumpHandle](Ship& ship, PlayerFlightControl& flight) {
+        HpSystem* hp = dynamic_cast<HpSystem*>(ship.hpSystem.Get());
         if (bumpHandle) bumpHandle->playerShip = hp;
-        if (readoutsHandle) readoutsHandle->player = hp;
-        if (buttonsHandle) BattleHud::BindModules(*buttonsHandle, ship.activeModels);
+        if (shipUi && hp) BattleHud::BindShip(*shipUi, ship.activeModels, *hp, flight);
     };
     // The enemies left are the controller's: flying, queued and the boss; the total grows with
     // what has been destroyed. The battle's own windows tell how it ended.

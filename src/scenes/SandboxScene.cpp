@@ -122,14 +122,17 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     auto* lock = body->AddComponent<TurretLock>();
     for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
     out.turretLock = lock;
-    // The lock's mark: a ring over the locked enemy, hidden while nothing is locked.
-    GameObject* mark = engine.CreateObject("TargetLock");
-    auto* ring = mark->AddComponent<BillboardRenderer>();
-    ring->sprite = "Sprites/Indicator/Selected";
-    ring->size = 12;
-    ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
-    mark->SetActive(false);
-    lock->targetLock = mark;
+    // Without the interface (and its target markers) the lock shows its own mark: a ring over the
+    // locked enemy, hidden while nothing is locked.
+    if (!settings.hud && !settings.bot) {
+        GameObject* mark = engine.CreateObject("TargetLock");
+        auto* ring = mark->AddComponent<BillboardRenderer>();
+        ring->sprite = "Sprites/Indicator/Selected";
+        ring->size = 12;
+        ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
+        mark->SetActive(false);
+        lock->targetLock = mark;
+    }
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
@@ -152,7 +155,9 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         readouts = ui.readouts;
         std::vector<Handle<Module>> modules;
         for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
-        BattleHud::BindModules(*out.buttons, modules);
+        BattleHud::BindShip(*ui.ship, modules, *out.playerHp, *fc);
+        BattleHud::WireLock(*lock, ui);
+        BattleHud::WireExit(*ui.pause, engine);
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
@@ -224,7 +229,6 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
     if (readouts) {
-        readouts->player = out.playerHp;
         Handle<SandboxReferee> ref = referee;
         readouts->enemyTally = [ref]() {
             FightHud::Tally t;
