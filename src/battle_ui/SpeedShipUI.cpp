@@ -37,7 +37,8 @@ void SpeedShipUI::Update() {
 SpeedShipUI* SpeedShipUI::Build(Engine& engine, RectTransform* canvas) {
     RectTransform* root = RectTransform::Create(engine, "Speed", canvas);
     root->AnchorAt({0.5f, 0}, {0.5f, 0});
-    root->anchoredPosition = {0, 26};
+    // Between the stick and the module buttons, clear of both.
+    root->anchoredPosition = {-120, 26};
     root->SetSize({280, 56});
     auto* speed = root->gameObject()->AddComponent<SpeedShipUI>();
 

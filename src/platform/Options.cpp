@@ -96,6 +96,15 @@ const std::vector<Flag>& Flags() {
              o.bot = true;
              return std::string();
          }},
+        {"--enemies", "N", "the number of enemies of the sandbox fight (default 3)",
+         [](Options& o, const std::string& v) {
+             int n = -1;
+             auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+             if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0 || n > 200)
+                 return "expected a whole number from 0 to 200, got '" + v + "'";
+             o.enemies = n;
+             return std::string();
+         }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) {
              o.help = true;

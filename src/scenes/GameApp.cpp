@@ -49,6 +49,7 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
         // while a window stays open on the verdict until it is closed.
         sandbox.printSummary = options->bot;
         sandbox.quitAtEnd = options->bot && options->headless && options->script.empty();
+        if (options->enemies >= 0) sandbox.enemyCount = options->enemies;
     }
     engine.scenes.Register(-1, "sandbox", [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
     // Battle scenes from their data files, build index 3 onwards.
