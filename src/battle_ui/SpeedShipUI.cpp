@@ -12,8 +12,10 @@
 
 std::string SpeedShipUI::SpeedText(float slowSpeed) {
     if (!std::isfinite(slowSpeed)) return "0";
+    // In single precision, as the flight control keeps it: 0.35 × 10 is 3.5 there, and shows 4.
+    const float tenfold = slowSpeed * 10.0f;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(static_cast<double>(slowSpeed) * 10.0));
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(std::nearbyint(tenfold)));
     return buf;
 }
 
