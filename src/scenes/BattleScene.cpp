@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -16,7 +17,11 @@
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "battle_ui/BlockPause.h"
+#include "battle_ui/LoadMaterials.h"
+#include "battle_ui/LookAtSpriteLod.h"
+#include "battle_ui/SceneryRandom.h"
 #include "battle_ui/ShipUI.h"
+#include "battle_ui/SizeChanger.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
@@ -26,6 +31,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SkyPresets.h"
 #include "platform/ui/Canvas.h"
@@ -186,6 +192,30 @@ private:
     int fireOrders_ = 0, dodges_ = 0;
 };
 
+// A few far glows around the battle, like distant suns: each a flat picture that keeps facing the
+// camera, of its own size and tilt.
+void BuildDistantSprites(Engine& engine, int count) {
+    static const glm::vec4 kTints[] = {{1.0f, 0.85f, 0.6f, 1}, {0.6f, 0.75f, 1.0f, 1}, {0.9f, 0.55f, 1.0f, 1}};
+    for (int i = 0; i < count; ++i) {
+        GameObject* holder = engine.CreateObject("DistantSprite" + std::to_string(i));
+        Random& random = SceneryRandom::For(engine);
+        const float yaw = glm::radians(static_cast<float>(random.Range(0, 360)));
+        const float pitch = glm::radians(static_cast<float>(random.Range(-40, 40)));
+        holder->transform()->SetPosition(
+            glm::vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)) * 1100.0f);
+        GameObject* picture = engine.CreateObject("Sprite", holder->transform());
+        auto* mr = picture->AddComponent<MeshRenderer>();
+        mr->mesh = "Primitives/Quad";
+        mr->sharedMaterial = std::make_shared<Material>("DistantGlow", Material::Shader::Additive,
+                                                        kTints[static_cast<size_t>(i) % std::size(kTints)]);
+        picture->AddComponent<LookAtSpriteLod>()->randSprites = {"Sprites/FX/Glow"};
+        auto* size = picture->AddComponent<SizeChanger>();
+        size->sizeMin = 60;
+        size->sizeMax = 110;
+        size->ChangeSize();
+    }
+}
+
 void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneData& data) {
     std::vector<GameObject*> rocks = content.Asteroids();
     if (rocks.empty()) return;
@@ -307,6 +337,12 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     }
 
     BuildAsteroids(engine, content, data);
+    BuildDistantSprites(engine, 3);
+    // A scene whose sky is "random" draws one of the starfield skies when it starts.
+    if (data.sky == "random") {
+        auto* skies = engine.CreateObject("Sky")->AddComponent<LoadMaterials>();
+        for (int i = 0; i < SkyPresets::Count(); ++i) skies->skyboxMat.emplace_back(SkyPresets::Get(i).name);
+    }
 
     if (settings.bot) {
         parts.bot = AttachBattleBot(*gc);

@@ -22,6 +22,7 @@
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
+#include "battle_ui/DistortionFade.h"
 #include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
@@ -34,6 +35,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
@@ -44,6 +46,21 @@
 namespace {
 // The first enemies of the sandbox, in spawn order; more repeat the list.
 const char* const kEnemyIds[] = {"raider", "drone", "gunship", "stinger", "hauler", "warden_boss"};
+
+// A ship's explosion with the shimmer it leaves: a bubble that dims from bright to nothing.
+GameObject* Explosion(Engine& engine, float size) {
+    GameObject* fx = BattleTemplates::ShipExplosion(engine, size);
+    GameObject* shimmer = engine.CreateTemplate("Distortion", fx->transform());
+    shimmer->transform()->localScale = glm::vec3(size * 0.8f);
+    auto* mr = shimmer->AddComponent<MeshRenderer>();
+    mr->mesh = "Primitives/Sphere";
+    mr->sharedMaterial =
+        std::make_shared<Material>("Distortion", Material::Shader::Shield, glm::vec4(1.0f, 0.7f, 0.45f, 1.0f));
+    auto* fade = shimmer->AddComponent<DistortionFade>();
+    fade->lifeTime = 0.7f;
+    fade->matProperty = "Vector1_Fill";
+    return fx;
+}
 
 // A damage model with the given maxima at `level`, layers full.
 HpSystem* AddHp(GameObject& go, const HpStats& stats, int level) {
@@ -97,7 +114,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     // fire meet the ship; its death takes the whole flight rig with it.
     out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
     out.playerHp->destroyTarget = body;
-    out.playerHp->explosionEffect = BattleTemplates::ShipExplosion(engine, 2.0f * radius);
+    out.playerHp->explosionEffect = Explosion(engine, 2.0f * radius);
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
@@ -181,7 +198,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
         if (auto* hp = enemy->GetComponent<HpSystem>()) {
             if (!explosions[kind])
-                explosions[kind] = BattleTemplates::ShipExplosion(
+                explosions[kind] = Explosion(
                     engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius * enemy->transform()->localScale.x);
             hp->explosionEffect = explosions[kind];
         }
