@@ -25,6 +25,7 @@
 #include "platform/ui/UiScenarioSteps.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
+#include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
 #include "scenes/HomeStandInScene.h"
 #include "scenes/MapStandInScene.h"
@@ -144,6 +145,7 @@ int RunGame(const Options& options) {
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
         AddBattleRecordSteps(runner);
+        AddBattleUiSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;
