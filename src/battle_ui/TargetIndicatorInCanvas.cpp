@@ -29,6 +29,28 @@ void TargetIndicatorInCanvas::ApplyLook(SelectMode newMode) {
             image->color = info.selectColor;
         }
     }
+    if (selectMode == SelectMode::UnScreen) TurnTowards(edge_);
+}
+
+void TargetIndicatorInCanvas::TurnTowards(int edge) {
+    Image* image = mainImage.Get();
+    if (!image || selectMode != SelectMode::UnScreen) return;
+    if (edge >= 0 && !edgeIcons[edge].empty()) {
+        image->SetSprite(Sprite(edgeIcons[edge], {64, 64}));
+        return;
+    }
+    // Inside the screen (or without a turned picture): the look's own icon.
+    for (const SelectInfo& info : selectInfos)
+        if (info.selectType == SelectMode::UnScreen) image->SetSprite(Sprite(info.selectIcon, {64, 64}));
+}
+
+int TargetIndicatorInCanvas::Edge(glm::vec2 at, glm::vec2 screen, float padding) {
+    const float lo = padding + 0.5f;
+    if (at.y >= screen.y - lo) return 0;
+    if (at.x >= screen.x - lo) return 1;
+    if (at.y <= lo) return 2;
+    if (at.x <= lo) return 3;
+    return -1;
 }
 
 std::optional<glm::vec2> TargetIndicatorInCanvas::Placement(const glm::vec3& v, glm::vec2 screen, float padding) {
@@ -71,6 +93,12 @@ void TargetIndicatorInCanvas::UpdateIndicatorPosition() {
         return;
     }
     rect->SetScreenPosition(*at);
+    const int edge =
+        Edge(*at, {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())}, padding);
+    if (edge != edge_) {
+        edge_ = edge;
+        TurnTowards(edge);
+    }
 }
 
 TargetIndicatorInCanvas* TargetIndicatorInCanvas::BuildTemplate(Engine& engine) {
@@ -89,6 +117,10 @@ TargetIndicatorInCanvas* TargetIndicatorInCanvas::BuildTemplate(Engine& engine) 
         {SelectMode::OnScreen, "Sprites/Indicator/OnScreen", Color(0.6f, 0.85f, 1.0f, 0.85f)},
         {SelectMode::Selected, "Sprites/Indicator/Selected", Color(1.0f, 0.35f, 0.3f, 1.0f)},
     };
+    indicator->edgeIcons[0] = "Sprites/Indicator/UnScreen";
+    indicator->edgeIcons[1] = "Sprites/Indicator/UnScreenRight";
+    indicator->edgeIcons[2] = "Sprites/Indicator/UnScreenDown";
+    indicator->edgeIcons[3] = "Sprites/Indicator/UnScreenLeft";
     image->SetSprite(Sprite(indicator->selectInfos[0].selectIcon, {64, 64}));
     image->color = indicator->selectInfos[0].selectColor;
     return indicator;

@@ -41,6 +41,9 @@ public:
     std::vector<SelectInfo> selectInfos;
     SelectMode selectMode = SelectMode::UnScreen;
     bool targetSelected = false;
+    // The off-screen look turned towards the ship, by the edge it waits at (top, right, bottom,
+    // left); empty ones keep the look's own icon.
+    std::string edgeIcons[4];
 
     // The plain change (the visibility report): ignored while the ship is the locked target.
     void ChangeSelect(SelectMode newMode);
@@ -58,6 +61,8 @@ public:
     // camera is put on the edge in its direction (never parked in a corner). Empty when the point
     // cannot be placed (not a number).
     static std::optional<glm::vec2> Placement(const glm::vec3& viewport, glm::vec2 screen, float padding);
+    // The edge a placed marker waits at: 0 top, 1 right, 2 bottom, 3 left; -1 inside the screen.
+    static int Edge(glm::vec2 at, glm::vec2 screen, float padding);
 
     // The marker's template: a 96-unit image with the three looks (off screen an arrow, on screen
     // corner brackets, selected a ring), inert until copied.
@@ -65,4 +70,6 @@ public:
 
 private:
     void ApplyLook(SelectMode newMode);
+    void TurnTowards(int edge);
+    int edge_ = -1;
 };

@@ -175,6 +175,10 @@ TEST(TargetIndicator, EveryEnemyOfTheFightHasAMarkerAndTheLockedOneIsSelected) {
             const bool edge = std::abs(at.x - 30) < 1 || std::abs(at.x - 1250) < 1 || std::abs(at.y - 30) < 1 ||
                               std::abs(at.y - 690) < 1;
             EXPECT_TRUE(edge) << at.x << "," << at.y;
+            // The arrow points off the edge it waits at.
+            const int side = TargetIndicatorInCanvas::Edge(at, {1280, 720}, 30);
+            ASSERT_GE(side, 0);
+            EXPECT_EQ(mark->mainImage->sprite.path, mark->edgeIcons[side]);
         }
     }
     EXPECT_EQ(selected, 1);
@@ -184,6 +188,9 @@ TEST(TargetIndicator, EveryEnemyOfTheFightHasAMarkerAndTheLockedOneIsSelected) {
                                  ->targetIndicator->thisObject->ScreenRect()
                                  .Center();
     EXPECT_NEAR(behind.y, 30, 1.0f);
+    EXPECT_EQ(
+        b.enemies[3]->gameObject()->GetComponent<AddTargetIndicatorCanvas>()->targetIndicator->mainImage->sprite.path,
+        "Sprites/Indicator/UnScreenDown");
 
     Handle<TargetIndicatorInCanvas> gone =
         b.enemies[0]->gameObject()->GetComponent<AddTargetIndicatorCanvas>()->targetIndicator;
