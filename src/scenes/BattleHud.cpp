@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/SceneDamageReport.h"
 
 namespace {
 // Segments of each health bar: a quarter of the layer each, readable at a glance.
@@ -107,6 +108,13 @@ void BindShip(ShipUI& ui, const std::vector<Handle<Module>>& modules, HpSystem& 
     if (SpeedShipUI* speed = ui.speedUI.Get()) speed->Init(flight);
 }
 
+void WireNumbers(SceneDamageReport& report, const Parts& parts) {
+    Handle<DamageNumbers> numbers = parts.numbers;
+    report.showDamageNumber = [numbers](HpSystem& target, float damage, bool isCrit, Weapon::DamageType type) {
+        if (DamageNumbers* n = numbers.Get()) n->Show(target, damage, isCrit, type);
+    };
+}
+
 void WireExit(BlockPause& pause, Engine& engine) {
     pause.exitToHome = [&engine] {
         if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(true);
@@ -119,4 +127,5 @@ void WireExit(BlockPause& pause, Engine& engine) {
         scenes->StartCoroutine(scenes->LoadProcess(1));
     };
 }
+
 }  // namespace BattleHud

@@ -18,6 +18,7 @@ class Module;
 class ModuleButtonsUI;
 class PlayerFlightControl;
 class RectTransform;
+class SceneDamageReport;
 class ShipUI;
 class TargetIndicators;
 class TurretLock;
@@ -41,6 +42,8 @@ void WireLock(TurretLock& lock, const Parts& parts);
 // Hands the ship's modules to the buttons, one each in order, the rest locked, and its damage
 // model to the health bars. A weapon without an icon of its own shows its damage type's.
 void BindShip(ShipUI& ui, const std::vector<Handle<Module>>& modules, HpSystem& hp, PlayerFlightControl& flight);
+// The scene's damage report shows its numbers on the interface.
+void WireNumbers(SceneDamageReport& report, const Parts& parts);
 // Leaving through the pause screen: the menu's music, then the home scene.
 void WireExit(BlockPause& pause, Engine& engine);
 }  // namespace BattleHud

@@ -42,6 +42,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BattleHud.h"
 #include "scenes/FlightRig.h"
+#include "scenes/SceneDamageReport.h"
 
 namespace {
 // The first enemies of the sandbox, in spawn order; more repeat the list.
@@ -81,6 +82,8 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     engine.input->SetMultiTouchEnabled(true);
 
     FlightRig::AddSun(engine);
+    // A practice fight: its hits belong to no run.
+    SceneDamageReport* damageReport = InstallDamageReport(engine, nullptr);
 
     // The player: the physical body with the flight control, its banked model and its collision
     // volume, and the visible ship that follows the model and carries the damage model.
@@ -175,6 +178,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         BattleHud::BindShip(*ui.ship, modules, *out.playerHp, *fc);
         BattleHud::WireLock(*lock, ui);
         BattleHud::WireExit(*ui.pause, engine);
+        BattleHud::WireNumbers(*damageReport, ui);
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
@@ -240,7 +244,8 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->playerShip = collision;
     referee->playerModel = ship;
     referee->flight = fc;
-    referee->bot = out.bot;
+    referee->controls.buttons = out.buttons;
+    referee->controls.flight = fc;
     referee->timeLimit = settings.timeLimit;
     referee->printSummary = settings.printSummary;
     referee->quitAtEnd = settings.quitAtEnd;
