@@ -34,6 +34,11 @@ void TargetIndicators::Report(Transform& ship, bool onScreen) {
 }
 
 void TargetIndicators::Select(Transform& ship, bool selected) {
+    // Letting go never makes a marker: a ship without one has nothing to undo.
+    if (!selected) {
+        auto* add = ship.gameObject()->GetComponent<AddTargetIndicatorCanvas>();
+        if (!add || !add->targetIndicator) return;
+    }
     TargetIndicatorInCanvas* mark = For(ship);
     if (!mark) return;
     if (selected) mark->ChangeSelect(SelectMode::Selected, true);

@@ -52,13 +52,13 @@ const char* const kEnemyIds[] = {"raider", "drone", "gunship", "stinger", "haule
 GameObject* Explosion(Engine& engine, float size) {
     GameObject* fx = BattleTemplates::ShipExplosion(engine, size);
     GameObject* shimmer = engine.CreateTemplate("Distortion", fx->transform());
-    shimmer->transform()->localScale = glm::vec3(size * 0.8f);
+    shimmer->transform()->localScale = glm::vec3(size * 0.6f);
     auto* mr = shimmer->AddComponent<MeshRenderer>();
     mr->mesh = "Primitives/Sphere";
     mr->sharedMaterial =
-        std::make_shared<Material>("Distortion", Material::Shader::Shield, glm::vec4(1.0f, 0.7f, 0.45f, 1.0f));
+        std::make_shared<Material>("Distortion", Material::Shader::Shield, glm::vec4(0.55f, 0.35f, 0.25f, 1.0f));
     auto* fade = shimmer->AddComponent<DistortionFade>();
-    fade->lifeTime = 0.7f;
+    fade->lifeTime = 0.6f;
     fade->matProperty = "Vector1_Fill";
     return fx;
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "battle/HpSystem.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "battle_ui/AddTargetIndicatorCanvas.h"
@@ -217,4 +218,29 @@ TEST(TargetIndicator, AShipWhoseMarkerIsGoneIsSkipped) {
     layer->GetComponent<TargetIndicators>()->Select(*b.enemies[0]->transform(), true);
     EXPECT_TRUE(log.Contains("is gone"));
     EXPECT_FALSE(add->targetIndicator);
+}
+
+// When the player's ship goes, its lock goes with it: the enemy panel closes and the locked
+// ship's marker is no longer the selected one.
+TEST(TargetIndicator, TheLockLetsGoWhenThePlayersShipIsLost) {
+    Engine e;
+    SandboxSettings s;
+    s.enemyCount = 1;
+    s.asteroidCount = 0;
+    SandboxBattle b = BuildSandbox(e, s);
+    e.input->SetScreenSize({1280, 720});
+    for (int i = 0; i < 30; ++i) e.Step();
+    ASSERT_EQ(b.turretLock->target.Get(), b.enemies[0]->transform());
+    GameObject* panel = e.Find("HUD/EnemyPanel/Panel");
+    ASSERT_TRUE(panel && panel->activeSelf());
+    TargetIndicatorInCanvas* mark =
+        b.enemies[0]->gameObject()->GetComponent<AddTargetIndicatorCanvas>()->targetIndicator.Get();
+    ASSERT_EQ(mark->selectMode, Mode::Selected);
+
+    b.playerHp->Damage(1e9f, Weapon::DamageType::Kinetick, false);
+    e.Step();
+    e.Step();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_NE(mark->selectMode, Mode::Selected);
+    EXPECT_FALSE(mark->targetSelected);
 }
