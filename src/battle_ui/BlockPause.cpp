@@ -14,11 +14,13 @@
 void BlockPause::ActivatePause() {
     if (GameObject* screen = ui.Get()) screen->SetActive(true);
     engine().time.timeScale = 0;
+    stopped_ = true;
 }
 
 void BlockPause::DeactivatePause() {
     if (GameObject* screen = ui.Get()) screen->SetActive(false);
     engine().time.timeScale = 1;
+    stopped_ = false;
 }
 
 bool BlockPause::Paused() const {
@@ -35,6 +37,10 @@ void BlockPause::ExitToMainMenu() {
         loggedUnwired_ = true;
         Log::Warning("BlockPause: no way home wired; the battle goes on");
     }
+}
+
+void BlockPause::OnDestroy() {
+    if (stopped_) engine().time.timeScale = 1;
 }
 
 void BlockPause::Update() {

@@ -25,6 +25,8 @@ public:
     bool Paused() const;
     // Escape and the back key open the pause screen, and close it again.
     void Update() override;
+    // A battle torn down while paused (by any way out) must not leave the next scene frozen.
+    void OnDestroy() override;
 
     // Builds the pause button (top right, under the enemy count) and the hidden pause screen
     // under `canvas`.
@@ -32,4 +34,5 @@ public:
 
 private:
     bool loggedUnwired_ = false;
+    bool stopped_ = false;  // this block set the time scale to 0
 };

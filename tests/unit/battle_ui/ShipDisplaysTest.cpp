@@ -278,4 +278,10 @@ TEST_F(Screen, PauseStopsTimeAndLeavingRestoresIt) {
     EXPECT_EQ(wentHome, 1);
     EXPECT_FALSE(pause->Paused());
     EXPECT_FALSE(e.input->multiTouchEnabled());
+
+    // Torn down while paused, the battle gives time back.
+    pause->ActivatePause();
+    e.Destroy(pause->gameObject());
+    e.Step();
+    EXPECT_EQ(e.time.timeScale, 1);
 }
