@@ -22,7 +22,7 @@
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
-#include "battle_ui/DistortionFade.h"
+#include "battle_ui/LoadMaterials.h"
 #include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
@@ -35,11 +35,12 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkyPresets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BattleContent.h"
 #include "scenes/BattleHud.h"
 #include "scenes/FlightRig.h"
 #include "scenes/SceneDamageReport.h"
@@ -47,21 +48,6 @@
 namespace {
 // The first enemies of the sandbox, in spawn order; more repeat the list.
 const char* const kEnemyIds[] = {"raider", "drone", "gunship", "stinger", "hauler", "warden_boss"};
-
-// A ship's explosion with the shimmer it leaves: a bubble that dims from bright to nothing.
-GameObject* Explosion(Engine& engine, float size) {
-    GameObject* fx = BattleTemplates::ShipExplosion(engine, size);
-    GameObject* shimmer = engine.CreateTemplate("Distortion", fx->transform());
-    shimmer->transform()->localScale = glm::vec3(size * 0.6f);
-    auto* mr = shimmer->AddComponent<MeshRenderer>();
-    mr->mesh = "Primitives/Sphere";
-    mr->sharedMaterial =
-        std::make_shared<Material>("Distortion", Material::Shader::Shield, glm::vec4(0.55f, 0.35f, 0.25f, 1.0f));
-    auto* fade = shimmer->AddComponent<DistortionFade>();
-    fade->lifeTime = 0.6f;
-    fade->matProperty = "Vector1_Fill";
-    return fx;
-}
 
 // A damage model with the given maxima at `level`, layers full.
 HpSystem* AddHp(GameObject& go, const HpStats& stats, int level) {
@@ -82,6 +68,9 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     engine.input->SetMultiTouchEnabled(true);
 
     FlightRig::AddSun(engine);
+    // Every practice fight under one of the starfield skies, drawn when the scene starts.
+    auto* skies = engine.CreateObject("Sky")->AddComponent<LoadMaterials>();
+    for (int i = 0; i < SkyPresets::Count(); ++i) skies->skyboxMat.emplace_back(SkyPresets::Get(i).name);
     // A practice fight: its hits belong to no run.
     SceneDamageReport* damageReport = InstallDamageReport(engine, nullptr);
 
@@ -117,7 +106,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     // fire meet the ship; its death takes the whole flight rig with it.
     out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
     out.playerHp->destroyTarget = body;
-    out.playerHp->explosionEffect = Explosion(engine, 2.0f * radius);
+    out.playerHp->explosionEffect = BattleContent::Explosion(engine, 2.0f * radius);
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
@@ -202,7 +191,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
         if (auto* hp = enemy->GetComponent<HpSystem>()) {
             if (!explosions[kind])
-                explosions[kind] = Explosion(
+                explosions[kind] = BattleContent::Explosion(
                     engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius * enemy->transform()->localScale.x);
             hp->explosionEffect = explosions[kind];
         }
