@@ -84,6 +84,11 @@ Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
 
 void WireLock(TurretLock& lock, const Parts& parts) {
     Handle<TargetIndicators> marks = parts.indicators;
+    // The lock names the markers' layer and template, as the enemies' markers are made from them.
+    if (TargetIndicators* m = marks.Get()) {
+        lock.indicatorCanvas = m->gameObject();
+        if (m->indicatorPrefab) lock.indicatorPrefab = m->indicatorPrefab->gameObject();
+    }
     lock.reportIndicator = [marks](Transform& enemy, bool onScreen) {
         if (TargetIndicators* m = marks.Get()) m->Report(enemy, onScreen);
     };
