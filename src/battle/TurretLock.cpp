@@ -20,11 +20,6 @@ void TurretLock::Awake() {
 
 void TurretLock::OnDestroy() {
     if (instance == this) instance = nullptr;
-    // A lock that goes (with the player's ship) lets go of its target: the panel closes and the
-    // marker is no longer the selected one.
-    if (Transform* t = target.Get())
-        if (selectIndicator) selectIndicator(*t, false);
-    if (closeEnemyPanel) closeEnemyPanel();
 }
 
 void TurretLock::Start() {

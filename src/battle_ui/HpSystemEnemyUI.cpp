@@ -15,6 +15,7 @@ float HpSystemEnemyUI::Share(float value, float max) {
 }
 
 void HpSystemEnemyUI::InitSystem(HpSystem& hpSystem, const std::string& name) {
+    openerSeen_ = static_cast<bool>(opener);
     if (GameObject* panel = ui.Get()) panel->SetActive(true);
     if (Text* t = nameEnemy.Get()) t->SetText(name);
     target_ = &hpSystem;
@@ -30,7 +31,7 @@ void HpSystemEnemyUI::Update() {
     GameObject* panel = ui.Get();
     if (!panel || !panel->activeSelf()) return;
     HpSystem* hp = target_.Get();
-    if (!hp) {
+    if (!hp || (openerSeen_ && !opener)) {
         CloseSystem();
         return;
     }

@@ -18,6 +18,8 @@ public:
     Handle<GameObject> ui;
     Handle<Image> fillHP, fillShield, fillArmor;
     Handle<Text> nameEnemy;
+    // The lock that opens the panel; once it is gone (with the player's ship) the panel closes.
+    Handle<Component> opener;
 
     void InitSystem(HpSystem& hpSystem, const std::string& name);
     void CloseSystem();
@@ -34,4 +36,5 @@ public:
 
 private:
     Handle<HpSystem> target_;
+    bool openerSeen_ = false;
 };

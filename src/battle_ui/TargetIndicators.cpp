@@ -45,6 +45,18 @@ void TargetIndicators::Select(Transform& ship, bool selected) {
     else mark->ChangeSelect(SelectMode::OnScreen, false);
 }
 
+void TargetIndicators::Update() {
+    if (lock || !lockSeen_) {
+        lockSeen_ = lockSeen_ || lock;
+        return;
+    }
+    lockSeen_ = false;
+    for (Transform* child : transform()->Children())
+        if (auto* mark = child->gameObject()->GetComponent<TargetIndicatorInCanvas>())
+            if (mark->targetSelected || mark->selectMode == SelectMode::Selected)
+                mark->ChangeSelect(SelectMode::OnScreen, false);
+}
+
 TargetIndicators* TargetIndicators::Build(Engine& engine, RectTransform* canvas) {
     RectTransform* root = RectTransform::Create(engine, "TargetIndicators", canvas);
     root->Stretch();

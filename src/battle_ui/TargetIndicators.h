@@ -2,6 +2,7 @@
 // The layer of enemy markers on the battle interface and the one way in for the two things that
 // change them: the enemies' visibility reports and the turret lock's choice of target. A ship gets
 // its marker (an AddTargetIndicatorCanvas) at its first report.
+#include "battle/TurretLock.h"
 #include "battle_ui/TargetIndicatorInCanvas.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -13,8 +14,10 @@ class TargetIndicators : public Component {
 public:
     Handle<TargetIndicatorInCanvas> indicatorPrefab;
     Handle<RectTransform> layer;
+    // The lock that selects; once it is gone (with the player's ship) no marker stays selected.
+    Handle<TurretLock> lock;
 
-    bool WantsUpdate() const override { return false; }
+    void Update() override;
 
     // The visibility report: on screen is the plain change, off screen the forced one that also
     // clears the selection.
@@ -26,4 +29,7 @@ public:
 
     // Builds the layer (a full-screen rectangle under `canvas`) with its marker template.
     static TargetIndicators* Build(Engine& engine, RectTransform* canvas);
+
+private:
+    bool lockSeen_ = false;
 };

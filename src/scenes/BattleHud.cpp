@@ -86,6 +86,7 @@ void WireLock(TurretLock& lock, const Parts& parts) {
     Handle<TargetIndicators> marks = parts.indicators;
     // The lock names the markers' layer and template, as the enemies' markers are made from them.
     if (TargetIndicators* m = marks.Get()) {
+        m->lock = &lock;
         lock.indicatorCanvas = m->gameObject();
         if (m->indicatorPrefab) lock.indicatorPrefab = m->indicatorPrefab->gameObject();
     }
@@ -96,6 +97,7 @@ void WireLock(TurretLock& lock, const Parts& parts) {
         if (TargetIndicators* m = marks.Get()) m->Select(enemy, selected);
     };
     Handle<HpSystemEnemyUI> panel = parts.ship ? parts.ship->HpSystemEnemyUI : Handle<HpSystemEnemyUI>();
+    if (HpSystemEnemyUI* p = panel.Get()) p->opener = Handle<Component>(&lock);
     lock.openEnemyPanel = [panel](HpSystem& enemy, const std::string& name) {
         if (HpSystemEnemyUI* p = panel.Get()) p->InitSystem(enemy, name);
     };
