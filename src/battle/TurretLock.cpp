@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "battle/BattleLinks.h"
 #include "battle/HpSystem.h"
 #include "battle/SpaceAI.h"
 #include "items/Module.h"
@@ -15,11 +16,11 @@
 TurretLock* TurretLock::instance = nullptr;
 
 void TurretLock::Awake() {
-    instance = this;
+    BattleLinks::Join(BattleLinks::Of(engine()).turretLock, instance, this);
 }
 
 void TurretLock::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BattleLinks::Leave(BattleLinks::Of(engine()).turretLock, instance, this);
 }
 
 void TurretLock::Start() {
@@ -97,10 +98,10 @@ void TurretLock::Unwired(const char* hook) {
     Log::Info(std::string("TurretLock: no battle interface wired (") + hook + "); the lock works on its own");
 }
 
-void TurretLock::ReportVisibility(Transform& ship, bool onScreen) {
-    if (onScreen) NewTarget(&ship);
-    else DisableTarget(&ship);
-    if (reportIndicator) reportIndicator(ship, onScreen);
+void TurretLock::ReportVisibility(Transform& enemy, bool onScreen) {
+    if (onScreen) NewTarget(&enemy);
+    else DisableTarget(&enemy);
+    if (reportIndicator) reportIndicator(enemy, onScreen);
     else Unwired("reportIndicator");
 }
 

@@ -53,7 +53,7 @@ public:
     void SetTarget(Transform* newTarget);
     // An enemy's visibility report: on screen it becomes a candidate, off screen it stops being
     // one; its indicator follows.
-    void ReportVisibility(Transform& ship, bool onScreen);
+    void ReportVisibility(Transform& enemy, bool onScreen);
     void DeselectTarget();
 
     Routine SetWeaponTargets();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/BattleLinks.h"
 #include "battle/DamageReport.h"
 #include "battle/HpSystem.h"
 #include "battle_ui/DamageNumbers.h"
@@ -127,8 +128,9 @@ TEST_F(Numbers, HitsOnThePlayersShipShowNoNumber) {
     HpSystem* player = Ship("PlayerShip", {0, 0, 20});
     player->gameObject()->tag = "Player";
     ToNumbers report(*numbers);
-    DamageReport* before = DamageReport::current;
-    DamageReport::current = &report;
+    DamageReport*& current = BattleLinks::Of(e).damageReport;
+    DamageReport* before = current;
+    current = &report;
     player->Damage(40, Weapon::DamageType::Kinetick, false);
     EXPECT_EQ(numbers->shownCount(), 0);
     EXPECT_EQ(numbers->Show(*player, 40, false, Weapon::DamageType::Kinetick), nullptr);
@@ -139,7 +141,7 @@ TEST_F(Numbers, HitsOnThePlayersShipShowNoNumber) {
     enemy->Damage(12.7f, Weapon::DamageType::Kinetick, false);
     enemy->Damage(30.2f, Weapon::DamageType::Electro, true);
     enemy->Damage(8.5f, Weapon::DamageType::Thermo, false);
-    DamageReport::current = before;
+    current = before;
     e.Step();
     EXPECT_EQ(numbers->shownCount(), 3);
     EXPECT_EQ(Alive(), 3);

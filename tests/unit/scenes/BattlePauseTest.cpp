@@ -6,10 +6,10 @@
 
 #include "../core/CoreWorld.h"
 #include "battle_ui/BlockPause.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "core/Player.h"
+#include "dungeon/Manager.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
 
