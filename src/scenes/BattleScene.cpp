@@ -21,7 +21,6 @@
 #include "battle/WeaponFiring.h"
 #include "battle_ui/BlockPause.h"
 #include "battle_ui/DamageNumbers.h"
-#include "battle_ui/LoadMaterials.h"
 #include "battle_ui/LookAtSpriteLod.h"
 #include "battle_ui/SceneryRandom.h"
 #include "battle_ui/ShipUI.h"
@@ -364,11 +363,6 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     BuildAsteroids(engine, content, data);
     BuildDistantSprites(engine, 3);
-    // A scene whose sky is "random" draws one of the starfield skies when it starts.
-    if (data.sky == "random") {
-        auto* skies = engine.CreateObject("Sky")->AddComponent<LoadMaterials>();
-        for (int i = 0; i < SkyPresets::Count(); ++i) skies->skyboxMat.emplace_back(SkyPresets::Get(i).name);
-    }
 
     auto* summary = body->AddComponent<BattleSummary>();
     summary->controller = gc;
