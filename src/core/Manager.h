@@ -4,12 +4,15 @@
 // reaches shared state through Manager::instance.
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/ManagerScenes.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "modes/MissionManager.h"
+#include "modes/ModePlayManager.h"
 #include "platform/Component.h"
 
 class Manager : public Component {
@@ -25,10 +28,10 @@ public:
     Handle<ManagerScenes> managerScenes;
     Handle<GameInfoManager> gameInfoManager;
     Handle<ItemDatabase> itemDatabase;
-    Handle<Component> eventManager;  // EventManager
+    Handle<EventManager> eventManager;
     Handle<SettingsManager> settingsManager;
-    Handle<Component> missionManager;    // MissionManager
-    Handle<Component> modePlayManager;   // ModePlayManager
+    Handle<MissionManager> missionManager;
+    Handle<ModePlayManager> modePlayManager;
     Handle<Component> offerStorManager;  // OfferStorManager
 
     void Awake() override;

@@ -30,6 +30,7 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
 
     items = std::move(newItems);
     typeReward = newType;
+    isCredited = false;
     CheakStakItems();
 
     ShowCards(containerCurrencyUI.Get(), true, false);
@@ -37,6 +38,11 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
     SetHidePosition();
     if (ui) ui->SetActive(true);
     ShowLines();
+}
+
+void WindowsReward::OpenCreditedWindow(std::vector<ItemRef> newItems, std::function<void()> action) {
+    OpenWindow(std::move(newItems), std::move(action), false, TypeReward::Home);
+    isCredited = true;
 }
 
 void WindowsReward::CheakStakItems() {
@@ -64,6 +70,7 @@ void WindowsReward::CheakStakItems() {
 
 void WindowsReward::GetReward() {
     ItemDatabase* db = ItemDatabase::Current();
+    if (isCredited) return;
     if (typeReward == TypeReward::Home) {
         if (db) db->AddItems(items, true);
         return;

@@ -20,6 +20,8 @@ public:
     static inline std::function<void(const std::vector<ItemRef>&)> openInventoryReward;
 
     TypeReward typeReward = TypeReward::Home;
+    // The shown items were credited before the window opened.
+    bool isCredited = false;
     std::function<void()> actionClose;
     Handle<Transform> containerCurrencyUI;
     Handle<CanvasGroup> addElements;
@@ -29,6 +31,9 @@ public:
     void OnDestroy() override;
 
     void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, bool isWaitClose, TypeReward typeReward);
+    // Shows rewards that were already credited together with the mark that they were paid (a
+    // claimed mission): the button only closes the window.
+    void OpenCreditedWindow(std::vector<ItemRef> items, std::function<void()> action);
     // Merges stacking entries by id and splits non-stacking ones into pieces of one.
     void CheakStakItems();
     // Bound to buttonNext, before CloseWindow.

@@ -12,6 +12,7 @@
 #include "items/PerkItem.h"
 #include "items/Reward.h"
 #include "items/Ship.h"
+#include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -28,6 +29,16 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     ContentLoader::Check(l.catalog, l.engine.resources, l.report);
     ProjectileLibrary::Check(l.catalog, l.engine.resources, l.report);
     BattleTemplates::Check(l.engine, l.catalog, l.report);
+    // Modes and missions: an enemy group names an enemy template file.
+    Engine* e = &l.engine;
+    ProgressionCatalog progression = ProgressionContent::Load(
+        l.engine, l.engine.resources, l.catalog,
+        [e](const std::string& enemy) -> Handle<EnemyList> {
+            if (!e->resources.Exists("Battle/Enemies/" + enemy + ".json")) return {};
+            return e->CreateTemplate("Pool_" + enemy)->AddComponent<EnemyList>();
+        },
+        l.report);
+    ProgressionContent::Check(progression, l.engine.resources, l.report);
     if (!l.report.Ok()) {
         err << l.report.Text();
         err << l.report.Issues().size() << " content error(s) in " << l.engine.resources.Root().string() << "\n";
@@ -36,7 +47,7 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     const ContentCatalog& c = l.catalog;
     out << "content ok: " << c.ships.size() << " ships, " << c.modules.size() << " modules, " << c.currencies.size()
         << " currencies, " << c.boxes.size() << " boxes, " << c.perkItems.size() << " perks, " << c.rewards.size()
-        << " drop tables\n";
+        << " drop tables, " << progression.modes.size() << " modes, " << progression.missions.size() << " missions\n";
     return 0;
 }
 

@@ -29,6 +29,7 @@
 #include "scenes/HomeStandInScene.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/PreloadScene.h"
+#include "scenes/ProgressionScenarioSteps.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -143,6 +144,7 @@ int RunGame(const Options& options) {
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
         AddBattleRecordSteps(runner);
+        AddProgressionScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

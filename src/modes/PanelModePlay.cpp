@@ -1,0 +1,54 @@
+#include "modes/PanelModePlay.h"
+
+#include "core/LocalizationManager.h"
+#include "core/ManagerScenes.h"
+#include "dungeon/GameInfoManager.h"
+#include "home_ui/CurrencyUI.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
+#include "modes/ButtonNavigationComplexity.h"
+#include "modes/ButtonNavigationMode.h"
+#include "modes/ModePlay.h"
+#include "modes/ModePlayManager.h"
+#include "modes/PlayGame.h"
+#include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+PanelModePlay::PanelModePlay(const PanelModePlay& o) = default;
+
+void PanelModePlay::Init(ModePlay& m, ButtonNavigationMode& buttonNavigationMode) {
+    mode = &m;
+    navigation = &buttonNavigationMode;
+    if (nameText) nameText->SetText(LocalizationManager::GetText(m.nameMode));
+    gameObject()->SetActive(false);
+    InitInfo();
+}
+
+bool PanelModePlay::IsLocked() const {
+    return !mode || mode->Stage() <= ModePlay::ModeStage::Close;
+}
+
+void PanelModePlay::InitInfo() {
+    if (back) back->color = IsLocked() ? colorClose : colorOpen;
+    if (lockMark) lockMark->SetActive(IsLocked());
+    InitCompliteComplexity();
+}
+
+void PanelModePlay::InitCompliteComplexity() {
+    const int marks = mode ? ModePlay::CompliteMarks(mode->Stage()) : 0;
+    for (size_t i = 0; i < fillCompliteComplexity.size(); ++i)
+        if (Image* img = fillCompliteComplexity[i].Get()) img->SetFillAmount(static_cast<int>(i) < marks ? 1.0f : 0.0f);
+}
+
+void PanelModePlay::Activate() {
+    if (back) back->color = colorCurrent;
+}
+
+void PanelModePlay::Deactivate() {
+    InitInfo();
+}
+
+void PanelModePlay::Press() {
+    if (IsLocked() || !navigation) return;
+    navigation->ChangeNavigationPanels(this);
+}

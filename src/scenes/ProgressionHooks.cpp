@@ -1,0 +1,59 @@
+#include "scenes/ProgressionHooks.h"
+
+#include "battle/GameController.h"
+#include "home_ui/WindowsReward.h"
+#include "modes/MissionManager.h"
+#include "modes/ModePlayManager.h"
+#include "modes/ProgressionContent.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scenes/BattleContent.h"
+#include "scenes/BattleHarness.h"
+
+namespace ProgressionHooks {
+
+void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions) {
+    ContentReport report;
+    Engine* e = &engine;
+    ProgressionCatalog catalog = ProgressionContent::Load(
+        engine, engine.resources, engine.Service<BattleContent>().catalog(),
+        [e](const std::string& enemy) { return BattleHarness::Pool(*e, enemy); }, report);
+    ProgressionContent::Check(catalog, engine.resources, report);
+    if (!report.Ok()) Log::Error("progression: content problems:\n" + report.Text());
+    modes.modes = catalog.modes;
+    missions.catalog = catalog.missions;
+    missions.startPack = catalog.startPack;
+    missions.dailyPack = catalog.dailyPack;
+    missions.weeklyPack = catalog.weeklyPack;
+    missions.monthlyPack = catalog.monthlyPack;
+
+    Handle<ModePlayManager> modesHandle(&modes);
+    Handle<MissionManager> missionsHandle(&missions);
+    GameController::openNewModes = [modesHandle](const std::vector<ModePlayOpen>& open) {
+        if (ModePlayManager* m = modesHandle.Get()) m->OpenNewModes(open);
+    };
+    GameController::addMissionProgress = [missionsHandle](int progress, GameController::BattleProgress kind) {
+        MissionManager* m = missionsHandle.Get();
+        if (!m) return;
+        m->AddProgress(progress, kind == GameController::BattleProgress::Kill ? Mission::MissionType::Kill
+                                                                              : Mission::MissionType::CompliteDange);
+    };
+    // A claimed reward is credited before the window shows it; the window only closes.
+    missions.showReward = [e](const std::vector<ItemRef>& items) {
+        if (WindowsReward* window = WindowsReward::instance) {
+            window->OpenCreditedWindow(items, nullptr);
+            return;
+        }
+        Log::Info("missions: reward credited with no window to show it");
+        (void)e;
+    };
+}
+
+std::function<void(int)> LevelProgress(MissionManager* missions) {
+    Handle<MissionManager> handle(missions);
+    return [handle](int levels) {
+        if (MissionManager* m = handle.Get()) m->AddProgress(levels, Mission::MissionType::Exp);
+    };
+}
+
+}  // namespace ProgressionHooks

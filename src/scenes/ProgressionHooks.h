@@ -1,0 +1,19 @@
+#pragma once
+// Joins the game modes and the missions to the rest of the game where the managers are built:
+// their content, the battle controller's reports (stages opened, kills, completed runs), gained
+// player levels and the window that shows a claimed reward.
+#include <functional>
+
+class Engine;
+class MissionManager;
+class ModePlayManager;
+
+namespace ProgressionHooks {
+
+// Loads the modes, missions and packs into the managers (content problems go to the log) and
+// points the battle controller's reports at them.
+void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions);
+// Mission progress for `levels` gained player levels.
+std::function<void(int levels)> LevelProgress(MissionManager* missions);
+
+}  // namespace ProgressionHooks
