@@ -37,7 +37,11 @@ void PanelModePlay::InitInfo() {
 void PanelModePlay::InitCompliteComplexity() {
     const int marks = mode ? ModePlay::CompliteMarks(mode->Stage()) : 0;
     for (size_t i = 0; i < fillCompliteComplexity.size(); ++i)
-        if (Image* img = fillCompliteComplexity[i].Get()) img->SetFillAmount(static_cast<int>(i) < marks ? 1.0f : 0.0f);
+        if (Image* img = fillCompliteComplexity[i].Get()) {
+            img->SetFillAmount(static_cast<int>(i) < marks ? 1.0f : 0.0f);
+            // A locked mode shows its lock where the marks would be.
+            if (Transform* slot = img->transform()->GetParent()) slot->gameObject()->SetActive(!IsLocked());
+        }
 }
 
 void PanelModePlay::Activate() {

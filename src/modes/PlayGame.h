@@ -10,6 +10,7 @@
 #include "modes/ModePlay.h"
 #include "platform/Component.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
