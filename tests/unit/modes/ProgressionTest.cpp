@@ -1,10 +1,16 @@
 // Game modes and missions: the refresh rules on a manual clock, mission completion chains and
 // progress by name, stage raises and the merge of the mode catalog with the saved campaign.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <thread>
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
@@ -329,5 +335,57 @@ TEST_F(ProgressionWorld, InitModeMergesCatalogAndSave) {
     EXPECT_EQ(ModePlay::OpenComplexities(Stage::CompliteMedium), 2);
     EXPECT_EQ(ModePlay::CompliteMarks(Stage::CompliteMedium), 2);
     EXPECT_EQ(ModePlay::CompliteMarks(Stage::OpenEazy), 0);
+}
+// A child process plays frames of 50 damage reports each and is killed at a random moment, many
+// times: the file always holds whole frames, every frame the child finished, and at most one more
+// (killed between its write and its report), never a torn file.
+TEST_F(ProgressionWorld, KilledMidBattleLosesAtMostTheLastFrame) {
+    constexpr int kHitsPerFrame = 50;
+    Template("grind", MT::Damage, MC::Contract, SaveLimits::kMaxCount);
+    events->InitEvents(std::nullopt);
+    missions->InitMission(MissionInfo{"grind", 0, false, false});
+    missions->UpdateMissionSave();
+    engine->Step();
+    std::mt19937 rng(321);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    for (int round = 0; round < 40; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const int before = saves->GetSave<EventInfo>(SaveManager::TypeSave::EventInfo)->missionInfos[0].progress;
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            Log::SetConsoleEnabled(false);
+            for (;;) {
+                for (int h = 0; h < kHitsPerFrame; ++h) missions->AddProgress(1, MT::Damage);
+                engine->Step();
+                const char frame = 1;
+                if (::write(pipeFds[1], &frame, 1) != 1) ::_exit(1);
+            }
+        }
+        ::close(pipeFds[1]);
+        char first = 0;
+        ASSERT_EQ(::read(pipeFds[0], &first, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        int frames = 1;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) frames += static_cast<int>(n);
+        ::close(pipeFds[0]);
+
+        std::optional<EventInfo> saved = saves->GetSave<EventInfo>(SaveManager::TypeSave::EventInfo);
+        ASSERT_TRUE(saved) << "round " << round << ": the file was torn";
+        const int gained = saved->missionInfos[0].progress - before;
+        ASSERT_EQ(gained % kHitsPerFrame, 0) << "round " << round << ": part of a frame was written";
+        ASSERT_GE(gained / kHitsPerFrame, frames) << "round " << round << ": a finished frame was lost";
+        ASSERT_LE(gained / kHitsPerFrame, frames + 1) << "round " << round;
+        // The parent's own mission follows the file, so the next child starts from it.
+        events->InitEvents(saved);
+        missions->InitMission();
+        ASSERT_EQ(missions->missions().size(), 1u);
+    }
 }
 }  // namespace
