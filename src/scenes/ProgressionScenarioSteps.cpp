@@ -1,5 +1,6 @@
 #include "scenes/ProgressionScenarioSteps.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,6 +82,17 @@ void AddProgressionScenarioSteps(ScenarioRunner& runner) {
         },
         "clock set YYYY-MM-DD HH:MM:SS");
 
+    // `playtime`: prints the game time so far and the pilot's level (for pacing measurements).
+    runner.AddCommand(
+        "playtime",
+        [](Engine& engine, const ScenarioRunner::Args&) -> StepOutcome {
+            Manager* m = Manager::instance;
+            const PlayerManager* players = m ? m->playerManager.Get() : nullptr;
+            std::printf("playtime %.0f s, level %d\n", engine.time.time,
+                        players && players->player ? players->player->level : 0);
+            return StepOutcome::Ok();
+        },
+        "playtime");
     runner.AddAssertion(
         "savedmode",
         [](Engine& engine, const ScenarioRunner::Args& a) -> std::optional<std::string> {
