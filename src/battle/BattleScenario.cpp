@@ -89,7 +89,7 @@ void AddBattleScenarioSteps(ScenarioRunner& r) {
     r.AddAssertion(
         "fight",
         [](Engine& e, const Args& a) -> Check {
-            if (a.size() != 2) return "use: fight on|over|Win|Lose|Draw";
+            if (a.size() != 2) return "use: fight on|over|win|lose|draw";
             GameObject* go = e.Find("Referee");
             SandboxReferee* ref = go ? go->GetComponent<SandboxReferee>() : nullptr;
             if (!ref) return "no referee in the scene";
@@ -97,5 +97,5 @@ void AddBattleScenarioSteps(ScenarioRunner& r) {
             if (a[1] == now || (a[1] == "over" && ref->finished())) return std::nullopt;
             return "the fight is " + now;
         },
-        "fight on|over|Win|Lose|Draw");
+        "fight on|over|win|lose|draw");
 }

@@ -25,14 +25,16 @@ glm::vec3 CameraFlightFollow::GoalPosition() const {
 void CameraFlightFollow::FixedUpdate() {
     Transform* t = target.Get();
     if (!t) {
-        Log::Error("(Flight Controls) Camera target is null!");
+        missing_.Error("target", "(Flight Controls) Camera target is null!");
         return;
     }
+    missing_.Clear("target");
     PlayerFlightControl* c = control.Get();
     if (!c) {
-        Log::Error("(Flight Controls) Flight controller is null on camera!");
+        missing_.Error("control", "(Flight Controls) Flight controller is null on camera!");
         return;
     }
+    missing_.Clear("control");
     Engine& e = engine();
     const float dt = e.time.deltaTime;
     Transform* own = transform();

@@ -4,6 +4,7 @@
 // while the flight control reports its afterburner. One per battle scene (`instance`).
 #include "battle/PlayerFlightControl.h"
 #include "platform/Component.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 
 class CameraFlightFollow : public Component {
@@ -27,4 +28,8 @@ public:
 
     // Where the camera is heading this step, in world space.
     glm::vec3 GoalPosition() const;
+
+private:
+    // A missing target or control is reported when it goes missing, not on every step.
+    LogOnce missing_;
 };

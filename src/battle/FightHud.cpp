@@ -33,8 +33,8 @@ Text* AddText(Engine& engine, const char* name, RectTransform* parent, int size,
 }  // namespace
 
 const char* FightHud::VerdictTextId(const std::string& outcome) {
-    if (outcome == "Win") return "id_sandbox_win";
-    if (outcome == "Lose") return "id_sandbox_lose";
+    if (outcome == "win") return "id_sandbox_win";
+    if (outcome == "lose") return "id_sandbox_lose";
     return "id_sandbox_draw";
 }
 

@@ -37,7 +37,7 @@ public:
     static FightHud* Build(Engine& engine, RectTransform* canvas);
     void Update() override;
 
-    // The text id of a sandbox verdict ("Win", "Lose", "Draw").
+    // The text id of a sandbox verdict ("win", "lose", "draw").
     static const char* VerdictTextId(const std::string& outcome);
     // The count as shown: "left / total", the total never going down (a queue may report fewer
     // once its ships are gone).

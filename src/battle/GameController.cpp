@@ -43,6 +43,7 @@ GameController::GameController(const GameController& o)
       fitShipBody(o.fitShipBody),
       initInterface(o.initInterface),
       interfaceUi(o.interfaceUi),
+      leaveScene(o.leaveScene),
       flightControl(o.flightControl),
       playerStartPos(o.playerStartPos),
       enemyStartPoints(o.enemyStartPoints),
@@ -169,18 +170,27 @@ void GameController::SpawnEnemy() {
     GameObject* copy = engine().Instantiate(*front, position, rotation);
     if (!copy) return;
     spawnedEnemy.emplace_back(copy);
-    // The enemy sets itself up when it first runs; it hunts the pose the player's ship follows,
-    // at the level of this battle.
-    if (SpaceAI* ai = copy->GetComponent<SpaceAI>()) {
-        if (flightControl && flightControl->actual_model) ai->target = flightControl->actual_model->transform();
-        if (BattleInfo* battle = Battle()) {
-            GameInfoManager* info = Info();
-            const bool dange = battle->typeBattle == BattleInfo::TypeBattle::Dange;
-            ai->shipLevel = SpaceAI::RaisedLevel(
-                ai->shipLevel, dange ? SpaceAI::BattleKind::Dange : SpaceAI::BattleKind::Company, battle->enemyLevel,
-                info ? info->dangeInfo.levelEnemy : 0, info ? info->dangeInfo.GetCompliteStars() : 0, random);
-        }
+    if (SpaceAI* ai = copy->GetComponent<SpaceAI>()) SetUpEnemy(*ai);
+}
+
+void GameController::SetUpEnemy(SpaceAI& ai) {
+    // The level follows the rule of this battle's kind; the ship applies it when it first runs.
+    if (BattleInfo* battle = Battle()) {
+        GameInfoManager* info = Info();
+        const bool dange = battle->typeBattle == BattleInfo::TypeBattle::Dange;
+        ai.shipLevel = SpaceAI::RaisedLevel(
+            ai.shipLevel, dange ? SpaceAI::BattleKind::Dange : SpaceAI::BattleKind::Company, battle->enemyLevel,
+            info ? info->dangeInfo.levelEnemy : 0, info ? info->dangeInfo.GetCompliteStars() : 0, engine().random);
     }
+    // Only a hostile ship hunts the pose the player's ship follows.
+    if (ai.shipType == SpaceAI::ShipType::Enemy && flightControl && flightControl->actual_model)
+        ai.target = flightControl->actual_model->transform();
+    // Every enemy gun evaluates its stats at the standard module's record, whatever its template holds.
+    GameInfoManager* run = Info();
+    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current();
+    if (!db) return;
+    for (const Handle<Weapon>& w : ai.weaponPoint)
+        if (Weapon* weapon = w.Get()) weapon->moduleInfo = db->GetStadartInfoModule();
 }
 
 Routine GameController::GameControl() {
@@ -191,17 +201,16 @@ Routine GameController::GameControl() {
             co_await WaitSeconds{kSpawnInterval};
             SpawnEnemy();
         }
-        if (bossBattle) {
-            if (!bossBattleTarget) {
-                Win();
-                co_return;
-            }
-        } else if (spawnedEnemy.empty() && allEnemy.empty()) {
+        // A win needs a living pilot: a ship destroyed since the last pass loses even when no
+        // enemy is left, whichever test comes first.
+        const bool alive = PlayerAlive();
+        const bool enemiesBeaten = bossBattle ? !bossBattleTarget : spawnedEnemy.empty() && allEnemy.empty();
+        if (alive && enemiesBeaten) {
             Win();
             co_return;
         }
         std::erase_if(spawnedEnemy, [](const Handle<GameObject>& e) { return !e; });
-        if (!flightControl || !flightControl->playerShip) {
+        if (!alive) {
             Lose();
             co_return;
         }
@@ -231,14 +240,15 @@ void GameController::Win() {
         auto home = [self] {
             if (self) self->NextMap(1);
         };
-        if (window) window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home);
+        if (window)
+            window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home, "id_reward_battle_won");
         else home();
         return;
     }
     auto next = [self] {
         if (self) self->OpenInventoryReward();
     };
-    if (window) window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange);
+    if (window) window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange, "id_reward_battle_won");
     else next();
 }
 
@@ -288,7 +298,7 @@ void GameController::Lose() {
             self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
     };
     if (WindowsReward* window = WindowsReward::instance)
-        window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange);
+        window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange, "id_reward_battle_lost");
     else finish();
 }
 
@@ -304,12 +314,20 @@ void GameController::RestartScene() {
 }
 
 void GameController::LoadScene(int buildIndex) {
+    if (leaveScene) {
+        leaveScene(buildIndex);
+        return;
+    }
     if (Manager* m = Manager::instance)
         if (ManagerScenes* scenes = m->managerScenes.Get()) {
             scenes->StartCoroutine(scenes->LoadProcess(buildIndex));
             return;
         }
     Log::Error("GameController: no scene switcher to load scene " + std::to_string(buildIndex));
+}
+
+bool GameController::PlayerAlive() const {
+    return flightControl && flightControl->playerShip;
 }
 
 int GameController::EnemiesLeft() const {

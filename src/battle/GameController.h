@@ -13,6 +13,7 @@
 
 class GameInfoManager;
 class PlayerFlightControl;
+class SpaceAI;
 struct BattleInfo;
 
 class GameController : public Component {
@@ -35,6 +36,9 @@ public:
     // The player's battle interface, shown while the battle runs.
     std::function<void(Ship& ship, PlayerFlightControl& flightControl)> initInterface;
     Handle<GameObject> interfaceUi;
+    // Leaving the battle for build index 1 (home) or 2 (the star map); when not wired, the
+    // game's scene switcher loads it.
+    std::function<void(int buildIndex)> leaveScene;
     // Managers of the game that the battle reports to.
     static inline std::function<void(const std::vector<ModePlayOpen>&)> openNewModes;
     static inline std::function<void(int progress, BattleProgress kind)> addMissionProgress;
@@ -73,6 +77,9 @@ public:
     void InitEnemies();
     void SetStartPoint();
     void SpawnEnemy();
+    // An enemy entering this battle (spawned, or the scene's boss): its level by the battle's
+    // rule, the player as target if it is hostile, its guns at the standard module's record.
+    void SetUpEnemy(SpaceAI& ai);
     Routine GameControl();
     void Win();
     void Lose();
@@ -85,6 +92,8 @@ public:
     Ship* ShipPlayer() const { return shipPlayer.Get(); }
     // Enemies still to beat: those flying, those queued and the boss while it lives.
     int EnemiesLeft() const;
+    // The player's ship is still in the battle.
+    bool PlayerAlive() const;
     // Which ending the battle reached: none yet, a win or a loss.
     enum class Outcome { None, Win, Lose };
     Outcome outcome() const { return outcome_; }

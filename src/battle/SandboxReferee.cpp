@@ -61,13 +61,10 @@ void SandboxReferee::Update() {
         if (t.object) ++alive;
     }
     Refresh(taken_);
-    if (FlightBot* b = bot.Get()) {
-        fireOrders_ = b->fireOrders();
-        dodges_ = b->dodges();
-    }
-    if (!playerShip) Finish("Lose");
-    else if (alive == 0 && !tracked_.empty()) Finish("Win");
-    else if (timeLimit > 0 && engine().time.time - startTime_ >= timeLimit) Finish("Draw");
+    controls.Count();
+    if (!playerShip) Finish("lose");
+    else if (alive == 0 && !tracked_.empty()) Finish("win");
+    else if (timeLimit > 0 && engine().time.time - startTime_ >= timeLimit) Finish("draw");
 }
 
 std::string SandboxReferee::Digest() const {
@@ -93,7 +90,7 @@ void SandboxReferee::Finish(const std::string& outcome) {
         f->slow_speed = 0;
         f->turnspeed = 0;
     }
-    if (outcome == "Lose")
+    if (outcome == "lose")
         if (GameObject* model = playerModel.Get()) engine().Destroy(model);
     int alive = 0;
     for (const Tracked& t : tracked_)
@@ -102,7 +99,7 @@ void SandboxReferee::Finish(const std::string& outcome) {
     std::snprintf(buf, sizeof buf,
                   "sandbox: outcome=%s time=%.2f enemies=%d/%zu dealt=%.1f taken=%.1f fire=%d dodges=%d digest=%s",
                   outcome.c_str(), engine().time.time - startTime_, alive, tracked_.size(), damageDealt(),
-                  damageTaken(), fireOrders_, dodges_, Digest().c_str());
+                  damageTaken(), controls.fire(), controls.dodges(), Digest().c_str());
     summary_ = buf;
     Log::Info(summary_);
     if (printSummary || quitAtEnd) {

@@ -2,11 +2,12 @@
 // Watches a sandbox fight and ends it: a win when every enemy is gone (a fight without enemies is
 // never won), a loss when the player's ship is gone, otherwise a draw when the time runs out. At
 // the end it stops the player's ship as a battle's end does, writes one summary line (outcome, time, enemies left,
-// damage dealt and taken, the bot's fire orders and a digest of the final poses) and, when asked, quits the game.
+// damage dealt and taken, the pilot's fire and side-steps and a digest of the final poses) and, when asked, quits the
+// game.
 #include <string>
 #include <vector>
 
-#include "battle/FlightBot.h"
+#include "battle/ControlTally.h"
 #include "battle/PlayerFlightControl.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -18,7 +19,8 @@ public:
     Handle<GameObject> playerShip;   // the object with the player's damage model
     Handle<GameObject> playerModel;  // the visible ship, removed when the player loses
     Handle<PlayerFlightControl> flight;
-    Handle<FlightBot> bot;
+    // The pilot's fire and side-steps, counted from the controls whoever flies.
+    ControlTally controls;
     float timeLimit = 90;       // 0 or less: no time limit
     bool printSummary = false;  // the summary also goes to the standard output
     bool quitAtEnd = false;
@@ -48,5 +50,4 @@ private:
     bool finished_ = false;
     std::string outcome_, summary_;
     double startTime_ = 0;
-    int fireOrders_ = 0, dodges_ = 0;  // the bot's, kept after its ship is gone
 };

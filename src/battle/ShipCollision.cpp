@@ -6,16 +6,16 @@
 #include "platform/physics/Collision.h"
 
 void ShipCollision::Start() {
-    Log::Info("START WORK");
+    Log::Debug("START WORK");
 }
 
 void ShipCollision::OnCollisionEnter(const Collision& collision) {
-    Log::Info("COLLISION");
+    Log::Debug("COLLISION");
     Hit(collision);
 }
 
 void ShipCollision::OnCollisionStay(const Collision& collision) {
-    Log::Info("COLLISION STAY");
+    Log::Debug("COLLISION STAY");
     Hit(collision);
 }
 

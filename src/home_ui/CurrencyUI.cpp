@@ -1,5 +1,7 @@
 #include "home_ui/CurrencyUI.h"
 
+#include "items/ItemText.h"
+
 #include <string>
 
 #include "items/Box.h"
@@ -58,6 +60,12 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
         if (owned < count) text = "<color=#ff0000ff>" + text + "</color>";
     }
     if (value) value->SetText(text);
+    if (Text* name = nameText.Get()) {
+        const std::string shown = ItemText::Get(it->NameItem());
+        const bool plain = shown != it->GetStringValue(true);
+        name->SetText(plain ? shown : std::string());
+        name->gameObject()->SetActive(plain);
+    }
 }
 
 void CurrencyUI::OpenInfo() {

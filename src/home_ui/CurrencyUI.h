@@ -16,6 +16,9 @@ public:
     Handle<Image> outlineIcon;
     // A card may have no text.
     Handle<Text> value;
+    // The item's name, so a card says what it is beside how much; hidden when the value already
+    // reads as the name (modules and boxes).
+    Handle<Text> nameText;
 
     // Opens the read-only item window; wired by the item windows once they exist.
     static inline std::function<void(const ItemRef&)> openItemInfo;

@@ -1,5 +1,7 @@
 #include "home_ui/WindowsReward.h"
 
+#include "core/LocalizationManager.h"
+
 #include "battle/GameController.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
@@ -16,7 +18,7 @@ void WindowsReward::OnDestroy() {
 }
 
 void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void()> action, bool isWaitClose,
-                               TypeReward newType) {
+                               TypeReward newType, const std::string& headId) {
     bool any = false;
     for (const ItemRef& it : newItems) any = any || static_cast<bool>(it);
     if (!any) {
@@ -28,6 +30,8 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
     if (action && !isWaitClose && buttonNext) buttonNext->onClick.AddListener(action);
     else actionClose = std::move(action);
 
+    if (Text* head = textHead.Get())
+        head->SetText(LocalizationManager::GetText(headId.empty() ? "id_reward_head" : headId));
     items = std::move(newItems);
     typeReward = newType;
     isCredited = false;
@@ -40,8 +44,9 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
     ShowLines();
 }
 
-void WindowsReward::OpenCreditedWindow(std::vector<ItemRef> newItems, std::function<void()> action) {
-    OpenWindow(std::move(newItems), std::move(action), false, TypeReward::Home);
+void WindowsReward::OpenCreditedWindow(std::vector<ItemRef> newItems, std::function<void()> action,
+                                       const std::string& headId) {
+    OpenWindow(std::move(newItems), std::move(action), false, TypeReward::Home, headId);
     isCredited = true;
 }
 

@@ -2,12 +2,14 @@
 // The reward window: a row of reward cards and a confirm button that credits the rewards where
 // they belong (the player's stock, the battle's pending loot, the run's hold) and then closes.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "home_ui/ModalWindow.h"
 #include "items/ItemRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 
 class WindowsReward : public ModalWindow {
     NW_COMPONENT(WindowsReward)
@@ -26,14 +28,18 @@ public:
     Handle<Transform> containerCurrencyUI;
     Handle<CanvasGroup> addElements;
     Handle<Button> buttonNext;
+    Handle<Text> textHead;
 
     void Awake() override;
     void OnDestroy() override;
 
-    void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, bool isWaitClose, TypeReward typeReward);
+    // `headId`: the text id of the title that says what the rewards are for; "id_reward_head"
+    // when not given.
+    void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, bool isWaitClose, TypeReward typeReward,
+                    const std::string& headId = {});
     // Shows rewards that were already credited together with the mark that they were paid (a
     // claimed mission): the button only closes the window.
-    void OpenCreditedWindow(std::vector<ItemRef> items, std::function<void()> action);
+    void OpenCreditedWindow(std::vector<ItemRef> items, std::function<void()> action, const std::string& headId = {});
     // Merges stacking entries by id and splits non-stacking ones into pieces of one.
     void CheakStakItems();
     // Bound to buttonNext, before CloseWindow.

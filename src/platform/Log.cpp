@@ -9,6 +9,8 @@ bool g_consoleEnabled = true;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -20,6 +22,9 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
+void Log::Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }
@@ -42,6 +47,23 @@ void Log::SetConsoleLevel(LogLevel level) {
 }
 void Log::SetConsoleEnabled(bool enabled) {
     g_consoleEnabled = enabled;
+}
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        if (name == LevelName(l)) return l;
+    return std::nullopt;
+}
+
+bool LogOnce::Write(LogLevel level, std::string_view cause, std::string_view text) {
+    if (reported_.contains(cause)) return false;
+    reported_.emplace(cause);
+    Log::Write(level, text);
+    return true;
+}
+
+void LogOnce::Clear(std::string_view cause) {
+    if (auto it = reported_.find(cause); it != reported_.end()) reported_.erase(it);
 }
 
 LogCapture::LogCapture() : previous_(g_capture) {

@@ -96,6 +96,13 @@ const std::vector<Flag>& Flags() {
              o.bot = true;
              return std::string();
          }},
+        {"--log-level", "LEVEL", "write log lines from LEVEL up to stderr: debug, info (default), warning, error",
+         [](Options& o, const std::string& v) {
+             std::optional<LogLevel> level = Log::ParseLevel(v);
+             if (!level) return "expected debug, info, warning or error, got '" + v + "'";
+             o.logLevel = *level;
+             return std::string();
+         }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) {
              o.help = true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
+
 struct Options {
     bool headless = false;
     std::string saveDir;
@@ -15,9 +17,10 @@ struct Options {
     std::string scene;       // start in this scene instead of the preload scene
     std::string screenshot;  // write the last frame to this PNG file
     float frameStep = 1.0f / 60.0f;
-    bool validateContent = false;  // check every content file and exit
-    bool listContent = false;      // print the catalog, one JSON object per line, and exit
-    bool bot = false;              // the sandbox's ship is flown by the bot
+    bool validateContent = false;        // check every content file and exit
+    bool listContent = false;            // print the catalog, one JSON object per line, and exit
+    bool bot = false;                    // the sandbox's ship is flown by the bot
+    LogLevel logLevel = LogLevel::Info;  // the least level of the lines written to stderr
     bool help = false;
     bool version = false;
 };

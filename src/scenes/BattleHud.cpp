@@ -3,8 +3,10 @@
 #include "battle/ActiveModelButton.h"
 #include "battle/FightHud.h"
 #include "battle/ModuleButtonsUI.h"
+#include "battle/TurretLock.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
+#include "platform/render/BillboardRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
@@ -58,5 +60,16 @@ void BindModules(ModuleButtonsUI& buttons, const std::vector<Handle<Module>>& mo
             if (w->iconModule.empty())
                 w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
     buttons.Init(modules);
+}
+
+GameObject* AddLockMark(Engine& engine, TurretLock& lock) {
+    GameObject* mark = engine.CreateObject("TargetLock");
+    auto* ring = mark->AddComponent<BillboardRenderer>();
+    ring->sprite = "Sprites/Indicator/Selected";
+    ring->size = 12;
+    ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
+    mark->SetActive(false);
+    lock.targetLock = mark;
+    return mark;
 }
 }  // namespace BattleHud

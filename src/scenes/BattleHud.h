@@ -8,10 +8,12 @@
 
 class Engine;
 class FightHud;
+class GameObject;
 class Joystick;
 class Module;
 class ModuleButtonsUI;
 class RectTransform;
+class TurretLock;
 
 namespace BattleHud {
 struct Parts {
@@ -25,4 +27,6 @@ Parts Build(Engine& engine, RectTransform* canvas, int buttonCount);
 // Hands the ship's modules to the buttons, one each in order, the rest locked. A weapon without
 // an icon of its own shows its damage type's.
 void BindModules(ModuleButtonsUI& buttons, const std::vector<Handle<Module>>& modules);
+// The lock's mark: a ring over the enemy the guns are locked on, hidden while nothing is locked.
+GameObject* AddLockMark(Engine& engine, TurretLock& lock);
 }  // namespace BattleHud

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "battle/CameraFlightFollow.h"
+#include "battle/ControlTally.h"
 #include "battle/FightHud.h"
 #include "battle/FlightBot.h"
 #include "battle/GameController.h"
@@ -15,10 +16,13 @@
 #include "battle/ShipCollision.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
+#include "core/Manager.h"
+#include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
 #include "items/Weapon.h"
+#include "modes/MissionManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -36,6 +40,8 @@
 #include "scenes/FlightRig.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
+#include "scenes/ProgressionHooks.h"
+#include "scenes/SceneDamageReport.h"
 
 namespace {
 constexpr const char* kSceneFolder = "Scenes/Battle";
@@ -70,14 +76,17 @@ int SkyIndex(const std::string& name) {
     return 0;
 }
 
-// Keeps the bot's list of enemies to hunt in step with the battle: the spawned ships and the boss.
-// In a bot run without a script it also confirms the reward window and, once the battle is over
-// and the window closed, ends the program with a summary line.
-class BattleBotFeed : public Component {
-    NW_COMPONENT(BattleBotFeed)
+// Follows the battle for its summary line (outcome, time, kills, drops, the pilot's fire and
+// side-steps, damage dealt and taken, the enemies' levels) and, with a bot, keeps the bot's list
+// of enemies to hunt in step with the battle: the spawned ships and the boss. A bot run without a
+// script confirms the reward window and, once the battle is over and the window closed, ends the
+// program with the summary; a battle started on its own ends with it when it would leave.
+class BattleSummary : public Component {
+    NW_COMPONENT(BattleSummary)
 public:
     Handle<FlightBot> bot;
     Handle<GameController> controller;
+    ControlTally controls;
     bool quitAtEnd = false;
     void Update() override {
         if (!controller) return;
@@ -87,24 +96,52 @@ public:
             if (quitAtEnd) Finish();
             return;
         }
+        controls.Count();
+        Tally();
         if (!bot) return;
         // The bot works the battle's own module buttons; the lock and the ship's damage model
         // tell it what it has in its sights and when it is hit.
-        if (!bot->buttons)
-            if (GameObject* go = engine().Find("BattleInterface/ModuleButtons"))
-                bot->buttons = go->GetComponent<ModuleButtonsUI>();
+        if (!bot->buttons) bot->buttons = controls.buttons;
         if (!bot->lock) bot->lock = TurretLock::instance;
         if (!bot->health)
             if (Ship* ship = controller->ShipPlayer()) bot->health = dynamic_cast<HpSystem*>(ship->hpSystem.Get());
-        fireOrders_ = bot->fireOrders();
-        dodges_ = bot->dodges();
-        Tally();
         bot->enemies.clear();
         for (const auto& e : controller->spawnedEnemy)
             if (e)
                 if (auto* ai = e->GetComponent<SpaceAI>()) bot->enemies.emplace_back(ai);
         if (Transform* boss = controller->bossBattleTarget.Get())
             if (auto* ai = boss->gameObject()->GetComponent<SpaceAI>()) bot->enemies.emplace_back(ai);
+    }
+
+    // The summary of the battle as it stands.
+    std::string Line() const {
+        const bool win = controller && controller->outcome() == GameController::Outcome::Win;
+        const bool lose = controller && controller->outcome() == GameController::Outcome::Lose;
+        std::string line = std::string("battle: outcome=") +
+                           (win    ? "win"
+                            : lose ? "lose"
+                                   : "none") +
+                           " time=" + std::to_string(engine().time.time) +
+                           " kills=" + std::to_string(controller ? controller->countEnemyDestroy : 0) +
+                           " drops=" + std::to_string(controller ? controller->battleDrops.size() : 0) +
+                           " fire=" + std::to_string(controls.fire()) + " dodges=" + std::to_string(controls.dodges());
+        char figures[160];
+        std::snprintf(figures, sizeof figures, " dealt=%.1f taken=%.1f levels=", Dealt(), taken_);
+        line += figures;
+        for (size_t i = 0; i < seen_.size(); ++i) line += (i ? "," : "") + std::to_string(seen_[i].level);
+        return line;
+    }
+
+    // The battle leaves its scene with nowhere to go: the summary, then the program ends.
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        const std::string line = Line();
+        Log::Info(line);
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        const bool win = controller && controller->outcome() == GameController::Outcome::Win;
+        engine().RequestQuit(win ? 0 : 3);
     }
 
 private:
@@ -165,23 +202,11 @@ private:
             window->buttonNext->Press();
         }
         if (open || now - endedAt_ < 1.5) return;
-        const bool win = controller->outcome() == GameController::Outcome::Win;
-        std::string line = std::string("battle: outcome=") + (win ? "win" : "lose") +
-                           " time=" + std::to_string(engine().time.time) +
-                           " kills=" + std::to_string(controller->countEnemyDestroy) +
-                           " drops=" + std::to_string(controller->battleDrops.size()) +
-                           " fire=" + std::to_string(fireOrders_) + " dodges=" + std::to_string(dodges_);
-        char figures[160];
-        std::snprintf(figures, sizeof figures, " dealt=%.1f taken=%.1f levels=", Dealt(), taken_);
-        line += figures;
-        for (size_t i = 0; i < seen_.size(); ++i) line += (i ? "," : "") + std::to_string(seen_[i].level);
-        Log::Info(line);
-        std::printf("%s\n", line.c_str());
-        engine().RequestQuit(win ? 0 : 3);
+        End();
     }
     double endedAt_ = -1;
     bool pressed_ = false;
-    int fireOrders_ = 0, dodges_ = 0;
+    bool ended_ = false;
 };
 
 void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneData& data) {
@@ -226,6 +251,12 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     }
 
     FlightRig::ConfigureAxes(engine);
+    // Hits on enemies count toward the run (in a dungeon battle), the missions and the numbers.
+    SceneDamageReport* damageReport = InstallDamageReport(engine, run);
+    // Damage counts toward the missions of the game that runs the battle (none for a battle
+    // started on its own, which then logs once).
+    if (MissionManager::instance)
+        damageReport->addMissionProgress = ProgressionHooks::DamageProgress(MissionManager::instance);
 
     RenderWorld::For(engine).skyIndex = SkyIndex(data.sky);
     FlightRig::AddSun(engine);
@@ -236,7 +267,6 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     // rate is set once the ship is known.
     const FlightRig::PlayerRig rig = FlightRig::BuildPlayer(engine, 2.0f, 1);
     GameObject* body = rig.body;
-    GameObject* model = rig.model;
     GameObject* collision = rig.collision;
     PlayerFlightControl* fc = rig.control;
     auto* bump = collision->AddComponent<ShipCollision>();
@@ -260,7 +290,7 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     ModuleButtonsUI* buttons = ui.buttons;
 
     GameObject* lockObj = engine.CreateObject("TurretLock");
-    lockObj->AddComponent<TurretLock>();
+    BattleHud::AddLockMark(engine, *lockObj->AddComponent<TurretLock>());
 
     ModalWindowsBuilder::BuildAll(engine);
 
@@ -292,24 +322,19 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (GameObject* tpl = content.Enemy(data.bossEnemy)) {
             GameObject* boss = engine.Instantiate(*tpl, data.bossPose.position, Euler(data.bossPose.rotation));
             boss->name = "Boss";
-            auto* ai = boss->GetComponent<SpaceAI>();
-            if (ai) {
-                ai->target = model->transform();
-                if (run && run->battleInfo)
-                    ai->shipLevel = SpaceAI::RaisedLevel(ai->shipLevel, SpaceAI::BattleKind::Dange,
-                                                         run->battleInfo->enemyLevel, run->dangeInfo.levelEnemy,
-                                                         run->dangeInfo.GetCompliteStars(), engine.random);
-            }
+            if (auto* ai = boss->GetComponent<SpaceAI>()) gc->SetUpEnemy(*ai);
             gc->bossBattleTarget = boss->transform();
         }
     }
 
     BuildAsteroids(engine, content, data);
 
-    if (settings.bot) {
-        parts.bot = AttachBattleBot(*gc);
-        if (auto* feed = body->GetComponent<BattleBotFeed>()) feed->quitAtEnd = settings.quitAtEnd;
-    }
+    auto* summary = body->AddComponent<BattleSummary>();
+    summary->controller = gc;
+    summary->controls.buttons = buttons;
+    summary->controls.flight = fc;
+    summary->quitAtEnd = settings.quitAtEnd;
+    if (settings.bot) parts.bot = AttachBattleBot(*gc);
 
     // What the controller hands over once the ship is built: the damage model to the collision
     // volume and the read-outs, the modules to the buttons.
@@ -330,11 +355,20 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (const GameController* c = gcHandle.Get()) t = {c->EnemiesLeft(), c->EnemiesLeft() + c->countEnemyDestroy};
         return t;
     };
+    // A battle started on its own (no scene switcher: "--scene battle_<name>") has no map or
+    // home to go back to: where it would leave, it prints its summary and the program ends.
+    Handle<BattleSummary> summaryHandle = summary;
+    const bool onItsOwn = !Manager::instance || !Manager::instance->managerScenes;
+    if (onItsOwn)
+        gc->leaveScene = [summaryHandle](int) {
+            if (BattleSummary* s = summaryHandle.Get()) s->End();
+        };
     // Until the run's finish window exists, the end of a run is written to the log and the raid
     // is closed as that window closes it.
-    gc->windowFinishGame = [&engine](const std::string& text, bool isWin) {
+    gc->windowFinishGame = [&engine, onItsOwn, summaryHandle](const std::string& text, bool isWin) {
         Log::Info(std::string("battle: run finished (") + (isWin ? "won" : "lost") + "): " + text);
-        FinishRaid(engine, text, isWin);
+        if (!onItsOwn) FinishRaid(engine, text, isWin);
+        else if (BattleSummary* s = summaryHandle.Get()) s->End();
     };
     gcObj->SetActive(true);
 
@@ -359,9 +393,13 @@ FlightBot* AttachBattleBot(GameController& controller) {
     if (FlightBot* existing = body->GetComponent<FlightBot>()) return existing;
     auto* bot = body->AddComponent<FlightBot>();
     bot->control = fc;
-    auto* feed = body->AddComponent<BattleBotFeed>();
-    feed->bot = bot;
-    feed->controller = &controller;
+    BattleSummary* summary = body->GetComponent<BattleSummary>();
+    if (!summary) {
+        summary = body->AddComponent<BattleSummary>();
+        summary->controller = &controller;
+        summary->controls.flight = fc;
+    }
+    summary->bot = bot;
     return bot;
 }
 

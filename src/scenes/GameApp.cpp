@@ -60,6 +60,7 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
 }
 
 int RunGame(const Options& options) {
+    Log::SetConsoleLevel(options.logLevel);
     EngineConfig config;
     config.headless = options.headless;
     config.frameStep = options.frameStep;

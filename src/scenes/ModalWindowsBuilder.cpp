@@ -123,16 +123,17 @@ CurrencyUI* CurrencyCardTemplate(Engine& e) {
     Button* tap = root->gameObject()->AddComponent<Button>();
     tap->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
 
-    RectTransform* holder = At(e, "Image", root, {0.5f, 0.5f}, {0, 14}, {96, 96}, true);
+    RectTransform* holder = At(e, "Image", root, {0.5f, 0.5f}, {0, 22}, {80, 80}, true);
     card->imageObj = holder->gameObject();
-    RectTransform* outline = At(e, "Outline", holder, {0.5f, 0.5f}, {0, 0}, {96, 96}, true);
+    RectTransform* outline = At(e, "Outline", holder, {0.5f, 0.5f}, {0, 0}, {80, 80}, true);
     card->outlineIcon = Fill(outline, Color::White());
     card->outlineIcon->raycastTarget = false;
     outline->gameObject()->SetActive(false);
-    RectTransform* icon = At(e, "Icon", holder, {0.5f, 0.5f}, {0, 0}, {80, 80}, true);
+    RectTransform* icon = At(e, "Icon", holder, {0.5f, 0.5f}, {0, 0}, {66, 66}, true);
     card->icon = Fill(icon, Color::White());
     card->icon->raycastTarget = false;
-    card->value = Label(e, "Value", root, {0, -52}, {116, 30}, 22, TextAnchor::MiddleCenter, true);
+    card->value = Label(e, "Value", root, {0, -32}, {116, 28}, 22, TextAnchor::MiddleCenter, true);
+    card->nameText = Label(e, "Name", root, {0, -56}, {116, 22}, 16, TextAnchor::MiddleCenter, true);
     return card;
 }
 
@@ -201,7 +202,7 @@ WindowsReward* BuildWindowsReward(Engine& e, RectTransform* canvas, CurrencyUI* 
     auto* w = WindowShell<WindowsReward>(e, "WindowsReward", canvas, {900, 400}, 3, panel);
     RectTransform* add = At(e, "Elements", panel, {0.5f, 0.5f}, {0, 0}, {900, 400});
     w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
-    Label(e, "Head", add, {0, 150}, {800, 60}, 36, TextAnchor::MiddleCenter)->SetText("+");
+    w->textHead = Label(e, "Head", add, {0, 166}, {800, 48}, 36, TextAnchor::MiddleCenter);
     w->containerCurrencyUI = CardRow(e, add, {0, 20}, 860);
     w->prefabCurrencyUI = card;
     w->buttonNext = MakeButton(e, "ButtonNext", add, {0, -140}, "OK");

@@ -49,6 +49,21 @@ void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions)
     };
 }
 
+std::function<void(int, SceneDamageReport::MissionDamage)> DamageProgress(MissionManager* missions) {
+    Handle<MissionManager> handle(missions);
+    return [handle](int damage, SceneDamageReport::MissionDamage kind) {
+        MissionManager* m = handle.Get();
+        if (!m) return;
+        using D = SceneDamageReport::MissionDamage;
+        using T = Mission::MissionType;
+        const T type = kind == D::DamageKinetic   ? T::DamageKinetic
+                       : kind == D::DamageThermo  ? T::DamageThermo
+                       : kind == D::DamageElectro ? T::DamageElectro
+                                                  : T::Damage;
+        m->AddProgress(damage, type);
+    };
+}
+
 std::function<void(int)> LevelProgress(MissionManager* missions) {
     Handle<MissionManager> handle(missions);
     return [handle](int levels) {

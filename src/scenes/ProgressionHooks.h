@@ -4,6 +4,9 @@
 // player levels and the window that shows a claimed reward.
 #include <functional>
 
+#include "dungeon/GameInfoManager.h"
+#include "scenes/SceneDamageReport.h"
+
 class Engine;
 class MissionManager;
 class ModePlayManager;
@@ -13,6 +16,8 @@ namespace ProgressionHooks {
 // Loads the modes, missions and packs into the managers (content problems go to the log) and
 // points the battle controller's reports at them.
 void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions);
+// Mission progress of the damage a battle's hits book, by mission kind.
+std::function<void(int damage, SceneDamageReport::MissionDamage kind)> DamageProgress(MissionManager* missions);
 // Mission progress for `levels` gained player levels.
 std::function<void(int levels)> LevelProgress(MissionManager* missions);
 

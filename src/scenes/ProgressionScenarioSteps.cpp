@@ -108,7 +108,7 @@ void AddProgressionScenarioSteps(ScenarioRunner& runner) {
             return "no saved record of mode " + a[1];
         },
         "savedmode ID STAGE");
-    // `savedmission ID progress 3`, `savedmission ID isGetReward true`, `savedmission ID absent`.
+    // `savedmission ID progress 3` (or `>0`), `savedmission ID isGetReward true`, `savedmission ID absent`.
     runner.AddAssertion(
         "savedmission",
         [](Engine& engine, const ScenarioRunner::Args& a) -> std::optional<std::string> {
@@ -127,6 +127,10 @@ void AddProgressionScenarioSteps(ScenarioRunner& runner) {
             }
             if (!found) return "no saved mission " + a[1];
             std::string have;
+            if (a[2] == "progress" && a[3].size() > 1 && a[3][0] == '>') {
+                if (found->progress > std::stoi(a[3].substr(1))) return std::nullopt;
+                return "mission " + a[1] + " has progress " + std::to_string(found->progress);
+            }
             if (a[2] == "progress") have = std::to_string(found->progress);
             else if (a[2] == "isComplite") have = found->isComplite ? "true" : "false";
             else if (a[2] == "isGetReward") have = found->isGetReward ? "true" : "false";

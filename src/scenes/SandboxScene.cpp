@@ -40,6 +40,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BattleHud.h"
 #include "scenes/FlightRig.h"
+#include "scenes/SceneDamageReport.h"
 
 namespace {
 // The first enemies of the sandbox, in spawn order; more repeat the list.
@@ -64,6 +65,8 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     engine.input->SetMultiTouchEnabled(true);
 
     FlightRig::AddSun(engine);
+    // A practice fight: its hits belong to no run.
+    InstallDamageReport(engine, nullptr);
 
     // The player: the physical body with the flight control, its banked model and its collision
     // volume, and the visible ship that follows the model and carries the damage model.
@@ -122,14 +125,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     auto* lock = body->AddComponent<TurretLock>();
     for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
     out.turretLock = lock;
-    // The lock's mark: a ring over the locked enemy, hidden while nothing is locked.
-    GameObject* mark = engine.CreateObject("TargetLock");
-    auto* ring = mark->AddComponent<BillboardRenderer>();
-    ring->sprite = "Sprites/Indicator/Selected";
-    ring->size = 12;
-    ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
-    mark->SetActive(false);
-    lock->targetLock = mark;
+    BattleHud::AddLockMark(engine, *lock);
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
@@ -218,7 +214,8 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->playerShip = collision;
     referee->playerModel = ship;
     referee->flight = fc;
-    referee->bot = out.bot;
+    referee->controls.buttons = out.buttons;
+    referee->controls.flight = fc;
     referee->timeLimit = settings.timeLimit;
     referee->printSummary = settings.printSummary;
     referee->quitAtEnd = settings.quitAtEnd;

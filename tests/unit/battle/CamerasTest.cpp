@@ -71,7 +71,8 @@ TEST(CameraFlightFollow, AfterburnerJittersTheAimByUpToTheShakeAmount) {
     EXPECT_LT(FlightMath::Angle(a, still.cam->transform()->GetRotation()), 0.05f);
 }
 
-TEST(CameraFlightFollow, MissingTargetOrControlLogsEveryStepAndStaysPut) {
+// Once per cause, not once per physics step: a dead ship's camera would otherwise flood the log.
+TEST(CameraFlightFollow, MissingTargetOrControlLogsOncePerCauseAndStaysPut) {
     struct Case {
         bool target, control;
         const char* text;
@@ -83,9 +84,17 @@ TEST(CameraFlightFollow, MissingTargetOrControlLogsEveryStepAndStaysPut) {
         if (!c.control) rig.cam->control.Reset();
         rig.cam->transform()->SetPosition({7, 7, 7});
         LogCapture log;
-        rig.e.RunFrames(6);  // 0.1 s: five physics steps
-        EXPECT_EQ(log.Count(c.text), 5u);
+        rig.e.RunFrames(60);  // a second: fifty physics steps
+        EXPECT_EQ(log.Count(c.text), 1u);
         EXPECT_EQ(rig.cam->transform()->GetPosition(), glm::vec3(7, 7, 7));
+        // The cause goes and comes back: that is news again.
+        if (!c.target) rig.cam->target = rig.fc->transform();
+        if (!c.control) rig.cam->control = rig.fc;
+        rig.e.RunFrames(3);
+        if (!c.target) rig.cam->target.Reset();
+        if (!c.control) rig.cam->control.Reset();
+        rig.e.RunFrames(30);
+        EXPECT_EQ(log.Count(c.text), 2u);
     }
 }
 

@@ -104,6 +104,12 @@ TEST_F(Bump, TouchingAnObstacleStopsPushesAndHurtsThePlayer) {
     EXPECT_TRUE(report.Silent());  // the player's own damage is never reported
     EXPECT_EQ(Lines("START WORK"), 1);
     EXPECT_EQ(Lines("COLLISION"), 1);
+    // They are developer traces: kept from the console unless a debug level is asked for.
+    for (const auto& l : logs.Lines()) {
+        if (l.text == "START WORK" || l.text.starts_with("COLLISION")) {
+            EXPECT_EQ(l.level, LogLevel::Debug) << l.text;
+        }
+    }
 }
 
 TEST_F(Bump, EvasionDoesNotSpareThePlayerFromCollisions) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleWorld.h"
+#include "core/LocalizationManager.h"
 #include "items/Weapon.h"
 
 namespace {
@@ -131,6 +132,72 @@ TEST_F(GameControllerTest, APlayerDestroyedBeforeThatPassLoses) {
     ASSERT_TRUE(WindowsReward::instance);
 }
 
+// The pass that removed the last enemy has gone by; the player's ship dies before the next one.
+// That pass would see no enemy left, but a dead pilot does not win.
+TEST_F(GameControllerTest, APlayerDestroyedAfterTheLastEnemyWasRemovedLosesAtTheNextPass) {
+    DungeonBattle(1);
+    BuildBattle(2, 3);
+    engine->Step();
+    const double start = Now() - kFrame;
+    RunTo(start + 6);
+    KillSpawned();
+    RunTo(start + 8.5 + 0.1);  // this pass removes it
+    ASSERT_TRUE(gc->spawnedEnemy.empty());
+    ASSERT_EQ(gc->outcome(), Outcome::None);
+    const float hullBefore = run->dangeInfo.procHpShip;
+    PlayerHp()->hull = 10;  // what the run would store if the battle were won
+    Kill(Handle<GameObject>(gc->ShipPlayer()->gameObject()));
+    RunTo(start + 11.5 + kSlack);
+    EXPECT_EQ(gc->outcome(), Outcome::Lose);
+    // Nothing of a win: no reward inventory, no won battle record, the run's hull untouched.
+    engine->RunSeconds(1);
+    WindowsReward::instance->buttonNext->Press();
+    EXPECT_FALSE(run->battleInfo->isWin);
+    EXPECT_TRUE(offered.empty());
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, hullBefore);
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_EQ(finish[0].text, "id_dange_lost");
+}
+
+// Entering the battle, only a hostile ship takes the player as its target, and every enemy gun
+// carries a copy of the standard module's record, whatever record its template had.
+TEST_F(GameControllerTest, EnemiesAreSetUpByTheirKindWithTheStandardModulesRecord) {
+    GameObject* gun = engine->CreateTemplate("gun");
+    auto* weapon = gun->AddComponent<Weapon>();
+    weapon->moduleInfo.id = "tpl_gun";
+    weapon->moduleInfo.level = 9;
+    GameObject* copy = engine->Instantiate(*gun, enemy->transform());
+    enemy->GetComponent<SpaceAI>()->weaponPoint = {Handle<Weapon>(copy->GetComponent<Weapon>())};
+    const ItemInfo standard = run->itemDatabase->GetStadartInfoModule();
+    ASSERT_FALSE(standard.id.empty());
+
+    struct Case {
+        SpaceAI::ShipType type;
+        bool targetsPlayer;
+    };
+    DungeonBattle(3);
+    BuildBattle(0, 3);
+    engine->Step();
+    for (const Case& c : {Case{SpaceAI::ShipType::Enemy, true}, Case{SpaceAI::ShipType::Ally, false},
+                          Case{SpaceAI::ShipType::Neytral, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        enemy->GetComponent<SpaceAI>()->shipType = c.type;
+        gc->allEnemy.insert(gc->allEnemy.begin(), Handle<GameObject>(enemy));
+        gc->SpawnEnemy();
+        auto* ai = gc->spawnedEnemy.back()->GetComponent<SpaceAI>();
+        EXPECT_EQ(ai->target.Get() == flight->actual_model->transform(), c.targetsPlayer);
+        if (!c.targetsPlayer) {
+            EXPECT_FALSE(ai->target);
+        }
+        ASSERT_EQ(ai->weaponPoint.size(), 1u);
+        const ItemInfo& info = ai->weaponPoint[0]->moduleInfo;
+        EXPECT_EQ(info.id, standard.id);
+        EXPECT_EQ(info.level, standard.level);
+    }
+    // A copy: the template's own record is untouched.
+    EXPECT_EQ(copy->GetComponent<Weapon>()->moduleInfo.id, "tpl_gun");
+}
+
 TEST_F(GameControllerTest, ABattleWithoutEnemiesIsWonAtTheFirstPass) {
     DungeonBattle(0);
     BuildBattle(1, 3);
@@ -215,6 +282,7 @@ TEST_F(GameControllerTest, ADungeonDefeatPaysOnlyTheDropsNotShownInTheGrid) {
     ASSERT_EQ(gc->outcome(), Outcome::Lose);
     WindowsReward* window = WindowsReward::instance;
     ASSERT_TRUE(window && window->ui->activeSelf());
+    EXPECT_EQ(window->textHead->text, LocalizationManager::GetText("id_reward_battle_lost"));
     ASSERT_EQ(window->items.size(), 1u);  // the two run-currency drops, merged
     EXPECT_EQ(window->items[0]->GetItemInfo().count, 35);
     EXPECT_TRUE(finish.empty());

@@ -369,9 +369,9 @@ TEST(SandboxReferee, WinLoseOrTimeWithTheDamageBooked) {
         const char* outcome;
     };
     const Case cases[] = {
-        {"every enemy gone", End::KillEnemies, "Win"},
-        {"the player gone", End::KillPlayer, "Lose"},
-        {"neither within the limit", End::Wait, "Draw"},
+        {"every enemy gone", End::KillEnemies, "win"},
+        {"the player gone", End::KillPlayer, "lose"},
+        {"neither within the limit", End::Wait, "draw"},
     };
     for (const Case& c : cases) {
         Engine e;
@@ -425,6 +425,38 @@ TEST(SandboxReferee, WinLoseOrTimeWithTheDamageBooked) {
             EXPECT_EQ(fc->turnspeed, 0.0f) << c.what;
         }
     }
+}
+
+// A person flies: holds the fire key for half a second and side-steps twice with the keys. The
+// summary counts that pilot's fire and dodges, not the absent bot's.
+TEST(SandboxReferee, AHandFlownFightCountsThePilotsFireAndDodges) {
+    Engine e;
+    SandboxSettings s;
+    s.enemyCount = 1;
+    s.asteroidCount = 0;
+    s.timeLimit = 9;
+    SandboxBattle b = BuildSandbox(e, s);
+    ASSERT_FALSE(b.bot);
+    for (SpaceAI* ai : b.enemies) ai->speed = 0;
+    e.RunFrames(2);
+    e.input->PressKey("F");
+    e.RunFrames(30);
+    e.input->ReleaseKey("F");
+    e.RunFrames(2);
+    for (int i = 0; i < 2; ++i) {
+        e.input->PressKey("D");
+        e.Step();
+        e.input->ReleaseKey("D");
+        e.RunSeconds(3.7f);  // the side-step and its rest
+    }
+    e.RunSeconds(1.5f);
+    ASSERT_TRUE(b.referee->finished());
+    const std::string& line = b.referee->summary();
+    EXPECT_EQ(b.referee->controls.dodges(), 2) << line;
+    EXPECT_GE(b.referee->controls.fire(), 25) << line;
+    EXPECT_LE(b.referee->controls.fire(), 32) << line;
+    EXPECT_EQ(line.find("fire=0 "), std::string::npos) << line;
+    EXPECT_NE(line.find("dodges=2 "), std::string::npos) << line;
 }
 
 TEST(Sandbox, ABotFightEndsAndRepeatsExactlyForItsSeed) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/LocalizationManager.h"
 #include "dungeon/RunWorld.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/RewardChest.h"
@@ -109,6 +110,36 @@ TEST_F(ModalWindowsTest, RewardsMergeStacksSplitPiecesAndAreCreditedOnConfirm) {
     EXPECT_TRUE(reward->ui->activeSelf());
     Run(0.5f);
     EXPECT_FALSE(reward->ui->activeSelf());
+}
+
+// The title says what the rewards are for, and every card what it holds: a currency card its
+// name under the amount; a module card already reads as the module's name.
+TEST_F(ModalWindowsTest, TheRewardWindowSaysWhatHappenedAndEachCardNamesItsItem) {
+    LocalizationManager::ParseText(
+        "id\ttext\r\nid_reward_head\tRewards\r\nid_reward_battle_lost\tShip lost\r\nid_salvage\tSalvage\r\n"
+        "id_laser\tLaser\r\n");
+    ItemRef salvage = Live(internal, 30), gunItem = Live(laser, 1);
+    dynamic_cast<Currency*>(salvage.Get())->nameCurrency = "id_salvage";
+    dynamic_cast<Module*>(gunItem.Get())->nameModule = "id_laser";
+    reward->OpenWindow({salvage, gunItem}, nullptr, false, WindowsReward::TypeReward::BattleDange,
+                       "id_reward_battle_lost");
+    ASSERT_TRUE(reward->textHead);
+    EXPECT_EQ(reward->textHead->text, "Ship lost");
+    ASSERT_EQ(reward->currencyUIs.size(), 2u);
+    CurrencyUI* money = reward->currencyUIs[0].Get();
+    ASSERT_TRUE(money->nameText);
+    EXPECT_EQ(money->value->text, "30");
+    EXPECT_TRUE(money->nameText->gameObject()->activeSelf());
+    EXPECT_EQ(money->nameText->text, "Salvage");
+    CurrencyUI* gun = reward->currencyUIs[1].Get();
+    EXPECT_EQ(gun->value->text, "Laser");
+    EXPECT_FALSE(gun->nameText->gameObject()->activeSelf()) << "the name once is enough";
+    reward->buttonNext->Press();
+    Run(1);
+    // Without a title of its own the window is plainly a reward.
+    reward->OpenWindow({Live(common, 5)}, nullptr, false, WindowsReward::TypeReward::Home);
+    EXPECT_EQ(reward->textHead->text, "Rewards");
+    LocalizationManager::Reset();
 }
 
 TEST_F(ModalWindowsTest, AWaitingRewardCallbackRunsOnlyAfterTheWindowHasClosed) {

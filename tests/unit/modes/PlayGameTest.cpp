@@ -71,7 +71,9 @@ TEST_F(PlayGameWorld, NewGameChecksInOrder) {
         EXPECT_EQ(MessageHead(), c.message);
         EXPECT_EQ(play->starting(), std::string(c.message).empty());
         // Only a dungeon start replaces the run; the campaign battle leaves it as it was.
-        if (c.runInProgress) EXPECT_EQ(m->gameInfoManager->dangeInfo.idStructure, runLayout);
+        if (c.runInProgress) {
+            EXPECT_EQ(m->gameInfoManager->dangeInfo.idStructure, runLayout);
+        }
     }
 }
 

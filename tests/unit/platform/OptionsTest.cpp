@@ -20,6 +20,8 @@ TEST(Options, ParsesFlagsAndRejectsBadOnes) {
         {{"--seed", "-3"}, "non-negative"},
         {{"--headless=yes"}, "takes no value"},
         {{"--frame-step", "0"}, "seconds"},
+        {{"--log-level", "debug"}, ""},
+        {{"--log-level", "loud"}, "expected debug, info, warning or error"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseOptions(c.args);
@@ -34,6 +36,8 @@ TEST(Options, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_EQ(ok.options.frames, 120);
     EXPECT_EQ(ok.options.seed.value_or(0), 9u);
     EXPECT_EQ(ok.options.saveDir, "/tmp/x");
+    EXPECT_EQ(ok.options.logLevel, LogLevel::Info);
+    EXPECT_EQ(ParseOptions({"--log-level=warning"}).options.logLevel, LogLevel::Warning);
 }
 
 namespace {

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "battle/DamageReport.h"
+#include "battle/GameController.h"
+#include "battle/HpSystem.h"
+#include "battle/SpaceAI.h"
+#include "battle/TurretLock.h"
+#include "core/FieldVisitor.h"
+#include "core/LocalizationManager.h"
+#include "dungeon/BattleInfo.h"
+#include "dungeon/GameInfoManager.h"
+#include "home_ui/WindowsReward.h"
+#include "items/Ship.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/BillboardRenderer.h"
+#include "platform/ui/Button.h"
+#include "scenes/BattleContent.h"
+#include "scenes/BattleHarness.h"
+#include "scenes/BattleScene.h"
+#include "scenes/SandboxScene.h"
+
+namespace {
+// An engine with a save folder of its own, removed afterwards.
+struct Fight {
+    std::string folder;
+    std::unique_ptr<Engine> e;
+    Fight() {
+        char dir[] = "/tmp/nw-battle-XXXXXX";
+        if (mkdtemp(dir)) folder = dir;
+        EngineConfig config;
+        config.saveDir = folder;
+        config.seed = 5;
+        e = std::make_unique<Engine>(config);
+        LocalizationManager::Reset();
+    }
+    ~Fight() {
+        e.reset();
+        LocalizationManager::Reset();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+
+    // Loads a battle scene (with the battle record made beforehand, or the scene's stand-in one)
+    // and steps until its controller has built the player's ship.
+    GameController* Load(const std::string& scene) {
+        RegisterBattleScenes(*e, {});
+        if (!e->scenes.LoadSceneNow(scene)) return nullptr;
+        GameController* gc = nullptr;
+        for (int i = 0; i < 10 && !(gc && gc->ShipPlayer()); ++i) {
+            e->Step();
+            if (GameObject* go = e->Find("GameController")) gc = go->GetComponent<GameController>();
+        }
+        return gc && gc->ShipPlayer() ? gc : nullptr;
+    }
+    // Steps until the controller has an enemy in flight.
+    HpSystem* FirstEnemy(GameController& gc) {
+        for (int i = 0; i < 60 * 20; ++i) {
+            for (const auto& h : gc.spawnedEnemy)
+                if (h) return h->GetComponent<HpSystem>();
+            e->Step();
+        }
+        return nullptr;
+    }
+    GameInfoManager* Run() { return BattleHarness::RunState(*e); }
+};
+
+float Layers(const HpSystem& hp) {
+    return hp.shield + hp.armor + hp.hull;
+}
+}  // namespace
+
+// The scene's report books the whole part of every hit on an enemy into the run, in a dungeon
+// battle only; the player's own damage counts nowhere. The hooks nothing fills yet say so once.
+TEST(BattleScene, HitsOnEnemiesCountTowardTheRunInADungeonBattleOnly) {
+    struct Case {
+        const char* what;
+        bool company;
+        bool counts;
+    };
+    for (const Case& c : {Case{"dungeon", false, true}, Case{"campaign", true, false}}) {
+        SCOPED_TRACE(c.what);
+        Fight f;
+        BattleHarness::Setup setup;
+        setup.company = c.company;
+        setup.groups = {{"drone", 2}};
+        ASSERT_EQ(BattleHarness::SetUp(*f.e, setup), "");
+        GameInfoManager* run = f.Run();
+        run->dangeInfo.damagePlayer = 0;
+        GameController* gc = f.Load("battle_rim");
+        ASSERT_TRUE(gc);
+        ASSERT_TRUE(DamageReport::current) << "the scene installs its report";
+        HpSystem* enemy = f.FirstEnemy(*gc);
+        ASSERT_TRUE(enemy);
+        enemy->regenTick = 1e6f;
+        LogCapture log;
+        // Two small electric hits that stay in the shield (20 % more there): 12.6 and 6.3 booked as 12 and 6.
+        const float before = Layers(*enemy);
+        enemy->Damage(10.5f, Weapon::DamageType::Electro, false);
+        enemy->Damage(5.25f, Weapon::DamageType::Electro, true);
+        ASSERT_GT(enemy->shield, 0.0f);
+        EXPECT_NEAR(before - Layers(*enemy), 18.9f, 1e-3f);
+        auto* player = dynamic_cast<HpSystem*>(gc->ShipPlayer()->hpSystem.Get());
+        ASSERT_TRUE(player);
+        player->Damage(50, Weapon::DamageType::Kinetick, false);
+        EXPECT_EQ(run->dangeInfo.damagePlayer, c.counts ? 18 : 0);
+        EXPECT_EQ(log.Count("no missions wired"), 1u);
+        EXPECT_EQ(log.Count("no damage-number display wired"), 1u);
+
+        if (c.counts) {
+            // The total stops at what a saved run can hold.
+            run->dangeInfo.damagePlayer = SaveLimits::kMaxCount - 3;
+            enemy->Damage(10.5f, Weapon::DamageType::Electro, false);
+            EXPECT_EQ(run->dangeInfo.damagePlayer, SaveLimits::kMaxCount);
+        }
+    }
+    EXPECT_FALSE(DamageReport::current) << "the report goes with its scene";
+}
+
+TEST(BattleScene, TheSandboxBooksNothingIntoARun) {
+    Fight f;
+    GameInfoManager* run = f.Run();
+    run->dangeInfo.damagePlayer = 7;
+    SandboxSettings s;
+    s.enemyCount = 1;
+    s.asteroidCount = 0;
+    SandboxBattle b = BuildSandbox(*f.e, s);
+    f.e->RunFrames(2);
+    ASSERT_TRUE(DamageReport::current);
+    b.enemies[0]->gameObject()->GetComponent<HpSystem>()->Damage(40, Weapon::DamageType::Thermo, false);
+    EXPECT_EQ(run->dangeInfo.damagePlayer, 7);
+}
+
+// Every fight marks the enemy its guns are locked on with the same ring, hidden while none is.
+TEST(BattleScene, EveryFightMarksTheLockedEnemy) {
+    for (const char* fight : {"sandbox", "battle_rim"}) {
+        SCOPED_TRACE(fight);
+        Fight f;
+        Transform* enemy = nullptr;
+        if (std::string(fight) == "sandbox") {
+            SandboxSettings s;
+            s.enemyCount = 1;
+            s.asteroidCount = 0;
+            SandboxBattle b = BuildSandbox(*f.e, s);
+            f.e->RunFrames(2);
+            enemy = b.enemies[0]->transform();
+        } else {
+            GameController* gc = f.Load(fight);
+            ASSERT_TRUE(gc);
+            HpSystem* hp = f.FirstEnemy(*gc);
+            ASSERT_TRUE(hp);
+            enemy = hp->transform();
+        }
+        TurretLock* lock = TurretLock::instance;
+        ASSERT_TRUE(lock);
+        GameObject* mark = lock->targetLock.Get();
+        ASSERT_TRUE(mark) << "no lock mark";
+        auto* ring = mark->GetComponent<BillboardRenderer>();
+        ASSERT_TRUE(ring);
+        EXPECT_EQ(ring->sprite, "Sprites/Indicator/Selected");
+        lock->allTargets.clear();
+        lock->DeselectTarget();
+        f.e->Step();
+        EXPECT_FALSE(mark->activeSelf());
+        enemy->SetPosition(lock->transform()->GetPosition() + glm::vec3(0, 0, 60));
+        lock->NewTarget(enemy);
+        f.e->RunFrames(3);
+        EXPECT_TRUE(mark->activeSelf());
+        EXPECT_LT(glm::distance(mark->transform()->GetPosition(), enemy->GetPosition()), 1.0f);
+    }
+}
+
+// A campaign battle raises its boss by the campaign rule (its enemy level and -2..1), as it does
+// the escorts; the dungeon rule would add the run's level and stars and -2..5 instead.
+TEST(BattleScene, ACampaignBossTakesTheCampaignLevel) {
+    Fight f;
+    GameInfoManager* run = f.Run();
+    run->CreateNewDange("layout", 40, {});
+    BattleHarness::Setup setup;
+    setup.company = true;
+    setup.enemyLevel = 5;
+    setup.groups = {{"drone", 1}};
+    ASSERT_EQ(BattleHarness::SetUp(*f.e, setup), "");
+    GameController* gc = f.Load("battle_warden_lair");
+    ASSERT_TRUE(gc && gc->bossBattleTarget);
+    const GameObject* tpl = f.e->Service<BattleContent>().Enemy("warden_boss");
+    ASSERT_TRUE(tpl);
+    const int base = std::max(1, tpl->GetComponent<SpaceAI>()->shipLevel);
+    const int level = gc->bossBattleTarget->gameObject()->GetComponent<SpaceAI>()->shipLevel;
+    EXPECT_GE(level, base + 3);
+    EXPECT_LE(level, base + 6);
+}
+
+// Started on its own ("--scene battle_rim"), a battle has no map or home to go to: once its
+// reward window is confirmed it writes its summary and ends the program with the outcome.
+TEST(BattleScene, ABattleStartedOnItsOwnEndsWithItsSummary) {
+    struct Case {
+        const char* what;
+        bool win;
+        const char* line;
+        int exitCode;
+    };
+    for (const Case& c :
+         {Case{"won", true, "battle: outcome=win ", 0}, Case{"lost", false, "battle: outcome=lose ", 3}}) {
+        SCOPED_TRACE(c.what);
+        Fight f;
+        BattleHarness::Setup setup;
+        setup.groups = {{"drone", 1}};
+        ASSERT_EQ(BattleHarness::SetUp(*f.e, setup), "");
+        GameController* gc = f.Load("battle_rim");
+        ASSERT_TRUE(gc);
+        HpSystem* enemy = f.FirstEnemy(*gc);
+        ASSERT_TRUE(enemy);
+        if (c.win) enemy->Damage(1e7f, Weapon::DamageType::Thermo, false);
+        else dynamic_cast<HpSystem*>(gc->ShipPlayer()->hpSystem.Get())->Damage(1e7f, Weapon::DamageType::Thermo, false);
+        LogCapture log;
+        for (int i = 0; i < 60 * 10 && gc->outcome() == GameController::Outcome::None; ++i) f.e->Step();
+        ASSERT_EQ(gc->outcome(), c.win ? GameController::Outcome::Win : GameController::Outcome::Lose);
+        f.e->RunSeconds(1.0f);
+        // A won battle shows its drops first; a lost one without kept currency skips the window.
+        WindowsReward* window = WindowsReward::instance;
+        ASSERT_TRUE(window);
+        if (c.win) {
+            ASSERT_TRUE(window->ui->activeSelf());
+            EXPECT_FALSE(f.e->QuitRequested()) << "the reward window comes first";
+        }
+        if (window->ui->activeSelf()) window->buttonNext->Press();
+        for (int i = 0; i < 60 && !f.e->QuitRequested(); ++i) f.e->Step();
+        EXPECT_TRUE(f.e->QuitRequested());
+        EXPECT_EQ(f.e->ExitCode(), c.exitCode);
+        EXPECT_EQ(log.Count(c.line), 1u);
+        EXPECT_FALSE(log.Contains("no scene switcher"));
+    }
+}
