@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/WindowTweens.h"
 #include "modes/ButtonNavigationMission.h"
@@ -20,7 +21,7 @@ void PanelMission::OnEnable() {
 void PanelMission::Init(Mission& m, ButtonNavigationMission& buttonNavigationMission) {
     mission = &m;
     navigation = &buttonNavigationMission;
-    if (description) description->SetText(LocalizationManager::GetText(m.missionDescription));
+    if (description) LocalizationText::Bind(*description, m.missionDescription);
     gameObject()->SetActive(false);
     if (m.reward && containerCurrency && prefabCurrency) {
         std::vector<ItemRef> preview = m.reward->GetPrevieReward();
@@ -64,7 +65,7 @@ void PanelMission::InitInfo() {
                               : s == State::GetReward ? colorGetRewardButton
                                                       : colorComplite;
     if (buttoText) {
-        buttoText->SetText(LocalizationManager::GetText(label));
+        LocalizationText::Bind(*buttoText, label);
         buttoText->color = labelColor;
     }
     if (back) back->color = backColor;

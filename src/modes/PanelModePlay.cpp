@@ -1,6 +1,6 @@
 #include "modes/PanelModePlay.h"
 
-#include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/CurrencyUI.h"
@@ -19,7 +19,7 @@ PanelModePlay::PanelModePlay(const PanelModePlay& o) = default;
 void PanelModePlay::Init(ModePlay& m, ButtonNavigationMode& buttonNavigationMode) {
     mode = &m;
     navigation = &buttonNavigationMode;
-    if (nameText) nameText->SetText(LocalizationManager::GetText(m.nameMode));
+    if (nameText) LocalizationText::Bind(*nameText, m.nameMode);
     gameObject()->SetActive(false);
     InitInfo();
 }

@@ -1,6 +1,7 @@
 #include "modes/PlayGame.h"
 
 #include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
 #include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
@@ -125,10 +126,10 @@ void PlayGame::UpdateInfo() {
     ButtonNavigationComplexity* complexity = currentNavigationComplexity_.Get();
     ClearRewardUI();
     if (!currentNavigationMode_ || !mode) {
-        if (descriptionModes) descriptionModes->SetText("");
+        if (descriptionModes) LocalizationText::Bind(*descriptionModes, "");
         return;
     }
-    if (descriptionModes) descriptionModes->SetText(LocalizationManager::GetText(mode->descriptionMode));
+    if (descriptionModes) LocalizationText::Bind(*descriptionModes, mode->descriptionMode);
     if (!complexity || !containerReward || !prefabCurrency) return;
     std::vector<ItemRef> preview = mode->GetPrevieReward(static_cast<int>(complexity->levelComplexity));
     for (size_t i = 0; i < preview.size(); ++i) {

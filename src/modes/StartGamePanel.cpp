@@ -1,6 +1,6 @@
 #include "modes/StartGamePanel.h"
 
-#include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
 #include "core/Manager.h"
 #include "items/PlayerManager.h"
 
@@ -11,5 +11,5 @@ void StartGamePanel::Start() {
     if (buttonDange) buttonDange->interactable = open;
     if (imageDange)
         imageDange->color = open ? Color{0.236f, 0.898f, 0.0705f, 0.502f} : Color{0.898f, 0.442f, 0.0705f, 0.502f};
-    if (textDange) textDange->SetText(LocalizationManager::GetText(open ? "id_available" : "id_button_start_dange"));
+    if (textDange) LocalizationText::Bind(*textDange, open ? "id_available" : "id_button_start_dange");
 }

@@ -109,4 +109,23 @@ TEST_F(PlayGameWorld, LockedModesClosedDifficultiesAndSecondPressesStartNothing)
               firstReward);
     EXPECT_EQ(m->gameInfoManager->battleInfo->idCompany, "c1_01");
 }
+// Back from a campaign battle, the list is scrolled so that the battle played sits at its top.
+TEST_F(PlayGameWorld, SetLastPanelChoosesAndScrollsToTheLastCampaignBattle) {
+    Home();
+    std::vector<ModePlayOpen> open;
+    for (const char* id : {"c1_02", "c1_03", "c1_04", "c1_05", "c1_06", "c1_07", "c1_08"})
+        open.push_back({id, {}, ModePlayInfo::ModeStage::OpenEazy});
+    m->modePlayManager->OpenNewModes(open);
+    m->gameInfoManager->CreateBattleInCompany({}, 0, {}, "c1_08", {});
+    play->OpenPlayGameMenu(0);
+    play->SetLastPanel();
+    ASSERT_NE(play->CurrentMode(), nullptr);
+    EXPECT_EQ(play->CurrentMode()->Id(), "c1_08");
+    RunSeconds(1);
+    auto* panel = engine->Find("Home/PlayGame/Ui/List/Content/Panel_c1_08")->GetComponent<RectTransform>();
+    const float top = -panel->anchoredPosition.y - panel->sizeDelta.y * 0.5f;
+    EXPECT_GT(top, 0);
+    EXPECT_NEAR(play->containerPanels->anchoredPosition.y, top, 1.0f);
+    EXPECT_EQ(play->scrollRectMission->movementType, ScrollRect::MovementType::Elastic);
+}
 }  // namespace
