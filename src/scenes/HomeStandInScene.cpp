@@ -239,6 +239,10 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     // The screens over the home, until the home's tab bar holds them.
     home->playGame = ModeSelectionScreen::Build(scene, ui, *root);
     home->missionMenu = MissionScreen::Build(scene, ui, *root);
+    // Closing a screen shows the wallet as the claims there left it.
+    for (const char* close : {"PlayGame/Ui/ButtonClose", "Missions/Ui/ButtonClose"})
+        if (GameObject* go = engine.Find("Home/" + std::string(close)))
+            if (auto* b = go->GetComponent<Button>()) b->onClick.Bind<HomeStandIn>(home, &HomeStandIn::Refresh);
 
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);
