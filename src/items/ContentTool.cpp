@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "battle/BattleTemplates.h"
 #include "battle/ProjectileLibrary.h"
 #include "items/Box.h"
 #include "items/ContentLoader.h"
@@ -12,8 +11,8 @@
 #include "items/PerkItem.h"
 #include "items/Reward.h"
 #include "items/Ship.h"
-#include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
+#include "scenes/ContentKinds.h"
 
 namespace {
 struct Loaded {
@@ -28,17 +27,7 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     Loaded l;
     ContentLoader::Check(l.catalog, l.engine.resources, l.report);
     ProjectileLibrary::Check(l.catalog, l.engine.resources, l.report);
-    BattleTemplates::Check(l.engine, l.catalog, l.report);
-    // Modes and missions: an enemy group names an enemy template file.
-    Engine* e = &l.engine;
-    ProgressionCatalog progression = ProgressionContent::Load(
-        l.engine, l.engine.resources, l.catalog,
-        [e](const std::string& enemy) -> Handle<EnemyList> {
-            if (!e->resources.Exists("Battle/Enemies/" + enemy + ".json")) return {};
-            return e->CreateTemplate("Pool_" + enemy)->AddComponent<EnemyList>();
-        },
-        l.report);
-    ProgressionContent::Check(progression, l.engine.resources, l.report);
+    const ContentIndex ids = ContentKinds::CheckGame(l.engine, l.catalog, l.report);
     if (!l.report.Ok()) {
         err << l.report.Text();
         err << l.report.Issues().size() << " content error(s) in " << l.engine.resources.Root().string() << "\n";
@@ -47,7 +36,12 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     const ContentCatalog& c = l.catalog;
     out << "content ok: " << c.ships.size() << " ships, " << c.modules.size() << " modules, " << c.currencies.size()
         << " currencies, " << c.boxes.size() << " boxes, " << c.perkItems.size() << " perks, " << c.rewards.size()
-        << " drop tables, " << progression.modes.size() << " modes, " << progression.missions.size() << " missions\n";
+        << " drop tables";
+    for (const ContentKind& kind : ContentKinds::All()) {
+        const std::string& n = kind.name;
+        out << ", " << ids.Ids(n).size() << " " << (n.ends_with("y") ? n.substr(0, n.size() - 1) + "ies" : n + "s");
+    }
+    out << ", " << ids.Ids("mode").size() << " modes, " << ids.Ids("mission").size() << " missions\n";
     return 0;
 }
 

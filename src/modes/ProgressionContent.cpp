@@ -306,13 +306,17 @@ ProgressionCatalog ProgressionContent::Load(Engine& engine, const Resources& res
     return out;
 }
 
-void ProgressionContent::Check(const ProgressionCatalog& catalog, const Resources& resources, ContentReport& report) {
+void ProgressionContent::Check(const ProgressionCatalog& catalog, const Resources& resources, ContentReport& report,
+                               const ContentIndex* index) {
     std::set<std::string> modeIds;
     for (const Handle<ModePlay>& m : catalog.modes)
         if (m) modeIds.insert(m->Id());
     std::set<std::string> scenes;
     for (const std::string& id : FolderIds(resources, "Scenes/Battle")) scenes.insert("battle_" + id);
-    std::vector<std::string> layoutFiles = FolderIds(resources, "Dange");
+    if (index)
+        for (const std::string& id : index->Ids("battle scene")) scenes.insert("battle_" + id);
+    std::vector<std::string> layoutFiles = index ? index->Ids("map layout") : std::vector<std::string>{};
+    if (layoutFiles.empty()) layoutFiles = FolderIds(resources, "Dange");
     const std::vector<std::string>& layouts = layoutFiles.empty() ? AgreedLayouts() : layoutFiles;
     std::vector<std::pair<std::string, std::string>> texts;
 

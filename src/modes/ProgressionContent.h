@@ -10,6 +10,7 @@
 
 #include "battle/EnemyList.h"
 #include "items/ContentCatalog.h"
+#include "items/ContentIndex.h"
 #include "items/ContentReport.h"
 #include "modes/Mission.h"
 #include "modes/MissionLoader.h"
@@ -35,5 +36,8 @@ public:
 
     static ProgressionCatalog Load(Engine& engine, const Resources& resources, const ContentCatalog& items,
                                    const EnemyPools& pools, ContentReport& report);
-    static void Check(const ProgressionCatalog& catalog, const Resources& resources, ContentReport& report);
+    // `index` (optional) holds the ids of the other content kinds: battle scenes and map layouts
+    // are taken from it when it has them.
+    static void Check(const ProgressionCatalog& catalog, const Resources& resources, ContentReport& report,
+                      const ContentIndex* index = nullptr);
 };
