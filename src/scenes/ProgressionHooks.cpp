@@ -41,7 +41,7 @@ void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions)
     // A claimed reward is credited before the window shows it; the window only closes.
     missions.showReward = [e](const std::vector<ItemRef>& items) {
         if (WindowsReward* window = WindowsReward::instance) {
-            window->OpenCreditedWindow(items, nullptr);
+            window->OpenCreditedWindow(items, nullptr, "id_reward_mission");
             return;
         }
         Log::Info("missions: reward credited with no window to show it");
