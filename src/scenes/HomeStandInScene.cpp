@@ -8,6 +8,7 @@
 #include "core/MusicManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/BackKeyQuit.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ContentReport.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/MissionScreen.h"
@@ -67,7 +69,9 @@ public:
         PlayerManager* players = m ? m->playerManager.Get() : nullptr;
         GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
         if (pilot && players && players->player)
-            pilot->SetText(Format(LocalizationManager::GetText("id_home_pilot"), players->player->namePlayer,
+            // The name is the player's text, never markup.
+            pilot->SetText(Format(LocalizationManager::GetText("id_home_pilot"),
+                                  RichText::Escape(players->player->namePlayer),
                                   std::to_string(players->player->level)));
         const bool inProgress = run && run->dangeInfo.isCreating;
         if (runStatus) {
@@ -115,6 +119,10 @@ public:
     void PressSandbox() {
         if (Manager* m = Manager::instance)
             if (m->managerScenes) m->managerScenes->LoadScene(std::string("sandbox"));
+    }
+    void PressQuit() {
+        if (Manager* m = Manager::instance)
+            if (m->managerScenes) m->managerScenes->Quit();
     }
     void PressRus() { SetLanguage(LocalizationManager::Language::Rus); }
     void PressEng() { SetLanguage(LocalizationManager::Language::Eng); }
@@ -222,7 +230,7 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     // The ship's name under it.
     LocalLabel(ui, root, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter,
                kDim);
-    LocalLabel(ui, root, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
+    LocalLabel(ui, root, "ShipName", {0, 0}, {850, 198}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
                TextAnchor::MiddleCenter, Color::White());
 
     // Language, bottom right.
@@ -236,6 +244,10 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     home->rus = rus;
     home->eng = eng;
 
+    // Quitting asks first (in the message window); Escape and the back key ask too.
+    Button* quit = MakeButton(ui, root, "ButtonQuit", {1, 1}, {-110, -150}, {180, 64}, "id_home_quit", false, 26);
+    quit->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressQuit);
+    root->gameObject()->AddComponent<BackKeyQuit>();
     // The screens over the home, until the home's tab bar holds them.
     home->playGame = ModeSelectionScreen::Build(scene, ui, *root);
     home->missionMenu = MissionScreen::Build(scene, ui, *root);
