@@ -9,7 +9,6 @@
 #include "core/Company.h"
 #include "core/ModePlayInfo.h"
 #include "core/ModePlayOpen.h"
-#include "dungeon/ShipEnemesInBattle.h"
 #include "items/ItemRef.h"
 #include "items/Reward.h"
 #include "platform/Component.h"
@@ -25,8 +24,16 @@ struct ModePlayParam {
     int levelEnemy = 0;
 };
 
+// One enemy group of a campaign battle: how many ships and the pool they are drawn from (an
+// EnemyList of the battle layer, held as a plain component here; the start of the battle hands
+// it on as the battle record's group).
+struct ModeEnemyGroup {
+    int count = 0;
+    Handle<Component> enemyPrefabs;
+};
+
 struct ModePlayParamFast : ModePlayParam {
-    std::vector<ShipEnemesInBattle> enemes;
+    std::vector<ModeEnemyGroup> enemes;
 };
 
 class ModePlay : public Component {

@@ -210,7 +210,7 @@ ProgressionCatalog ProgressionContent::Load(Engine& engine, const Resources& res
                 m->modePlayParams[d].levelEnemy = p.levelEnemy;
                 m->modePlayParams[d].reward = p.reward.reward;
                 for (const GroupFile& g : p.enemes) {
-                    Handle<EnemyList> pool = pools ? pools(g.enemy) : Handle<EnemyList>();
+                    Handle<Component> pool = pools ? pools(g.enemy) : Handle<Component>();
                     if (!pool) {
                         report.Error(file, std::string("modePlayParams.") + kComplexity[d] + ".enemes",
                                      "expected an enemy template id, \"" + g.enemy + "\" is none");

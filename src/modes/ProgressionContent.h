@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyList.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentIndex.h"
 #include "items/ContentReport.h"
@@ -27,8 +26,8 @@ struct ProgressionCatalog {
 
 class ProgressionContent {
 public:
-    // The enemy pool of an enemy template id; none for an unknown id.
-    using EnemyPools = std::function<Handle<EnemyList>(const std::string& enemy)>;
+    // The enemy pool (an EnemyList) of an enemy template id; none for an unknown id.
+    using EnemyPools = std::function<Handle<Component>(const std::string& enemy)>;
 
     // The star-map layouts dungeon modes may name while the map's own layouts are not in the
     // content (when a "Dange" folder exists, its files are the layouts).

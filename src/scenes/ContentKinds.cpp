@@ -1,6 +1,7 @@
 #include "scenes/ContentKinds.h"
 
 #include "battle/BattleTemplates.h"
+#include "battle/EnemyList.h"
 #include "items/ContentCatalog.h"
 #include "items/Ship.h"
 #include "modes/ProgressionContent.h"
@@ -60,9 +61,9 @@ ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentRep
     // chains, follow-ups and packs refer to each other.
     ProgressionCatalog progression = ProgressionContent::Load(
         engine, engine.resources, catalog,
-        [&engine, &index](const std::string& enemy) -> Handle<EnemyList> {
+        [&engine, &index](const std::string& enemy) -> Handle<Component> {
             if (!index.Has("enemy", enemy)) return {};
-            return engine.CreateTemplate("Pool_" + enemy)->AddComponent<EnemyList>();
+            return Handle<Component>(engine.CreateTemplate("Pool_" + enemy)->AddComponent<EnemyList>());
         },
         report);
     ProgressionContent::Check(progression, engine.resources, report, &index);

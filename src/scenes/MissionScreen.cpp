@@ -1,9 +1,9 @@
 #include "scenes/MissionScreen.h"
 
+#include "home_ui/ButtonNavigationMission.h"
 #include "home_ui/CurrencyUI.h"
-#include "modes/ButtonNavigationMission.h"
-#include "modes/MissionMenu.h"
-#include "modes/PanelMission.h"
+#include "home_ui/MissionMenu.h"
+#include "home_ui/PanelMission.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -17,7 +17,7 @@ void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions)
     Engine* e = &engine;
     ProgressionCatalog catalog = ProgressionContent::Load(
         engine, engine.resources, engine.Service<BattleContent>().catalog(),
-        [e](const std::string& enemy) { return BattleHarness::Pool(*e, enemy); }, report);
+        [e](const std::string& enemy) { return Handle<Component>(BattleHarness::Pool(*e, enemy).Get()); }, report);
     ProgressionContent::Check(catalog, engine.resources, report);
     if (!report.Ok()) Log::Error("progression: content problems:\n" + report.Text());
     modes.modes = catalog.modes;

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "battle/EnemyList.h"
 #include "items/ContentLoader.h"
 #include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
@@ -33,9 +34,9 @@ ContentReport Check(Engine& engine, const fs::path& root, ProgressionCatalog* ou
     ContentReport report;
     ProgressionCatalog p = ProgressionContent::Load(
         engine, resources, catalog,
-        [&engine, &resources](const std::string& enemy) -> Handle<EnemyList> {
+        [&engine, &resources](const std::string& enemy) -> Handle<Component> {
             if (!resources.Exists("Battle/Enemies/" + enemy + ".json")) return {};
-            return engine.CreateTemplate("Pool_" + enemy)->AddComponent<EnemyList>();
+            return Handle<Component>(engine.CreateTemplate("Pool_" + enemy)->AddComponent<EnemyList>());
         },
         report);
     ProgressionContent::Check(p, resources, report);

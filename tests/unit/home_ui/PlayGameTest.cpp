@@ -5,11 +5,11 @@
 #include "core/ManagerScenes.h"
 #include "core/Player.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/ButtonNavigationComplexity.h"
+#include "home_ui/PlayGame.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
-#include "modes/ButtonNavigationComplexity.h"
 #include "modes/ModePlayManager.h"
-#include "modes/PlayGame.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -1,20 +1,21 @@
-#include "modes/PlayGame.h"
+#include "home_ui/PlayGame.h"
 
+#include "battle/EnemyList.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
 #include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/ButtonNavigationComplexity.h"
+#include "home_ui/ButtonNavigationMode.h"
 #include "home_ui/CurrencyUI.h"
+#include "home_ui/PanelModePlay.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowTweens.h"
 #include "items/ItemDatabase.h"
 #include "items/Module.h"
 #include "items/PlayerManager.h"
-#include "modes/ButtonNavigationComplexity.h"
-#include "modes/ButtonNavigationMode.h"
 #include "modes/ModePlayManager.h"
-#include "modes/PanelModePlay.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -237,8 +238,10 @@ void PlayGame::StartNewGame() {
         reward = param->reward->dropedList;
         param->reward->dropedList.clear();
     }
-    run->CreateBattleInCompany(fast->modePlayParams[d].enemes, param->levelEnemy, std::move(reward), mode->Id(),
-                               std::move(open));
+    std::vector<ShipEnemesInBattle> enemes;
+    for (const ModeEnemyGroup& g : fast->modePlayParams[d].enemes)
+        enemes.push_back({g.count, Handle<EnemyList>(dynamic_cast<EnemyList*>(g.enemyPrefabs.Get()))});
+    run->CreateBattleInCompany(std::move(enemes), param->levelEnemy, std::move(reward), mode->Id(), std::move(open));
     Load(scene);
 }
 

@@ -1,12 +1,12 @@
-#include "modes/PanelMission.h"
+#include "home_ui/PanelMission.h"
 
 #include <cmath>
 
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
+#include "home_ui/ButtonNavigationMission.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/WindowTweens.h"
-#include "modes/ButtonNavigationMission.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"

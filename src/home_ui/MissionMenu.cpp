@@ -1,7 +1,7 @@
-#include "modes/MissionMenu.h"
+#include "home_ui/MissionMenu.h"
 
 #include "core/Manager.h"
-#include "modes/ButtonNavigationMission.h"
+#include "home_ui/ButtonNavigationMission.h"
 #include "modes/MissionManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"

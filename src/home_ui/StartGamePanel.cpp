@@ -1,4 +1,4 @@
-#include "modes/StartGamePanel.h"
+#include "home_ui/StartGamePanel.h"
 
 #include "core/LocalizationText.h"
 #include "core/Manager.h"

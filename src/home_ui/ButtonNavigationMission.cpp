@@ -1,8 +1,8 @@
-#include "modes/ButtonNavigationMission.h"
+#include "home_ui/ButtonNavigationMission.h"
 
+#include "home_ui/MissionMenu.h"
+#include "home_ui/PanelMission.h"
 #include "modes/MissionManager.h"
-#include "modes/MissionMenu.h"
-#include "modes/PanelMission.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTween.h"
