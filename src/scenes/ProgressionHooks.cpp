@@ -27,25 +27,32 @@ void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions)
     missions.weeklyPack = catalog.weeklyPack;
     missions.monthlyPack = catalog.monthlyPack;
 
-    Handle<ModePlayManager> modesHandle(&modes);
-    Handle<MissionManager> missionsHandle(&missions);
-    GameController::openNewModes = [modesHandle](const std::vector<ModePlayOpen>& open) {
-        if (ModePlayManager* m = modesHandle.Get()) m->OpenNewModes(open);
-    };
-    GameController::addMissionProgress = [missionsHandle](int progress, GameController::BattleProgress kind) {
-        MissionManager* m = missionsHandle.Get();
-        if (!m) return;
-        m->AddProgress(progress, kind == GameController::BattleProgress::Kill ? Mission::MissionType::Kill
-                                                                              : Mission::MissionType::CompliteDange);
-    };
+    GameController::openNewModes = OpenModes(&modes);
+    GameController::addMissionProgress = BattleProgress(&missions);
     // A claimed reward is credited before the window shows it; the window only closes.
-    missions.showReward = [e](const std::vector<ItemRef>& items) {
+    missions.showReward = [](const std::vector<ItemRef>& items) {
         if (WindowsReward* window = WindowsReward::instance) {
             window->OpenCreditedWindow(items, nullptr, "id_reward_mission");
             return;
         }
         Log::Info("missions: reward credited with no window to show it");
-        (void)e;
+    };
+}
+
+std::function<void(const std::vector<ModePlayOpen>&)> OpenModes(ModePlayManager* modes) {
+    Handle<ModePlayManager> handle(modes);
+    return [handle](const std::vector<ModePlayOpen>& open) {
+        if (ModePlayManager* m = handle.Get()) m->OpenNewModes(open);
+    };
+}
+
+std::function<void(int, GameController::BattleProgress)> BattleProgress(MissionManager* missions) {
+    Handle<MissionManager> handle(missions);
+    return [handle](int progress, GameController::BattleProgress kind) {
+        MissionManager* m = handle.Get();
+        if (!m) return;
+        m->AddProgress(progress, kind == GameController::BattleProgress::Kill ? Mission::MissionType::Kill
+                                                                              : Mission::MissionType::CompliteDange);
     };
 }
 
