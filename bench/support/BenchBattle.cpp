@@ -1,4 +1,5 @@
 #include "support/BenchBattle.h"
+#include "battle/BattleLinks.h"
 
 #include <unistd.h>
 
@@ -125,8 +126,8 @@ struct BenchBattle::Impl {
         report.missions = missions;
         report.stats = &stats;
         report.writes = setup.missionWrites;
-        previousReport = DamageReport::current;
-        DamageReport::current = &report;
+        previousReport = BattleLinks::Of(e).damageReport;
+        BattleLinks::Of(e).damageReport = &report;
 
         SandboxSettings ss;
         ss.bot = true;
@@ -156,7 +157,7 @@ struct BenchBattle::Impl {
     }
 
     ~Impl() {
-        DamageReport::current = previousReport;
+        BattleLinks::Of(e).damageReport = previousReport;
         if (ownSaveDir) {
             std::error_code ec;
             fs::remove_all(setup.saveDir, ec);

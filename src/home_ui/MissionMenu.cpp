@@ -1,6 +1,6 @@
 #include "home_ui/MissionMenu.h"
 
-#include "core/Manager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/ButtonNavigationMission.h"
 #include "modes/MissionManager.h"
 #include "platform/GameObject.h"

@@ -1,11 +1,11 @@
 #include "home_ui/PlayGame.h"
 
-#include "battle/EnemyList.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
+#include "dungeon/EnemyList.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/ButtonNavigationComplexity.h"
 #include "home_ui/ButtonNavigationMode.h"
 #include "home_ui/CurrencyUI.h"

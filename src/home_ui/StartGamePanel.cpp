@@ -1,7 +1,7 @@
 #include "home_ui/StartGamePanel.h"
 
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
+#include "dungeon/Manager.h"
 #include "items/PlayerManager.h"
 
 void StartGamePanel::Start() {

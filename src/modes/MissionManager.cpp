@@ -180,7 +180,7 @@ void MissionManager::PayReward(Mission& mission) {
     }
     // Credit first, then the claim: a process killed in between pays the reward again at the
     // next claim rather than never.
-    ItemDatabase* db = itemDatabase ? itemDatabase.Get() : ItemDatabase::Current();
+    ItemDatabase* db = itemDatabase ? itemDatabase.Get() : ItemDatabase::Current(engine());
     if (db && !items.empty()) db->AddItems(items, true);
     UpdateMissionSave();
     if (eventManager) eventManager->Flush();

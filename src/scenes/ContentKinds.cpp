@@ -1,7 +1,7 @@
 #include "scenes/ContentKinds.h"
 
 #include "battle/BattleTemplates.h"
-#include "battle/EnemyList.h"
+#include "dungeon/EnemyList.h"
 #include "items/ContentCatalog.h"
 #include "items/Ship.h"
 #include "modes/ProgressionContent.h"

@@ -4,13 +4,12 @@
 #include "core/EventManager.h"
 #include "core/LoadIcon.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
-#include "core/Preload.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/InputNamePlayer.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ContentLoader.h"
@@ -32,6 +31,7 @@
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
 #include "scenes/MenuStyle.h"
+#include "scenes/Preload.h"
 #include "scenes/ProgressionHooks.h"
 
 namespace {

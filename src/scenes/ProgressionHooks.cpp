@@ -27,8 +27,6 @@ void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions)
     missions.weeklyPack = catalog.weeklyPack;
     missions.monthlyPack = catalog.monthlyPack;
 
-    GameController::openNewModes = OpenModes(&modes);
-    GameController::addMissionProgress = BattleProgress(&missions);
     // A claimed reward is credited before the window shows it; the window only closes.
     missions.showReward = [](const std::vector<ItemRef>& items) {
         if (WindowsReward* window = WindowsReward::instance) {

@@ -15,7 +15,7 @@ class ModePlayManager;
 namespace ProgressionHooks {
 
 // Loads the modes, missions and packs into the managers (content problems go to the log) and
-// points the battle controller's reports at them.
+// gives the missions the window that shows a claimed reward.
 void Configure(Engine& engine, ModePlayManager& modes, MissionManager& missions);
 // Stage raises of a won campaign battle or run.
 std::function<void(const std::vector<ModePlayOpen>&)> OpenModes(ModePlayManager* modes);

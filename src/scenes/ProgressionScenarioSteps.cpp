@@ -8,10 +8,10 @@
 
 #include "core/Company.h"
 #include "core/EventInfo.h"
-#include "core/Manager.h"
 #include "core/RecordJson.h"
 #include "core/SaveCodec.h"
 #include "core/SaveManager.h"
+#include "dungeon/Manager.h"
 #include "items/PlayerManager.h"
 #include "modes/ModePlayManager.h"
 #include "platform/Clock.h"

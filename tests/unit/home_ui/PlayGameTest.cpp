@@ -1,10 +1,10 @@
 // The mode-selection screen in the running game: the order of the checks before a start, and the
 // starts that must never happen (a locked mode, a closed difficulty, a second press).
 #include "core/CoreWorld.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/Player.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/ButtonNavigationComplexity.h"
 #include "home_ui/PlayGame.h"
 #include "items/ItemDatabase.h"

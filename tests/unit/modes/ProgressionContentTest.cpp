@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "battle/EnemyList.h"
+#include "dungeon/EnemyList.h"
 #include "items/ContentLoader.h"
 #include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
