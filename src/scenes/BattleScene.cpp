@@ -32,6 +32,7 @@
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
 #include "items/Weapon.h"
+#include "modes/MissionManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -50,6 +51,7 @@
 #include "scenes/FlightRig.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
+#include "scenes/ProgressionHooks.h"
 #include "scenes/SceneDamageReport.h"
 
 namespace {
@@ -289,6 +291,10 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     FlightRig::ConfigureAxes(engine);
     // Hits on enemies count toward the run (in a dungeon battle), the missions and the numbers.
     SceneDamageReport* damageReport = InstallDamageReport(engine, run);
+    // Damage counts toward the missions of the game that runs the battle (none for a battle
+    // started on its own, which then logs once).
+    if (Manager::instance && Manager::instance->missionManager)
+        damageReport->addMissionProgress = ProgressionHooks::DamageProgress(Manager::instance->missionManager.Get());
 
     RenderWorld::For(engine).skyIndex = SkyIndex(data.sky);
     FlightRig::AddSun(engine);
@@ -332,6 +338,12 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     auto* gc = gcObj->AddComponent<GameController>();
     gc->gameInfoManager = run;
     gc->flightControl = fc;
+    // A won battle or run raises modes; kills and finished runs count toward the missions. A
+    // battle started on its own has neither (its hooks log once).
+    if (Manager* m = Manager::instance) {
+        if (m->modePlayManager) gc->openNewModes = ProgressionHooks::OpenModes(m->modePlayManager.Get());
+        if (m->missionManager) gc->addMissionProgress = ProgressionHooks::BattleProgress(m->missionManager.Get());
+    }
     for (size_t i = 0; i < data.playerStartPos.size(); ++i)
         gc->playerStartPos.emplace_back(Point(engine, "PlayerStart", data.playerStartPos[i]));
     for (size_t i = 0; i < data.enemyStartPoints.size(); ++i)

@@ -30,6 +30,7 @@
 #include "scenes/HomeStandInScene.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/PreloadScene.h"
+#include "scenes/ProgressionScenarioSteps.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -164,6 +165,7 @@ int RunGame(const Options& options) {
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
         AddBattleRecordSteps(runner);
+        AddProgressionScenarioSteps(runner);
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
         AddBattleUiSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
