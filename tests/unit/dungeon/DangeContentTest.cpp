@@ -112,7 +112,7 @@ TEST(DangeContentTest, TheShippedLayoutsAndEventsLoadWithTheirCounters) {
     ContentReport report;
     DangeContentData d = DangeContent::Load(res, report);
     EXPECT_TRUE(report.Ok()) << report.Text();
-    for (const char* id : {"frontier_route", "frontier_eazy", "frontier_medium", "frontier_hard"}) {
+    for (const char* id : {"frontier_route", "frontier_easy", "frontier_medium", "frontier_hard"}) {
         const DangeLayoutData* l = d.Layout(id);
         ASSERT_TRUE(l) << id;
         EXPECT_GE(l->countBattles + l->countEvents, l->countToBoss) << id;
