@@ -158,6 +158,7 @@ void Input::EndFrame() {
     mouseDelta_ = glm::vec2(0.0f);
     typed_.clear();
     textEvents_.clear();
+    pad_.EndFrame();
     states_.erase(std::remove_if(states_.begin(), states_.end(),
                                  [](const TouchState& s) {
                                      return !s.endPending && (s.touch.phase == Touch::Phase::Ended ||

@@ -15,6 +15,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/Gamepad.h"
+
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended, Cancelled };
     int fingerId = 0;
@@ -96,6 +98,12 @@ public:
     bool SetAxis(const std::string& name, float value);
     void ClearAxis(const std::string& name) { driven_.erase(name); }
 
+    // ---- game controller
+    // The one controller the game listens to (the first one plugged in); `connected()` is false
+    // while there is none. The back end, scenarios and tests feed it through the mutable form.
+    const Gamepad& gamepad() const { return pad_; }
+    Gamepad& gamepad() { return pad_; }
+
     // ---- device
     // The device's acceleration in g; (0, 0, 0) where the device has no sensor.
     glm::vec3 acceleration() const { return acceleration_; }
@@ -144,6 +152,7 @@ private:
 
     std::map<std::string, AxisConfig> axes_;
     std::map<std::string, float> driven_;
+    Gamepad pad_;
     glm::vec3 acceleration_{0.0f};
     glm::vec2 screen_{1280.0f, 720.0f};
     std::string typed_;

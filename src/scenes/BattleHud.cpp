@@ -1,15 +1,22 @@
 #include "scenes/BattleHud.h"
 
+#include <string>
+#include <vector>
+
 #include "battle/ActiveModelButton.h"
+#include "battle/ControlsHelp.h"
 #include "battle/FightHud.h"
 #include "battle/ModuleButtonsUI.h"
 #include "battle/TurretLock.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
 #include "platform/render/BillboardRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
 
 namespace {
 Joystick* BuildStick(Engine& engine, RectTransform* canvas) {
@@ -42,6 +49,58 @@ void FrameButtons(ModuleButtonsUI& buttons) {
                 frame->color = Color(1, 1, 1, 0.9f);
             }
 }
+// Each column: its heading's text id, then one text id per line.
+struct HelpColumn {
+    const char* name;
+    std::vector<const char*> ids;
+};
+
+ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
+    UiBuilder ui(engine.ActiveScene());
+    RectTransform* root = ui.Fill(canvas, "ControlsHelp");
+    auto* help = root->gameObject()->AddComponent<ControlsHelp>();
+    // The root fills the screen only to hold its parts; it never takes a touch itself.
+    Button* button = MenuStyle::MakeButton(ui, root, "HelpButton", {1, 1}, {-64, -150}, {80, 80}, "", false, 44);
+    MenuStyle::Caption(button)->SetText("?");
+    button->onClick.Bind<ControlsHelp>(help, &ControlsHelp::Toggle);
+
+    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1140, 560});
+    auto* rt = panel->gameObject()->GetComponent<RectTransform>();
+    MenuStyle::LocalLabel(ui, rt, "Title", {0.5f, 1}, {0, -44}, {1000, 56}, "id_controls_title", 40,
+                          TextAnchor::MiddleCenter, MenuStyle::kGold);
+    const HelpColumn columns[] = {
+        {"Keyboard",
+         {"id_controls_keyboard", "id_controls_kb_steer", "id_controls_kb_throttle", "id_controls_kb_dodge",
+          "id_controls_kb_modules", "id_controls_kb_all", "id_controls_kb_help"}},
+        {"Touch",
+         {"id_controls_touch", "id_controls_touch_steer", "id_controls_touch_throttle", "id_controls_touch_dodge",
+          "id_controls_touch_modules", "id_controls_touch_help"}},
+        {"Gamepad",
+         {"id_controls_pad", "id_controls_pad_steer", "id_controls_pad_throttle", "id_controls_pad_dodge",
+          "id_controls_pad_modules", "id_controls_pad_pause", "id_controls_pad_help"}},
+    };
+    constexpr float kColumn = 360, kLine = 54;
+    for (int c = 0; c < 3; ++c) {
+        const HelpColumn& col = columns[c];
+        RectTransform* box =
+            ui.Rect(rt, col.name, {0.5f, 1}, {(static_cast<float>(c) - 1) * (kColumn + 10), -250}, {kColumn, 300});
+        for (size_t i = 0; i < col.ids.size(); ++i) {
+            const bool heading = i == 0;
+            MenuStyle::LocalLabel(ui, box, heading ? "Heading" : "Line" + std::to_string(i), {0.5f, 1},
+                                  {0, -static_cast<float>(i) * kLine - 40}, {kColumn, kLine}, col.ids[i],
+                                  heading ? 30 : 22, TextAnchor::MiddleCenter,
+                                  heading ? MenuStyle::kCyan : MenuStyle::kText);
+        }
+    }
+    Text* status =
+        ui.Label(rt, "PadStatus", {0.5f, 0}, {0, 78}, {1000, 40}, "", 24, TextAnchor::MiddleCenter, MenuStyle::kDim);
+    MenuStyle::LocalLabel(ui, rt, "Close", {0.5f, 0}, {0, 34}, {1000, 40}, "id_controls_close", 22,
+                          TextAnchor::MiddleCenter, MenuStyle::kDim);
+    help->panel = panel->gameObject();
+    help->padStatus = status;
+    panel->gameObject()->SetActive(false);
+    return help;
+}
 }  // namespace
 
 namespace BattleHud {
@@ -51,6 +110,7 @@ Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
     parts.buttons = ModuleButtonsUI::Build(engine, canvas, buttonCount);
     FrameButtons(*parts.buttons);
     parts.readouts = FightHud::Build(engine, canvas);
+    parts.help = BuildControlsHelp(engine, canvas);
     return parts;
 }
 
