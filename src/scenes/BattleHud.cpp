@@ -59,12 +59,7 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
     UiBuilder ui(engine.ActiveScene());
     RectTransform* root = ui.Fill(canvas, "ControlsHelp");
     auto* help = root->gameObject()->AddComponent<ControlsHelp>();
-    // The root fills the screen only to hold its parts; it never takes a touch itself.
-    Button* button = MenuStyle::MakeButton(ui, root, "HelpButton", {1, 1}, {-64, -150}, {80, 80}, "", false, 44);
-    MenuStyle::Caption(button)->SetText("?");
-    button->onClick.Bind<ControlsHelp>(help, &ControlsHelp::Toggle);
-
-    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1140, 560});
+    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1160, 620});
     auto* rt = panel->gameObject()->GetComponent<RectTransform>();
     MenuStyle::LocalLabel(ui, rt, "Title", {0.5f, 1}, {0, -44}, {1000, 56}, "id_controls_title", 40,
                           TextAnchor::MiddleCenter, MenuStyle::kGold);
@@ -79,11 +74,11 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
          {"id_controls_pad", "id_controls_pad_steer", "id_controls_pad_throttle", "id_controls_pad_dodge",
           "id_controls_pad_modules", "id_controls_pad_pause", "id_controls_pad_help"}},
     };
-    constexpr float kColumn = 360, kLine = 54;
+    constexpr float kColumn = 370, kLine = 50;
     for (int c = 0; c < 3; ++c) {
         const HelpColumn& col = columns[c];
         RectTransform* box =
-            ui.Rect(rt, col.name, {0.5f, 1}, {(static_cast<float>(c) - 1) * (kColumn + 10), -250}, {kColumn, 300});
+            ui.Rect(rt, col.name, {0.5f, 1}, {(static_cast<float>(c) - 1) * (kColumn + 8), -250}, {kColumn, 300});
         for (size_t i = 0; i < col.ids.size(); ++i) {
             const bool heading = i == 0;
             MenuStyle::LocalLabel(ui, box, heading ? "Heading" : "Line" + std::to_string(i), {0.5f, 1},
@@ -96,6 +91,11 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
         ui.Label(rt, "PadStatus", {0.5f, 0}, {0, 78}, {1000, 40}, "", 24, TextAnchor::MiddleCenter, MenuStyle::kDim);
     MenuStyle::LocalLabel(ui, rt, "Close", {0.5f, 0}, {0, 34}, {1000, 40}, "id_controls_close", 22,
                           TextAnchor::MiddleCenter, MenuStyle::kDim);
+    // Made after the panel, so it stays on top of it and closes it too.
+    Button* button = MenuStyle::MakeButton(ui, root, "HelpButton", {1, 1}, {-64, -150}, {80, 80}, "", false, 44);
+    MenuStyle::Caption(button)->SetText("?");
+    button->onClick.Bind<ControlsHelp>(help, &ControlsHelp::Toggle);
+
     help->panel = panel->gameObject();
     help->padStatus = status;
     panel->gameObject()->SetActive(false);
