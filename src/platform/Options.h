@@ -22,6 +22,7 @@ struct Options {
     bool bot = false;                    // the sandbox's ship is flown by the bot
     std::string record;                  // keep the battle's inputs in this replay file
     std::string replay;                  // play this replay file
+    int enemies = -1;                    // the sandbox's enemy count; -1 keeps its own
     LogLevel logLevel = LogLevel::Info;  // the least level of the lines written to stderr
     bool help = false;
     bool version = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/ActiveModelButton.h"
 #include "battle/ControlsHelp.h"
@@ -10,6 +11,7 @@
 #include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
 #include "battle/SpaceAI.h"
+#include "battle_ui/BlockPause.h"
 #include "core/LocalizationManager.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
@@ -48,6 +50,14 @@ std::string TextAt(Engine& e, const std::string& path) {
 float FillAt(Engine& e, const std::string& path) {
     Image* im = ImageAt(e, path);
     return im ? im->fillAmount : -1.0f;
+}
+
+// The segments of one of the player's health bars, in order ("ShieldBar", "ArmorBar", "HullBar").
+std::vector<float> Segments(Engine& e, const std::string& root, const std::string& bar) {
+    std::vector<float> fills;
+    for (int i = 0; i < 4; ++i)
+        fills.push_back(FillAt(e, root + "/PlayerHealth/" + bar + "/Segment" + std::to_string(i) + "/Fill"));
+    return fills;
 }
 }  // namespace
 
@@ -95,10 +105,8 @@ TEST(BattleHud, TheSandboxAndTheBattleScenesShowTheSameInterface) {
         }
         EXPECT_GT(bound, 0);
 
-        for (int i = 0; i < 3; ++i) {
-            const std::string bar = root + "/Readouts/LayerBar" + std::to_string(i) + "/Fill";
-            EXPECT_GT(FillAt(e, bar), 0.99f) << bar << ": the layers start full";
-        }
+        for (const char* bar : {"ShieldBar", "ArmorBar", "HullBar"})
+            EXPECT_EQ(Segments(e, root, bar), std::vector<float>(4, 1.0f)) << bar << ": the layers start full";
         const std::string count = TextAt(e, root + "/Readouts/Enemies/Count");
         EXPECT_EQ(count, "3 / 3");
         EXPECT_FALSE(e.Find(root + "/Readouts/Verdict")->activeSelf()) << "no verdict while the fight goes on";
@@ -126,9 +134,16 @@ TEST(BattleHud, TheBattleReadoutsFollowTheShipAndTheController) {
     hp->shield = hp->shieldMax.GetStat(level) * 0.25f;
     hp->armor = hp->armorMax.GetStat(level) * 0.5f;
     e.Step();
-    EXPECT_NEAR(FillAt(e, readouts + "/LayerBar0/Fill"), 0.25f, 0.05f);
-    EXPECT_NEAR(FillAt(e, readouts + "/LayerBar1/Fill"), 0.5f, 0.05f);
-    EXPECT_GT(FillAt(e, readouts + "/LayerBar2/Fill"), 0.99f);
+    // A quarter of the shield fills one of its four segments, half the armour two; a change
+    // without a hit (as regeneration makes) shows on the next frame.
+    const std::vector<float> shield = Segments(e, "BattleInterface", "ShieldBar");
+    EXPECT_NEAR(shield[0], 1.0f, 0.011f);
+    EXPECT_NEAR(shield[1], 0.0f, 0.011f);
+    EXPECT_EQ(shield[2], 0.0f);
+    const std::vector<float> armor = Segments(e, "BattleInterface", "ArmorBar");
+    EXPECT_NEAR(armor[1], 1.0f, 0.011f);
+    EXPECT_NEAR(armor[2], 0.0f, 0.011f);
+    EXPECT_EQ(Segments(e, "BattleInterface", "HullBar"), std::vector<float>(4, 1.0f));
 
     // One enemy destroyed: two left of the three.
     GameObject* first = nullptr;
@@ -175,7 +190,7 @@ TEST(BattleHud, TheCountKeepsItsTotalAndTheVerdictComesOnce) {
     LocalizationManager::Reset();
 }
 
-TEST(BattleHud, TheControlsOverlayOpensOnF1BackOrItsButtonAndStartAsksForThePause) {
+TEST(BattleHud, TheControlsOverlayOpensOnF1BackOrItsButtonAndStartTogglesThePause) {
     LocalizationManager::Reset();
     Engine e;
     ASSERT_NE(BuildSandbox(e, SandboxSettings{}).buttons, nullptr);
@@ -215,20 +230,31 @@ TEST(BattleHud, TheControlsOverlayOpensOnF1BackOrItsButtonAndStartAsksForThePaus
     e.Step();
     EXPECT_TRUE(panel->activeSelf());
 
-    // Start: the pause the scene wired, or one log line while there is none.
-    {
-        LogCapture log;
-        for (int i = 0; i < 2; ++i) {
-            pad.Press(PadButton::Start);
-            e.Step();
-            pad.Release(PadButton::Start);
-            e.Step();
-        }
-        EXPECT_EQ(log.Count("onPause is not wired"), 1u);
-    }
-    int pauses = 0;
-    help->onPause = [&pauses] { ++pauses; };
+    // Start opens the battle's pause and closes it again, as Escape does.
+    GameObject* pauseRoot = e.Find("HUD/Pause");
+    ASSERT_NE(pauseRoot, nullptr);
+    auto* pause = pauseRoot->GetComponent<BlockPause>();
+    ASSERT_NE(pause, nullptr);
     pad.Press(PadButton::Start);
     e.Step();
-    EXPECT_EQ(pauses, 1);
+    EXPECT_TRUE(pause->Paused());
+    EXPECT_EQ(e.time.timeScale, 0.0f);
+    pad.Release(PadButton::Start);
+    e.Step();
+    pad.Press(PadButton::Start);
+    e.Step();
+    EXPECT_FALSE(pause->Paused());
+    pad.Release(PadButton::Start);
+    e.Step();
+
+    // Unwired, Start says so once.
+    help->onPause = nullptr;
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        pad.Press(PadButton::Start);
+        e.Step();
+        pad.Release(PadButton::Start);
+        e.Step();
+    }
+    EXPECT_EQ(log.Count("onPause is not wired"), 1u);
 }
