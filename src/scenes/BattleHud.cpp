@@ -83,7 +83,7 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
     const HelpColumn columns[] = {
         {"Keyboard",
          {"id_controls_keyboard", "id_controls_kb_steer", "id_controls_kb_throttle", "id_controls_kb_dodge",
-          "id_controls_kb_modules", "id_controls_kb_all", "id_controls_kb_help"}},
+          "id_controls_kb_modules", "id_controls_kb_all", "id_controls_kb_pause", "id_controls_kb_help"}},
         {"Touch",
          {"id_controls_touch", "id_controls_touch_steer", "id_controls_touch_throttle", "id_controls_touch_dodge",
           "id_controls_touch_modules", "id_controls_touch_help"}},
