@@ -6,6 +6,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/sdl/DriverAllocations.h"
 
 namespace {
 SDL_GameController* Pad(void* p) {
@@ -54,12 +55,14 @@ float AxisValue(PadAxis axis, Sint16 raw) {
 }  // namespace
 
 SdlGamepads::~SdlGamepads() {
+    DriverAllocations driver;
     Close();
     if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool SdlGamepads::Start() {
     if (started_) return true;
+    DriverAllocations driver;  // the joystick drivers keep theirs for the life of the process
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
         return false;
@@ -132,6 +135,7 @@ void SdlGamepads::Pump() {
 }
 
 SdlVirtualPad::SdlVirtualPad() {
+    DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -156,6 +160,7 @@ SdlVirtualPad::SdlVirtualPad() {
 
 SdlVirtualPad::~SdlVirtualPad() {
     if (deviceIndex_ < 0) return;
+    DriverAllocations driver;
     if (joystick_) SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick_));
     // Device indices shift as other devices come and go; the instance id stays.
     int index = deviceIndex_;
