@@ -14,7 +14,9 @@ fresh_folder("${SAVE_DIR}/replay")
 execute_process(COMMAND "${GAME}" --headless --save-dir "${SAVE_DIR}/replay" --replay "${REPLAY}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "same summary")
-  message(FATAL_ERROR "the replay did not play back (exit ${rc}):\n${out}\n${err}")
+  message(FATAL_ERROR "the replay did not play back (exit ${rc}):\n${out}\n${err}\n"
+    "If the battle was changed on purpose (its code, content or random draws), record the replay "
+    "again as README.md says (Running, Replays).")
 endif()
 if(WANT AND NOT out MATCHES "battle: outcome=${WANT} ")
   message(FATAL_ERROR "the replay did not end in a ${WANT}:\n${out}")
