@@ -1,0 +1,382 @@
+#include "scenes/HomeScene.h"
+
+#include "battle/BattleTemplates.h"
+#include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
+#include "core/Manager.h"
+#include "core/ManagerScenes.h"
+#include "core/MusicManager.h"
+#include "dungeon/GameInfoManager.h"
+#include "home_ui/ControllerCurrencyInfoUI.h"
+#include "home_ui/ControllerNavigationButtons.h"
+#include "home_ui/ControllerPlayerInfoUI.h"
+#include "home_ui/CurrencyUI.h"
+#include "home_ui/MainMenu.h"
+#include "home_ui/SettingsUI.h"
+#include "home_ui/WindowMessage.h"
+#include "home_ui/WindowUpdate.h"
+#include "items/ContentReport.h"
+#include "items/ItemDatabase.h"
+#include "items/PlayerManager.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
+#include "scenes/ModalWindowsBuilder.h"
+#include "scenes/RunRoute.h"
+
+namespace {
+using namespace MenuStyle;
+constexpr int kMapScene = 2;
+
+// The raids column of the main menu: start or continue a raid, start over, or fly the sandbox.
+class HomeRaids : public Component {
+    NW_COMPONENT(HomeRaids)
+public:
+    Handle<Text> runStatus;
+    Handle<Text> lastRun;
+    Handle<LocalizationText> runCaption;
+    Handle<Button> newRun;
+    Handle<RectTransform> menu, sandbox;
+
+    void Start() override {
+        if (MusicManager* music = MusicManager::instance)
+            if (!music->audioPlayer || !music->audioPlayer->isPlaying()) music->PlayNewTrack(true);
+        Refresh();
+    }
+    bool WantsUpdate() const override { return false; }
+
+    void Refresh() {
+        Manager* m = Manager::instance;
+        GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
+        const bool inProgress = run && run->dangeInfo.isCreating;
+        if (runCaption) {
+            runCaption->id = inProgress ? "id_home_continue_run" : "id_home_start_run";
+            runCaption->UpdateText();
+        }
+        if (newRun) newRun->gameObject()->SetActive(inProgress);
+        // The column closes up when there is no raid to start over.
+        if (sandbox) sandbox->anchoredPosition.y = inProgress ? -366 : -268;
+        if (menu) menu->sizeDelta.y = inProgress ? 440 : 342;
+        if (runStatus) {
+            if (inProgress) {
+                const RunRoute::Progress p = RunRoute::ProgressOf(run->dangeInfo);
+                runStatus->SetText(Format(LocalizationManager::GetText("id_home_run_progress"),
+                                          std::to_string(std::min(p.completed + 1, p.total)), std::to_string(p.total)));
+            } else {
+                runStatus->SetText(LocalizationManager::GetText("id_home_no_run"));
+            }
+        }
+        // The outcome of the raid that ended last, until the next one starts.
+        if (lastRun) {
+            const bool ended =
+                run && !inProgress && run->battleInfo && run->battleInfo->typeBattle == BattleInfo::TypeBattle::Dange;
+            lastRun->gameObject()->SetActive(ended);
+            if (ended) {
+                const bool won = run->battleInfo->isFinishBattle && run->battleInfo->isWin;
+                lastRun->SetText(LocalizationManager::GetText(won ? "id_dange_complite" : "id_dange_lost"));
+                lastRun->color = won ? kGold : kDanger;
+            }
+        }
+    }
+
+    void PressRun() {
+        Manager* m = Manager::instance;
+        GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
+        if (!run || leaving_) return;
+        if (!run->dangeInfo.isCreating) run->CreateNewDange(RunRoute::kIdStructure, 0, {});
+        if (run->dangeInfo.isCreating) GoTo(kMapScene);
+    }
+    // Starting over replaces the raid in progress, so it asks first.
+    void PressNewRun() {
+        Handle<HomeRaids> self(this);
+        auto replace = [self] {
+            Manager* m = Manager::instance;
+            if (!self || !m || !m->gameInfoManager) return;
+            m->gameInfoManager->DeleteGameInfo();
+            self->PressRun();
+        };
+        if (WindowMessage* w = WindowMessage::instance)
+            w->OpenMessage(replace, LocalizationManager::GetText("id_error_save_name"),
+                           LocalizationManager::GetText("id_error_save_description"), false, {}, false);
+        else replace();
+    }
+    void PressSandbox() {
+        if (Manager* m = Manager::instance)
+            if (m->managerScenes) m->managerScenes->LoadScene(std::string("sandbox"));
+    }
+
+private:
+    void GoTo(int scene) {
+        // A second tap while the next screen loads starts nothing more.
+        leaving_ = true;
+        if (Manager* m = Manager::instance)
+            if (m->managerScenes) m->managerScenes->LoadScene(scene);
+    }
+    bool leaving_ = false;
+};
+
+// The keys of the home scene: Escape (or the back key) closes the settings window, then returns
+// from any screen to the main menu.
+class HomeKeys : public Component {
+    NW_COMPONENT(HomeKeys)
+public:
+    Handle<SettingsUI> settings;
+    Handle<MainMenu> menu;
+
+    void Update() override {
+        const Input& in = *engine().input;
+        if (!in.GetKeyDown("Escape") && !in.GetKeyDown("AC Back")) return;
+        if (settings && settings->IsOpen()) {
+            settings->CloseSettings();
+            return;
+        }
+        if (menu && menu->ui && !menu->ui->activeSelf()) menu->OpenMainMenu();
+    }
+};
+
+std::string HangarShipId() {
+    Manager* m = Manager::instance;
+    if (m && m->playerManager && m->playerManager->player && !m->playerManager->player->idShipHangar.empty())
+        return m->playerManager->player->idShipHangar;
+    return "ship_warden";
+}
+
+// The hangar's ship on show, turning slowly on the right of the screen.
+GameObject* ShipOnShow(Engine& engine) {
+    const std::string id = HangarShipId();
+    ContentReport report;
+    GameObject* tpl = BattleTemplates::LoadPlayerShip(engine, id, report);
+    if (!tpl) {
+        Log::Info("home: no model for " + id);
+        return nullptr;
+    }
+    GameObject* ship =
+        engine.Instantiate(*tpl, glm::vec3(3.6f, -0.4f, 11.0f), glm::quat(glm::radians(glm::vec3(12, 210, 0))));
+    ship->name = "ShipOnShow";
+    Spin(*ship, {0, 9, 0});
+    engine.Destroy(tpl);
+    return ship;
+}
+
+CurrencyUI* WalletCard(UiBuilder& ui, RectTransform* parent, const std::string& name, glm::vec2 at) {
+    RectTransform* r = ui.Rect(parent, name, {0, 0.5f}, at, {170, 56});
+    CurrencyUI* card = r->gameObject()->AddComponent<CurrencyUI>();
+    Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {28, 0}, {44, 44}, Color::White());
+    icon->raycastTarget = false;
+    card->imageObj = icon->gameObject();
+    card->icon = icon;
+    card->value = ui.Label(r, "Value", {0, 0.5f}, {112, 0}, {116, 40}, "", 26, TextAnchor::MiddleLeft, kGold);
+    return card;
+}
+
+// The top panel: the player card on the left, the balances and the settings button on the right.
+void BuildTopPanel(UiBuilder& ui, RectTransform* root, MainMenu& menu, Button*& settingsButton) {
+    RectTransform* top = ui.Rect(root, "TopPanel", {0.5f, 1}, {0, -50}, {1280, 100});
+
+    Image* cardBack = Panel(ui, top, "PlayerCard", {0, 0.5f}, {210, 0}, {400, 84});
+    RectTransform* card = cardBack->rectTransform();
+    auto* player = card->gameObject()->AddComponent<ControllerPlayerInfoUI>();
+    Text* name = ui.Label(card, "Name", {0, 0.5f}, {200, 14}, {360, 36}, "", 28, TextAnchor::MiddleLeft, kText);
+    name->richText = false;
+    name->bestFit = true;
+    name->minSize = 14;
+    player->namePlayer = name;
+    LocalLabel(ui, card, "LevelHead", {0, 0.5f}, {70, -22}, {100, 26}, "id_home_level", 20, TextAnchor::MiddleLeft,
+               kDim);
+    player->levelPlayer =
+        ui.Label(card, "Level", {0, 0.5f}, {150, -22}, {60, 26}, "", 22, TextAnchor::MiddleLeft, kCyan);
+    Image* expBack = ui.Panel(card, "ExpBack", {0, 0.5f}, {280, -22}, {200, 12}, Color(1, 1, 1, 0.15f));
+    expBack->raycastTarget = false;
+    player->expFill = ui.Bar(card, "ExpFill", {0, 0.5f}, {280, -22}, {200, 12}, kAccent, 0);
+    player->expFill->raycastTarget = false;
+    menu.playerInfoUI = player;
+
+    Image* wallet = Panel(ui, top, "Currencies", {1, 0.5f}, {-290, 0}, {360, 76});
+    auto* currencies = wallet->gameObject()->AddComponent<ControllerCurrencyInfoUI>();
+    RectTransform* wr = wallet->rectTransform();
+    currencies->currancyCommon = WalletCard(ui, wr, "Credits", {96, 0});
+    currencies->currencyDonat = WalletCard(ui, wr, "Crystals", {264, 0});
+    menu.currecnyInfo = currencies;
+
+    settingsButton = MakeButton(ui, top, "ButtonSettings", {1, 0.5f}, {-56, 0}, {84, 76}, "", false, 40);
+    Caption(settingsButton)->SetText("⚙");
+}
+
+// The main menu's own screen: the raids column, the last raid's outcome and the ship on show.
+RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root) {
+    RectTransform* screen = ui.Fill(root, "MainMenu");
+    auto* raids = screen->gameObject()->AddComponent<HomeRaids>();
+
+    Image* menuPanel = Panel(ui, screen, "Menu", {0, 1}, {290, -160}, {500, 440});
+    menuPanel->rectTransform()->pivot = {0.5f, 1};
+    raids->menu = menuPanel->rectTransform();
+    RectTransform* mr = menuPanel->rectTransform();
+    raids->runStatus =
+        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -52}, {440, 64}, "", 24, TextAnchor::MiddleCenter, kDim);
+    Button* runButton =
+        MakeButton(ui, mr, "ButtonRun", {0.5f, 1}, {0, -142}, {420, 100}, "id_home_start_run", true, 34);
+    raids->runCaption = Caption(runButton)->gameObject()->GetComponent<LocalizationText>();
+    runButton->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressRun);
+    Button* newRun = MakeButton(ui, mr, "ButtonNewRun", {0.5f, 1}, {0, -254}, {420, 84}, "id_home_new_run", false, 28);
+    newRun->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressNewRun);
+    raids->newRun = newRun;
+    Button* sandbox =
+        MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -366}, {420, 84}, "id_home_sandbox", false, 28);
+    raids->sandbox = sandbox->gameObject()->GetComponent<RectTransform>();
+    sandbox->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressSandbox);
+
+    raids->lastRun =
+        LocalLabel(ui, screen, "LastRun", {0, 1}, {340, -128}, {600, 40}, "", 28, TextAnchor::MiddleLeft, kGold);
+    LocalLabel(ui, screen, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter,
+               kDim);
+    LocalLabel(ui, screen, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
+               TextAnchor::MiddleCenter, Color::White());
+    return screen;
+}
+
+// One tab of the bar, named Tab_<name>, whose activation runs `open`.
+ButtonNavigation* Tab(UiBuilder& ui, RectTransform* bar, const std::string& name, const std::string& textId, int index,
+                      std::function<void()> open) {
+    Button* b = MakeButton(ui, bar, "Tab_" + name, {0, 0.5f}, {130 + index * 250.0f, 0}, {236, 72}, textId, false, 28);
+    auto* tab = b->gameObject()->AddComponent<ButtonNavigation>();
+    tab->button = b;
+    tab->textNavigation = textId;
+    tab->back = b->gameObject()->GetComponent<Image>();
+    tab->colorActive = kCyan;
+    tab->colorDeactive = Color::White();
+    tab->eventActivate.Bind(std::move(open));
+    return tab;
+}
+
+SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
+    Canvas* canvas = ui.MakeCanvas("Settings", {1280, 720}, 50);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    root->gameObject()->SetActive(false);
+    auto* settings = root->gameObject()->AddComponent<SettingsUI>();
+    RectTransform* veil = ui.Fill(root, "ui");
+    veil->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.04f, 0.72f);
+    settings->ui = veil->gameObject();
+    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 500});
+    RectTransform* p = panel->rectTransform();
+    LocalLabel(ui, p, "Head", {0.5f, 1}, {0, -50}, {600, 56}, "id_settings_head", 38, TextAnchor::MiddleCenter, kCyan);
+
+    auto row = [&](const std::string& name, float y, const std::string& headId) {
+        RectTransform* r = ui.Rect(p, name, {0.5f, 1}, {0, y}, {640, 80});
+        LocalLabel(ui, r, "Head", {0, 0.5f}, {110, 0}, {210, 40}, headId, 26, TextAnchor::MiddleLeft, kDim);
+        return r;
+    };
+    RectTransform* volume = row("Volume", -140, "id_settings_volume");
+    settings->sliderSound =
+        ui.MakeSlider(volume, "Slider", {0, 0.5f}, {390, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
+    settings->sliderSound->onValueChanged.Bind([settings](float) { settings->UpdateTextProcSound(); });
+    settings->procFillSound =
+        ui.Label(volume, "Percent", {1, 0.5f}, {-50, 0}, {90, 40}, "", 26, TextAnchor::MiddleRight, kText);
+
+    auto stepper = [&](RectTransform* r, Text*& shown, void (SettingsUI::*prev)(), void (SettingsUI::*next)()) {
+        Button* left = MakeButton(ui, r, "ButtonPrev", {0, 0.5f}, {275, 0}, {64, 64}, "", false, 30);
+        Caption(left)->SetText("<");
+        Caption(left)->richText = false;
+        left->onClick.Bind<SettingsUI>(settings, prev);
+        shown = ui.Label(r, "Value", {0, 0.5f}, {435, 0}, {240, 44}, "", 28, TextAnchor::MiddleCenter, kText);
+        Button* right = MakeButton(ui, r, "ButtonNext", {0, 0.5f}, {595, 0}, {64, 64}, "", false, 30);
+        Caption(right)->SetText(">");
+        Caption(right)->richText = false;
+        right->onClick.Bind<SettingsUI>(settings, next);
+    };
+    Text* languageText = nullptr;
+    stepper(row("Language", -240, "id_home_language"), languageText, &SettingsUI::PrevLanguage,
+            &SettingsUI::NextLanguage);
+    settings->textLanguage = languageText;
+    Text* qualityText = nullptr;
+    stepper(row("Quality", -340, "id_settings_quality"), qualityText, &SettingsUI::PrevQuality,
+            &SettingsUI::NextQuality);
+    settings->textGraphics = qualityText;
+
+    Button* close = MakeButton(ui, p, "ButtonClose", {0.5f, 0}, {0, 60}, {300, 76}, "id_settings_close", true, 30);
+    close->onClick.Bind<SettingsUI>(settings, &SettingsUI::CloseSettings);
+    veil->gameObject()->SetActive(false);
+    root->gameObject()->SetActive(true);
+    return settings;
+}
+}  // namespace
+
+void BuildHomeScene(Engine& engine, Scene& scene) {
+    Backdrop(engine, "Violet Veil", 0);
+    GameObject* ship = ShipOnShow(engine);
+
+    UiBuilder ui(scene);
+    Canvas* canvas = ui.MakeCanvas("Home", {1280, 720}, 10);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    // Built inactive, so texts and controllers wake configured.
+    root->gameObject()->SetActive(false);
+    auto* menu = root->gameObject()->AddComponent<MainMenu>();
+
+    RectTransform* menuScreen = BuildMenuScreen(ui, root);
+    menu->ui = menuScreen->gameObject();
+    // The ship on show belongs to the menu's own screen and leaves with it.
+    if (ship) menu->canvasSpec = ship;
+
+    Button* settingsButton = nullptr;
+    BuildTopPanel(ui, root, *menu, settingsButton);
+
+    // The tab bar along the bottom; a screen that is not part of the game yet has no tab.
+    Image* barBack = Panel(ui, root, "Tabs", {0.5f, 0}, {0, 50}, {1280, 96});
+    RectTransform* bar = barBack->rectTransform();
+    auto* navigation = bar->gameObject()->AddComponent<ControllerNavigationButtons>();
+    Handle<MainMenu> m(menu);
+    int index = 0;
+    menu->tabMainMenu = index;
+    navigation->buttons.emplace_back(Tab(ui, bar, "Home", "id_home_tab_home", index++, [m] {
+        if (m) m->OpenMainMenu();
+    }));
+    if (menu->hangar) {
+        menu->tabHangar = index;
+        navigation->buttons.emplace_back(Tab(ui, bar, "Hangar", "id_home_tab_hangar", index++, [m] {
+            if (m) m->OpenHangar();
+        }));
+    }
+    if (menu->playGame) {
+        menu->tabPlayGame = index;
+        navigation->buttons.emplace_back(Tab(ui, bar, "Play", "id_home_tab_play", index++, [m] {
+            if (m) m->OpenPlayGame(0);
+        }));
+    }
+    if (menu->shop) {
+        menu->tabShop = index;
+        navigation->buttons.emplace_back(Tab(ui, bar, "Shop", "id_home_tab_shop", index++, [m] {
+            if (m) m->OpenShop(0);
+        }));
+    }
+    if (menu->mission) {
+        menu->tabMission = index;
+        navigation->buttons.emplace_back(Tab(ui, bar, "Missions", "id_home_tab_missions", index++, [m] {
+            if (m) m->OpenMission();
+        }));
+    }
+    navigation->currentButton = menu->tabMainMenu;
+    menu->navigation = navigation;
+
+    SettingsUI* settings = BuildSettingsWindow(ui);
+    settingsButton->onClick.Bind<SettingsUI>(settings, &SettingsUI::OpenSettings);
+    // Texts made from patterns follow a language change too.
+    Handle<HomeRaids> raids(menuScreen->gameObject()->GetComponent<HomeRaids>());
+    settings->onLanguageChanged = [raids] {
+        if (raids) raids->Refresh();
+    };
+
+    auto* keys = root->gameObject()->AddComponent<HomeKeys>();
+    keys->settings = settings;
+    keys->menu = menu;
+
+    root->gameObject()->SetActive(true);
+    ModalWindowsBuilder::BuildAll(engine);
+}
