@@ -1,14 +1,15 @@
 #include "battle/BattleTemplates.h"
 
 #include <algorithm>
-
-#include <nlohmann/json.hpp>
+#include <array>
 
 #include "battle/AutoDestroy.h"
 #include "battle/CameraPosition.h"
 #include "battle/HpSystem.h"
 #include "battle/SpaceAI.h"
 #include "items/ContentCatalog.h"
+#include "items/ContentFields.h"
+#include "items/ContentReader.h"
 #include "items/ContentReport.h"
 #include "items/Ship.h"
 #include "items/Weapon.h"
@@ -23,113 +24,152 @@
 #include "platform/render/ParticleSystem.h"
 
 namespace {
-using json = nlohmann::json;
+// The look every battle file shares: the mesh, its scale (the object's, so sizes in the object's
+// own frame are divided by it) and its colour.
+struct ModelFields {
+    std::string mesh;
+    float scale = 1;
+    std::array<float, 4> color{0.7f, 0.7f, 0.75f, 1.0f};
 
-// Reads one content file and the typed fields of it, noting every problem.
-class Reader {
-public:
-    Reader(Engine& e, std::string folder, std::string id, ContentReport& report)
-        : engine(e), file(std::move(folder) + "/" + id), report_(report) {
-        auto text = e.resources.LoadText(file);
-        if (!text) {
-            report_.Error(file, "", "file not found");
-            return;
-        }
-        root = json::parse(*text, nullptr, false);
-        if (root.is_discarded() || !root.is_object()) {
-            report_.Error(file, "", "not a JSON object");
-            root = json();
-        }
+    void Fields(FieldVisitor& v) {
+        ContentFields::Required(v, {"mesh"});
+        v.String("mesh", mesh);
+        v.Float("scale", scale, 0.01f, 100);
+        v.Floats("color", color, 0, 1);
     }
-    bool ok() const { return root.is_object() && !failed_; }
-
-    float Float(const json& o, const char* key, float fallback, float min, float max, bool required = false) {
-        auto it = o.find(key);
-        if (it == o.end()) {
-            if (required) Fail(key, "missing");
-            return fallback;
-        }
-        if (!it->is_number()) return Fail(key, "expected a number"), fallback;
-        const float v = it->get<float>();
-        if (!(v >= min && v <= max))
-            return Fail(key, "expected a number from " + std::to_string(min) + " to " + std::to_string(max)), fallback;
-        return v;
-    }
-    int Int(const json& o, const char* key, int fallback, int min, int max) {
-        auto it = o.find(key);
-        if (it == o.end()) return fallback;
-        if (!it->is_number_integer()) return Fail(key, "expected a whole number"), fallback;
-        const long long v = it->get<long long>();
-        if (v < min || v > max) return Fail(key, "out of range"), fallback;
-        return static_cast<int>(v);
-    }
-    std::string String(const json& o, const char* key, bool required) {
-        auto it = o.find(key);
-        if (it == o.end()) {
-            if (required) Fail(key, "missing");
-            return {};
-        }
-        if (!it->is_string()) return Fail(key, "expected text"), std::string();
-        return it->get<std::string>();
-    }
-    template <size_t N>
-    glm::vec<N, float> Vec(const json& o, const char* key, glm::vec<N, float> fallback) {
-        auto it = o.find(key);
-        if (it == o.end()) return fallback;
-        if (!it->is_array() || it->size() != N)
-            return Fail(key, "expected " + std::to_string(N) + " numbers"), fallback;
-        glm::vec<N, float> v;
-        for (size_t i = 0; i < N; ++i) {
-            if (!(*it)[i].is_number()) return Fail(key, "expected numbers"), fallback;
-            v[static_cast<int>(i)] = (*it)[i].get<float>();
-        }
-        return v;
-    }
-    void Fail(const std::string& field, const std::string& message) {
-        failed_ = true;
-        report_.Error(file, field, message);
-    }
-
-    Engine& engine;
-    std::string file;
-    json root;
-
-private:
-    ContentReport& report_;
-    bool failed_ = false;
 };
 
+// The id a file gives itself must be its file name, the id everything else uses.
+struct OwnId {
+    std::string id;
+    void Fields(FieldVisitor& v) { v.String("id", id); }
+};
+
+struct EnemyWeaponFields {
+    std::string module;
+    std::array<float, 3> mount{0, 0, 0};
+    void Fields(FieldVisitor& v) {
+        ContentFields::Required(v, {"module"});
+        ContentFields::Id(v, "module", module, "weapon");
+        v.Floats("mount", mount, -1000, 1000);
+    }
+};
+
+// Battle/Enemies/<id>: an enemy ship.
+struct EnemyFields {
+    OwnId own;
+    ModelFields model;
+    int layer = BattleTemplates::kEnemyLayer;
+    float radius = 2;
+    SpaceAI::ShipType shipType = SpaceAI::ShipType::Enemy;
+    SpaceAI::PathType pathType = SpaceAI::PathType::Generate;
+    std::string enemyName;
+    int shipLevel = 1;
+    float rotationTime = 0.5f, pathChangeRate = 3, actualDistance = 70, speed = 35, detectionDistance = 25,
+          rayCastOffset = 2.5f;
+    std::vector<EnemyWeaponFields> weapons;
+    float shield = 0, armor = 0, hull = 0;
+    float levelModify = Param{}.levelModify;
+    std::string drop;
+
+    void Fields(FieldVisitor& v) {
+        static const char* const kShipTypes[] = {"Enemy", "Ally", "Neytral"};
+        static const char* const kPathTypes[] = {"Generate", "Waypoint", "Forward"};
+        ContentFields::Required(v, {"enemyName", "radius", "weapons", "shield", "armor", "hull"});
+        own.Fields(v);
+        model.Fields(v);
+        v.Int("layer", layer, 10, 31);
+        v.Float("radius", radius, 0.1f, 100);
+        ContentFields::Enum(v, "shipType", shipType, kShipTypes);
+        ContentFields::Enum(v, "pathType", pathType, kPathTypes);
+        v.String("enemyName", enemyName);
+        v.Int("shipLevel", shipLevel, 1, 1000);
+        v.Float("rotationTime", rotationTime, 0, 100);
+        v.Float("pathChangeRate", pathChangeRate, 0.01f, 600);
+        v.Float("actualDistance", actualDistance, 0, 10000);
+        v.Float("speed", speed, 0, 1000);
+        v.Float("detectionDistance", detectionDistance, 0, 1000);
+        v.Float("rayCastOffset", rayCastOffset, 0, 100);
+        v.List("weapons", weapons);
+        v.Float("shield", shield, 0, 1.0e6f);
+        v.Float("armor", armor, 0, 1.0e6f);
+        v.Float("hull", hull, 0.01f, 1.0e6f);
+        // How the protection grows with the ship's level (with its square, as the player's does).
+        v.Float("levelModify", levelModify, 0, 10);
+        ContentFields::Id(v, "drop", drop, "drop table");
+    }
+};
+
+// Battle/Asteroids/<id>: a static obstacle.
+struct AsteroidFields {
+    OwnId own;
+    ModelFields model;
+    int layer = BattleTemplates::kAsteroidLayer;
+    float radius = 1;
+    void Fields(FieldVisitor& v) {
+        ContentFields::Required(v, {"radius"});
+        own.Fields(v);
+        model.Fields(v);
+        v.Int("layer", layer, 10, 31);
+        v.Float("radius", radius, 0.1f, 1000);
+    }
+};
+
+// Battle/PlayerShips/<id>: the battle model of a catalogue ship and its camera settings.
+struct PlayerShipFields {
+    OwnId own;
+    ModelFields model;
+    float radius = 2;
+    float followDistance = 3, cameraElevation = 3;
+    std::array<float, 3> positionCameraMenu{0, 0, 0}, rotationCameraMenu{0, 0, 0}, rotationCameraHangar{0, 0, 0};
+    void Fields(FieldVisitor& v) {
+        ContentFields::Required(v, {"radius", "followDistance", "cameraElevation"});
+        own.Fields(v);
+        model.Fields(v);
+        v.Float("radius", radius, 0.1f, 100);
+        v.Float("followDistance", followDistance, 0, 1000);
+        v.Float("cameraElevation", cameraElevation, -1000, 1000);
+        v.Floats("positionCameraMenu", positionCameraMenu, -1000, 1000);
+        v.Floats("rotationCameraMenu", rotationCameraMenu, -360, 360);
+        v.Floats("rotationCameraHangar", rotationCameraHangar, -360, 360);
+    }
+};
+
+glm::vec3 Vec(const std::array<float, 3>& a) {
+    return {a[0], a[1], a[2]};
+}
+
+// Reads "<folder>/<id>" through the record's field table. False (reported) when the file is
+// missing or has any fault; the references to other definitions are checked against `index`.
+template <class R>
+bool ReadFile(Engine& engine, const char* folder, const std::string& id, R& record, const ContentIndex& index,
+              ContentReport& report) {
+    const std::string file = std::string(folder) + "/" + id + ".json";
+    auto text = engine.resources.LoadText(std::string(folder) + "/" + id);
+    if (!text) {
+        report.Error(file, "", "expected the file, it is missing");
+        return false;
+    }
+    const size_t before = report.Issues().size();
+    ContentReader reader(report);
+    if (!reader.Read(file, *text, MakeRecordRef(record))) return false;
+    reader.CheckIds(index);
+    if (!record.own.id.empty() && record.own.id != id)
+        report.Error(file, "id", "expected \"" + id + "\" (the file's name), got \"" + record.own.id + "\"");
+    if (!record.model.mesh.empty() && !MeshLibrary::Get(record.model.mesh))
+        report.Error(file, "mesh", "expected a mesh name, no mesh \"" + record.model.mesh + "\"");
+    return report.Issues().size() == before;
+}
+
 // The model sits on the object itself, so the visibility callbacks reach the object's AI. The
-// object is scaled to the model's size; sizes in the files are world units and are divided by the
-// returned scale where they are given in the object's own frame.
-float AddModel(Reader& r, GameObject& root) {
-    const std::string mesh = r.String(r.root, "mesh", true);
-    if (!mesh.empty() && !MeshLibrary::Get(mesh)) r.Fail("mesh", "no mesh named '" + mesh + "'");
-    const float scale = r.Float(r.root, "scale", 1, 0.01f, 100);
-    const glm::vec4 color = r.Vec<4>(r.root, "color", glm::vec4(0.7f, 0.7f, 0.75f, 1.0f));
-    root.transform()->localScale = glm::vec3(scale);
+// object is scaled to the model's size; returns the scale.
+float AddModel(const ModelFields& m, const std::string& name, GameObject& root) {
+    root.transform()->localScale = glm::vec3(m.scale);
     auto* mr = root.AddComponent<MeshRenderer>();
-    mr->mesh = mesh;
-    mr->sharedMaterial = std::make_shared<Material>(r.file, Material::Shader::Lit, color);
-    return scale;
-}
-
-SpaceAI::ShipType ShipTypeOf(Reader& r) {
-    const std::string s = r.String(r.root, "shipType", false);
-    if (s.empty() || s == "Enemy") return SpaceAI::ShipType::Enemy;
-    if (s == "Ally") return SpaceAI::ShipType::Ally;
-    if (s == "Neytral") return SpaceAI::ShipType::Neytral;
-    r.Fail("shipType", "expected Enemy, Ally or Neytral");
-    return SpaceAI::ShipType::Enemy;
-}
-
-SpaceAI::PathType PathTypeOf(Reader& r) {
-    const std::string s = r.String(r.root, "pathType", false);
-    if (s.empty() || s == "Generate") return SpaceAI::PathType::Generate;
-    if (s == "Waypoint") return SpaceAI::PathType::Waypoint;
-    if (s == "Forward") return SpaceAI::PathType::Forward;
-    r.Fail("pathType", "expected Generate, Waypoint or Forward");
-    return SpaceAI::PathType::Generate;
+    mr->mesh = m.mesh;
+    mr->sharedMaterial = std::make_shared<Material>(name, Material::Shader::Lit,
+                                                    glm::vec4(m.color[0], m.color[1], m.color[2], m.color[3]));
+    return m.scale;
 }
 }  // namespace
 
@@ -144,130 +184,90 @@ std::vector<std::string> BattleTemplates::Ids(const Resources& resources, const 
 
 GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, const ContentCatalog& catalog,
                                        ContentReport& report) {
-    Reader r(engine, kEnemies, id, report);
-    if (!r.ok()) return nullptr;
+    EnemyFields f;
+    if (!ReadFile(engine, kEnemies, id, f, catalog.index, report)) return nullptr;
     GameObject* root = engine.CreateTemplate(id);
-    root->layer = r.Int(r.root, "layer", kEnemyLayer, 10, 31);
+    root->layer = f.layer;
     root->tag = "Enemy";
     // The AI turns the ship itself; a bump must not set it spinning.
     auto* body = root->AddComponent<Rigidbody>();
     body->angularDrag = 0;
     body->freezeRotation = true;
-    const float scale = AddModel(r, *root);
-    root->AddComponent<SphereCollider>()->radius = r.Float(r.root, "radius", 2, 0.1f, 100, true) / scale;
+    const float scale = AddModel(f.model, std::string(kEnemies) + "/" + id, *root);
+    root->AddComponent<SphereCollider>()->radius = f.radius / scale;
 
-    // Template defaults of an enemy ship; the file may change any of them.
     auto* ai = root->AddComponent<SpaceAI>();
-    ai->shipType = ShipTypeOf(r);
-    ai->pathType = PathTypeOf(r);
-    ai->enemyName = r.String(r.root, "enemyName", true);
-    ai->shipLevel = r.Int(r.root, "shipLevel", 1, 1, 1000);
-    ai->rotationTime = r.Float(r.root, "rotationTime", 0.5f, 0, 100);
-    ai->pathChangeRate = r.Float(r.root, "pathChangeRate", 3, 0.01f, 600);
-    ai->actualDistance = r.Float(r.root, "actualDistance", 70, 0, 10000);
-    ai->speed = r.Float(r.root, "speed", 35, 0, 1000);
-    ai->detectionDistance = r.Float(r.root, "detectionDistance", 25, 0, 1000);
-    ai->rayCastOffset = r.Float(r.root, "rayCastOffset", 2.5f, 0, 100);
-
-    auto weapons = r.root.find("weapons");
-    if (weapons == r.root.end() || !weapons->is_array() || weapons->empty()) {
-        r.Fail("weapons", "expected a list of at least one weapon");
-    } else {
-        for (size_t i = 0; i < weapons->size(); ++i) {
-            const json& w = (*weapons)[i];
-            const std::string field = "weapons[" + std::to_string(i) + "]";
-            if (!w.is_object()) {
-                r.Fail(field, "expected an object");
-                continue;
-            }
-            const std::string module = r.String(w, "module", true);
-            auto* def = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, module));
-            if (!def) {
-                r.Fail(field + ".module", "no weapon module '" + module + "' in the item catalogue");
-                continue;
-            }
-            GameObject* copy = engine.Instantiate(*def->gameObject(), root->transform());
-            copy->layer = root->layer;
-            copy->transform()->localPosition = r.Vec<3>(w, "mount", glm::vec3(0.0f)) / scale;
-            copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
-            ai->weaponPoint.emplace_back(copy->GetComponent<Weapon>());
-        }
+    ai->shipType = f.shipType;
+    ai->pathType = f.pathType;
+    ai->enemyName = f.enemyName;
+    ai->shipLevel = f.shipLevel;
+    ai->rotationTime = f.rotationTime;
+    ai->pathChangeRate = f.pathChangeRate;
+    ai->actualDistance = f.actualDistance;
+    ai->speed = f.speed;
+    ai->detectionDistance = f.detectionDistance;
+    ai->rayCastOffset = f.rayCastOffset;
+    for (const EnemyWeaponFields& w : f.weapons) {
+        auto* def = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, w.module));
+        if (!def) continue;  // the id check has reported it
+        GameObject* copy = engine.Instantiate(*def->gameObject(), root->transform());
+        copy->layer = root->layer;
+        copy->transform()->localPosition = Vec(w.mount) / scale;
+        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        ai->weaponPoint.emplace_back(copy->GetComponent<Weapon>());
     }
     // The protection at the template's level; SpaceAI::SetLevelStats refills it at the level the
     // ship enters the battle with.
     auto* hp = root->AddComponent<HpSystem>();
-    hp->shieldMax.statCount = r.Float(r.root, "shield", 0, 0, 1.0e6f, true);
-    hp->armorMax.statCount = r.Float(r.root, "armor", 0, 0, 1.0e6f, true);
-    hp->hullMax.statCount = r.Float(r.root, "hull", 0, 0.01f, 1.0e6f, true);
-    // How the protection grows with the ship's level (with its square, as the player's does).
-    const float growth = r.Float(r.root, "levelModify", hp->hullMax.levelModify, 0, 10);
-    hp->shieldMax.levelModify = hp->armorMax.levelModify = hp->hullMax.levelModify = growth;
+    hp->shieldMax.statCount = f.shield;
+    hp->armorMax.statCount = f.armor;
+    hp->hullMax.statCount = f.hull;
+    hp->shieldMax.levelModify = hp->armorMax.levelModify = hp->hullMax.levelModify = f.levelModify;
     hp->levelStats = ai->shipLevel;
     hp->shield = hp->shieldMax.GetStat(hp->levelStats);
     hp->armor = hp->armorMax.GetStat(hp->levelStats);
     hp->hull = hp->hullMax.GetStat(hp->levelStats);
-    const std::string drop = r.String(r.root, "drop", false);
-    if (!drop.empty() && !catalog.FindReward(drop))
-        r.Fail("drop", "no drop table '" + drop + "' in the item catalogue");
-
-    if (!r.ok()) {
+    if (f.weapons.empty()) {
+        report.Error(std::string(kEnemies) + "/" + id + ".json", "weapons", "expected a list of at least one weapon");
         engine.DestroyImmediate(root);
         return nullptr;
     }
     return root;
 }
 
+std::string BattleTemplates::EnemyDropTable(Engine& engine, const std::string& id, const ContentCatalog& catalog) {
+    // Loading the enemy has already reported whatever is wrong with its file.
+    ContentReport quiet;
+    EnemyFields f;
+    return ReadFile(engine, kEnemies, id, f, catalog.index, quiet) ? f.drop : std::string();
+}
+
 GameObject* BattleTemplates::LoadAsteroid(Engine& engine, const std::string& id, ContentReport& report) {
-    Reader r(engine, kAsteroids, id, report);
-    if (!r.ok()) return nullptr;
+    AsteroidFields f;
+    if (!ReadFile(engine, kAsteroids, id, f, ContentIndex{}, report)) return nullptr;
     GameObject* root = engine.CreateTemplate(id);
-    root->layer = r.Int(r.root, "layer", kAsteroidLayer, 10, 31);
+    root->layer = f.layer;
     root->tag = "Asteroid";
-    const float scale = AddModel(r, *root);
-    root->AddComponent<SphereCollider>()->radius = r.Float(r.root, "radius", 1, 0.1f, 1000, true) / scale;
-    if (!r.ok()) {
-        engine.DestroyImmediate(root);
-        return nullptr;
-    }
+    const float scale = AddModel(f.model, std::string(kAsteroids) + "/" + id, *root);
+    root->AddComponent<SphereCollider>()->radius = f.radius / scale;
     return root;
 }
 
 GameObject* BattleTemplates::LoadPlayerShip(Engine& engine, const std::string& id, ContentReport& report,
                                             float* collisionRadius) {
-    Reader r(engine, kPlayerShips, id, report);
-    if (!r.ok()) return nullptr;
+    PlayerShipFields f;
+    if (!ReadFile(engine, kPlayerShips, id, f, ContentIndex{}, report)) return nullptr;
     GameObject* root = engine.CreateTemplate(id);
     root->tag = "Player";
-    AddModel(r, *root);
+    AddModel(f.model, std::string(kPlayerShips) + "/" + id, *root);
     auto* cp = root->AddComponent<CameraPosition>();
-    cp->followDistance = r.Float(r.root, "followDistance", 3, 0, 1000, true);
-    cp->cameraElevation = r.Float(r.root, "cameraElevation", 3, -1000, 1000, true);
-    cp->positionCameraMenu = r.Vec<3>(r.root, "positionCameraMenu", glm::vec3(0.0f));
-    cp->rotationCameraMenu = r.Vec<3>(r.root, "rotationCameraMenu", glm::vec3(0.0f));
-    cp->rotationCameraHangar = r.Vec<3>(r.root, "rotationCameraHangar", glm::vec3(0.0f));
-    const float radius = r.Float(r.root, "radius", 2, 0.1f, 100, true);
-    if (collisionRadius) *collisionRadius = radius;
-    if (!r.ok()) {
-        engine.DestroyImmediate(root);
-        return nullptr;
-    }
+    cp->followDistance = f.followDistance;
+    cp->cameraElevation = f.cameraElevation;
+    cp->positionCameraMenu = Vec(f.positionCameraMenu);
+    cp->rotationCameraMenu = Vec(f.rotationCameraMenu);
+    cp->rotationCameraHangar = Vec(f.rotationCameraHangar);
+    if (collisionRadius) *collisionRadius = f.radius;
     return root;
-}
-
-void BattleTemplates::Check(Engine& engine, const ContentCatalog& catalog, ContentReport& report) {
-    auto done = [&engine](GameObject* t) {
-        if (t) engine.DestroyImmediate(t);
-    };
-    for (const std::string& id : Ids(engine.resources, kEnemies)) done(LoadEnemy(engine, id, catalog, report));
-    for (const std::string& id : Ids(engine.resources, kAsteroids)) done(LoadAsteroid(engine, id, report));
-    const std::vector<std::string> models = Ids(engine.resources, kPlayerShips);
-    for (const std::string& id : models) done(LoadPlayerShip(engine, id, report));
-    for (const auto& ship : catalog.ships) {
-        const std::string& id = ship->shipInfo.id;
-        if (std::find(models.begin(), models.end(), id) == models.end())
-            report.Error(std::string(kPlayerShips) + "/" + id, "",
-                         "no battle model for the catalogue ship '" + id + "'");
-    }
 }
 
 GameObject* BattleTemplates::ShipExplosion(Engine& engine, float size) {

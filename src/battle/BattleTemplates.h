@@ -2,7 +2,9 @@
 // Builds the battle's object templates from the content files under "Battle/": enemy ships (AI
 // settings, weapons copied from the item catalogue, protection layers, model), asteroids (static
 // obstacles on the layer the enemies' feelers see) and the player ships' battle models with their
-// camera settings. Every problem is added to a ContentReport naming the file and the field.
+// camera settings. Each file is read through its field table (unknown fields refused); every
+// problem is added to a ContentReport naming the file and the field. --validate-content reads
+// every file of the three folders through these same loaders (scenes/ContentKinds).
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     // An inert template, or nullptr (with the reason in `report`) when the file is missing or bad.
     static GameObject* LoadEnemy(Engine& engine, const std::string& id, const ContentCatalog& catalog,
                                  ContentReport& report);
+    // The drop table an enemy file names (empty when none, or when the file does not read).
+    static std::string EnemyDropTable(Engine& engine, const std::string& id, const ContentCatalog& catalog);
     static GameObject* LoadAsteroid(Engine& engine, const std::string& id, ContentReport& report);
     // `collisionRadius` receives the radius of the ship's collision volume.
     static GameObject* LoadPlayerShip(Engine& engine, const std::string& id, ContentReport& report,
@@ -35,8 +39,4 @@ public:
     // The burst a ship leaves when it is destroyed, about `size` units across: a fireball with
     // its sound, gone by itself after two and a half seconds.
     static GameObject* ShipExplosion(Engine& engine, float size);
-
-    // Reads every file of the three folders (the templates are made and destroyed again) and
-    // asks for a battle model of every ship of the catalogue, noting every problem.
-    static void Check(Engine& engine, const ContentCatalog& catalog, ContentReport& report);
 };

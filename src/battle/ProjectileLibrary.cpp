@@ -216,7 +216,7 @@ void ProjectileLibrary::Check(const ContentCatalog& catalog, const Resources& re
     for (const std::string& file : resources.List("Battle/Projectiles")) {
         std::string stem = file.substr(file.rfind('/') + 1);
         if (const size_t dot = stem.rfind('.'); dot != std::string::npos) stem.resize(dot);
-        if (!weapons.count(stem))
+        if (!weapons.count(stem) && !catalog.index.Unreadable("weapon", stem))
             report.Error(file, "", "expected the id of a weapon module, \"" + stem + "\" is none");
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "items/ContentIndex.h"
 #include "items/ContentVisitor.h"
 #include "platform/Object.h"
 
@@ -27,6 +28,9 @@ struct ContentCatalog {
     std::vector<Handle<Talvenor::Reward>> rewards;
     Handle<Module> stadartModule;
     float coffExp = 50;
+    // The ids of the definitions by kind name ("currency", "module", "weapon" for the weapon
+    // modules, "box", "perk", "ship", "drop table"), and those whose files could not be read.
+    ContentIndex index;
 
     // The definition of that kind with that id, or none.
     Component* Find(ContentVisitor::Kind kind, const std::string& id) const;

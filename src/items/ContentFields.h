@@ -3,6 +3,7 @@
 // content visitor when there is one and degrade to the record visitor's forms otherwise
 // (a placeholder for references, the integer value for enums).
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ void Enum(FieldVisitor& v, const char* key, E& value, const char* const (&names)
     if (auto* cv = dynamic_cast<ContentVisitor*>(&v)) cv->NamedEnum(key, i, names, static_cast<int>(N));
     else v.Int(key, i, 0, static_cast<int>(N) - 1);
     value = static_cast<E>(i);
+}
+
+// The id of a definition of another content kind, kept as text (a plain string for a record
+// visitor).
+inline void Id(FieldVisitor& v, const char* key, std::string& value, const char* space) {
+    if (auto* cv = dynamic_cast<ContentVisitor*>(&v)) cv->IdReference(key, space, value);
+    else v.String(key, value);
+}
+
+// Fields a content file must give; a record visitor has nothing to check.
+inline void Required(FieldVisitor& v, std::initializer_list<const char*> keys) {
+    if (auto* cv = dynamic_cast<ContentVisitor*>(&v))
+        for (const char* key : keys) cv->Require(key);
 }
 
 }  // namespace ContentFields

@@ -162,7 +162,13 @@ ContentCatalog ContentLoader::Load(Engine& engine, const Resources& resources, C
                 report.Error(FileName(kind, id), "", "expected the definition file of \"" + id + "\", it is missing");
                 continue;
             }
+            if (!reader.Parses(FileName(kind, id), *body)) {
+                catalog.index.MarkUnreadable(ContentVisitor::KindName(kind), id);
+                if (kind == Kind::Module) catalog.index.MarkUnreadable("weapon", id);
+                continue;
+            }
             make(id, FileName(kind, id), *body);
+            catalog.index.Add(ContentVisitor::KindName(kind), id);
         }
         // A stray file is content that silently never loads.
         std::set<std::string> listed(ids.begin(), ids.end());
@@ -192,6 +198,7 @@ ContentCatalog ContentLoader::Load(Engine& engine, const Resources& resources, C
                  return;
              }
              reader.Read(file, body, MakeRecordRef(*m), {"class"});
+             if (dynamic_cast<Weapon*>(m)) catalog.index.Add("weapon", id);
              m->InitId();
              catalog.modules.emplace_back(m);
          });
@@ -222,12 +229,12 @@ ContentCatalog ContentLoader::Load(Engine& engine, const Resources& resources, C
              catalog.rewards.emplace_back(r);
          });
 
-    reader.ResolveReferences([&](Kind kind, const std::string& id) { return catalog.Find(kind, id); });
+    reader.ResolveReferences([&](Kind kind, const std::string& id) { return catalog.Find(kind, id); }, &catalog.index);
     if (list.stadartModule.empty()) {
         report.Error(catalogFile, "stadartModule", "expected the id of a module, it is missing");
     } else if (auto* m = dynamic_cast<Module*>(catalog.Find(Kind::Module, list.stadartModule))) {
         catalog.stadartModule = m;
-    } else {
+    } else if (!catalog.index.Unreadable("module", list.stadartModule)) {
         report.Error(catalogFile, "stadartModule",
                      "expected the id of a module, no such definition \"" + list.stadartModule + "\"");
     }

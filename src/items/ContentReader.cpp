@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 using Json = nlohmann::json;
@@ -15,6 +16,9 @@ std::string TypeOf(const Json& j) {
     if (j.is_string()) return "a string";
     if (j.is_array()) return "a list";
     return "an object";
+}
+std::string Article(const std::string& noun) {
+    return !noun.empty() && std::string("aeiou").find(noun[0]) != std::string::npos ? "an " : "a ";
 }
 std::string Num(double v) {
     char buf[64];
@@ -32,11 +36,15 @@ public:
         std::function<void(Component*)> one;
         std::function<void(const std::vector<Component*>&)> many;
     };
+    struct PendingId {
+        std::string file, field, space, id;
+    };
 
     explicit Visitor(ContentReport& report) : report_(report) {}
 
     std::string file;
     std::vector<Pending> pending;
+    std::vector<PendingId> pendingIds;
 
     void VisitObject(const Json& obj, const std::string& path, RecordRef record, const std::vector<std::string>& skip) {
         Frame f{&obj, path, {}};
@@ -167,6 +175,19 @@ public:
         pending.push_back({file, Path(key), kind, std::move(ids), {}, std::move(assign)});
     }
 
+    void IdReference(const char* key, const char* space, std::string& value) override {
+        const Json* j = Take(key);
+        if (!j) return;
+        if (!j->is_string()) return Expected(key, "the id of " + Article(space) + space, *j);
+        value = j->get<std::string>();
+        pendingIds.push_back({file, Path(key), space, value});
+    }
+
+    void Require(const char* key) override {
+        const Frame& f = frames_.back();
+        if (!f.obj->contains(key)) report_.Error(file, Path(key), "expected a value, it is missing");
+    }
+
     void StringList(const char* key, std::vector<std::string>& values) override {
         std::vector<std::string> ids;
         if (Strings(key, ids, "a list of strings")) values = std::move(ids);
@@ -269,19 +290,58 @@ private:
 ContentReader::ContentReader(ContentReport& report) : report_(report), visitor_(std::make_unique<Visitor>(report)) {}
 ContentReader::~ContentReader() = default;
 
-bool ContentReader::Read(const std::string& file, std::string_view text, RecordRef record,
-                         const std::vector<std::string>& skipKeys) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        report_.Error(file, "", "expected a JSON object, the file is not valid JSON");
-        return false;
+namespace {
+// The line and column (both from 1) of the byte before `position` (nlohmann counts the bytes
+// read, so the offending byte is the last one read).
+std::string LineAndColumn(std::string_view text, size_t position) {
+    const size_t at = std::min(position > 0 ? position - 1 : 0, text.size());
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// nlohmann's message without its prefix and its own position: "syntax error while parsing
+// object - unexpected '}'; expected string literal".
+std::string SyntaxReason(const Json::parse_error& e) {
+    std::string what = e.what();
+    if (const size_t colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
+    return what;
+}
+
+// The parsed object, or nothing after reporting why the text is none.
+std::optional<Json> ParseObject(ContentReport& report, const std::string& file, std::string_view text) {
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        report.Error(file, LineAndColumn(text, e.byte), "expected valid JSON, " + SyntaxReason(e));
+        return std::nullopt;
     }
     if (!root.is_object()) {
-        report_.Error(file, "", "expected a JSON object, got " + TypeOf(root));
-        return false;
+        report.Error(file, "", "expected a JSON object, got " + TypeOf(root));
+        return std::nullopt;
     }
+    return root;
+}
+}  // namespace
+
+bool ContentReader::Parses(const std::string& file, std::string_view text) {
+    return ParseObject(report_, file, text).has_value();
+}
+
+bool ContentReader::Read(const std::string& file, std::string_view text, RecordRef record,
+                         const std::vector<std::string>& skipKeys) {
+    std::optional<Json> root = ParseObject(report_, file, text);
+    if (!root) return false;
     visitor_->file = file;
-    visitor_->VisitObject(root, "", record, skipKeys);
+    visitor_->VisitObject(*root, "", record, skipKeys);
     return true;
 }
 
@@ -292,7 +352,16 @@ std::string ContentReader::TopLevelString(std::string_view text, const char* key
     return (it != root.end() && it->is_string()) ? it->get<std::string>() : std::string();
 }
 
-void ContentReader::ResolveReferences(const Resolver& resolve) {
+void ContentReader::CheckIds(const ContentIndex& index) {
+    std::vector<Visitor::PendingId> pending = std::move(visitor_->pendingIds);
+    visitor_->pendingIds.clear();
+    for (const Visitor::PendingId& p : pending)
+        if (!index.Has(p.space, p.id) && !index.Unreadable(p.space, p.id))
+            report_.Error(p.file, p.field,
+                          "expected the id of " + Article(p.space) + p.space + ", no such definition \"" + p.id + "\"");
+}
+
+void ContentReader::ResolveReferences(const Resolver& resolve, const ContentIndex* index) {
     std::vector<Visitor::Pending> pending = std::move(visitor_->pending);
     visitor_->pending.clear();
     for (Visitor::Pending& p : pending) {
@@ -300,6 +369,12 @@ void ContentReader::ResolveReferences(const Resolver& resolve) {
         bool ok = true;
         for (size_t i = 0; i < p.ids.size(); ++i) {
             Component* c = resolve(p.kind, p.ids[i]);
+            if (!c && index && index->Unreadable(ContentVisitor::KindName(p.kind), p.ids[i])) {
+                // Its file's own error says it all; what the list would have held is unknown.
+                report_.Suppress(p.file, p.field);
+                ok = false;
+                continue;
+            }
             if (!c) {
                 const std::string field = p.one ? p.field : p.field + "[" + std::to_string(i) + "]";
                 report_.Error(p.file, field,
@@ -329,7 +404,7 @@ const char* ContentVisitor::KindName(Kind kind) {
         case Kind::Ship:
             return "ship";
         case Kind::Reward:
-            return "reward";
+            return "drop table";
     }
     return "definition";
 }

@@ -1,6 +1,10 @@
 #include "items/ContentReport.h"
 
 void ContentReport::Error(std::string file, std::string field, std::string message) {
+    for (const auto& [f, at] : suppressed_) {
+        if (f != file || field.compare(0, at.size(), at) != 0) continue;
+        if (field.size() == at.size() || field[at.size()] == '.' || field[at.size()] == '[') return;
+    }
     issues_.push_back({std::move(file), std::move(field), std::move(message)});
 }
 
@@ -22,4 +26,8 @@ bool ContentReport::Has(const std::string& file, const std::string& field) const
 
 bool ContentReport::Contains(const std::string& fragment) const {
     return Text().find(fragment) != std::string::npos;
+}
+
+void ContentReport::Suppress(std::string file, std::string field) {
+    suppressed_.emplace_back(std::move(file), std::move(field));
 }

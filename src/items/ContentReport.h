@@ -13,6 +13,10 @@ public:
     };
 
     void Error(std::string file, std::string field, std::string message);
+    // Problems that follow from one already reported (a list that lost a definition whose file
+    // could not be read) are not reported again: later errors at `field` of `file`, or inside it,
+    // are dropped.
+    void Suppress(std::string file, std::string field);
     const std::vector<Issue>& Issues() const { return issues_; }
     bool Ok() const { return issues_.empty(); }
     // One line per issue: "file: field: message" (the field part is left out when empty).
@@ -23,4 +27,5 @@ public:
 
 private:
     std::vector<Issue> issues_;
+    std::vector<std::pair<std::string, std::string>> suppressed_;
 };

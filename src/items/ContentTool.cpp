@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "battle/BattleTemplates.h"
 #include "battle/ProjectileLibrary.h"
 #include "items/Box.h"
 #include "items/ContentLoader.h"
@@ -13,6 +12,7 @@
 #include "items/Reward.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
+#include "scenes/ContentKinds.h"
 
 namespace {
 struct Loaded {
@@ -27,7 +27,7 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     Loaded l;
     ContentLoader::Check(l.catalog, l.engine.resources, l.report);
     ProjectileLibrary::Check(l.catalog, l.engine.resources, l.report);
-    BattleTemplates::Check(l.engine, l.catalog, l.report);
+    const ContentIndex ids = ContentKinds::CheckGame(l.engine, l.catalog, l.report);
     if (!l.report.Ok()) {
         err << l.report.Text();
         err << l.report.Issues().size() << " content error(s) in " << l.engine.resources.Root().string() << "\n";
@@ -36,7 +36,12 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     const ContentCatalog& c = l.catalog;
     out << "content ok: " << c.ships.size() << " ships, " << c.modules.size() << " modules, " << c.currencies.size()
         << " currencies, " << c.boxes.size() << " boxes, " << c.perkItems.size() << " perks, " << c.rewards.size()
-        << " drop tables\n";
+        << " drop tables";
+    for (const ContentKind& kind : ContentKinds::All()) {
+        const std::string& n = kind.name;
+        out << ", " << ids.Ids(n).size() << " " << (n.ends_with("y") ? n.substr(0, n.size() - 1) + "ies" : n + "s");
+    }
+    out << "\n";
     return 0;
 }
 

@@ -25,4 +25,10 @@ public:
                                std::function<void(const std::vector<Component*>&)> assign) = 0;
     // An enum written as one of `names` (its members in value order) or as its integer value.
     virtual void NamedEnum(const char* key, int& value, const char* const* names, int count) = 0;
+    // `key` holds the id of something of another content kind, named by `space` ("enemy", "sky",
+    // "battle scene", "drop table", ...; see ContentIndex). The text is kept as it is; whether
+    // such an id exists is checked once every kind has been read.
+    virtual void IdReference(const char* key, const char* space, std::string& value) = 0;
+    // The file must give `key` (in the object being read); its absence is reported.
+    virtual void Require(const char* key) = 0;
 };

@@ -1,7 +1,5 @@
 #include "scenes/BattleContent.h"
 
-#include <nlohmann/json.hpp>
-
 #include "battle/BattleTemplates.h"
 #include "battle/CameraPosition.h"
 #include "battle/DeathCheck.h"
@@ -18,15 +16,6 @@ namespace {
 // Where the module cells sit on a ship's body, in world units ahead of and beside its centre.
 constexpr float kCellSide = 1.2f, kCellAhead = 1.5f;
 
-// The drop table named in an enemy file, if any.
-std::string DropTableOf(Engine& engine, const std::string& id) {
-    auto text = engine.resources.LoadText(std::string(BattleTemplates::kEnemies) + "/" + id);
-    if (!text) return {};
-    auto root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object()) return {};
-    auto it = root.find("drop");
-    return it != root.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 }  // namespace
 
 BattleContent::BattleContent(Engine& engine) : engine_(engine) {
@@ -40,7 +29,8 @@ GameObject* BattleContent::Enemy(const std::string& id) {
         // The enemy's drop table goes into its DropReward; its death counts and drops.
         auto* drop = tpl->GetComponent<DropReward>();
         if (!drop) drop = tpl->AddComponent<DropReward>();
-        if (const Talvenor::Reward* table = catalog_.FindReward(DropTableOf(engine_, id))) {
+        if (const Talvenor::Reward* table =
+                catalog_.FindReward(BattleTemplates::EnemyDropTable(engine_, id, catalog_))) {
             drop->dropCurrencyList = table->dropCurrencyList;
             drop->dropItemsList = table->dropItemsList;
             drop->dropBoxList = table->dropBoxList;

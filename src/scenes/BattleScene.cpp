@@ -20,6 +20,7 @@
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/WindowsReward.h"
+#include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
@@ -71,6 +72,8 @@ Transform* Point(Engine& engine, const char* name, const BattleScenePose& pose) 
 int SkyIndex(const std::string& name) {
     for (int i = 0; i < SkyPresets::Count(); ++i)
         if (name == SkyPresets::Get(i).name) return i;
+    // --validate-content refuses such a scene; one that slips through says so.
+    if (!name.empty()) Log::Error("battle: no sky named \"" + name + "\", the first sky is shown");
     return 0;
 }
 
@@ -409,10 +412,10 @@ std::vector<std::string> RegisterBattleScenes(Engine& engine, const BattleSceneS
     for (const std::string& file : files) {
         const std::string source = std::string(kSceneFolder) + "/" + file;
         auto text = engine.resources.LoadText(source);
-        std::string error;
-        std::optional<BattleSceneData> data = text ? ParseBattleScene(*text, source, error) : std::nullopt;
+        ContentReport report;
+        std::optional<BattleSceneData> data = text ? ReadBattleScene(*text, source + ".json", report) : std::nullopt;
         if (!data) {
-            Log::Error(text ? error : source + ": file not found");
+            Log::Error(text ? report.Text() : source + ".json: file not found");
             continue;
         }
         const std::string name = "battle_" + data->name;

@@ -1,16 +1,25 @@
 #pragma once
 // A battle scene as authored content: where the player and the enemies start, the asteroid
 // fields and sky around them, the quiet time before the first wave, the size of a wave, and for
-// a boss battle the boss ship placed in the scene. Read from "Scenes/Battle/<name>".
+// a boss battle the boss ship placed in the scene. Read from "Scenes/Battle/<name>" through its
+// field table; enemies and the sky are ids of other content kinds, checked by
+// --validate-content.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "core/FieldVisitor.h"
+
+class ContentReport;
+
 struct BattleScenePose {
     glm::vec3 position{0.0f};
     glm::vec3 rotation{0.0f};  // Euler angles in degrees
+
+    void Fields(FieldVisitor& v);
 };
 
 struct AsteroidFieldData {
@@ -18,6 +27,8 @@ struct AsteroidFieldData {
     float radius = 100;
     int count = 0;
     float minScale = 1, maxScale = 1;
+
+    void Fields(FieldVisitor& v);
 };
 
 // The fight a scene stages when it is loaded without a battle record (started on its own): the
@@ -25,6 +36,8 @@ struct AsteroidFieldData {
 struct StandInGroup {
     std::string enemy;
     int count = 0;
+
+    void Fields(FieldVisitor& v);
 };
 
 struct BattleSceneData {
@@ -41,8 +54,14 @@ struct BattleSceneData {
     BattleScenePose bossPose;
     std::vector<StandInGroup> standInEnemies;
     int standInLevel = 0;
+
+    void Fields(FieldVisitor& v);
 };
 
-// Parses one battle scene file. On a bad file returns nothing and sets `error` to
-// "<source>: <field>: <what was expected>".
-std::optional<BattleSceneData> ParseBattleScene(const std::string& text, const std::string& source, std::string& error);
+// Reads one battle scene file (`file` is its name in messages, such as
+// "Scenes/Battle/rim.json") through the field table, with the rules that span fields. Nothing
+// (and every fault in `report`) when the file is bad. Ids of enemies and skies are only checked
+// when `index` is given.
+class ContentIndex;
+std::optional<BattleSceneData> ReadBattleScene(const std::string& text, const std::string& file, ContentReport& report,
+                                               const ContentIndex* index = nullptr);

@@ -28,6 +28,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/ContentKinds.h"
 #include "scenes/SandboxScene.h"
 
 namespace fs = std::filesystem;
@@ -145,7 +146,7 @@ TEST(BattleTemplates, EveryShippedTemplateLoadsWithItsModelAndCollider) {
     }
     EXPECT_TRUE(report.Ok()) << report.Text();
     ContentReport check;
-    BattleTemplates::Check(e, catalog, check);
+    ContentKinds::CheckGame(e, catalog, check);
     EXPECT_TRUE(check.Ok()) << check.Text();
 }
 
@@ -197,26 +198,30 @@ TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
         {"no_hull",
          R"({"enemyName": "X", "mesh": "Enemies/Raider", "radius": 2, "shield": 1, "armor": 1, )" + gun + "}", "hull"},
         {"unknown_drop", "{" + good + ", " + gun + R"(, "drop": "drop_nothing"})", "drop"},
-        {"not_json", "{", ""},
+        {"not_json", "{", "line 1, column 2"},
+        {"unknown_field", "{" + good + ", " + gun + R"(, "levelModfy": 0.1})", "levelModfy"},
+        {"weapon_not_an_object", "{" + good + R"(, "weapons": ["wpn_pulse_cannon"]})", "weapons[0]"},
     };
     for (const Case& c : cases) std::ofstream(dir / "Battle/Enemies" / (std::string(c.id) + ".json")) << c.json;
     e.resources = Resources(dir);
     for (const Case& c : cases) {
         ContentReport report;
         EXPECT_EQ(BattleTemplates::LoadEnemy(e, c.id, catalog, report), nullptr) << c.id;
-        EXPECT_TRUE(report.Has(std::string("Battle/Enemies/") + c.id, c.field)) << c.id << ":\n" << report.Text();
+        EXPECT_TRUE(report.Has(std::string("Battle/Enemies/") + c.id + ".json", c.field)) << c.id << ":\n"
+                                                                                          << report.Text();
     }
     ContentReport missing;
     EXPECT_EQ(BattleTemplates::LoadAsteroid(e, "rock_none", missing), nullptr);
-    EXPECT_TRUE(missing.Contains("file not found")) << missing.Text();
+    EXPECT_TRUE(missing.Contains("Battle/Asteroids/rock_none.json: expected the file, it is missing"))
+        << missing.Text();
 
     // The whole check: every broken enemy above, and a battle model asked for each catalogue ship
     // (this folder has none).
     ContentReport all;
-    BattleTemplates::Check(e, catalog, all);
-    for (const Case& c : cases) EXPECT_TRUE(all.Has(std::string("Battle/Enemies/") + c.id, c.field)) << c.id;
+    ContentKinds::CheckGame(e, catalog, all);
+    for (const Case& c : cases) EXPECT_TRUE(all.Has(std::string("Battle/Enemies/") + c.id + ".json", c.field)) << c.id;
     for (const auto& ship : catalog.ships)
-        EXPECT_TRUE(all.Has("Battle/PlayerShips/" + ship->shipInfo.id, "")) << ship->shipInfo.id;
+        EXPECT_TRUE(all.Has("Battle/PlayerShips/" + ship->shipInfo.id + ".json", "")) << ship->shipInfo.id;
     EXPECT_EQ(all.Issues().size(), std::size(cases) + catalog.ships.size()) << all.Text();
     fs::remove_all(dir);
 }

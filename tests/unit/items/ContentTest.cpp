@@ -167,6 +167,16 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"dangling_reference",
          "Items/Ships/ship_test.json: blueprint: expected the id of a currency, no such definition \"bp_missing\""},
         {"missing_text", "Items/Perks/perk_test.json: id_perk_test_name: expected a text in Text/Eng, there is none"},
+        // Every content kind goes through the same reader: unknown fields, syntax errors (first,
+        // with where, and nothing that follows from them) and ids of other kinds.
+        {"enemy_unknown_field", "Battle/Enemies/scout.json: levelModfy: unknown field"},
+        {"scene_unknown_enemy",
+         "Scenes/Battle/field.json: standInFight.enemies[0].enemy: expected the id of an enemy, no such definition "
+         "\"scoutt\""},
+        {"scene_unknown_sky",
+         "Scenes/Battle/field.json: sky: expected the id of a sky, no such definition \"Violet Vail\""},
+        {"scene_syntax_error", "Scenes/Battle/field.json: line 4, column 7: expected valid JSON, syntax error"},
+        {"module_syntax_error", "Items/Modules/wpn_test.json: line 3, column 10: expected valid JSON, syntax error"},
     };
     for (const Case& c : cases) {
         const fs::path dir = Overlay(c.name);

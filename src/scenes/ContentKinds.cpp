@@ -1,0 +1,60 @@
+#include "scenes/ContentKinds.h"
+
+#include "battle/BattleTemplates.h"
+#include "items/ContentCatalog.h"
+#include "items/Ship.h"
+#include "platform/Engine.h"
+#include "platform/render/SkyPresets.h"
+#include "scenes/BattleSceneData.h"
+
+namespace ContentKinds {
+namespace {
+constexpr const char* kBattleScenes = "Scenes/Battle";
+
+// The loaders make templates; a check drops them again.
+void Drop(Engine& engine, GameObject* made) {
+    if (made) engine.DestroyImmediate(made);
+}
+}  // namespace
+
+std::vector<ContentKind> All() {
+    return {
+        {"enemy", BattleTemplates::kEnemies,
+         [](ContentKindContext& c, const std::string& id) {
+             Drop(c.engine, BattleTemplates::LoadEnemy(c.engine, id, c.catalog, c.report));
+         }},
+        {"asteroid", BattleTemplates::kAsteroids,
+         [](ContentKindContext& c, const std::string& id) {
+             Drop(c.engine, BattleTemplates::LoadAsteroid(c.engine, id, c.report));
+         }},
+        {"ship model", BattleTemplates::kPlayerShips,
+         [](ContentKindContext& c, const std::string& id) {
+             Drop(c.engine, BattleTemplates::LoadPlayerShip(c.engine, id, c.report));
+         }},
+        {"battle scene", kBattleScenes,
+         [](ContentKindContext& c, const std::string& id) {
+             std::optional<std::string> text = LoadFile(c, kBattleScenes, id);
+             if (!text) return;
+             const std::string file = FileName(kBattleScenes, id);
+             // Scenes are known by the name in the file ("battle_<name>"); other content names
+             // them by file, so both must agree.
+             if (auto d = ReadBattleScene(*text, file, c.report, &c.index); d && d->name != id)
+                 c.report.Error(file, "name", "expected \"" + id + "\" (the file's name), got \"" + d->name + "\"");
+         }},
+    };
+}
+
+ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentReport& report) {
+    std::vector<std::pair<std::string, std::string>> known;
+    for (int i = 0; i < SkyPresets::Count(); ++i) known.emplace_back("sky", SkyPresets::Get(i).name);
+    ContentIndex index;
+    CheckAll(engine, catalog, All(), known, report, &index);
+    for (const auto& ship : catalog.ships) {
+        const std::string& id = ship->shipInfo.id;
+        if (!index.Has("ship model", id))
+            report.Error(FileName(BattleTemplates::kPlayerShips, id), "",
+                         "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
+    }
+    return index;
+}
+}  // namespace ContentKinds

@@ -1,0 +1,77 @@
+// Checked-in save files, one per kind of saved record, written by the game: each must read
+// through the save manager and be written back byte for byte. A change of a saved format (a key
+// renamed, reordered, dropped or added, a number written another way) fails here; when the change
+// is meant, the files in tests/data/saves are rewritten with it (tests/data/saves/README.md).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "core/Company.h"
+#include "core/DangeInfo.h"
+#include "core/EventInfo.h"
+#include "core/Player.h"
+#include "core/SaveCodec.h"
+#include "core/SaveManager.h"
+#include "core/SettingsInfo.h"
+#include "core/StoreSave.h"
+
+namespace fs = std::filesystem;
+using TypeSave = SaveManager::TypeSave;
+
+namespace {
+const fs::path kGolden = fs::path(NW_TEST_DATA) / "saves";
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Reads the golden file of `key` from a save folder of its own, writes the record back, and
+// compares the files. Also refuses a golden file that is only defaults (it would show nothing).
+template <class R>
+void ReadsAndRewritesByteForByte(TypeSave key) {
+    const std::string name = SaveManager::FileName(key);
+    SCOPED_TRACE(name);
+    const std::string golden = ReadBytes(kGolden / name);
+    ASSERT_FALSE(golden.empty()) << "no golden file " << (kGolden / name);
+
+    std::string pattern = (fs::temp_directory_path() / "nw-golden-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    fs::copy_file(kGolden / name, dir / name);
+    SaveManager saves;
+    saves.saveFolder = dir.string();
+
+    std::optional<R> record = saves.GetSave<R>(key);
+    ASSERT_TRUE(record) << "the golden file no longer reads: " << SaveCodec::Decode(golden).value_or("(not Base64)");
+    EXPECT_NE(RecordJson::ToJson(*record), RecordJson::ToJson(R{})) << "the golden file holds only defaults";
+
+    fs::remove(dir / name);
+    ASSERT_TRUE(saves.Save(key, *record));
+    const std::string rewritten = ReadBytes(dir / name);
+    EXPECT_EQ(rewritten, golden) << "golden:    " << SaveCodec::Decode(golden).value_or("?") << "\n"
+                                 << "rewritten: " << SaveCodec::Decode(rewritten).value_or("?");
+    fs::remove_all(dir);
+}
+}  // namespace
+
+TEST(GoldenSaves, EveryRecordKindReadsAndIsRewrittenByteForByte) {
+    ReadsAndRewritesByteForByte<Player>(TypeSave::Player);
+    ReadsAndRewritesByteForByte<DangeInfo>(TypeSave::GameInfo);
+    ReadsAndRewritesByteForByte<EventInfo>(TypeSave::EventInfo);
+    ReadsAndRewritesByteForByte<SettingsInfo>(TypeSave::Settings);
+    ReadsAndRewritesByteForByte<Company>(TypeSave::Company);
+    ReadsAndRewritesByteForByte<StoreSave>(TypeSave::StorSave);
+}
+
+// The golden files cover every kind that has a file: a new kind of save file needs its own.
+TEST(GoldenSaves, EveryKindWithAFileHasAGoldenFile) {
+    for (int i = 0; i < SaveManager::kTypeSaveCount; ++i) {
+        const auto key = static_cast<TypeSave>(i);
+        // Hangar names no file of its own: the hangar's ships live in the Player file.
+        if (key == TypeSave::Hangar) continue;
+        EXPECT_TRUE(fs::exists(kGolden / SaveManager::FileName(key))) << SaveManager::FileName(key);
+    }
+}
