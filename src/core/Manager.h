@@ -9,6 +9,7 @@
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "items/ItemDatabase.h"
+#include "items/OfferStorManager.h"
 #include "items/PlayerManager.h"
 #include "platform/Component.h"
 
@@ -27,9 +28,9 @@ public:
     Handle<ItemDatabase> itemDatabase;
     Handle<Component> eventManager;  // EventManager
     Handle<SettingsManager> settingsManager;
-    Handle<Component> missionManager;    // MissionManager
-    Handle<Component> modePlayManager;   // ModePlayManager
-    Handle<Component> offerStorManager;  // OfferStorManager
+    Handle<Component> missionManager;   // MissionManager
+    Handle<Component> modePlayManager;  // ModePlayManager
+    Handle<OfferStorManager> offerStorManager;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "battle/BattleTemplates.h"
 #include "items/ContentCatalog.h"
+#include "items/OfferStor.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
 #include "platform/render/SkyPresets.h"
@@ -19,6 +20,10 @@ void Drop(Engine& engine, GameObject* made) {
 
 std::vector<ContentKind> All() {
     return {
+        ContentKinds::RecordKind<OfferStor>("offer", OfferStor::kFolder,
+                                            [](const OfferStor& o, const std::string& file, ContentKindContext& ctx) {
+                                                OfferStor::Check(o, file, ctx.report);
+                                            }),
         {"enemy", BattleTemplates::kEnemies,
          [](ContentKindContext& c, const std::string& id) {
              Drop(c.engine, BattleTemplates::LoadEnemy(c.engine, id, c.catalog, c.report));
@@ -55,6 +60,9 @@ ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentRep
             report.Error(FileName(BattleTemplates::kPlayerShips, id), "",
                          "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
     }
+    if (!index.Has("drop table", OfferStor::kRewardFirstBuy))
+        report.Error(FileName("Items/Rewards", OfferStor::kRewardFirstBuy), "",
+                     "expected the drop table of the shop's first-pay bonus, it is missing");
     return index;
 }
 }  // namespace ContentKinds

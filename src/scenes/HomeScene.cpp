@@ -13,6 +13,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/MainMenu.h"
 #include "home_ui/SettingsUI.h"
+#include "home_ui/Shop.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowUpdate.h"
 #include "items/ContentReport.h"
@@ -32,6 +33,7 @@
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
 #include "scenes/RunRoute.h"
+#include "scenes/ShopScreen.h"
 
 namespace {
 using namespace MenuStyle;
@@ -126,6 +128,13 @@ private:
 
 // The keys of the home scene: Escape (or the back key) closes the settings window, then returns
 // from any screen to the main menu.
+bool ModalOpen() {
+    for (const ModalWindow* w : {static_cast<const ModalWindow*>(WindowMessage::instance),
+                                 static_cast<const ModalWindow*>(WindowUpdate::instance)})
+        if (w && w->ui && w->ui->activeSelf()) return true;
+    return false;
+}
+
 class HomeKeys : public Component {
     NW_COMPONENT(HomeKeys)
 public:
@@ -139,7 +148,7 @@ public:
             settings->CloseSettings();
             return;
         }
-        if (menu && menu->ui && !menu->ui->activeSelf()) menu->OpenMainMenu();
+        if (menu && menu->ui && !menu->ui->activeSelf() && !ModalOpen()) menu->OpenMainMenu();
     }
 };
 
@@ -328,6 +337,16 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     Button* settingsButton = nullptr;
     BuildTopPanel(ui, root, *menu, settingsButton);
 
+    if (Manager* manager = Manager::instance; manager && manager->offerStorManager) {
+        Handle<Shop> shop(ShopScreen::Build(scene, ui, *root));
+        menu->shop = {[shop](int tab) {
+                          if (shop) shop->OpenShop(tab);
+                      },
+                      [shop] {
+                          if (shop) shop->CloseShop();
+                      }};
+    }
+
     // The tab bar along the bottom; a screen that is not part of the game yet has no tab.
     Image* barBack = Panel(ui, root, "Tabs", {0.5f, 0}, {0, 50}, {1280, 96});
     RectTransform* bar = barBack->rectTransform();
@@ -353,7 +372,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     if (menu->shop) {
         menu->tabShop = index;
         navigation->buttons.emplace_back(Tab(ui, bar, "Shop", "id_home_tab_shop", index++, [m] {
-            if (m) m->OpenShop(0);
+            if (m) m->OpenShop(static_cast<int>(OfferStor::OfferStorType::CurrencyCommon));
         }));
     }
     if (menu->mission) {
@@ -379,4 +398,8 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
 
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);
+    // The upgrade window's way to the shop when the player is short of a currency.
+    WindowUpdate::openShop = [m](WindowUpdate::ShopTab tab) {
+        if (m) m->OpenShop(static_cast<int>(tab));
+    };
 }

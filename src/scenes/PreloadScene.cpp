@@ -9,10 +9,14 @@
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/WindowsReward.h"
 #include "items/ContentLoader.h"
+#include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
+#include "items/OfferStorManager.h"
 #include "items/PlayerManager.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -51,6 +55,21 @@ GameObject* BuildManager(Engine& engine) {
     ContentLoader::LoadInto(engine, *database, players);
     manager->itemDatabase = database;
     manager->playerManager = players;
+
+    // The shop's offers and the first-pay bonus drawn from its drop table.
+    OfferStorManager* offers = child("OfferStorManager")->AddComponent<OfferStorManager>();
+    ContentReport offerReport;
+    offers->offers = OfferStor::LoadAll(engine.resources, offerReport);
+    if (!offerReport.Ok()) Log::Error(offerReport.Text());
+    if (GameObject* bonus = engine.TemplateScene().Find(OfferStor::kRewardFirstBuy))
+        offers->rewardFirstBuy = bonus->GetComponent<Talvenor::Reward>();
+    offers->saveManager = saves;
+    offers->playerManager = players;
+    offers->openRewardWindow = [](std::vector<ItemRef> items, std::function<void()> done) {
+        if (WindowsReward* w = WindowsReward::instance)
+            w->OpenWindow(std::move(items), std::move(done), false, WindowsReward::TypeReward::Home);
+    };
+    manager->offerStorManager = offers;
 
     // One music player for every scene.
     GameObject* music = child("MusicManager");
