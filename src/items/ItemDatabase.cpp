@@ -51,6 +51,26 @@ void ItemDatabase::SavePlayerStock() {
     if (playerManager) playerManager->Save();
 }
 
+namespace {
+// The file of dropped records has the shape of the Player file's `items` key, so that it reads
+// back as a profile holding only them.
+struct DroppedItems {
+    std::vector<ItemInfo> items;
+    void Fields(FieldVisitor& v) { v.List("items", items); }
+};
+}  // namespace
+
+void ItemDatabase::KeepDroppedRecords(const std::vector<ItemInfo>& dropped) {
+    std::string ids;
+    for (const ItemInfo& rec : dropped) ids += (ids.empty() ? "" : ", ") + rec.id;
+    Log::Warning("ItemDatabase: " + std::to_string(dropped.size()) +
+                 " stock records name no catalog item and leave the stock: " + ids);
+    SaveManager* saves = playerManager ? playerManager->saveManager.Get() : nullptr;
+    if (!saves || !saves->WritesFiles()) return;
+    if (!saves->SaveBeside(SaveManager::TypeSave::Player, "dropped", DroppedItems{dropped}))
+        saves->ProtectFile(SaveManager::TypeSave::Player, "holds records that could not be kept elsewhere");
+}
+
 std::vector<ShipInfo> ItemDatabase::UpdateShipsPlayer() const {
     std::vector<ShipInfo> out;
     const Player* p = PlayerRecord();

@@ -89,6 +89,9 @@ public:
 protected:
     std::vector<ItemInfo>* PlayerStock() override;
     void SavePlayerStock() override;
+    // Writes the records beside the Player file ("Player.dropped-<time>") and logs them; when
+    // they cannot be written, the Player file is not rewritten in this run.
+    void KeepDroppedRecords(const std::vector<ItemInfo>& dropped) override;
 
 private:
     Player* PlayerRecord() const;

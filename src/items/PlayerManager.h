@@ -33,6 +33,8 @@ public:
     // A fresh profile: every catalog ship listed, the first owned, the standard module in stock.
     Player NewPlayer(int startShip) const;
     void InitPlayer(std::unique_ptr<Player> saved);
+    // Points the hangar at the first owned ship when it names no ship of the profile and catalog.
+    void CheakShipHangar();
     void SetNamePlayer(const std::string& namePlayer);
     void DeletePlayer();
     ShipInfo* GetInfoShip(const std::string& id);

@@ -7,6 +7,7 @@
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/BackKeyQuit.h"
 #include "home_ui/ControllerCurrencyInfoUI.h"
 #include "home_ui/ControllerNavigationButtons.h"
 #include "home_ui/ControllerPlayerInfoUI.h"
@@ -16,6 +17,7 @@
 #include "home_ui/Shop.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowUpdate.h"
+#include "home_ui/WindowsReward.h"
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
@@ -126,31 +128,25 @@ private:
     bool leaving_ = false;
 };
 
-// The keys of the home scene: Escape (or the back key) closes the settings window, then returns
-// from any screen to the main menu.
-bool ModalOpen() {
-    for (const ModalWindow* w : {static_cast<const ModalWindow*>(WindowMessage::instance),
-                                 static_cast<const ModalWindow*>(WindowUpdate::instance)})
-        if (w && w->ui && w->ui->activeSelf()) return true;
+// What Escape (or the back key) closes before it asks to quit: the settings window, the upgrade
+// window, then any screen other than the main menu.
+bool StepBack(SettingsUI* settings, MainMenu* menu) {
+    if (settings && settings->IsOpen()) {
+        settings->CloseSettings();
+        return true;
+    }
+    if (WindowUpdate* w = WindowUpdate::instance; w && w->ui && w->ui->activeInHierarchy()) {
+        w->CloseWindow();
+        return true;
+    }
+    if (WindowsReward* w = WindowsReward::instance; w && w->ui && w->ui->activeInHierarchy())
+        return true;  // the reward is taken with its button, never dismissed
+    if (menu && menu->ui && !menu->ui->activeSelf()) {
+        menu->OpenMainMenu();
+        return true;
+    }
     return false;
 }
-
-class HomeKeys : public Component {
-    NW_COMPONENT(HomeKeys)
-public:
-    Handle<SettingsUI> settings;
-    Handle<MainMenu> menu;
-
-    void Update() override {
-        const Input& in = *engine().input;
-        if (!in.GetKeyDown("Escape") && !in.GetKeyDown("AC Back")) return;
-        if (settings && settings->IsOpen()) {
-            settings->CloseSettings();
-            return;
-        }
-        if (menu && menu->ui && !menu->ui->activeSelf() && !ModalOpen()) menu->OpenMainMenu();
-    }
-};
 
 std::string HangarShipId() {
     Manager* m = Manager::instance;
@@ -256,6 +252,8 @@ RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root) {
 ButtonNavigation* Tab(UiBuilder& ui, RectTransform* bar, const std::string& name, const std::string& textId, int index,
                       std::function<void()> open) {
     Button* b = MakeButton(ui, bar, "Tab_" + name, {0, 0.5f}, {130 + index * 250.0f, 0}, {236, 72}, textId, false, 28);
+    // The active tab cannot be pressed again, but shows lit rather than greyed.
+    b->disabledColor = Color::White();
     auto* tab = b->gameObject()->AddComponent<ButtonNavigation>();
     tab->button = b;
     tab->textNavigation = textId;
@@ -392,9 +390,15 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         if (raids) raids->Refresh();
     };
 
-    auto* keys = root->gameObject()->AddComponent<HomeKeys>();
-    keys->settings = settings;
-    keys->menu = menu;
+    // Quitting asks first (in the message window); Escape and the back key step back, then ask.
+    Button* quit = MakeButton(ui, menuScreen, "ButtonQuit", {1, 1}, {-110, -150}, {180, 64}, "id_home_quit", false, 26);
+    quit->onClick.Bind([] {
+        if (Manager* manager = Manager::instance)
+            if (manager->managerScenes) manager->managerScenes->Quit();
+    });
+    auto* keys = root->gameObject()->AddComponent<BackKeyQuit>();
+    Handle<SettingsUI> settingsHandle(settings);
+    keys->backFirst = [settingsHandle, m] { return StepBack(settingsHandle.Get(), m.Get()); };
 
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);

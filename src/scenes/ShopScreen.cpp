@@ -78,11 +78,6 @@ Shop* Build(Scene& scene, UiBuilder& ui, RectTransform& root) {
         return panel;
     };
 
-    Image* banner = ui.Panel(screen, "FirstPay", {0.5f, 0}, {0, 140}, {900, 44}, Color(0.56f, 0.38f, 1.0f, 0.35f));
-    banner->raycastTarget = false;
-    LocalLabel(ui, banner->rectTransform(), "Text", {0.5f, 0.5f}, {0, 0}, {880, 40}, "id_shop_first_pay", 22,
-               TextAnchor::MiddleCenter, kGold);
-    shop->firstPayUI = banner->gameObject();
     screen->gameObject()->SetActive(false);
     return shop;
 }

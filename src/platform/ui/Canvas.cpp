@@ -36,6 +36,8 @@ float Canvas::ScaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return constantScale;
     const glm::vec2 screen = ScreenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blend in log space so that a screen twice as wide and half as tall comes out at 1.
     const float lw = std::log2(screen.x / referenceResolution.x);
     const float lh = std::log2(screen.y / referenceResolution.y);

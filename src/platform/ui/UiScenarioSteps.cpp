@@ -1,5 +1,6 @@
 #include "platform/ui/UiScenarioSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -148,6 +149,47 @@ bool UiScenarioSteps::IsShown(const GameObject& go) {
     return CanvasGroup::GroupAlpha(&go) > 0;
 }
 
+std::optional<std::string> UiScenarioSteps::LayoutFault(const RectTransform& root) {
+    constexpr float kSlack = 0.5f;      // pixels: rounding at the edges
+    constexpr float kLineUnits = 8.0f;  // canvas units: thinner than this is a line
+    const UiRect outer = root.ScreenRect();
+    auto describe = [](const UiRect& r) {
+        std::ostringstream s;
+        s << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+        return s.str();
+    };
+    auto within = [&](const UiRect& in, const UiRect& out) {
+        return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.x + in.width <= out.x + out.width + kSlack &&
+               in.y + in.height <= out.y + out.height + kSlack;
+    };
+    struct Block {
+        std::string name;
+        UiRect rect;
+    };
+    std::vector<Block> blocks;
+    for (Transform* child : root.transform()->Children()) {
+        GameObject* c = child->gameObject();
+        auto* rect = c->GetComponent<RectTransform>();
+        if (!rect || !IsShown(*c)) continue;
+        const UiRect r = rect->ScreenRect();
+        // A veil or an overlay over the whole of it is a layer, not a block; a thin line is a
+        // decoration that may underline or cross a block.
+        if (within(outer, r) || std::min(r.width, r.height) < kLineUnits * rect->PixelScale().y) continue;
+        if (!within(r, outer)) return "'" + c->name + "' " + describe(r) + " reaches out of " + describe(outer);
+        blocks.push_back({c->name, r});
+    }
+    for (size_t i = 0; i < blocks.size(); ++i)
+        for (size_t j = i + 1; j < blocks.size(); ++j) {
+            const UiRect both = blocks[i].rect.Intersect(blocks[j].rect);
+            if (both.width <= kSlack || both.height <= kSlack) continue;
+            // A frame behind what it holds is by design; a partial overlap is not.
+            if (within(blocks[i].rect, blocks[j].rect) || within(blocks[j].rect, blocks[i].rect)) continue;
+            return "'" + blocks[i].name + "' " + describe(blocks[i].rect) + " overlaps '" + blocks[j].name + "' " +
+                   describe(blocks[j].rect);
+        }
+    return std::nullopt;
+}
+
 void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     // "tap" puts the finger down and lifts it on the next frame; "press" leaves it down.
     auto touch = [](bool lift) {
@@ -293,6 +335,15 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         return StepOutcome::Ok();
     });
 
+    r.AddAssertion("layout", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 2) return "use: layout WIDGET";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return err;
+        auto* root = go->GetComponent<RectTransform>();
+        if (!root || !IsShown(*go)) return "'" + a[1] + "' is not a shown widget";
+        return LayoutFault(*root);
+    });
     r.AddAssertion("shown", [](Engine& e, const Args& a) -> Check {
         auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
         if (!want) return "use: shown WIDGET true|false";

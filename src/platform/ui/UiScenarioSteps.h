@@ -8,6 +8,7 @@
 
 class Engine;
 class GameObject;
+class RectTransform;
 class ScenarioRunner;
 
 class UiScenarioSteps {
@@ -21,4 +22,11 @@ public:
     // Shown: active, inside an enabled canvas, its own graphic (if any) enabled, and the groups
     // above it not faded to nothing.
     static bool IsShown(const GameObject& go);
+
+    // What is wrong with the layout of the shown widgets right below `root`: one that reaches out
+    // of it, or two that overlap without one holding the other (a frame behind its contents is
+    // fine). Widgets that cover the whole of `root` (veils, overlays) and thin lines (under 8
+    // canvas units across: decoration) are left out. Empty when
+    // the layout holds.
+    static std::optional<std::string> LayoutFault(const RectTransform& root);
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "battle/BattleScenario.h"
 #include "battle/BattleTemplates.h"
 #include "battle/FlightBot.h"
@@ -176,8 +177,8 @@ TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
 TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
     Engine e;
     const ContentCatalog catalog = LoadCatalog(e);
-    const fs::path dir = fs::temp_directory_path() / "nw_battle_templates";
-    fs::remove_all(dir);
+    TempFolder folder;
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "Battle/Enemies");
     fs::create_directories(dir / "Battle/Asteroids");
     const std::string good =
@@ -223,7 +224,6 @@ TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
     for (const auto& ship : catalog.ships)
         EXPECT_TRUE(all.Has("Battle/PlayerShips/" + ship->shipInfo.id + ".json", "")) << ship->shipInfo.id;
     EXPECT_EQ(all.Issues().size(), std::size(cases) + catalog.ships.size()) << all.Text();
-    fs::remove_all(dir);
 }
 
 TEST(Sandbox, StickBottomLeftModuleButtonsBottomRightEachBoundToAGun) {
