@@ -13,6 +13,7 @@
 #include "home_ui/ControllerPlayerInfoUI.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/MainMenu.h"
+#include "home_ui/NetworkManager.h"
 #include "home_ui/SettingsUI.h"
 #include "home_ui/Shop.h"
 #include "home_ui/WindowMessage.h"
@@ -245,6 +246,13 @@ RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root) {
                kDim);
     LocalLabel(ui, screen, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
                TextAnchor::MiddleCenter, Color::White());
+
+    // The studio's community page, for the players who speak its language.
+    Button* open =
+        MakeButton(ui, screen, "ButtonCommunity", {1, 1}, {-130, -232}, {220, 64}, "id_home_community", false, 22);
+    auto* network = open->gameObject()->AddComponent<NetworkManager>();
+    open->onClick.Bind<NetworkManager>(network, &NetworkManager::OpenVK);
+    screen->gameObject()->AddComponent<LeftOffers>()->panelVK = open->gameObject();
     return screen;
 }
 
@@ -391,7 +399,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     };
 
     // Quitting asks first (in the message window); Escape and the back key step back, then ask.
-    Button* quit = MakeButton(ui, menuScreen, "ButtonQuit", {1, 1}, {-110, -150}, {180, 64}, "id_home_quit", false, 26);
+    Button* quit = MakeButton(ui, menuScreen, "ButtonQuit", {1, 1}, {-130, -150}, {220, 64}, "id_home_quit", false, 26);
     quit->onClick.Bind([] {
         if (Manager* manager = Manager::instance)
             if (manager->managerScenes) manager->managerScenes->Quit();

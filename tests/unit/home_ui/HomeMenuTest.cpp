@@ -7,7 +7,10 @@
 #include "home_ui/ControllerNavigationButtons.h"
 #include "home_ui/ControllerPlayerInfoUI.h"
 #include "home_ui/MainMenu.h"
+#include "home_ui/NetworkManager.h"
 #include "home_ui/SettingsUI.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
 #include "platform/ui/UiFixture.h"
 
 namespace {
@@ -176,4 +179,48 @@ TEST(SettingsWindow, StepsWrapAtBothEnds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SettingsUI::Wrap(c.index, c.step, c.count), c.result) << c.index << " " << c.step << " " << c.count;
+}
+
+TEST(CommunityPage, OnlyPlainWebAddressesAreOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://community.nebula-wardens.example/", true},
+        {"http://example.org/page?x=1", true},
+        {"HTTPS://Example.org", true},
+        {"https://", false},
+        {"https:///path", false},
+        {"ftp://example.org", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--flag", false},
+        {"", false},
+    };
+    for (auto [url, ok] : cases) EXPECT_EQ(NetworkManager::IsWebAddress(url), ok) << url;
+}
+
+TEST_F(MainMenuTest, TheCommunityButtonOpensItsAddressInTheBrowser) {
+    auto device = std::make_shared<RecordingDevice>();
+    engine->SetDevice(device);
+    auto* network = engine->CreateObject("Community")->AddComponent<NetworkManager>();
+    network->OpenVK();
+    EXPECT_EQ(device->openedUrls, (std::vector<std::string>{NetworkManager::kDefaultPathVK}));
+    network->pathVK = "file:///home/player/.ssh/id_rsa";
+    network->OpenVK();
+    EXPECT_EQ(device->openedUrls.size(), 1u) << "a configured address that is not http or https is refused";
+}
+
+TEST_F(MainMenuTest, TheCommunityPanelShowsForARussianDeviceOnly) {
+    for (auto [language, shown] : {std::pair{SystemLanguage::Russian, true}, std::pair{SystemLanguage::English, false},
+                                   std::pair{SystemLanguage::Ukrainian, false}}) {
+        auto device = std::make_shared<RecordingDevice>();
+        device->language = language;
+        engine->SetDevice(device);
+        GameObject* panel = engine->CreateObject("Panel");
+        GameObject* holder = engine->CreateObject("Offers");
+        holder->SetActive(false);
+        holder->AddComponent<LeftOffers>()->panelVK = panel;
+        holder->SetActive(true);
+        engine->Step();
+        EXPECT_EQ(panel->activeSelf(), shown) << static_cast<int>(language);
+    }
 }
