@@ -56,7 +56,7 @@ void PanelShopCommon::GetReward() {
 void ButtonNavigationShop::Init(Shop& owner) {
     shop = &owner;
     panelsShop.clear();
-    if (!owner.offerStorManager || !owner.container || !owner.prefabPanel) return;
+    if (timedChests || !owner.offerStorManager || !owner.container || !owner.prefabPanel) return;
     for (const OfferStor& offer : owner.offerStorManager->GetOffers(offersType)) {
         PanelShopCommon* panel = owner.prefabPanel(*owner.container);
         if (!panel) continue;
@@ -73,6 +73,8 @@ void ButtonNavigationShop::Activate() {
     if (lineChoice) lineChoice->fillAmount = 1;
     for (auto& p : panelsShop)
         if (p) p->gameObject()->SetActive(true);
+    for (auto& p : fixedPanels)
+        if (p) p->SetActive(true);
 }
 
 void ButtonNavigationShop::Deactivate() {
@@ -80,6 +82,8 @@ void ButtonNavigationShop::Deactivate() {
     if (lineChoice) lineChoice->fillAmount = 0;
     for (auto& p : panelsShop)
         if (p) p->gameObject()->SetActive(false);
+    for (auto& p : fixedPanels)
+        if (p) p->SetActive(false);
 }
 
 void ButtonNavigationShop::Press() {
@@ -97,7 +101,7 @@ void Shop::OpenShop(int offerStorType) {
     }
     // A tab that does not exist leaves the current one.
     for (auto& tab : navigationShops)
-        if (tab && static_cast<int>(tab->offersType) == offerStorType) ChangeNavigation(tab.Get());
+        if (tab && !tab->timedChests && static_cast<int>(tab->offersType) == offerStorType) ChangeNavigation(tab.Get());
     if (firstPayUI) firstPayUI->SetActive(!offerStorManager || !offerStorManager->GetFirstPay());
     if (ui) ui->SetActive(true);
 }

@@ -41,6 +41,10 @@ public:
     OfferStor::OfferStorType offersType = OfferStor::OfferStorType::Other;
     Handle<Shop> shop;
     std::vector<Handle<PanelShopCommon>> panelsShop;
+    // Panels made by the builder rather than from offers (the timed chests' tab).
+    std::vector<Handle<GameObject>> fixedPanels;
+    // The tab of the timed chests: it has no offer type and no request opens it but its own.
+    bool timedChests = false;
     Handle<Image> back;
     Handle<Image> lineChoice;
     Color colorActive{1, 1, 1, 1};

@@ -1,6 +1,7 @@
 #include "scenes/ContentKinds.h"
 
 #include "battle/BattleTemplates.h"
+#include "items/ChestContent.h"
 #include "items/ContentCatalog.h"
 #include "items/OfferStor.h"
 #include "items/Ship.h"
@@ -24,6 +25,11 @@ std::vector<ContentKind> All() {
                                             [](const OfferStor& o, const std::string& file, ContentKindContext& ctx) {
                                                 OfferStor::Check(o, file, ctx.report);
                                             }),
+        ContentKinds::RecordKind<ChestContent>(
+            "chest", ChestContent::kFolder,
+            [](const ChestContent& c, const std::string& file, ContentKindContext& ctx) {
+                ChestContent::Check(c, file, ctx.report);
+            }),
         {"enemy", BattleTemplates::kEnemies,
          [](ContentKindContext& c, const std::string& id) {
              Drop(c.engine, BattleTemplates::LoadEnemy(c.engine, id, c.catalog, c.report));
