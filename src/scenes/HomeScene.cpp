@@ -12,6 +12,7 @@
 #include "home_ui/ControllerNavigationButtons.h"
 #include "home_ui/ControllerPlayerInfoUI.h"
 #include "home_ui/CurrencyUI.h"
+#include "home_ui/FocusNavigator.h"
 #include "home_ui/MainMenu.h"
 #include "home_ui/NetworkManager.h"
 #include "home_ui/SettingsUI.h"
@@ -409,7 +410,27 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     keys->backFirst = [settingsHandle, m] { return StepBack(settingsHandle.Get(), m.Get()); };
 
     root->gameObject()->SetActive(true);
-    ModalWindowsBuilder::BuildAll(engine);
+    RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
+
+    // Keyboard and gamepad: the focus ring over the top-most open layer.
+    Canvas* ringCanvas = ui.MakeCanvas("FocusRing", {1280, 720}, 500);
+    ringCanvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    RectTransform* ringRoot = ringCanvas->gameObject()->GetComponent<RectTransform>();
+    RectTransform* ring = ui.Rect(ringRoot, "Ring", {0, 0}, {0, 0}, {10, 10});
+    ring->pivot = {0, 0};
+    Image* ringImage = ring->gameObject()->AddComponent<Image>();
+    ringImage->sprite = SpriteLibrary::ForUi("Sprites/UI/Frame");
+    if (ringImage->sprite.HasBorder()) ringImage->type = Image::Type::Sliced;
+    ringImage->color = kCyan;
+    ringImage->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+    auto* focus = ringRoot->gameObject()->AddComponent<FocusNavigator>();
+    focus->ring = ring;
+    for (const char* window : {"WindowMessage", "WindowUpdate", "WindowsReward"})
+        if (Transform* w = modal->transform()->Find(window))
+            if (Transform* windowUi = w->Find("Ui")) focus->layers.emplace_back(windowUi->gameObject());
+    focus->layers.emplace_back(settings->ui);
+    focus->layers.emplace_back(root->gameObject());
     // The upgrade window's way to the shop when the player is short of a currency.
     WindowUpdate::openShop = [m](WindowUpdate::ShopTab tab) {
         if (m) m->OpenShop(static_cast<int>(tab));

@@ -17,6 +17,27 @@ SDL_Window* Win(void* w) {
     return static_cast<SDL_Window*>(w);
 }
 
+const char* PadButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return "Gamepad A";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "Gamepad B";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "Gamepad Start";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "Gamepad Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "Gamepad Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "Gamepad Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "Gamepad Right";
+        default:
+            return nullptr;
+    }
+}
+
 std::string KeyName(SDL_Keycode key) {
     const char* n = SDL_GetKeyName(key);
     return n ? n : "";
@@ -34,6 +55,7 @@ SdlPlatform::~SdlPlatform() {
     }
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(Win(window_));
+    if (padInit_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
 }
@@ -49,6 +71,8 @@ bool SdlPlatform::Open(const PlatformConfig& config, std::string* error) {
         return false;
     }
     videoInit_ = true;
+    // A gamepad is optional: without the subsystem the game plays by touch, mouse and keys.
+    if (!config.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) padInit_ = true;
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -182,6 +206,17 @@ void SdlPlatform::PumpEvents() {
                 break;
             case SDL_KEYUP:
                 in.ReleaseKey(KeyName(e.key.keysym.sym));
+                break;
+            // Pad buttons arrive as keys named "Gamepad <button>", so screens read them like keys.
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (const char* name = PadButtonName(e.cbutton.button)) {
+                    if (e.type == SDL_CONTROLLERBUTTONDOWN) in.PressKey(name);
+                    else in.ReleaseKey(name);
+                }
                 break;
             case SDL_TEXTINPUT:
                 in.TypeText(e.text.text);

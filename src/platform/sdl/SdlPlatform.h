@@ -53,6 +53,7 @@ private:
     void* context_ = nullptr;
     bool gles_ = false;
     bool videoInit_ = false;
+    bool padInit_ = false;
     bool audioOpen_ = false;
     std::map<int64_t, int> fingers_;  // SDL finger id -> the small id the game sees
     int width_ = 0, height_ = 0;
