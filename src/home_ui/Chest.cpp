@@ -10,11 +10,10 @@
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 
 namespace {
-ItemRef NewItem(const std::string& id, int count) {
-    ItemDatabase* db = ItemDatabase::Current();
+ItemRef NewItem(Engine& engine, const std::string& id, int count) {
+    ItemDatabase* db = ItemDatabase::Current(engine);
     if (!db || id.empty()) return {};
     ItemInfo info;
     info.id = id;
@@ -49,11 +48,7 @@ void Chest::OnEnable() {
 }
 
 void Chest::InitChest() {
-    if (readChestInfo) {
-        if (std::optional<ChestInfo> saved = readChestInfo(chestInfo.id)) chestInfo = *saved;
-    } else {
-        LogUnwired("chest records");
-    }
+    if (std::optional<ChestInfo> saved = readChestInfo(chestInfo.id)) chestInfo = *saved;
     ExpireIfOver();
     InitInfo();
 }
@@ -63,7 +58,7 @@ void Chest::InitInfo() {
 }
 
 void Chest::UpdateInfo() {
-    if (currencyUI) currencyUI->Init(NewItem(currency, Price()), false, false);
+    if (currencyUI) currencyUI->Init(NewItem(engine(), currency, Price()), false, false);
 }
 
 void Chest::GetReward() {
@@ -76,7 +71,7 @@ void Chest::GetReward() {
     if (!window) return;
     Handle<Chest> self(this);
     window->OpenWindow(
-        {NewItem(currency, Price())},
+        {NewItem(engine(), currency, Price())},
         [self] {
             if (self) self->Get();
         },
@@ -89,10 +84,10 @@ void Chest::Get() {
         reward->GetReward();
         loot = reward->dropedList;
     }
-    if (ItemDatabase* db = ItemDatabase::Current(); db && !loot.empty()) db->AddItems(loot, true);
+    if (ItemDatabase* db = ItemDatabase::Current(engine()); db && !loot.empty()) db->AddItems(loot, true);
     OpenChest();
     UpdateInfo();
-    if (showLoot) showLoot(loot);
+    showLoot(loot);
 }
 
 void Chest::OpenChest() {
@@ -102,8 +97,7 @@ void Chest::OpenChest() {
         chestInfo.dateFirstOpen = DateText::Write(Now());
         RestartCountdown();
     }
-    if (writeChestInfo) writeChestInfo(chestInfo);
-    else LogUnwired("chest records");
+    writeChestInfo(chestInfo);
 }
 
 DateTime Chest::Now() const {
@@ -151,12 +145,6 @@ Routine Chest::TimeProcess() {
     }
 }
 
-void Chest::LogUnwired(const char* what) {
-    if (loggedUnwired_) return;
-    loggedUnwired_ = true;
-    Log::Warning(std::string("Chest ") + gameObject()->name + ": no " + what + " wired");
-}
-
 void ChestAD::InitInfo() {
     UpdateInfo();
 }
@@ -173,10 +161,7 @@ void ChestAD::GetReward() {
     if (videoPlaying_) return;
     ExpireIfOver();
     if (chestInfo.countOpen >= countMaxOpen) return;
-    if (!showAd) {
-        LogUnwired("advertising");
-        return;
-    }
+    if (!showAd.WiredOrWarn()) return;
     Handle<ChestAD> self(this);
     videoPlaying_ = true;
     const bool started = showAd([self](bool finished) {
@@ -186,6 +171,6 @@ void ChestAD::GetReward() {
     });
     if (!started) {
         videoPlaying_ = false;
-        if (tellNotReady) tellNotReady();
+        tellNotReady();
     }
 }

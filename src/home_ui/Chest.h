@@ -14,6 +14,7 @@
 #include "items/Reward.h"
 #include "platform/Clock.h"
 #include "platform/Component.h"
+#include "platform/Hook.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
 
@@ -31,10 +32,10 @@ public:
     int countMaxOpen = 0;
 
     // Where the chest records live (the timed-event state); wired where the scenes are built.
-    std::function<std::optional<ChestInfo>(int id)> readChestInfo;
-    std::function<void(const ChestInfo&)> writeChestInfo;
+    Hook<std::optional<ChestInfo>(int id)> readChestInfo{"Chest::readChestInfo"};
+    Hook<void(const ChestInfo&)> writeChestInfo{"Chest::writeChestInfo"};
     // Shows the loot that has been credited; wired to the message window.
-    std::function<void(const std::vector<ItemRef>& loot)> showLoot;
+    Hook<void(const std::vector<ItemRef>& loot)> showLoot{"Chest::showLoot"};
 
     void Start() override;
     void OnEnable() override;
@@ -63,8 +64,6 @@ protected:
     void RestartCountdown();
     Routine TimeProcess();
     DateTime Now() const;
-    void LogUnwired(const char* what);
-    bool loggedUnwired_ = false;
     bool initialized_ = false;
 };
 
@@ -74,9 +73,9 @@ public:
     Handle<Text> textCountOpen;
     // Shows a rewarded video and reports whether it was watched to the end; false when no video
     // is ready. Wired to the advertising manager.
-    std::function<bool(std::function<void(bool finished)> done)> showAd;
+    Hook<bool(std::function<void(bool finished)> done)> showAd{"ChestAD::showAd"};
     // Tells the player that no video is ready; wired to the message window.
-    std::function<void()> tellNotReady;
+    Hook<void()> tellNotReady{"ChestAD::tellNotReady"};
 
     void InitInfo() override;
     void UpdateInfo() override;

@@ -14,7 +14,7 @@ void ControllerCurrencyInfoUI::Awake() {
 
 void ControllerCurrencyInfoUI::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (ItemDatabase* db = ItemDatabase::Current(); db && listener_) db->RemoveUpdateListener(listener_);
+    if (ItemDatabase* db = ItemDatabase::Current(engine()); db && listener_) db->RemoveUpdateListener(listener_);
     listener_ = 0;
 }
 
@@ -26,7 +26,7 @@ void ControllerCurrencyInfoUI::OnDisable() {
 
 void ControllerCurrencyInfoUI::InitInfo() {
     // The first balances are shown as they are; only later changes count.
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (db) {
         target_[0] = db->GetCurrencyInfo(ItemDatabase::TypeCurrencies::Donat).count;
         target_[1] = db->GetCurrencyInfo(ItemDatabase::TypeCurrencies::Common).count;
@@ -40,7 +40,7 @@ void ControllerCurrencyInfoUI::InitInfo() {
 }
 
 void ControllerCurrencyInfoUI::UpdateInfo() {
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (!db) return;
     const long long donat = db->GetCurrencyInfo(ItemDatabase::TypeCurrencies::Donat).count;
     const long long common = db->GetCurrencyInfo(ItemDatabase::TypeCurrencies::Common).count;
@@ -81,7 +81,7 @@ void ControllerCurrencyInfoUI::Show(int card, long long value) {
     if (!ui) return;
     // The card keeps its icon and item (a tap opens its info); only the number moves.
     if (!ui->item()) {
-        if (ItemDatabase* db = ItemDatabase::Current())
+        if (ItemDatabase* db = ItemDatabase::Current(engine()))
             ui->Init(db->GetNewCurrency(
                          card == 0 ? ItemDatabase::TypeCurrencies::Donat : ItemDatabase::TypeCurrencies::Common, 1),
                      true, false);

@@ -6,6 +6,7 @@
 #include "core/Player.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -17,13 +18,13 @@ void ControllerPlayerInfoUI::Awake() {
 
 void ControllerPlayerInfoUI::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (ItemDatabase* db = ItemDatabase::Current(); db && listener_) db->RemoveUpdateListener(listener_);
+    if (ItemDatabase* db = ItemDatabase::Current(engine()); db && listener_) db->RemoveUpdateListener(listener_);
     listener_ = 0;
 }
 
 void ControllerPlayerInfoUI::InitInfo() {
     UpdateInfo();
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (!db || listener_) return;
     Handle<ControllerPlayerInfoUI> self(this);
     listener_ = db->AddUpdateListener([self] {
@@ -32,7 +33,7 @@ void ControllerPlayerInfoUI::InitInfo() {
 }
 
 void ControllerPlayerInfoUI::UpdateInfo() {
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     PlayerManager* players = db ? db->playerManager.Get() : nullptr;
     if (!players || !players->player) return;
     if (namePlayer) {

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/Manager.h"
 #include "core/SettingsManager.h"
+#include "dungeon/Manager.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/QualitySettings.h"

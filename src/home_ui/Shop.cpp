@@ -4,11 +4,12 @@
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace {
-ItemRef NewItem(const std::string& id, int count) {
-    ItemDatabase* db = ItemDatabase::Current();
+ItemRef NewItem(Engine& engine, const std::string& id, int count) {
+    ItemDatabase* db = ItemDatabase::Current(engine);
     if (!db || id.empty()) return {};
     ItemInfo info;
     info.id = id;
@@ -24,11 +25,11 @@ void PanelShopCommon::Init(const OfferStor& newOffer) {
 }
 
 void PanelShopCommon::InitCurrencies() {
-    if (currencyUICost) currencyUICost->Init(NewItem(offer.currencyCost, offer.costCurrency), true, false);
+    if (currencyUICost) currencyUICost->Init(NewItem(engine(), offer.currencyCost, offer.costCurrency), true, false);
     if (!currencyUIReward) return;
     if (offer.offerStorType == OfferStor::OfferStorType::Chest)
-        currencyUIReward->Init(NewItem(offer.box, 1), true, false);
-    else currencyUIReward->Init(NewItem(offer.currencyReward, offer.rewardCurrency), true, false);
+        currencyUIReward->Init(NewItem(engine(), offer.box, 1), true, false);
+    else currencyUIReward->Init(NewItem(engine(), offer.currencyReward, offer.rewardCurrency), true, false);
 }
 
 void PanelShopCommon::Buy() {
@@ -37,7 +38,7 @@ void PanelShopCommon::Buy() {
     // The window pays the price before calling back, and offers the shop when short.
     Handle<PanelShopCommon> self(this);
     window->OpenWindow(
-        {NewItem(offer.currencyCost, offer.costCurrency)},
+        {NewItem(engine(), offer.currencyCost, offer.costCurrency)},
         [self] {
             if (self) self->GetReward();
         },
@@ -48,8 +49,8 @@ void PanelShopCommon::GetReward() {
     WindowsReward* window = WindowsReward::instance;
     if (!window) return;
     ItemRef reward = offer.offerStorType == OfferStor::OfferStorType::Chest
-                         ? NewItem(offer.box, 1)
-                         : NewItem(offer.currencyReward, offer.rewardCurrency);
+                         ? NewItem(engine(), offer.box, 1)
+                         : NewItem(engine(), offer.currencyReward, offer.rewardCurrency);
     window->OpenWindow({reward}, nullptr, false, WindowsReward::TypeReward::Home);
 }
 

@@ -1,7 +1,5 @@
 #include "items/OfferStorManager.h"
 
-#include "platform/Log.h"
-
 void OfferStorManager::InitStor(std::optional<StoreSave> saved) {
     storeSave = saved ? std::move(*saved) : StoreSave{};
     offersStor.clear();
@@ -40,16 +38,11 @@ void OfferStorManager::SetFirstPay() {
         if (self->saveManager) self->saveManager->Save(SaveManager::TypeSave::StorSave, self->storeSave);
         if (self->playerManager) self->playerManager->AddCellPlayerInHome(kFirstPayCells);
     };
+    if (!openRewardWindow.WiredOrWarn()) return;
     std::vector<ItemRef> rolled;
     if (rewardFirstBuy) {
         rewardFirstBuy->GetReward();
         rolled = rewardFirstBuy->dropedList;
-    }
-    if (!openRewardWindow) {
-        if (!loggedNoWindow_)
-            Log::Warning("OfferStorManager: no reward window wired; the first-pay bonus is not shown");
-        loggedNoWindow_ = true;
-        return;
     }
     bonusShowing_ = true;
     openRewardWindow(std::move(rolled), mark);

@@ -12,6 +12,7 @@
 #include "items/PlayerManager.h"
 #include "items/Reward.h"
 #include "platform/Component.h"
+#include "platform/Hook.h"
 
 class OfferStorManager : public Component {
     NW_COMPONENT(OfferStorManager)
@@ -26,7 +27,7 @@ public:
     Handle<PlayerManager> playerManager;
     // Shows rolled items in the reward window, which credits them when confirmed and then runs
     // the action; wired where the scenes are built.
-    std::function<void(std::vector<ItemRef>, std::function<void()>)> openRewardWindow;
+    Hook<void(std::vector<ItemRef>, std::function<void()>)> openRewardWindow{"OfferStorManager::openRewardWindow"};
 
     bool WantsUpdate() const override { return false; }
 
@@ -40,5 +41,4 @@ public:
 
 private:
     bool bonusShowing_ = false;
-    bool loggedNoWindow_ = false;
 };

@@ -3,10 +3,10 @@
 #include "battle/BattleTemplates.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/BackKeyQuit.h"
 #include "home_ui/ControllerCurrencyInfoUI.h"
 #include "home_ui/ControllerNavigationButtons.h"
@@ -432,7 +432,8 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     focus->layers.emplace_back(settings->ui);
     focus->layers.emplace_back(root->gameObject());
     // The upgrade window's way to the shop when the player is short of a currency.
-    WindowUpdate::openShop = [m](WindowUpdate::ShopTab tab) {
-        if (m) m->OpenShop(static_cast<int>(tab));
-    };
+    if (WindowUpdate* update = modal->gameObject()->GetComponentInChildren<WindowUpdate>(true))
+        update->openShop = [m](WindowUpdate::ShopTab tab) {
+            if (m) m->OpenShop(static_cast<int>(tab));
+        };
 }

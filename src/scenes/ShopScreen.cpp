@@ -1,7 +1,7 @@
 #include "scenes/ShopScreen.h"
 
 #include "core/LocalizationManager.h"
-#include "core/Manager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/Chest.h"
 #include "home_ui/Shop.h"
 #include "home_ui/WindowMessage.h"
@@ -137,18 +137,19 @@ Shop* Build(Scene& scene, UiBuilder& ui, RectTransform& root, const ChestHooks* 
     // Panels are made on the shop's first opening, long after this builder has returned.
     Scene* where = &scene;
     shop->prefabPanel = [where](Transform& container) -> PanelShopCommon* {
-        UiBuilder ui(*where);
+        UiBuilder build(*where);
         auto* parent = container.gameObject()->GetComponent<RectTransform>();
-        Image* back = Panel(ui, parent, "Offer", {0.5f, 0.5f}, {0, 0}, {290, 180});
+        Image* back = Panel(build, parent, "Offer", {0.5f, 0.5f}, {0, 0}, {290, 180});
         RectTransform* r = back->rectTransform();
         auto* panel = r->gameObject()->AddComponent<PanelShopCommon>();
-        panel->textHead = ui.Label(r, "Head", {0.5f, 1}, {0, -26}, {260, 36}, "", 24, TextAnchor::MiddleCenter, kText);
+        panel->textHead =
+            build.Label(r, "Head", {0.5f, 1}, {0, -26}, {260, 36}, "", 24, TextAnchor::MiddleCenter, kText);
         panel->textHead->bestFit = true;
         panel->textHead->minSize = 12;
-        panel->currencyUIReward = Card(ui, r, "Reward", {-10, 20}, 26);
-        Button* buy = MakeButton(ui, r, "ButtonBuy", {0.5f, 0}, {0, 40}, {250, 60}, "", true, 22);
+        panel->currencyUIReward = Card(build, r, "Reward", {-10, 20}, 26);
+        Button* buy = MakeButton(build, r, "ButtonBuy", {0.5f, 0}, {0, 40}, {250, 60}, "", true, 22);
         Caption(buy)->gameObject()->SetActive(false);
-        panel->currencyUICost = Card(ui, buy->gameObject()->GetComponent<RectTransform>(), "Cost", {0, 0}, 24);
+        panel->currencyUICost = Card(build, buy->gameObject()->GetComponent<RectTransform>(), "Cost", {0, 0}, 24);
         buy->onClick.Bind<PanelShopCommon>(panel, &PanelShopCommon::Buy);
         return panel;
     };
