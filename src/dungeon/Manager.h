@@ -5,6 +5,7 @@
 // run's layer (dungeon): everything below reaches what it needs through its own handles.
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/ManagerScenes.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
@@ -12,6 +13,8 @@
 #include "items/ItemDatabase.h"
 #include "items/OfferStorManager.h"
 #include "items/PlayerManager.h"
+#include "modes/MissionManager.h"
+#include "modes/ModePlayManager.h"
 #include "platform/Component.h"
 
 class Manager : public Component {
@@ -27,10 +30,10 @@ public:
     Handle<ManagerScenes> managerScenes;
     Handle<GameInfoManager> gameInfoManager;
     Handle<ItemDatabase> itemDatabase;
-    Handle<Component> eventManager;  // EventManager
+    Handle<EventManager> eventManager;
     Handle<SettingsManager> settingsManager;
-    Handle<Component> missionManager;   // MissionManager
-    Handle<Component> modePlayManager;  // ModePlayManager
+    Handle<MissionManager> missionManager;
+    Handle<ModePlayManager> modePlayManager;
     Handle<OfferStorManager> offerStorManager;
 
     void Awake() override;

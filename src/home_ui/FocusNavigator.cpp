@@ -70,7 +70,7 @@ std::vector<GameObject*> FocusNavigator::Candidates() const {
 
 void FocusNavigator::Focus(GameObject* s) {
     focused_ = s;
-    if (s) lastCentre_ = Centre(s);
+    if (s) lastRect_ = RectOf(s);
     holding_ = false;
     holdTime_ = 0;
     PlaceRing();
@@ -89,13 +89,13 @@ void FocusNavigator::MoveOrder(int step) {
 void FocusNavigator::MoveSpatial(int dx, int dy) {
     std::vector<GameObject*> all = Candidates();
     if (all.empty()) return Focus(nullptr);
-    if (!Valid(focused_.Get()) && !lastCentre_) return Focus(all.front());
-    const glm::vec2 from = Valid(focused_.Get()) ? Centre(focused_.Get()) : *lastCentre_;
+    if (!Valid(focused_.Get()) && !lastRect_) return Focus(all.front());
+    const UiRect fromRect = Valid(focused_.Get()) ? RectOf(focused_.Get()) : *lastRect_;
+    const glm::vec2 from = fromRect.Center();
     const glm::vec2 dir{static_cast<float>(dx), static_cast<float>(dy)};
     // Controls in the beam (overlapping the focused one across the direction: the same row or
     // column) come first, the nearest ahead; only when there is none, the nearest within about 60
     // degrees of the direction, straight ahead preferred.
-    const UiRect fromRect = Valid(focused_.Get()) ? RectOf(focused_.Get()) : UiRect{from.x, from.y, 0, 0};
     GameObject* best = nullptr;
     float bestScore = 0;
     int bestClass = 3;
@@ -150,7 +150,7 @@ void FocusNavigator::Update() {
     // A touch or a click hands the screen back to the fingers.
     if (in.GetMouseButtonDown(0) || in.touchCount() > 0) {
         if (focused_) Focus(nullptr);
-        lastCentre_.reset();
+        lastRect_.reset();
         return;
     }
     if (focused_ && !Valid(focused_.Get())) {

@@ -40,7 +40,7 @@ private:
     Handle<GameObject> focused_;
     // Where the focus was last, so that arrows go on from a control that has just become unusable
     // (a pressed tab) rather than from the start.
-    std::optional<glm::vec2> lastCentre_;
+    std::optional<UiRect> lastRect_;
     float holdTime_ = 0;
     bool holding_ = false;
 };

@@ -14,9 +14,12 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/FocusNavigator.h"
 #include "home_ui/MainMenu.h"
+#include "home_ui/MissionMenu.h"
 #include "home_ui/NetworkManager.h"
+#include "home_ui/PlayGame.h"
 #include "home_ui/SettingsUI.h"
 #include "home_ui/Shop.h"
+#include "home_ui/StartGamePanel.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
@@ -35,7 +38,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
+#include "scenes/MissionScreen.h"
 #include "scenes/ModalWindowsBuilder.h"
+#include "scenes/ModeSelectionScreen.h"
 #include "scenes/RunRoute.h"
 #include "scenes/ShopScreen.h"
 
@@ -43,15 +48,14 @@ namespace {
 using namespace MenuStyle;
 constexpr int kMapScene = 2;
 
-// The raids column of the main menu: start or continue a raid, start over, or fly the sandbox.
+// The main menu's own screen: what the raid in progress is at, the outcome of the last one, and
+// the shortcuts to the campaign, the raids, the missions and the sandbox.
 class HomeRaids : public Component {
     NW_COMPONENT(HomeRaids)
 public:
     Handle<Text> runStatus;
     Handle<Text> lastRun;
-    Handle<LocalizationText> runCaption;
-    Handle<Button> newRun;
-    Handle<RectTransform> menu, sandbox;
+    Handle<MainMenu> menu;
 
     void Start() override {
         if (MusicManager* music = MusicManager::instance)
@@ -64,14 +68,6 @@ public:
         Manager* m = Manager::instance;
         GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
         const bool inProgress = run && run->dangeInfo.isCreating;
-        if (runCaption) {
-            runCaption->id = inProgress ? "id_home_continue_run" : "id_home_start_run";
-            runCaption->UpdateText();
-        }
-        if (newRun) newRun->gameObject()->SetActive(inProgress);
-        // The column closes up when there is no raid to start over.
-        if (sandbox) sandbox->anchoredPosition.y = inProgress ? -366 : -268;
-        if (menu) menu->sizeDelta.y = inProgress ? 440 : 342;
         if (runStatus) {
             if (inProgress) {
                 const RunRoute::Progress p = RunRoute::ProgressOf(run->dangeInfo);
@@ -94,40 +90,19 @@ public:
         }
     }
 
-    void PressRun() {
-        Manager* m = Manager::instance;
-        GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
-        if (!run || leaving_) return;
-        if (!run->dangeInfo.isCreating) run->CreateNewDange(RunRoute::kIdStructure, 0, {});
-        if (run->dangeInfo.isCreating) GoTo(kMapScene);
+    void PressCampaign() {
+        if (menu) menu->OpenPlayGame(0);
     }
-    // Starting over replaces the raid in progress, so it asks first.
-    void PressNewRun() {
-        Handle<HomeRaids> self(this);
-        auto replace = [self] {
-            Manager* m = Manager::instance;
-            if (!self || !m || !m->gameInfoManager) return;
-            m->gameInfoManager->DeleteGameInfo();
-            self->PressRun();
-        };
-        if (WindowMessage* w = WindowMessage::instance)
-            w->OpenMessage(replace, LocalizationManager::GetText("id_error_save_name"),
-                           LocalizationManager::GetText("id_error_save_description"), false, {}, false);
-        else replace();
+    void PressRaids() {
+        if (menu) menu->OpenPlayGame(1);
+    }
+    void PressMissions() {
+        if (menu) menu->OpenMission();
     }
     void PressSandbox() {
         if (Manager* m = Manager::instance)
             if (m->managerScenes) m->managerScenes->LoadScene(std::string("sandbox"));
     }
-
-private:
-    void GoTo(int scene) {
-        // A second tap while the next screen loads starts nothing more.
-        leaving_ = true;
-        if (Manager* m = Manager::instance)
-            if (m->managerScenes) m->managerScenes->LoadScene(scene);
-    }
-    bool leaving_ = false;
 };
 
 // What Escape (or the back key) closes before it asks to quit: the settings window, the upgrade
@@ -218,31 +193,41 @@ void BuildTopPanel(UiBuilder& ui, RectTransform* root, MainMenu& menu, Button*& 
     Caption(settingsButton)->SetText("⚙");
 }
 
-// The main menu's own screen: the raids column, the last raid's outcome and the ship on show.
-RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root) {
+// The main menu's own screen: the shortcuts column, the last raid's outcome and the ship on show.
+RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root, MainMenu& mainMenu) {
     RectTransform* screen = ui.Fill(root, "MainMenu");
     auto* raids = screen->gameObject()->AddComponent<HomeRaids>();
+    raids->menu = &mainMenu;
 
-    Image* menuPanel = Panel(ui, screen, "Menu", {0, 1}, {290, -160}, {500, 440});
+    Image* menuPanel = Panel(ui, screen, "Menu", {0, 1}, {290, -150}, {500, 470});
     menuPanel->rectTransform()->pivot = {0.5f, 1};
-    raids->menu = menuPanel->rectTransform();
     RectTransform* mr = menuPanel->rectTransform();
     raids->runStatus =
-        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -52}, {440, 64}, "", 24, TextAnchor::MiddleCenter, kDim);
-    Button* runButton =
-        MakeButton(ui, mr, "ButtonRun", {0.5f, 1}, {0, -142}, {420, 100}, "id_home_start_run", true, 34);
-    raids->runCaption = Caption(runButton)->gameObject()->GetComponent<LocalizationText>();
-    runButton->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressRun);
-    Button* newRun = MakeButton(ui, mr, "ButtonNewRun", {0.5f, 1}, {0, -254}, {420, 84}, "id_home_new_run", false, 28);
-    newRun->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressNewRun);
-    raids->newRun = newRun;
+        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -44}, {440, 48}, "", 24, TextAnchor::MiddleCenter, kDim);
+    Button* campaign =
+        MakeButton(ui, mr, "ButtonCampaign", {0.5f, 1}, {0, -124}, {420, 96}, "id_home_campaign", true, 34);
+    campaign->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressCampaign);
+    Button* raidsButton =
+        MakeButton(ui, mr, "ButtonRaids", {0.5f, 1}, {0, -228}, {420, 84}, "id_home_raids", false, 28);
+    raidsButton->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressRaids);
+    // The raids open at pilot level 5; the strip under the button says so.
+    Image* raidStrip =
+        ui.Panel(mr, "RaidsState", {0.5f, 1}, {0, -288}, {420, 30}, Color(0.898f, 0.442f, 0.0705f, 0.502f));
+    raidStrip->raycastTarget = false;
+    auto* entry = raidsButton->gameObject()->AddComponent<StartGamePanel>();
+    entry->buttonDange = raidsButton;
+    entry->imageDange = raidStrip;
+    entry->textDange = ui.Label(raidStrip->rectTransform(), "Text", {0.5f, 0.5f}, {0, 0}, {400, 28}, "", 20,
+                                TextAnchor::MiddleCenter, kText);
+    Button* missions =
+        MakeButton(ui, mr, "ButtonMissions", {0.5f, 1}, {0, -350}, {420, 84}, "id_home_missions", false, 28);
+    missions->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressMissions);
     Button* sandbox =
-        MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -366}, {420, 84}, "id_home_sandbox", false, 28);
-    raids->sandbox = sandbox->gameObject()->GetComponent<RectTransform>();
+        MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -430}, {420, 64}, "id_home_sandbox", false, 26);
     sandbox->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressSandbox);
 
     raids->lastRun =
-        LocalLabel(ui, screen, "LastRun", {0, 1}, {340, -128}, {600, 40}, "", 28, TextAnchor::MiddleLeft, kGold);
+        LocalLabel(ui, screen, "LastRun", {0.5f, 1}, {180, -128}, {400, 40}, "", 28, TextAnchor::MiddleCenter, kGold);
     LocalLabel(ui, screen, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter,
                kDim);
     LocalLabel(ui, screen, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
@@ -336,7 +321,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     root->gameObject()->SetActive(false);
     auto* menu = root->gameObject()->AddComponent<MainMenu>();
 
-    RectTransform* menuScreen = BuildMenuScreen(ui, root);
+    RectTransform* menuScreen = BuildMenuScreen(ui, root, *menu);
     menu->ui = menuScreen->gameObject();
     // The ship on show belongs to the menu's own screen and leaves with it.
     if (ship) menu->canvasSpec = ship;
@@ -344,8 +329,50 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     Button* settingsButton = nullptr;
     BuildTopPanel(ui, root, *menu, settingsButton);
 
+    // The mode selection and the missions, each its own screen under the tab bar.
+    if (PlayGame* play = ModeSelectionScreen::Build(scene, ui, *root)) {
+        Handle<PlayGame> pg(play);
+        menu->playGame = {[pg](int mode) {
+                              if (pg) pg->OpenPlayGameMenu(mode);
+                          },
+                          [pg] {
+                              if (pg) pg->ClosePlayGameMenu();
+                          }};
+        menu->setLastPanel = [pg] {
+            if (pg) pg->SetLastPanel();
+        };
+    }
+    if (MissionMenu* missions = MissionScreen::Build(scene, ui, *root)) {
+        Handle<MissionMenu> mm(missions);
+        menu->mission = {[mm](int) {
+                             if (mm) mm->OpenMissionMenu();
+                         },
+                         [mm] {
+                             if (mm) mm->CloseMissionMenu();
+                         }};
+    }
+    // Back from a campaign battle, the mode selection opens on the battle just played.
+    menu->backFromCampaign = [] {
+        Manager* manager = Manager::instance;
+        GameInfoManager* run = manager ? manager->gameInfoManager.Get() : nullptr;
+        return run && run->battleInfo && run->battleInfo->typeBattle == BattleInfo::TypeBattle::Company;
+    };
+
     if (Manager* manager = Manager::instance; manager && manager->offerStorManager) {
-        Handle<Shop> shop(ShopScreen::Build(scene, ui, *root));
+        // The timed chests keep their records in the timed-event state.
+        ShopScreen::ChestHooks chests;
+        if (manager->eventManager) {
+            Handle<EventManager> events = manager->eventManager;
+            chests.read = [events](int id) -> std::optional<ChestInfo> {
+                ChestInfo* info = events ? events->GetChestInfo(id) : nullptr;
+                if (!info) return std::nullopt;
+                return *info;
+            };
+            chests.write = [events](const ChestInfo& info) {
+                if (events) events->SetChestInfo(info);
+            };
+        }
+        Handle<Shop> shop(ShopScreen::Build(scene, ui, *root, &chests));
         menu->shop = {[shop](int tab) {
                           if (shop) shop->OpenShop(tab);
                       },
@@ -398,6 +425,15 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     settings->onLanguageChanged = [raids] {
         if (raids) raids->Refresh();
     };
+    // Closing the mode selection or the missions goes back to the main menu, which shows what
+    // changed there (a raid started or given up).
+    for (const char* closePath : {"PlayGame/Ui/ButtonClose", "Missions/Ui/ButtonClose"})
+        if (Transform* close = root->transform()->Find(closePath))
+            if (auto* b = close->gameObject()->GetComponent<Button>())
+                b->onClick.Bind([m, raids] {
+                    if (m) m->OpenMainMenu();
+                    if (raids) raids->Refresh();
+                });
 
     // Quitting asks first (in the message window); Escape and the back key step back, then ask.
     Button* quit = MakeButton(ui, menuScreen, "ButtonQuit", {1, 1}, {-130, -150}, {220, 64}, "id_home_quit", false, 26);
