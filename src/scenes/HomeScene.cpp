@@ -7,6 +7,7 @@
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
+#include "home_ui/AdsManager.h"
 #include "home_ui/BackKeyQuit.h"
 #include "home_ui/ControllerCurrencyInfoUI.h"
 #include "home_ui/ControllerNavigationButtons.h"
@@ -370,6 +371,12 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
                 if (events) events->SetChestInfo(info);
             };
         }
+        // The video chest pays through the rewarded-video manager: only a finished video opens it.
+        Handle<AdsManager> ads(root->gameObject()->AddComponent<AdsManager>());
+        chests.showAd = [ads](std::function<void(bool finished)> done) {
+            if (!ads) return false;
+            return ads->ShowAd({}, "", [done](AdService::ShowResult r) { done(AdsManager::Pays(r)); });
+        };
         Handle<Shop> shop(ShopScreen::Build(scene, ui, *root, &chests));
         menu->shop = {[shop](int tab) {
                           if (shop) shop->OpenShop(tab);
