@@ -253,13 +253,15 @@ void BulletWorld::SweepAll(int id, const glm::vec3& from, std::vector<int>& user
     const btCollisionShape* shape = b->getCollisionShape();
     btTransform offset;
     offset.setIdentity();
-    if (auto* compound = dynamic_cast<const btCompoundShape*>(shape)) {
+    // Bullet's own shape type tests: cheaper than a dynamic_cast per fast shot per step.
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
         if (compound->getNumChildShapes() != 1) return;
         offset = compound->getChildTransform(0);
         shape = compound->getChildShape(0);
     }
-    auto* convex = dynamic_cast<const btConvexShape*>(shape);
-    if (!convex) return;
+    if (!shape->isConvex()) return;
+    const auto* convex = static_cast<const btConvexShape*>(shape);
     btTransform to = b->getWorldTransform();
     btTransform start(to.getRotation(), Bt(from));
     AllSweepHits cb;

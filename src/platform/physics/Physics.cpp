@@ -46,6 +46,7 @@ struct Physics::Entry {
     // Pose last given to or read from the back end.
     glm::vec3 pos{0.0f};
     glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t poseStamp = 0;  // the Transform's pose stamp when pos and rot were taken from it
 };
 
 Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<BulletWorld>()) {
@@ -292,6 +293,10 @@ void Physics::Sync(bool checkEdits) {
             Rebuild(e);
             continue;
         }
+        // Most bodies (rocks, ships between steps) were not touched since they were last mirrored.
+        const uint64_t stamp = t->PoseStamp();
+        if (stamp == e.poseStamp) continue;
+        e.poseStamp = stamp;
         const glm::vec3 p = t->GetPosition();
         const glm::quat q = t->GetRotation();
         if (p != e.pos || q != e.rot) {
@@ -332,6 +337,7 @@ void Physics::Rebuild(Entry& e) {
     e.freezeRotation = r && r->freezeRotation;
     e.pos = desc.position;
     e.rot = desc.rotation;
+    e.poseStamp = t->PoseStamp();
     e.dirty = false;
 }
 
@@ -375,6 +381,7 @@ void Physics::PhysicsStep(float dt) {
             // so that the next step does not mistake the rounding for a teleport.
             e.pos = t->GetPosition();
             e.rot = t->GetRotation();
+            e.poseStamp = t->PoseStamp();
         }
     }
     syncedFrame_ = engine_.time.frameCount;
