@@ -105,5 +105,4 @@ private:
     };
     mutable PoseCache cache_;
     const PoseCache& Cached() const;
-
 };

@@ -22,6 +22,36 @@ constexpr float kFarRay = 1.0e5f;
 // The first piece of a long ray (see Raycast): about the reach of a fight around the player.
 constexpr float kFirstRayPiece = 64.0f;
 
+// What a collider's shape is described from, beside the object's scale.
+struct ShapeInputs {
+    glm::vec3 center{0.0f}, size{0.0f};
+    float radius = 0;
+    int version = 0;
+    size_t points = 0;
+    bool operator==(const ShapeInputs&) const = default;
+};
+
+ShapeInputs InputsOf(const Collider* c) {
+    ShapeInputs in;
+    if (!c) return in;
+    in.center = c->center;
+    switch (c->shape()) {
+        case Collider::Shape::Sphere:
+            in.radius = static_cast<const SphereCollider*>(c)->radius;
+            break;
+        case Collider::Shape::Box:
+            in.size = static_cast<const BoxCollider*>(c)->size;
+            break;
+        case Collider::Shape::Mesh: {
+            const auto* mesh = static_cast<const MeshCollider*>(c);
+            in.version = mesh->Version();
+            in.points = mesh->points.size();
+            break;
+        }
+    }
+    return in;
+}
+
 float MaxAbs(const glm::vec3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
@@ -47,6 +77,10 @@ struct Physics::Entry {
     glm::vec3 pos{0.0f};
     glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t poseStamp = 0;  // the Transform's pose stamp when pos and rot were taken from it
+    // The collider's own fields and the pose stamp when the shape was last described: while both
+    // hold, the shape cannot have changed and is not described again.
+    ShapeInputs shapeInputs;
+    uint64_t shapeStamp = 0;
 };
 
 Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<BulletWorld>()) {
@@ -281,12 +315,15 @@ void Physics::Sync(bool checkEdits) {
             if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
                 (r && r->freezeRotation != e.freezeRotation)) {
                 e.dirty = true;
-            } else {
+            } else if (const uint64_t stamp = t->PoseStamp();
+                       stamp != e.shapeStamp || !(InputsOf(c) == e.shapeInputs)) {
                 int version = 0;
                 size_t points = 0;
                 // The point count is known only once the shape is described.
                 const BulletWorld::Shape now = DescribeShape(c, *t, version, points, false);
                 if (!SameShape(now, points, e.shape) || version != e.meshVersion) e.dirty = true;
+                e.shapeStamp = stamp;
+                e.shapeInputs = InputsOf(c);
             }
         }
         if (e.dirty) {
@@ -338,6 +375,8 @@ void Physics::Rebuild(Entry& e) {
     e.pos = desc.position;
     e.rot = desc.rotation;
     e.poseStamp = t->PoseStamp();
+    e.shapeStamp = e.poseStamp;
+    e.shapeInputs = InputsOf(c);
     e.dirty = false;
 }
 
