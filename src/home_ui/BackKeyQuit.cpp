@@ -1,7 +1,7 @@
 #include "home_ui/BackKeyQuit.h"
 
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
+#include "dungeon/Manager.h"
 #include "home_ui/WindowMessage.h"
 #include "platform/Engine.h"
 

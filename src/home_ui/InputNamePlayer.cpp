@@ -1,7 +1,7 @@
 #include "home_ui/InputNamePlayer.h"
 
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
+#include "dungeon/Manager.h"
 #include "items/PlayerManager.h"
 #include "platform/ui/TextLayout.h"
 

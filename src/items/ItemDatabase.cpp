@@ -10,16 +10,25 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
-ItemDatabase* ItemDatabase::Current() {
-    return current_;
+namespace {
+// The item database of one world.
+struct CurrentDatabase {
+    explicit CurrentDatabase(Engine&) {}
+    Handle<ItemDatabase> database;
+};
+}  // namespace
+
+ItemDatabase* ItemDatabase::Current(Engine& engine) {
+    return engine.Service<CurrentDatabase>().database.Get();
 }
 
 void ItemDatabase::Awake() {
-    current_ = this;
+    engine().Service<CurrentDatabase>().database = Handle<ItemDatabase>(this);
 }
 
 void ItemDatabase::OnDestroy() {
-    if (current_ == this) current_ = nullptr;
+    auto& slot = engine().Service<CurrentDatabase>().database;
+    if (slot.Get() == this) slot = Handle<ItemDatabase>();
 }
 
 void ItemDatabase::Init() {

@@ -38,8 +38,8 @@ public:
         std::function<void()> save;
     } runHold;
 
-    // The database of the running game (set while one exists).
-    static ItemDatabase* Current();
+    // The database of the game running in `engine` (set while one exists).
+    static ItemDatabase* Current(Engine& engine);
 
     void Awake() override;
     void OnDestroy() override;
@@ -97,5 +97,4 @@ private:
     Player* PlayerRecord() const;
     ShipInfo* PlayerShip(const std::string& id);
     Handle<Ship> MakeShip(Ship& def, const ShipInfo& info);
-    static inline ItemDatabase* current_ = nullptr;
 };

@@ -5,15 +5,7 @@
 #include "items/Ship.h"
 #include "platform/Log.h"
 
-PlayerManager::PlayerManager(const PlayerManager& o)
-    : Component(o),
-      coffExp(o.coffExp),
-      itemDatabase(o.itemDatabase),
-      saveManager(o.saveManager),
-      onLevelProgress(o.onLevelProgress),
-      openRewardWindow(o.openRewardWindow) {
-    if (o.player) player = std::make_unique<Player>(*o.player);
-}
+PlayerManager::PlayerManager(const PlayerManager&) = default;
 
 Player PlayerManager::NewPlayer(int startShip) const {
     std::vector<ShipInfo> catalogShips;

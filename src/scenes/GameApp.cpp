@@ -144,10 +144,12 @@ int RunGame(const Options& options) {
                     renderer->drawCalls(), renderer->worldDrawCalls());
         return std::nullopt;
     };
-    if (renderer) UiScenarioSteps::ScreenshotHandler() = [&](Engine&, const std::string& f) { return screenshot(f); };
+    if (renderer)
+        UiScenarioSteps::ScreenshotHandler(engine) = [&](Engine&, const std::string& f) { return screenshot(f); };
     struct HandlerReset {
-        ~HandlerReset() { UiScenarioSteps::ScreenshotHandler() = nullptr; }
-    } handlerReset;
+        Engine& engine;
+        ~HandlerReset() { UiScenarioSteps::ScreenshotHandler(engine) = nullptr; }
+    } handlerReset{engine};
     // The debug overlay (F3), kept across scene loads.
     Handle<RenderStatsOverlay> stats;
     if (renderer) {

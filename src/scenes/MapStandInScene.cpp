@@ -2,10 +2,10 @@
 
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ItemDatabase.h"

@@ -2,13 +2,12 @@
 
 #include "core/LoadIcon.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
-#include "core/Preload.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/InputNamePlayer.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ContentLoader.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
+#include "scenes/Preload.h"
 
 namespace {
 constexpr int kSaveVersion = 1;

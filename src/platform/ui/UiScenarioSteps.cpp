@@ -138,9 +138,15 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-std::function<std::optional<std::string>(Engine&, const std::string&)>& UiScenarioSteps::ScreenshotHandler() {
-    static std::function<std::optional<std::string>(Engine&, const std::string&)> handler;
-    return handler;
+namespace {
+struct Screenshots {
+    explicit Screenshots(Engine&) {}
+    UiScenarioSteps::Screenshot handler;
+};
+}  // namespace
+
+UiScenarioSteps::Screenshot& UiScenarioSteps::ScreenshotHandler(Engine& engine) {
+    return engine.Service<Screenshots>().handler;
 }
 
 bool UiScenarioSteps::IsShown(const GameObject& go) {
@@ -326,7 +332,7 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     });
     r.AddCommand("screenshot", [](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() != 2) return StepOutcome::Failed("use: screenshot FILE");
-        auto& h = ScreenshotHandler();
+        auto& h = ScreenshotHandler(e);
         if (!h) {
             Log::Info("scenario: no renderer, screenshot '" + a[1] + "' skipped");
             return StepOutcome::Ok();

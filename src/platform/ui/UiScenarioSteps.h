@@ -15,9 +15,10 @@ class UiScenarioSteps {
 public:
     static void AddTo(ScenarioRunner& runner);
 
-    // Set by the renderer when one exists: writes the current frame to a file; the result is
-    // empty on success, else why it failed. Without it, screenshot steps log and pass.
-    static std::function<std::optional<std::string>(Engine&, const std::string& file)>& ScreenshotHandler();
+    // Set by the renderer of a world when one exists: writes the current frame to a file; the
+    // result is empty on success, else why it failed. Without it, screenshot steps log and pass.
+    using Screenshot = std::function<std::optional<std::string>(Engine&, const std::string& file)>;
+    static Screenshot& ScreenshotHandler(Engine& engine);
 
     // Shown: active, inside an enabled canvas, its own graphic (if any) enabled, and the groups
     // above it not faded to nothing.

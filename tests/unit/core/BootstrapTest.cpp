@@ -4,10 +4,10 @@
 
 #include "CoreWorld.h"
 #include "core/LoadIcon.h"
-#include "core/Manager.h"
 #include "core/Player.h"
 #include "core/SettingsInfo.h"
 #include "core/SettingsManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/WindowMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

@@ -2,7 +2,7 @@
 // that could not be read is not written over.
 #include "CoreWorld.h"
 #include "SaveFaults.h"
-#include "core/Manager.h"
+#include "dungeon/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 // The first-start name entry as a player types into it, and the name as the home screen shows it.
 #include "core/CoreWorld.h"
-#include "core/Manager.h"
 #include "core/Player.h"
+#include "dungeon/Manager.h"
 #include "home_ui/InputNamePlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

@@ -16,9 +16,9 @@
 
 #include "ItemWorld.h"
 #include "items/ContentLoader.h"
-#include "items/ContentTool.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "scenes/ContentTool.h"
 
 namespace fs = std::filesystem;
 

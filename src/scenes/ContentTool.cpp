@@ -1,4 +1,4 @@
-#include "items/ContentTool.h"
+#include "scenes/ContentTool.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
