@@ -52,6 +52,14 @@ ShapeInputs InputsOf(const Collider* c) {
     return in;
 }
 
+// The ray group of a collider: the bit of its object's layer (none for a layer outside 0..31, or
+// for a body without a collider).
+uint32_t RayGroupsOf(const Collider* c) {
+    if (!c) return 0;
+    const int layer = c->gameObject()->layer;
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
 float MaxAbs(const glm::vec3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
@@ -76,6 +84,7 @@ struct Physics::Entry {
     // Pose last given to or read from the back end.
     glm::vec3 pos{0.0f};
     glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
+    uint32_t rayGroups = 0;  // the layer bit rays select it by, as the back end has it
     uint64_t poseStamp = 0;  // the Transform's pose stamp when pos and rot were taken from it
     // The collider's own fields and the pose stamp when the shape was last described: while both
     // hold, the shape cannot have changed and is not described again.
@@ -330,6 +339,11 @@ void Physics::Sync(bool checkEdits) {
             Rebuild(e);
             continue;
         }
+        // An object moved to another layer is seen by the rays of that layer from now on.
+        if (const uint32_t groups = RayGroupsOf(e.collider.Get()); groups != e.rayGroups) {
+            world_->SetRayGroups(e.id, groups);
+            e.rayGroups = groups;
+        }
         // Most bodies (rocks, ships between steps) were not touched since they were last mirrored.
         const uint64_t stamp = t->PoseStamp();
         if (stamp == e.poseStamp) continue;
@@ -365,12 +379,14 @@ void Physics::Rebuild(Entry& e) {
     desc.position = t->GetPosition();
     desc.rotation = t->GetRotation();
     desc.user = e.slot;  // the pair filter may already ask about it while it is added
+    desc.rayGroups = RayGroupsOf(c);
     e.id = world_->Add(desc);
     if (r && r->freezeRotation) world_->SetFactors(e.id, glm::vec3(1.0f), glm::vec3(0.0f));
     e.shape = desc.shape;
     e.kind = desc.kind;
     e.trigger = desc.trigger;
     e.mass = desc.mass;
+    e.rayGroups = desc.rayGroups;
     e.freezeRotation = r && r->freezeRotation;
     e.pos = desc.position;
     e.rot = desc.rotation;
@@ -588,15 +604,6 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     const float reach = std::isfinite(maxDistance) ? maxDistance : kFarRay;
     const glm::vec3 dir = direction / len;
     const uint32_t mask = static_cast<uint32_t>(layerMask);
-    const std::function<bool(int)> accept = [&](int user) {
-        const Entry* e = ByUser(user);
-        if (!e) return false;
-        const Collider* c = e->collider.Get();
-        if (!c) return false;
-        if (!hitTriggers && c->isTrigger) return false;
-        const int layer = c->gameObject()->layer;
-        return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
-    };
     // Long rays go out in lengthening pieces: only the nearest hit is wanted, and a piece that
     // finds one spares testing everything beyond it (a line of fire cast "to infinity" would
     // otherwise test every rock and shot along its whole length). A collider across the end of a
@@ -606,7 +613,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     float distance = 0;
     for (float start = 0, piece = kFirstRayPiece; start < reach; piece *= 4) {
         const float end = std::min(reach, start + piece);
-        if (world_->RayCast(origin + dir * start, origin + dir * end, accept, rh)) {
+        if (world_->RayCast(origin + dir * start, origin + dir * end, mask, hitTriggers, rh)) {
             found = true;
             distance = start + rh.fraction * (end - start);
             break;
