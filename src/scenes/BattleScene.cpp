@@ -34,6 +34,7 @@
 #include "items/Weapon.h"
 #include "modes/MissionManager.h"
 #include "platform/Engine.h"
+#include "platform/InputTape.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -97,6 +98,7 @@ int SkyIndex(const std::string& name) {
 class BattleSummary : public Component {
     NW_COMPONENT(BattleSummary)
 public:
+    std::function<void(const std::string&)> onSummary;
     Handle<FlightBot> bot;
     Handle<GameController> controller;
     ControlTally controls;
@@ -153,6 +155,7 @@ public:
         Log::Info(line);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
+        if (onSummary) onSummary(line);
         const bool win = controller && controller->outcome() == GameController::Outcome::Win;
         engine().RequestQuit(win ? 0 : 3);
     }
@@ -222,6 +225,27 @@ private:
     bool ended_ = false;
 };
 
+// Beside the bot while a replay is recorded, keeping the stick value it set each frame; in its
+// place while one plays, giving back what it fed during each frame and the stick values.
+class TapeDeck : public Component {
+    NW_COMPONENT(TapeDeck)
+public:
+    InputTape* tape = nullptr;  // the program's, outlives every scene
+    bool playing = false;
+    Handle<Joystick> stick;
+    void Update() override {
+        if (!tape) return;
+        Joystick* js = stick.Get();
+        if (!playing) {
+            if (js) tape->NoteStick({js->Horizontal(), js->Vertical()});
+            return;
+        }
+        // Left as not-a-number when the frame set no stick value.
+        glm::vec2 value(std::nanf(""));
+        tape->FeedDuring(*engine().input, &value);
+        if (js && !std::isnan(value.x)) js->SetValue(value);
+    }
+};
 // A few far glows around the battle, like distant suns: each a flat picture that keeps facing the
 // camera, of its own size and tilt.
 void BuildDistantSprites(Engine& engine, int count) {
@@ -381,7 +405,16 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     summary->controls.buttons = ui.buttons;
     summary->controls.flight = fc;
     summary->quitAtEnd = settings.quitAtEnd;
+    summary->onSummary = settings.onSummary;
     if (settings.bot) parts.bot = AttachBattleBot(*gc);
+    if (settings.tape && (settings.replay || settings.bot)) {
+        // Where the bot's update runs (or would run), so what it fed during a frame comes back at
+        // the same point of the frame.
+        auto* deck = body->AddComponent<TapeDeck>();
+        deck->tape = settings.tape;
+        deck->playing = settings.replay;
+        deck->stick = fc->joystick;
+    }
 
     // What the controller hands over once the ship is built: the damage model to the collision
     // volume and the read-outs, the modules to the buttons.

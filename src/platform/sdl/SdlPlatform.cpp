@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdl/DriverAllocations.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlMixerBackend.h"
 
 namespace {
@@ -27,6 +28,7 @@ SdlPlatform::SdlPlatform(Engine& engine) : engine_(engine) {}
 
 SdlPlatform::~SdlPlatform() {
     DriverAllocations driver;
+    pads_.reset();  // before SDL goes
     if (audioOpen_) {
         // Hand the voices back to the silent back end before the device goes.
         AudioSystem::For(engine_).SetBackend(nullptr);
@@ -49,6 +51,8 @@ bool SdlPlatform::Open(const PlatformConfig& config, std::string* error) {
         return false;
     }
     videoInit_ = true;
+    pads_ = std::make_unique<SdlGamepads>(*engine_.input);
+    pads_->Start();
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -219,6 +223,7 @@ void SdlPlatform::PumpEvents() {
                 break;
             }
             default:
+                if (pads_) pads_->Handle(e);
                 break;
         }
     }
