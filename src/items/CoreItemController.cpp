@@ -132,8 +132,18 @@ void CoreItemController::CheakStakItems() {
 void CoreItemController::RaiseEventUpdate() {
     // A copy, so a listener may subscribe others while the event runs.
     auto listeners = eventUpdate;
+    for (const auto& [id, fn] : removableListeners_) listeners.push_back(fn);
     for (auto& fn : listeners)
         if (fn) fn();
+}
+
+int CoreItemController::AddUpdateListener(std::function<void()> fn) {
+    removableListeners_.emplace_back(nextListenerId_, std::move(fn));
+    return nextListenerId_++;
+}
+
+void CoreItemController::RemoveUpdateListener(int id) {
+    std::erase_if(removableListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace Talvenor

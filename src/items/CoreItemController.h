@@ -17,6 +17,10 @@ class CoreItemController : public Component {
 public:
     // Listeners called after every AddItems (the player profile re-checks the level here).
     std::vector<std::function<void()>> eventUpdate;
+    // Listeners of screens that die before the store does: the id from AddUpdateListener removes
+    // one again, so a closed screen is never called and the list does not grow per scene load.
+    int AddUpdateListener(std::function<void()> fn);
+    void RemoveUpdateListener(int id);
     // Every item definition: modules, then currencies, then boxes.
     std::vector<ItemRef> items;
 
@@ -62,6 +66,10 @@ protected:
     virtual void KeepDroppedRecords(const std::vector<ItemInfo>&) {}
     std::vector<ItemRef> MakeItems(const std::vector<ItemInfo>& info, const std::function<bool(IItem*)>& accept);
     ItemInfo& StockRecord(const std::string& id);
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> removableListeners_;
+    int nextListenerId_ = 1;
 };
 
 }  // namespace Talvenor

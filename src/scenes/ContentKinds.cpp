@@ -2,7 +2,9 @@
 
 #include "battle/BattleTemplates.h"
 #include "dungeon/EnemyList.h"
+#include "items/ChestContent.h"
 #include "items/ContentCatalog.h"
+#include "items/OfferStor.h"
 #include "items/Ship.h"
 #include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
@@ -21,6 +23,15 @@ void Drop(Engine& engine, GameObject* made) {
 
 std::vector<ContentKind> All() {
     return {
+        ContentKinds::RecordKind<OfferStor>("offer", OfferStor::kFolder,
+                                            [](const OfferStor& o, const std::string& file, ContentKindContext& ctx) {
+                                                OfferStor::Check(o, file, ctx.report);
+                                            }),
+        ContentKinds::RecordKind<ChestContent>(
+            "chest", ChestContent::kFolder,
+            [](const ChestContent& c, const std::string& file, ContentKindContext& ctx) {
+                ChestContent::Check(c, file, ctx.report);
+            }),
         {"enemy", BattleTemplates::kEnemies,
          [](ContentKindContext& c, const std::string& id) {
              Drop(c.engine, BattleTemplates::LoadEnemy(c.engine, id, c.catalog, c.report));
@@ -57,6 +68,9 @@ ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentRep
             report.Error(FileName(BattleTemplates::kPlayerShips, id), "",
                          "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
     }
+    if (!index.Has("drop table", OfferStor::kRewardFirstBuy))
+        report.Error(FileName("Items/Rewards", OfferStor::kRewardFirstBuy), "",
+                     "expected the drop table of the shop's first-pay bonus, it is missing");
     // The modes and missions are read as the game reads them, as one catalog: their unlock
     // chains, follow-ups and packs refer to each other.
     ProgressionCatalog progression = ProgressionContent::Load(

@@ -28,7 +28,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
-#include "scenes/HomeStandInScene.h"
+#include "scenes/HomeScene.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/PreloadScene.h"
 #include "scenes/ProgressionScenarioSteps.h"
@@ -40,8 +40,8 @@
 void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
                         std::function<void(const std::string&)> onSummary) {
     engine.scenes.Register(0, "Preload", BuildPreloadScene);
-    // Plain home and raid screens until the home screens and the star map register theirs.
-    if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", BuildHomeStandInScene);
+    engine.scenes.Register(1, "Home", BuildHomeScene);
+    // A plain raid screen until the star map registers its own.
     if (!engine.scenes.Exists(2)) engine.scenes.Register(2, "Map", BuildMapStandInScene);
     engine.scenes.Register(-1, "sample", BuildSampleScene);
     engine.scenes.Register(-1, "showcase", BuildShowcaseScene);

@@ -18,6 +18,27 @@ SDL_Window* Win(void* w) {
     return static_cast<SDL_Window*>(w);
 }
 
+const char* PadButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return "Gamepad A";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "Gamepad B";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "Gamepad Start";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "Gamepad Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "Gamepad Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "Gamepad Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "Gamepad Right";
+        default:
+            return nullptr;
+    }
+}
+
 std::string KeyName(SDL_Keycode key) {
     const char* n = SDL_GetKeyName(key);
     return n ? n : "";
@@ -186,6 +207,16 @@ void SdlPlatform::PumpEvents() {
                 break;
             case SDL_KEYUP:
                 in.ReleaseKey(KeyName(e.key.keysym.sym));
+                break;
+            // Pad buttons reach the gamepad model, and the ones that menus use also arrive as keys
+            // named "Gamepad <button>", so screens read them like keys.
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (pads_) pads_->Handle(e);
+                if (const char* name = PadButtonName(e.cbutton.button)) {
+                    if (e.type == SDL_CONTROLLERBUTTONDOWN) in.PressKey(name);
+                    else in.ReleaseKey(name);
+                }
                 break;
             case SDL_TEXTINPUT:
                 in.TypeText(e.text.text);
