@@ -89,9 +89,30 @@ void AddCoreScenarioSteps(ScenarioRunner& runner) {
             if (!json) return "save file " + a[1] + " is not Base64 of UTF-8 text";
             SaveJson root = SaveJson::parse(*json, nullptr, false);
             if (!root.is_object()) return "save file " + a[1] + " does not hold a record";
-            auto it = root.find(a[2]);
-            if (it == root.end()) return "save file " + a[1] + " has no field " + a[2];
-            const std::string got = SaveJsonIO::Dump(*it);
+            // A dotted path reaches into records and lists: "holdSlots.0.id", "holdSlots.length".
+            const SaveJson* at = &root;
+            std::string got;
+            size_t from = 0;
+            while (true) {
+                const size_t dot = a[2].find('.', from);
+                const std::string part = a[2].substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+                if (at->is_array() && part == "length") {
+                    got = std::to_string(at->size());
+                    at = nullptr;
+                } else if (at->is_array() && !part.empty() &&
+                           part.find_first_not_of("0123456789") == std::string::npos) {
+                    const size_t index = std::stoul(part);
+                    if (index >= at->size()) return a[1] + "." + a[2] + ": the list has " + std::to_string(at->size());
+                    at = &(*at)[index];
+                } else {
+                    auto it = at->is_object() ? at->find(part) : at->end();
+                    if (!at->is_object() || it == at->end()) return "save file " + a[1] + " has no field " + a[2];
+                    at = &*it;
+                }
+                if (dot == std::string::npos || !at) break;
+                from = dot + 1;
+            }
+            if (at) got = SaveJsonIO::Dump(*at);
             if (got == a[3]) return std::nullopt;
             return a[1] + "." + a[2] + " is " + got + ", not " + a[3];
         },
