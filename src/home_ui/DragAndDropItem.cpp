@@ -6,6 +6,7 @@
 #include "items/ColorsManager.h"
 #include "items/IItem.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 
 DragAndDropItem::DragAndDropItem(const DragAndDropItem& o) = default;
@@ -73,6 +74,8 @@ void DragAndDropItem::ClearCell() {
 void DragAndDropItem::OnPointerDown(PointerEventData&) {}
 
 void DragAndDropItem::OnPointerUp(PointerEventData& e) {
+    Log::Info(std::string("DBG up ") + (e.dragging ? "drag" : "") + (dragged_ ? "dragged" : "") +
+              (dropCell ? "cell" : "nocell"));
     if (e.dragging || dragged_) return;
     if (DropCell* c = dropCell.Get())
         if (DropArea* a = c->area.Get()) a->TapItem(*this);

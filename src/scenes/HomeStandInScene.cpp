@@ -9,6 +9,7 @@
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/CurrencyUI.h"
+#include "home_ui/InventoryUI.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
 #include "scenes/RunRoute.h"
@@ -29,6 +31,11 @@
 namespace {
 using namespace MenuStyle;
 constexpr int kMapScene = 2;
+
+std::string HangarId() {
+    Manager* m = Manager::instance;
+    return m && m->playerManager && m->playerManager->player ? m->playerManager->player->idShipHangar : std::string();
+}
 
 // The controller of the plain home screen.
 class HomeStandIn : public Component {
@@ -120,6 +127,32 @@ public:
             w->OpenMessage(replace, LocalizationManager::GetText("id_error_save_name"),
                            LocalizationManager::GetText("id_error_save_description"), false, {}, false);
         else replace();
+    }
+    // The fleet: the hangar ship's slots and the home storage.
+    void PressInventory() {
+        Manager* m = Manager::instance;
+        ItemDatabase* db = m ? m->itemDatabase.Get() : nullptr;
+        InventoryUI* inv = inventory.Get();
+        if (!db || !inv) return;
+        if (!hangarShip || hangarShip->shipInfo.id != HangarId()) hangarShip = db->GetShipHangar();
+        // A profile whose hangar names no ship shows the first owned one.
+        if (!hangarShip && players())
+            for (const ShipInfo& s : players()->player->ships)
+                if (s.isOpen && (hangarShip = db->GetShip(s.id))) break;
+        if (!hangarShip) {
+            Log::Warning("home: no ship to show in the inventory");
+            return;
+        }
+        Handle<HomeStandIn> self(this);
+        inv->OpenInventary(InventoryUI::TypeInventary::Home, hangarShip.Get(), nullptr, [self] {
+            if (self) self->Refresh();
+        });
+    }
+    Handle<InventoryUI> inventory;
+    Handle<Ship> hangarShip;
+    static PlayerManager* players() {
+        Manager* m = Manager::instance;
+        return m && m->playerManager && m->playerManager->player ? m->playerManager.Get() : nullptr;
     }
     void PressSandbox() {
         if (Manager* m = Manager::instance)
@@ -244,6 +277,11 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     home->rus = rus;
     home->eng = eng;
 
+    Button* fleet =
+        MakeButton(ui, root, "ButtonInventory", {0, 0}, {200, 64}, {340, 92}, "id_inventory_head", true, 30);
+    fleet->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressInventory);
+
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);
+    home->inventory = InventoryBuilder::Build(engine, {.home = true});
 }

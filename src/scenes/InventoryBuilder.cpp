@@ -1,9 +1,11 @@
 #include "scenes/InventoryBuilder.h"
 
 #include "core/LocalizationText.h"
+#include "home_ui/ControllerModuleUI.h"
 #include "home_ui/DragAndDropItem.h"
 #include "home_ui/DropArea.h"
 #include "home_ui/DropCell.h"
+#include "home_ui/InfoModuleUI.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/ShipStats.h"
 #include "home_ui/WindowMessage.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/ItemWindowsBuilder.h"
 #include "scenes/MenuStyle.h"
 
 namespace InventoryBuilder {
@@ -139,7 +142,7 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     RectTransform* screen = ui.Fill(root, "Ui");
     // Built hidden, so that its texts wake configured when it first opens.
     screen->gameObject()->SetActive(false);
-    screen->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.05f, 0.9f);
+    screen->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.05f, 0.97f);
     inv->ui = screen->gameObject();
 
     DropCell* cellTpl = CellTemplate(engine);
@@ -250,6 +253,25 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
             else invH->RemoveBlockBattleCell();
         };
     }
+    // A tap on an item opens the scene's item window.
+    std::function<void(DragAndDropItem&)> open;
+    if (settings.home) {
+        ControllerModuleUI* w = ItemWindowsBuilder::BuildControllerModuleUI(engine);
+        w->inventory = inv;
+        w->isHomeScene = true;
+        Handle<ControllerModuleUI> wh = w;
+        open = [wh](DragAndDropItem& v) {
+            if (wh) wh->OpenInfo(v);
+        };
+    } else {
+        Handle<InfoModuleUI> wh = ItemWindowsBuilder::BuildInfoModuleUI(engine);
+        open = [wh](DragAndDropItem& v) {
+            if (wh) wh->OpenInfo(v);
+        };
+    }
+    for (DropArea* a :
+         {inv->activeArea.Get(), inv->passiveArea.Get(), inv->homeArea.Get(), inv->rewardUI.Get(), inv->holdArea.Get()})
+        a->openItemInfo = open;
     inv->openMessage = [](const std::string& head, const std::string& text, std::function<void()> then) {
         if (WindowMessage* w = WindowMessage::instance) w->OpenMessage(std::move(then), head, text, false, {}, false);
         else if (then) then();

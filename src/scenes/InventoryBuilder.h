@@ -36,6 +36,8 @@ DropArea* BuildArea(Engine& engine, RectTransform* parent, const AreaLook& look,
 struct Settings {
     // Dungeon and battle scenes: the ship's slots cannot change.
     bool battleLockShip = false;
+    // The home scene: taps open the window that acts on items, modules come off into the storage.
+    bool home = false;
 };
 // The screen on its own canvas, hidden until opened. Taps on items open the item windows of the
 // scene when they exist; the reward warning goes through the message window.
