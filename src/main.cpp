@@ -5,8 +5,8 @@
 
 #include <iostream>
 
-#include "items/ContentTool.h"
 #include "platform/Options.h"
+#include "scenes/ContentTool.h"
 #include "scenes/GameApp.h"
 
 int main(int argc, char** argv) {

@@ -68,16 +68,16 @@ struct BarePhysicsBattle::Impl {
             shotShape.radius = real->shotRadius;
         }
         auto sphere = [](float r) {
-            BulletWorld::Shape s;
-            s.kind = BulletWorld::Shape::Kind::Sphere;
-            s.radius = r;
-            return s;
+            BulletWorld::Shape shape;
+            shape.kind = BulletWorld::Shape::Kind::Sphere;
+            shape.radius = r;
+            return shape;
         };
         auto hull = [](std::vector<glm::vec3> pts) {
-            BulletWorld::Shape s;
-            s.kind = BulletWorld::Shape::Kind::Hull;
-            s.points = std::move(pts);
-            return s;
+            BulletWorld::Shape shape;
+            shape.kind = BulletWorld::Shape::Kind::Hull;
+            shape.points = std::move(pts);
+            return shape;
         };
 
         BulletWorld::Body p;

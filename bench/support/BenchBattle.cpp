@@ -1,4 +1,5 @@
 #include "support/BenchBattle.h"
+#include "battle/BattleLinks.h"
 
 #include <unistd.h>
 
@@ -105,8 +106,8 @@ struct BenchBattle::Impl {
         for (const char* id : {"mis_damage", "mis_damage_kinetic", "mis_damage_thermo", "mis_damage_electro",
                                "mis_kills", "mis_upgrade", "mis_level", "mis_runs"})
             report.info.missionInfos.push_back({id, 0});
-        previousReport = DamageReport::current;
-        DamageReport::current = &report;
+        previousReport = BattleLinks::Of(e).damageReport;
+        BattleLinks::Of(e).damageReport = &report;
 
         SandboxSettings ss;
         ss.bot = true;
@@ -136,7 +137,7 @@ struct BenchBattle::Impl {
     }
 
     ~Impl() {
-        DamageReport::current = previousReport;
+        BattleLinks::Of(e).damageReport = previousReport;
         if (ownSaveDir) {
             std::error_code ec;
             fs::remove_all(setup.saveDir, ec);

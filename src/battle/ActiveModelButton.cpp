@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/BattleLinks.h"
 #include "battle/CooldownCommonUI.h"
 #include "battle/PlayerFlightControl.h"
 #include "core/LocalizationManager.h"
@@ -50,8 +51,8 @@ Routine ActiveModelButton::ActivateProcess() {
     for (;;) {
         Module* module = activeModel_.Get();
         if (isActive_ && module) {
-            if (module->shakePower > 0 && !module->isReloading && PlayerFlightControl::instance)
-                PlayerFlightControl::instance->ShakeCam(*module);
+            PlayerFlightControl* flight = BattleLinks::Of(engine()).flightControl.Get();
+            if (module->shakePower > 0 && !module->isReloading && flight) flight->ShakeCam(*module);
             const float t = module->Activate();
             if (cooldownCommonUI) cooldownCommonUI->StopPrioritetShowCooldawn();
             if (t > 0) co_await StartCoroutine(CooldownProcess(t));

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/ActiveModelButton.h"
+#include "battle/BattleLinks.h"
 #include "battle/FlightMath.h"
 #include "battle/PlayerFlightControl.h"
 #include "battle/SandboxReferee.h"
@@ -27,12 +28,12 @@ std::string Num(float v) {
 void AddBattleScenarioSteps(ScenarioRunner& r) {
     r.AddAssertion(
         "throttle",
-        [](Engine&, const Args& a) -> Check {
+        [](Engine& engine, const Args& a) -> Check {
             if (a.size() != 2 && a.size() != 3) return "use: throttle SPEED [TOLERANCE]";
             auto want = ScenarioNumber(a[1]);
             auto tol = a.size() == 3 ? ScenarioNumber(a[2]) : std::optional<double>(0.001);
             if (!want || !tol) return "numbers expected";
-            PlayerFlightControl* fc = PlayerFlightControl::instance;
+            PlayerFlightControl* fc = BattleLinks::Of(engine).flightControl.Get();
             if (!fc) return "no flight control";
             if (std::abs(fc->slow_speed - *want) > *tol) return "the throttle is at " + Num(fc->slow_speed);
             return std::nullopt;
@@ -40,10 +41,10 @@ void AddBattleScenarioSteps(ScenarioRunner& r) {
         "throttle SPEED [TOLERANCE]");
     r.AddAssertion(
         "manoeuvre",
-        [](Engine&, const Args& a) -> Check {
+        [](Engine& engine, const Args& a) -> Check {
             auto want = a.size() == 2 ? Bool(a[1]) : std::nullopt;
             if (!want) return "use: manoeuvre true|false";
-            PlayerFlightControl* fc = PlayerFlightControl::instance;
+            PlayerFlightControl* fc = BattleLinks::Of(engine).flightControl.Get();
             if (!fc) return "no flight control";
             if (fc->useManeuver != *want)
                 return std::string("the ship is ") + (fc->useManeuver ? "" : "not ") + "side-stepping";
@@ -52,7 +53,7 @@ void AddBattleScenarioSteps(ScenarioRunner& r) {
         "manoeuvre true|false");
     r.AddAssertion(
         "nose",
-        [](Engine&, const Args& a) -> Check {
+        [](Engine& engine, const Args& a) -> Check {
             if (a.size() != 5) return "use: nose X Y Z DEGREES";
             glm::vec3 dir;
             for (int i = 0; i < 3; ++i) {
@@ -62,7 +63,7 @@ void AddBattleScenarioSteps(ScenarioRunner& r) {
             }
             auto deg = ScenarioNumber(a[4]);
             if (!deg || glm::length(dir) == 0) return "a direction and an angle expected";
-            PlayerFlightControl* fc = PlayerFlightControl::instance;
+            PlayerFlightControl* fc = BattleLinks::Of(engine).flightControl.Get();
             Transform* ship = fc ? fc->playerShip.Get() : nullptr;
             if (!ship) return "no player's ship";
             const glm::vec3 f = ship->Forward();

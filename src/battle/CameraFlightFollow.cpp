@@ -1,5 +1,6 @@
 #include "battle/CameraFlightFollow.h"
 
+#include "battle/BattleLinks.h"
 #include "battle/FlightMath.h"
 #include "battle/PlayerFlightControl.h"
 #include "platform/Engine.h"
@@ -8,11 +9,11 @@
 CameraFlightFollow* CameraFlightFollow::instance = nullptr;
 
 void CameraFlightFollow::Awake() {
-    instance = this;
+    BattleLinks::Join(BattleLinks::Of(engine()).camera, instance, this);
 }
 
 void CameraFlightFollow::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BattleLinks::Leave(BattleLinks::Of(engine()).camera, instance, this);
 }
 
 glm::vec3 CameraFlightFollow::GoalPosition() const {

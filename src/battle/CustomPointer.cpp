@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/BattleLinks.h"
 #include "battle/FlightMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 CustomPointer* CustomPointer::instance = nullptr;
-glm::vec2 CustomPointer::pointerPosition{0.0f};
 
 namespace {
 glm::vec2 ScreenCentre(const Input& in) {
@@ -17,11 +17,11 @@ glm::vec2 ScreenCentre(const Input& in) {
 
 void CustomPointer::Awake() {
     pointerPosition = ScreenCentre(*engine().input);
-    instance = this;
+    BattleLinks::Join(BattleLinks::Of(engine()).pointer, instance, this);
 }
 
 void CustomPointer::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BattleLinks::Leave(BattleLinks::Of(engine()).pointer, instance, this);
 }
 
 void CustomPointer::Start() {

@@ -17,7 +17,8 @@ public:
     };
 
     static CustomPointer* instance;
-    static glm::vec2 pointerPosition;
+    // Where the pointer is, in screen pixels.
+    glm::vec2 pointerPosition{0.0f};
 
     std::string pointerTexture;  // sprite name; empty draws nothing
     bool use_mouse_input = true;

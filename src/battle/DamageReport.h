@@ -1,8 +1,8 @@
 #pragma once
 // Where the damage model reports what a hit booked on anything but the player: the floating
 // damage number, the run's damage statistic and the damage missions. The battle scene installs
-// one (the battle controller, the run state and the missions fill it in); without one, hits
-// report nothing.
+// one in its world's BattleLinks (`damageReport`; the battle controller, the run state and the
+// missions fill it in); without one, hits report nothing.
 #include "items/Weapon.h"
 
 class HpSystem;
@@ -18,7 +18,4 @@ public:
     // Mission progress: once for damage of any kind, then once for the hit's damage type.
     virtual void AddDamageProgress(int damage) = 0;
     virtual void AddDamageTypeProgress(int damage, Weapon::DamageType damageType) = 0;
-
-    // The report of the running battle, if any; installed and removed by its owner.
-    static DamageReport* current;
 };

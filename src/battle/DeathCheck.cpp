@@ -1,5 +1,6 @@
 #include "battle/DeathCheck.h"
 
+#include "battle/BattleLinks.h"
 #include "battle/GameController.h"
 #include "battle/SpaceAI.h"
 
@@ -7,11 +8,10 @@ void DeathCheck::OnDestroy() {
     // Only a ship destroyed in the fight counts: when the scene itself is torn down, every ship
     // still flying is destroyed too, and that is neither a kill nor a drop.
     if (!gameObject()->IsDestroyQueued()) return;
-    GameController* gc = GameController::instance;
+    GameController* gc = BattleLinks::Of(engine()).controller.Get();
     if (!gc) return;
     if (isKillCount) {
-        if (GameController::addMissionProgress)
-            GameController::addMissionProgress(1, GameController::BattleProgress::Kill);
+        gc->addMissionProgress(1, GameController::BattleProgress::Kill);
         gc->countEnemyDestroy += 1;
     }
     if (DropReward* drop = reward.Get()) {

@@ -1,17 +1,17 @@
 #include "battle/FireSeam.h"
 
+#include "battle/BattleLinks.h"
 #include "battle/ProjectileLibrary.h"
 #include "battle/TurretLock.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
 
-FireSeam::Hooks& FireSeam::Current() {
-    static Hooks hooks;
-    return hooks;
+FireSeam::Hooks& FireSeam::Current(Engine& engine) {
+    return engine.Service<Installed>().hooks;
 }
 
 void FireSeam::Mount(Weapon& weapon, Transform* owner) {
-    if (auto& h = Current().mount) {
+    if (auto& h = Current(weapon.engine()).mount) {
         h(weapon, owner);
         return;
     }
@@ -19,7 +19,7 @@ void FireSeam::Mount(Weapon& weapon, Transform* owner) {
 }
 
 void FireSeam::Aim(Weapon& weapon, const glm::vec3& lastTargetPos) {
-    if (auto& h = Current().aim) {
+    if (auto& h = Current(weapon.engine()).aim) {
         h(weapon, lastTargetPos);
         return;
     }
@@ -27,7 +27,7 @@ void FireSeam::Aim(Weapon& weapon, const glm::vec3& lastTargetPos) {
 }
 
 void FireSeam::Fire(Weapon& weapon, Transform* target) {
-    if (auto& h = Current().fire) {
+    if (auto& h = Current(weapon.engine()).fire) {
         h(weapon, target);
         return;
     }
@@ -36,20 +36,20 @@ void FireSeam::Fire(Weapon& weapon, Transform* target) {
 }
 
 void FireSeam::ReportVisibility(Transform& ship, bool onScreen) {
-    if (auto& h = Current().visibility) {
+    if (auto& h = Current(ship.engine()).visibility) {
         h(ship, onScreen);
         return;
     }
-    if (TurretLock* lock = TurretLock::instance) {
+    if (TurretLock* lock = BattleLinks::Of(ship.engine()).turretLock.Get()) {
         if (onScreen) lock->NewTarget(&ship);
         else lock->DisableTarget(&ship);
     }
 }
 
-FireSeam::Scope::Scope(Hooks hooks) : previous_(std::move(Current())) {
-    Current() = std::move(hooks);
+FireSeam::Scope::Scope(Engine& engine, Hooks hooks) : engine_(engine), previous_(std::move(Current(engine))) {
+    Current(engine) = std::move(hooks);
 }
 
 FireSeam::Scope::~Scope() {
-    Current() = std::move(previous_);
+    Current(engine_) = std::move(previous_);
 }

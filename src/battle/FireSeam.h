@@ -4,11 +4,12 @@
 // its ship through the projectile library (owner, spawn points, shot sound, projectile); Aim sets
 // the weapon's `lastTargetPos`; Fire sets its `target` and activates it; ReportVisibility adds the
 // ship to (or removes it from) the candidates of the battle's turret lock. Tests install hooks
-// with FireSeam::Scope to see every call instead.
+// with FireSeam::Scope to see every call of one world instead.
 #include <functional>
 
 #include <glm/vec3.hpp>
 
+class Engine;
 class Transform;
 class Weapon;
 
@@ -31,18 +32,25 @@ public:
     // The ship is (or is no longer) on screen and may be locked.
     static void ReportVisibility(Transform& ship, bool onScreen);
 
-    // Replaces the hooks while alive; the previous ones come back at the end.
+    // Replaces the hooks of `engine`'s world while alive; the previous ones come back at the end.
     class Scope {
     public:
-        explicit Scope(Hooks hooks);
+        Scope(Engine& engine, Hooks hooks);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
+        Engine& engine_;
         Hooks previous_;
     };
 
+    // The hooks of one world (an engine service).
+    struct Installed {
+        explicit Installed(Engine&) {}
+        Hooks hooks;
+    };
+
 private:
-    static Hooks& Current();
+    static Hooks& Current(Engine& engine);
 };

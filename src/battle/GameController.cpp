@@ -1,5 +1,6 @@
 #include "battle/GameController.h"
 
+#include "battle/BattleLinks.h"
 #include "battle/FireSeam.h"
 #include "battle/HpSystem.h"
 #include "battle/PlayerFlightControl.h"
@@ -8,12 +9,11 @@
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "core/LocalizationManager.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/BattleInfo.h"
 #include "dungeon/GameInfoManager.h"
-#include "home_ui/WindowsReward.h"
+#include "dungeon/Manager.h"
 #include "items/IHpSystem.h"
 #include "items/ItemDatabase.h"
 #include "items/Module.h"
@@ -36,32 +36,16 @@ Transform* ShieldTransform(Ship& ship) {
 }
 }  // namespace
 
-GameController::GameController(const GameController& o)
-    : Component(o),
-      inventory(o.inventory),
-      windowFinishGame(o.windowFinishGame),
-      fitShipBody(o.fitShipBody),
-      initInterface(o.initInterface),
-      interfaceUi(o.interfaceUi),
-      leaveScene(o.leaveScene),
-      flightControl(o.flightControl),
-      playerStartPos(o.playerStartPos),
-      enemyStartPoints(o.enemyStartPoints),
-      maxEnemy(o.maxEnemy),
-      prepareToStart(o.prepareToStart),
-      damageText(o.damageText),
-      bossBattle(o.bossBattle),
-      bossBattleTarget(o.bossBattleTarget),
-      gameInfoManager(o.gameInfoManager) {}
+GameController::GameController(const GameController&) = default;
 
 void GameController::Awake() {
-    instance = this;
+    BattleLinks::Join(BattleLinks::Of(engine()).controller, instance, this);
     engine().input->SetMultiTouchEnabled(true);
     if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(false);
 }
 
 void GameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BattleLinks::Leave(BattleLinks::Of(engine()).controller, instance, this);
 }
 
 void GameController::Start() {
@@ -84,13 +68,13 @@ BattleInfo* GameController::Battle() const {
 void GameController::InitPlayer() {
     BattleInfo* battle = Battle();
     GameInfoManager* run = Info();
-    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current();
+    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current(engine());
     if (!battle || !db || !flightControl) {
         Log::Error("GameController: no battle record, item database or flight control");
         return;
     }
-    shipPlayer = db->GetShip(battle->shipPlayer);
-    Ship* ship = shipPlayer.Get();
+    runtime_->shipPlayer = db->GetShip(battle->shipPlayer);
+    Ship* ship = runtime_->shipPlayer.Get();
     if (!ship) return;
     if (fitShipBody) fitShipBody(*ship);
     GameObject* shipObject = ship->gameObject();
@@ -115,7 +99,7 @@ void GameController::InitPlayer() {
             flightControl->collisionMesh->localRotation = shield->localRotation;
         }
     }
-    if (TurretLock* lock = TurretLock::instance) lock->ship = ship;
+    if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->ship = ship;
     flightControl->speed = ship->speed;
     flightControl->slow_speed = ship->speed * 0.5f;
 
@@ -187,7 +171,7 @@ void GameController::SetUpEnemy(SpaceAI& ai) {
         ai.target = flightControl->actual_model->transform();
     // Every enemy gun evaluates its stats at the standard module's record, whatever its template holds.
     GameInfoManager* run = Info();
-    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current();
+    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current(engine());
     if (!db) return;
     for (const Handle<Weapon>& w : ai.weaponPoint)
         if (Weapon* weapon = w.Get()) weapon->moduleInfo = db->GetStadartInfoModule();
@@ -219,36 +203,34 @@ Routine GameController::GameControl() {
 
 void GameController::FinishBattle() {
     battleDrops = reward;
-    if (PlayerFlightControl* pfc = PlayerFlightControl::instance) {
+    if (PlayerFlightControl* pfc = BattleLinks::Of(engine()).flightControl.Get()) {
         pfc->slow_speed = 0;
         pfc->turnspeed = 0;
     }
-    if (TurretLock* lock = TurretLock::instance) lock->gameObject()->SetActive(false);
+    if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->gameObject()->SetActive(false);
     if (GameInfoManager* info = Info()) info->dangeInfo.countEnemyDestroy += countEnemyDestroy;
     engine().input->SetMultiTouchEnabled(false);
     if (interfaceUi) interfaceUi->SetActive(false);
 }
 
 void GameController::Win() {
-    outcome_ = Outcome::Win;
+    runtime_->outcome = Outcome::Win;
     FinishBattle();
     BattleInfo* battle = Battle();
-    WindowsReward* window = WindowsReward::instance;
     Handle<GameController> self(this);
     if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
-        if (openNewModes && battle->openNextMode) openNewModes(*battle->openNextMode);
+        if (battle->openNextMode) openNewModes(*battle->openNextMode);
         auto home = [self] {
             if (self) self->NextMap(1);
         };
-        if (window)
-            window->OpenWindow(battle->reward, home, false, WindowsReward::TypeReward::Home, "id_reward_battle_won");
+        if (rewardWindow.WiredOrWarn()) rewardWindow(battle->reward, home, true, "id_reward_battle_won");
         else home();
         return;
     }
     auto next = [self] {
         if (self) self->OpenInventoryReward();
     };
-    if (window) window->OpenWindow(reward, next, false, WindowsReward::TypeReward::BattleDange, "id_reward_battle_won");
+    if (rewardWindow.WiredOrWarn()) rewardWindow(reward, next, false, "id_reward_battle_won");
     else next();
 }
 
@@ -256,8 +238,8 @@ void GameController::OpenInventoryReward() {
     BattleInfo* battle = Battle();
     GameInfoManager* info = Info();
     if (battle) battle->isWin = true;
-    if (info && shipPlayer)
-        if (auto* hp = dynamic_cast<IHpSystem*>(shipPlayer->hpSystem.Get())) info->SaveHpSystem(*hp);
+    if (info && runtime_->shipPlayer)
+        if (auto* hp = dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get())) info->SaveHpSystem(*hp);
     std::vector<ItemRef> shown;
     for (const ItemRef& it : reward)
         if (it && it->IsShowUI()) shown.push_back(it);
@@ -265,7 +247,7 @@ void GameController::OpenInventoryReward() {
     auto then = [self] {
         if (self) self->CheakFinishDang();
     };
-    if (inventory && shipPlayer) inventory(*shipPlayer, shown, then);
+    if (inventory && runtime_->shipPlayer) inventory(*runtime_->shipPlayer, shown, then);
     else then();
 }
 
@@ -276,13 +258,13 @@ void GameController::CheakFinishDang() {
         return;
     }
     GameInfoManager* info = Info();
-    if (openNewModes && info) openNewModes(info->dangeInfo.modePlayOpens);
+    if (info) openNewModes(info->dangeInfo.modePlayOpens);
     if (windowFinishGame) windowFinishGame(LocalizationManager::GetText("id_dange_complite"), true);
-    if (addMissionProgress) addMissionProgress(1, BattleProgress::CompliteDange);
+    addMissionProgress(1, BattleProgress::CompliteDange);
 }
 
 void GameController::Lose() {
-    outcome_ = Outcome::Lose;
+    runtime_->outcome = Outcome::Lose;
     FinishBattle();
     BattleInfo* battle = Battle();
     if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
@@ -297,8 +279,7 @@ void GameController::Lose() {
         if (self && self->windowFinishGame)
             self->windowFinishGame(LocalizationManager::GetText("id_dange_lost"), false);
     };
-    if (WindowsReward* window = WindowsReward::instance)
-        window->OpenWindow(kept, finish, false, WindowsReward::TypeReward::BattleDange, "id_reward_battle_lost");
+    if (rewardWindow.WiredOrWarn()) rewardWindow(kept, finish, false, "id_reward_battle_lost");
     else finish();
 }
 

@@ -9,7 +9,9 @@
 #include "core/ModePlayOpen.h"
 #include "items/ItemRef.h"
 #include "items/Ship.h"
+#include "platform/Fresh.h"
 #include "platform/GameObject.h"
+#include "platform/Hook.h"
 
 class GameInfoManager;
 class PlayerFlightControl;
@@ -39,9 +41,13 @@ public:
     // Leaving the battle for build index 1 (home) or 2 (the star map); when not wired, the
     // game's scene switcher loads it.
     std::function<void(int buildIndex)> leaveScene;
-    // Managers of the game that the battle reports to.
-    static inline std::function<void(const std::vector<ModePlayOpen>&)> openNewModes;
-    static inline std::function<void(int progress, BattleProgress kind)> addMissionProgress;
+    // Managers of the game that the battle reports to, wired where the battle scene is built.
+    Hook<void(const std::vector<ModePlayOpen>&)> openNewModes{"GameController::openNewModes"};
+    Hook<void(int progress, BattleProgress kind)> addMissionProgress{"GameController::addMissionProgress"};
+    // The reward window (home_ui, above the battle): shows `items` under the title `headId`, then
+    // runs `then`. `toHome` says the window ends a campaign battle, whose next step is home.
+    Hook<void(const std::vector<ItemRef>& items, std::function<void()> then, bool toHome, const std::string& headId)>
+        rewardWindow{"GameController::rewardWindow"};
 
     Handle<PlayerFlightControl> flightControl;
     std::vector<Handle<Transform>> playerStartPos;
@@ -65,7 +71,7 @@ public:
     Handle<GameInfoManager> gameInfoManager;
 
     GameController() = default;
-    // Defined with the flight control's type at hand, so this header can stay light.
+    // Defaulted with the flight control's type at hand, so this header can stay light.
     GameController(const GameController& o);
 
     void Awake() override;
@@ -89,20 +95,24 @@ public:
     void CheakFinishDang();
     void RestartScene();
 
-    Ship* ShipPlayer() const { return shipPlayer.Get(); }
+    Ship* ShipPlayer() const { return runtime_->shipPlayer.Get(); }
     // Enemies still to beat: those flying, those queued and the boss while it lives.
     int EnemiesLeft() const;
     // The player's ship is still in the battle.
     bool PlayerAlive() const;
     // Which ending the battle reached: none yet, a win or a loss.
     enum class Outcome { None, Win, Lose };
-    Outcome outcome() const { return outcome_; }
+    Outcome outcome() const { return runtime_->outcome; }
 
 private:
     GameInfoManager* Info() const;
     BattleInfo* Battle() const;
     void LoadScene(int buildIndex);
 
-    Handle<Ship> shipPlayer;
-    Outcome outcome_ = Outcome::None;
+    // What one running battle has made of its configuration; a copy starts without it.
+    struct Runtime {
+        Handle<Ship> shipPlayer;
+        Outcome outcome = Outcome::None;
+    };
+    Fresh<Runtime> runtime_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "battle/BattleLinks.h"
 #include "battle/DamageReport.h"
 #include "battle/ShieldSystem.h"
 #include "platform/Engine.h"
@@ -62,7 +63,7 @@ void HpSystem::Damage(float damagePower, DamageType damageType, bool isCrit) {
     if (damage > 0 && armor > 0) damage = CalcDamage(damage, damageType, ArmorType::Armor);
     if (damage > 0 && hull > 0) CalcDamage(damage, damageType, ArmorType::Hull);
 
-    DamageReport* report = DamageReport::current;
+    DamageReport* report = BattleLinks::Of(engine()).damageReport;
     if (lastDamage >= 0 && report && gameObject() && !gameObject()->CompareTag("Player")) {
         report->ShowDamage(*this, lastDamage, isCrit, damageType);
         const int booked = BookedDamage(lastDamage);

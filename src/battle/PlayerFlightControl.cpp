@@ -1,5 +1,7 @@
 #include "battle/PlayerFlightControl.h"
 
+#include "battle/BattleLinks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,14 +21,14 @@ PlayerFlightControl* PlayerFlightControl::instance = nullptr;
 
 void PlayerFlightControl::Start() {
     _rigidbody = gameObject()->GetComponent<Rigidbody>();
-    instance = this;
+    BattleLinks::Join(BattleLinks::Of(engine()).flightControl, instance, this);
     StartCoroutine(SwipControl());
     roll = 0;
     FlightControls::CheckAxes(*engine().input, thrust_exists, roll_exists);
 }
 
 void PlayerFlightControl::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BattleLinks::Leave(BattleLinks::Of(engine()).flightControl, instance, this);
 }
 
 Routine PlayerFlightControl::SwipControl() {

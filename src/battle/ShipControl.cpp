@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleLinks.h"
 #include "battle/CustomPointer.h"
 #include "battle/FlightControls.h"
 #include "battle/FlightMath.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/Joystick.h"
 
 void ShipControl::Start() {
-    if (CustomPointer* p = CustomPointer::instance) DZ = p->deadzone_radius;
+    if (CustomPointer* p = BattleLinks::Of(engine()).pointer.Get()) DZ = p->deadzone_radius;
     FlightControls::CheckAxes(*engine().input, thrust_exists, roll_exists);
 }
 
@@ -79,8 +80,8 @@ void ShipControl::Fire() {
         return;
     }
     GameObject* shot = e.Instantiate(*tpl, hardpoint->GetPosition(), hardpoint->GetRotation());
-    const CustomPointer* pointer = CustomPointer::instance;
-    glm::vec2 aim = CustomPointer::pointerPosition;
+    const CustomPointer* pointer = BattleLinks::Of(e).pointer.Get();
+    glm::vec2 aim = pointer ? pointer->pointerPosition : e.input->ScreenSize() * 0.5f;
     if (pointer && pointer->center_lock) aim = e.input->ScreenSize() * 0.5f;
     const Ray ray = cam->ScreenPointToRay(glm::vec3(aim, 0.0f));
     RaycastHit hit;

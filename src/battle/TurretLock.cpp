@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "battle/BattleLinks.h"
 #include "battle/HpSystem.h"
 #include "battle/SpaceAI.h"
 #include "items/Module.h"
@@ -14,11 +15,11 @@
 TurretLock* TurretLock::instance = nullptr;
 
 void TurretLock::Awake() {
-    instance = this;
+    BattleLinks::Join(BattleLinks::Of(engine()).turretLock, instance, this);
 }
 
 void TurretLock::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    BattleLinks::Leave(BattleLinks::Of(engine()).turretLock, instance, this);
 }
 
 void TurretLock::Start() {

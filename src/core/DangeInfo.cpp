@@ -2,13 +2,13 @@
 
 #include "core/HelpClone.h"
 
-DangeInfo::DangeInfo(const ShipInfo& shipInfo, std::string idStructure, int levelEnemy,
-                     std::vector<ModePlayOpen> modePlayOpens, std::string dateBegin, const ItemInfo& standardModule)
-    : modePlayOpens(std::move(modePlayOpens)),
+DangeInfo::DangeInfo(const ShipInfo& shipInfo, std::string structure, int enemyLevel, std::vector<ModePlayOpen> opens,
+                     std::string begin, const ItemInfo& standardModule)
+    : modePlayOpens(std::move(opens)),
       currentShip(HelpClone::Clone(shipInfo)),
-      idStructure(std::move(idStructure)),
-      dateBegin(std::move(dateBegin)),
-      levelEnemy(levelEnemy),
+      idStructure(std::move(structure)),
+      dateBegin(std::move(begin)),
+      levelEnemy(enemyLevel),
       isCreating(true) {
     if (currentShip->activeModules.empty()) currentShip->activeModules.push_back(HelpClone::Clone(standardModule));
 }

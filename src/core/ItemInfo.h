@@ -16,7 +16,9 @@ struct ItemInfo {
         v.List("perks", perks);
         v.String("id", id);
         v.Int("level", level, 1, SaveLimits::kMaxLevel);
-        v.Int("count", count, 0, SaveLimits::kMaxCount);
+        // Balances may be below zero (a price paid past the check); what the store can hold is
+        // what the file holds.
+        v.Int("count", count, -SaveLimits::kMaxCount, SaveLimits::kMaxCount);
     }
     bool operator==(const ItemInfo&) const = default;
 };

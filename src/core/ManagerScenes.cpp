@@ -1,7 +1,9 @@
 #include "core/ManagerScenes.h"
 
 #include "core/LoadIcon.h"
+#include "core/LocalizationManager.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 void ManagerScenes::LoadScene(int numberScene) {
     StartCoroutine(LoadProcess(numberScene));
@@ -33,8 +35,19 @@ Routine ManagerScenes::LoadOperation(std::shared_ptr<AsyncOperation> operation) 
 }
 
 void ManagerScenes::Quit() {
-    // The message window (home screens) joins here: when one exists in the scene, it asks with
-    // "id_exit_game_name" / "id_exit_game_description" and quits only on confirmation.
-    engine().Device().Quit();
-    engine().RequestQuit();
+    Engine& e = engine();
+    auto quit = [&e] {
+        e.Device().Quit();
+        e.RequestQuit();
+    };
+    if (!askQuit) {
+        if (!askQuitMissingLogged_) Log::Error("(ManagerScenes) no quit question is wired: quitting without asking");
+        askQuitMissingLogged_ = true;
+        quit();
+        return;
+    }
+    if (askQuit(quit, LocalizationManager::GetText("id_exit_game_name"),
+                LocalizationManager::GetText("id_exit_game_description")))
+        return;
+    quit();
 }

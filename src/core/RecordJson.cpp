@@ -1,8 +1,10 @@
 #include "core/RecordJson.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/SaveJson.h"
 
@@ -219,6 +221,90 @@ private:
     std::string path_;
 };
 
+// The reader's numbers are single-precision floats, and the JSON parser refuses a whole text for
+// one number it cannot hold. A file may hold such a number in a key no record reads (ignored) or
+// in a field (clamped to its range anyway), so those numbers are pulled to the largest float
+// before parsing. Returns the length of the number token at `i`, 0 when there is none.
+size_t NumberLength(std::string_view s, size_t i) {
+    size_t j = i;
+    auto digits = [&] {
+        const size_t from = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+        return j - from;
+    };
+    if (j < s.size() && s[j] == '-') ++j;
+    if (digits() == 0) return 0;
+    if (j < s.size() && s[j] == '.') {
+        ++j;
+        digits();
+    }
+    if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {
+        ++j;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        digits();
+    }
+    return j - i;
+}
+
+// True when the number's magnitude is past the largest float (not when it is merely tiny).
+bool TooLargeForFloat(std::string_view token) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+    if (ec == std::errc()) return std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max());
+    if (ec != std::errc::result_out_of_range) return false;
+    // Out of the double's range: large when the decimal point sits to the right of the first digit.
+    size_t k = token[0] == '-' ? 1 : 0;
+    long long magnitude = 0;
+    bool leading = true;
+    for (; k < token.size() && token[k] != 'e' && token[k] != 'E'; ++k) {
+        if (token[k] == '.') break;
+        if (leading && token[k] == '0') continue;
+        leading = false;
+        ++magnitude;
+    }
+    const size_t e = token.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        long long exponent = 0;
+        const char* from = token.data() + e + 1;
+        if (*from == '+') ++from;
+        std::from_chars(from, token.data() + token.size(), exponent);
+        magnitude += exponent;
+    }
+    return magnitude > 0;
+}
+
+std::string TameHugeNumbers(std::string_view text) {
+    std::string out;
+    bool changed = false;
+    bool inString = false;
+    size_t copied = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        const size_t n = NumberLength(text, i);
+        if (n == 0) continue;
+        if (TooLargeForFloat(text.substr(i, n))) {
+            out.append(text.substr(copied, i - copied));
+            out += text[i] == '-' ? "-3.4028234e38" : "3.4028234e38";
+            copied = i + n;
+            changed = true;
+        }
+        i += n - 1;
+    }
+    if (!changed) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
 class Clamper : public FieldVisitor {
 public:
     void Int(const char*, int& value, int min, int max) override { value = std::clamp(value, min, max); }
@@ -265,8 +351,13 @@ std::string RecordJson::Write(RecordRef record) {
     return SaveJsonIO::Dump(SaveJsonIO::ToJson(record));
 }
 
+SaveJson SaveJsonIO::Parse(std::string_view text) {
+    const std::string tamed = TameHugeNumbers(text);
+    return SaveJson::parse(tamed.begin(), tamed.end(), nullptr, /*allow_exceptions=*/false);
+}
+
 bool RecordJson::Read(std::string_view text, RecordRef record, std::string* error) {
-    SaveJson root = SaveJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    SaveJson root = SaveJsonIO::Parse(text);
     if (root.is_discarded()) {
         if (error) *error = "not JSON text";
         return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,9 @@ SaveJson ToJson(RecordRef record);
 // value is not an object or a field holds a value of the wrong type; `error` (if given) then
 // names the field ("ships[2].level") and what was expected, and `record` may be partly filled.
 bool FromJson(const SaveJson& json, RecordRef record, std::string* error = nullptr);
+// The JSON value of a text (discarded when it is not JSON). A number too large for the float
+// type reads as the largest float of its sign instead of failing the whole text.
+SaveJson Parse(std::string_view text);
 // Compact text: no white space, invalid UTF-8 in strings replaced, never throws.
 std::string Dump(const SaveJson& json);
 }  // namespace SaveJsonIO

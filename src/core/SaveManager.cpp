@@ -1,6 +1,7 @@
 #include "core/SaveManager.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,17 +68,94 @@ const std::string& SaveManager::Folder() {
     return saveFolder;
 }
 
+bool SaveManager::HasFolder() {
+    if (!Folder().empty()) {
+        if (!sweptTemporaries_) {
+            sweptTemporaries_ = true;
+            RemoveLeftoverTemporaries();
+        }
+        return true;
+    }
+    // An engine made without a save folder (tests, tools) keeps everything in memory; reading or
+    // writing the working folder instead would mix runs and leave files behind.
+    if (!loggedNoFolder_) {
+        loggedNoFolder_ = true;
+        Log::Info("SaveManager: no save folder; nothing is read from or written to disk");
+    }
+    return false;
+}
+
 std::string SaveManager::PathOf(const std::string& nameFile) const {
     return saveFolder.empty() ? nameFile : saveFolder + "/" + nameFile;
 }
 
+// A save cut short (a crash, a power cut) leaves its temporary file behind; only plain files of
+// exactly the temporary form of a save file's name are removed.
+void SaveManager::RemoveLeftoverTemporaries() {
+    std::error_code ec;
+    for (fs::directory_iterator it(saveFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.find(".tmp-");
+        if (at == std::string::npos || name.size() != at + 5 + 6) continue;
+        const std::string base = name.substr(0, at);
+        bool known = base == kVersionFileName;
+        for (const char* k : kNames) known = known || base == k;
+        if (!known || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        fs::remove(it->path(), ec);
+    }
+}
+
+SaveManager::ReadStatus SaveManager::ReadRegularFile(const std::string& nameFile, std::string& out,
+                                                     std::string& why) const {
+    // Non-blocking, so that a FIFO put in place of a save cannot stall start-up on the open.
+    const int fd = ::open(PathOf(nameFile).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        why = std::string("cannot read: ") + std::strerror(errno);
+        return ReadStatus::CannotRead;
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = std::string("cannot read: ") + std::strerror(errno);
+        return ReadStatus::CannotRead;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return ReadStatus::NotRegular;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
+        why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        return ReadStatus::TooLarge;
+    }
+    out.clear();
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::string("cannot read: ") + std::strerror(errno);
+            return ReadStatus::CannotRead;
+        }
+        if (n == 0) break;
+        // The file may grow while it is read.
+        if (out.size() + static_cast<size_t>(n) > kMaxFileBytes) {
+            why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+            return ReadStatus::TooLarge;
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
+    return ReadStatus::Ok;
+}
+
 std::optional<std::string> SaveManager::ReadFile(const std::string& nameFile) const {
-    std::ifstream in(PathOf(nameFile), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(s).str();
+    std::string out, why;
+    if (ReadRegularFile(nameFile, out, why) != ReadStatus::Ok) return std::nullopt;
+    return out;
 }
 
 bool SaveManager::SetSaveToFile(const std::string& key, const std::string& data) {
@@ -85,15 +163,23 @@ bool SaveManager::SetSaveToFile(const std::string& key, const std::string& data)
 }
 
 bool SaveManager::WriteJsonToExternalResource(const std::string& nameFile, const std::string& content) {
-    Folder();
+    if (!HasFolder()) return false;
     const std::string path = PathOf(nameFile);
-    // The temporary file sits in the same folder so that the rename never crosses file systems.
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("SaveManager: cannot write '" + path + "': " + std::strerror(errno));
+    if (protected_.count(nameFile)) {
+        Log::Error("SaveManager: not writing '" + path + "': the file there could not be read or moved aside");
         return false;
     }
+    // The temporary file sits in the same folder so that the rename never crosses file systems;
+    // its name is new each time, so that nothing left at a fixed name (a folder, a link) blocks it.
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        Log::Error("SaveManager: cannot write '" + path + "': " + std::strerror(errno));
+        ReportProblem();
+        return false;
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fchmod(fd, 0644);
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     ok = (::close(fd) == 0) && ok;
@@ -103,23 +189,72 @@ bool SaveManager::WriteJsonToExternalResource(const std::string& nameFile, const
     }
     Log::Error("SaveManager: cannot write '" + path + "': " + std::strerror(ok ? errno : writeErrno));
     ::unlink(temp.c_str());
+    ReportProblem();
     return false;
 }
 
-std::optional<std::string> SaveManager::GetSaveToFile(const std::string& key) {
-    Folder();
-    std::error_code ec;
-    if (!fs::exists(PathOf(key), ec)) return std::nullopt;
-    std::optional<std::string> bytes = ReadFile(key);
-    if (!bytes) {
-        Log::Error("SaveManager: cannot read '" + PathOf(key) + "'");
-        return std::nullopt;
+bool SaveManager::WriteBeside(const std::string& nameFile, const std::string& label, const std::string& json) {
+    if (!HasFolder()) return false;
+    const std::string base = PathOf(nameFile) + "." + label + "-" + Timestamp();
+    const std::string content = SaveCodec::Encode(json);
+    for (int n = 0; n < 1000; ++n) {
+        const std::string to = n == 0 ? base : base + "-" + std::to_string(n);
+        int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+        ok = (::close(fd) == 0) && ok;
+        if (!ok) {
+            ::unlink(to.c_str());
+            break;
+        }
+        SyncFolder(saveFolder);
+        Log::Warning("SaveManager: kept records of '" + PathOf(nameFile) + "' as '" + to + "'");
+        return true;
     }
-    if (bytes->empty()) {
+    Log::Error("SaveManager: cannot write records beside '" + PathOf(nameFile) + "': " + std::strerror(errno));
+    ReportProblem();
+    return false;
+}
+
+void SaveManager::Protect(const std::string& nameFile, const std::string& reason) {
+    protected_.insert(nameFile);
+    Log::Error("SaveManager: '" + PathOf(nameFile) + "' " + reason +
+               "; it is left as it is and not written in this run");
+    ReportProblem();
+}
+
+void SaveManager::ReportProblem() {
+    if (storageProblem_) return;
+    storageProblem_ = true;
+    if (onStorageProblem) onStorageProblem(saveFolder);
+    else if (!loggedUnwired_) {
+        loggedUnwired_ = true;
+        Log::Warning("SaveManager: no notice is wired to tell the player that the save folder cannot be used");
+    }
+}
+
+std::optional<std::string> SaveManager::GetSaveToFile(const std::string& key) {
+    if (!HasFolder()) return std::nullopt;
+    std::string bytes, why;
+    switch (ReadRegularFile(key, bytes, why)) {
+        case ReadStatus::Missing:
+            return std::nullopt;
+        case ReadStatus::CannotRead:
+        case ReadStatus::NotRegular:
+        case ReadStatus::TooLarge:
+            MoveAside(key, why);
+            return std::nullopt;
+        case ReadStatus::Ok:
+            break;
+    }
+    if (bytes.empty()) {
         MoveAside(key, "empty file");
         return std::nullopt;
     }
-    std::optional<std::string> json = SaveCodec::Decode(*bytes);
+    std::optional<std::string> json = SaveCodec::Decode(bytes);
     if (!json) {
         MoveAside(key, "not Base64 of UTF-8 text");
         return std::nullopt;
@@ -128,7 +263,7 @@ std::optional<std::string> SaveManager::GetSaveToFile(const std::string& key) {
 }
 
 void SaveManager::DeleteFile(const std::string& key) {
-    Folder();
+    if (!HasFolder() || protected_.count(key)) return;
     std::error_code ec;
     fs::remove(PathOf(key), ec);
 }
@@ -138,7 +273,7 @@ void SaveManager::DeleteAllSave() {
     SetSaveToFile(kVersionFileName, std::to_string(idVersionSave));
 }
 
-void SaveManager::MoveAside(const std::string& nameFile, const std::string& reason) {
+bool SaveManager::MoveAside(const std::string& nameFile, const std::string& reason) {
     const std::string from = PathOf(nameFile);
     const std::string base = from + ".corrupt-" + Timestamp();
     // link() refuses an existing name, so an earlier damaged file is never overwritten.
@@ -159,8 +294,8 @@ void SaveManager::MoveAside(const std::string& nameFile, const std::string& reas
         if (!moved) break;
         Log::Warning("SaveManager: '" + from + "' is unreadable (" + reason + "); moved aside as '" + to +
                      "', starting from defaults");
-        return;
+        return true;
     }
-    Log::Error("SaveManager: '" + from + "' is unreadable (" + reason +
-               ") and could not be moved aside; it is left in place and ignored");
+    Protect(nameFile, "is unreadable (" + reason + ") and could not be moved aside");
+    return false;
 }

@@ -2,9 +2,14 @@
 // Keeps every piece of persistent game state in one small file per kind of record in the save
 // folder: the Base64 text of the record's JSON. A write never destroys the previous good file
 // (temporary file, then rename); a file that cannot be read back is moved aside, logged and
-// treated as missing, so the game starts with defaults instead of crashing or losing it.
+// treated as missing, so the game starts with defaults instead of crashing or losing it. A file
+// that can be neither read nor moved aside is never written over in that run, and the player is
+// told (through `onStorageProblem`) that the save folder cannot be used, as they are when a write
+// fails. Without a save folder nothing is read or written at all.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/RecordJson.h"
@@ -30,6 +35,13 @@ public:
     int idVersionSave = 1;
     // The folder of the save files; the engine's save folder when left empty.
     std::string saveFolder;
+    // Told once, at the first file that cannot be read, moved aside or written, that what the
+    // player does may not be kept; wired by the scene that shows the notice.
+    std::function<void(const std::string& folder)> onStorageProblem;
+
+    // Save files larger than this are not read (treated as damaged): many times the largest
+    // profile a player can build, and small enough that a link to an endless device stays harmless.
+    static constexpr size_t kMaxFileBytes = 64u << 20;
 
     void Awake() override;
 
@@ -53,21 +65,50 @@ public:
         }
         return record;
     }
+    // Writes `record` beside the file of `key` under a new name ("Player.dropped-<time>") in the
+    // save encoding, never replacing an existing file. False when it could not be written.
+    template <class T>
+    bool SaveBeside(TypeSave key, const std::string& label, const T& record) {
+        return WriteBeside(FileName(key), label, RecordJson::ToJson(record));
+    }
     void DeleteSave(TypeSave key) { DeleteFile(FileName(key)); }
     // Deletes every save file, then writes VersionSave with idVersionSave.
     void DeleteAllSave();
 
     std::string PathOf(const std::string& nameFile) const;
-    // The whole text of a file, or nothing when it does not exist or cannot be read.
+    // The whole text of a file, or nothing when it does not exist, is not a regular file, is
+    // larger than kMaxFileBytes or cannot be read.
     std::optional<std::string> ReadFile(const std::string& nameFile) const;
 
+    // False for a manager without a save folder, which keeps everything in memory.
+    bool WritesFiles() { return HasFolder(); }
+    // True once a file could not be read, moved aside or written in this run.
+    bool HasStorageProblem() const { return storageProblem_; }
+    // Marks the file of `key` as not to be written in this run (its contents could not be kept).
+    void ProtectFile(TypeSave key, const std::string& reason) { Protect(FileName(key), reason); }
+
 private:
+    enum class ReadStatus { Ok, Missing, CannotRead, NotRegular, TooLarge };
+    ReadStatus ReadRegularFile(const std::string& nameFile, std::string& out, std::string& why) const;
+    bool WriteBeside(const std::string& nameFile, const std::string& label, const std::string& json);
+    void Protect(const std::string& nameFile, const std::string& reason);
+    void ReportProblem();
+    bool HasFolder();
+    void RemoveLeftoverTemporaries();
+
     bool SetSaveToFile(const std::string& key, const std::string& data);
     bool WriteJsonToExternalResource(const std::string& nameFile, const std::string& content);
     // The decoded JSON text of a file; nothing when the file is missing, or unreadable (and then
     // moved aside).
     std::optional<std::string> GetSaveToFile(const std::string& key);
     void DeleteFile(const std::string& key);
-    void MoveAside(const std::string& nameFile, const std::string& reason);
+    // False when the file could not be moved aside; it is then protected for this run.
+    bool MoveAside(const std::string& nameFile, const std::string& reason);
     const std::string& Folder();
+
+    std::set<std::string> protected_;
+    bool storageProblem_ = false;
+    bool loggedNoFolder_ = false;
+    bool sweptTemporaries_ = false;
+    bool loggedUnwired_ = false;
 };

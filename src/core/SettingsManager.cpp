@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Manager.h"
 #include "core/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
@@ -35,6 +34,5 @@ void SettingsManager::SetQuality(int quality) {
 }
 
 void SettingsManager::Save() {
-    if (Manager::instance && Manager::instance->saveManager)
-        Manager::instance->saveManager->Save(SaveManager::TypeSave::Settings, settings_);
+    if (saveManager) saveManager->Save(SaveManager::TypeSave::Settings, settings_);
 }

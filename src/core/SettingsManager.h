@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/LocalizationManager.h"
+#include "core/SaveManager.h"
 #include "core/SettingsInfo.h"
 #include "platform/Component.h"
 
@@ -21,6 +22,9 @@ public:
     void SetQuality(int quality);
 
     bool WantsUpdate() const override { return false; }
+
+    // Where the settings are written; Manager sets it before Init. Without one nothing is written.
+    Handle<SaveManager> saveManager;
 
 private:
     void Save();

@@ -17,9 +17,9 @@ struct StarInfo {
     int idCell = 0;
 
     StarInfo() = default;
-    StarInfo(TypeStatusStar typeStatus, TypeStar type, int id, int idCell, std::array<float, 2> position,
-             std::array<float, 2> size)
-        : position(position), size(size), typeStatus(typeStatus), type(type), id(id), idCell(idCell) {}
+    StarInfo(TypeStatusStar status, TypeStar starType, int starId, int cellId, std::array<float, 2> at,
+             std::array<float, 2> extent)
+        : position(at), size(extent), typeStatus(status), type(starType), id(starId), idCell(cellId) {}
 
     void Fields(FieldVisitor& v) {
         v.Floats("position", position, -SaveLimits::kMaxCoordinate, SaveLimits::kMaxCoordinate);

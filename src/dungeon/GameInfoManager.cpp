@@ -29,13 +29,7 @@ float Fraction(float current, float maximum) {
 }
 }  // namespace
 
-GameInfoManager::GameInfoManager(const GameInfoManager& o)
-    : Component(o),
-      dangeInfo(o.dangeInfo),
-      battleInfo(o.battleInfo),
-      saveManager(o.saveManager),
-      itemDatabase(o.itemDatabase),
-      playerManager(o.playerManager) {}
+GameInfoManager::GameInfoManager(const GameInfoManager&) = default;
 
 void GameInfoManager::Init(std::optional<DangeInfo> saved) {
     if (saved) dangeInfo = std::move(*saved);

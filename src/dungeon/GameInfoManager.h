@@ -28,7 +28,7 @@ public:
     Handle<PlayerManager> playerManager;
 
     GameInfoManager() = default;
-    // Defined beside the managers' types, so this header stays light.
+    // Defaulted beside the managers' types, so this header stays light.
     GameInfoManager(const GameInfoManager& o);
 
     bool WantsUpdate() const override { return false; }

@@ -52,7 +52,7 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
 
     if (withMax && count != 0) {
         int owned = 0;
-        if (ItemDatabase* db = ItemDatabase::Current()) owned = db->GetCurrencyInfo(it->GetItemInfo().id).count;
+        if (ItemDatabase* db = ItemDatabase::Current(engine())) owned = db->GetCurrencyInfo(it->GetItemInfo().id).count;
         text += " / " + std::to_string(owned);
         if (owned < count) text = "<color=#ff0000ff>" + text + "</color>";
     }
@@ -66,7 +66,7 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
 }
 
 void CurrencyUI::OpenInfo() {
-    if (item_ && openItemInfo) openItemInfo(item_);
+    if (item_) openItemInfo(item_);
 }
 
 Routine CurrencyUI::SetValueCurrencyProcess(int target) {

@@ -6,6 +6,7 @@
 
 #include "items/ItemRef.h"
 #include "platform/GameObject.h"
+#include "platform/Hook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -27,8 +28,8 @@ public:
     // reads as the name (modules and boxes).
     Handle<Text> nameText;
 
-    // Opens the read-only item window; wired by the item windows once they exist.
-    static inline std::function<void(const ItemRef&)> openItemInfo;
+    // Opens the read-only item window; wired where the scene with the item windows is built.
+    Hook<void(const ItemRef&)> openItemInfo{"CurrencyUI::openItemInfo"};
 
     bool WantsUpdate() const override { return false; }
 

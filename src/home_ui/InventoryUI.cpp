@@ -28,7 +28,7 @@ void InventoryUI::OnDestroy() {
 }
 
 ItemDatabase* InventoryUI::Db() const {
-    return itemDatabase ? itemDatabase.Get() : ItemDatabase::Current();
+    return itemDatabase ? itemDatabase.Get() : ItemDatabase::Current(engine());
 }
 
 int InventoryUI::ActiveSlots(const Ship& ship) {

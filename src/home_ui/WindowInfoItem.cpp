@@ -82,7 +82,7 @@ void WindowInfoItem::InitParam() {
         infoModuleParametrs.emplace_back(row);
     }
     std::string perks;
-    if (ItemDatabase* db = ItemDatabase::Current())
+    if (ItemDatabase* db = ItemDatabase::Current(engine()))
         for (PerkItem* perk : db->GetPerks(it->GetItemInfo().perks))
             perks += ItemText::Get(perk->descriptionPerk) + "\n";
     if (perkText) perkText->SetText(perks);

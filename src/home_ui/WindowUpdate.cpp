@@ -46,16 +46,18 @@ void WindowUpdate::OpenWindow(std::vector<ItemRef> newItems, std::function<void(
 }
 
 void WindowUpdate::InitButtonOk() {
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     ItemRef missing = db ? db->CheakItems(items) : ItemRef();
     if (!buttonNext) return;
     buttonNext->onClick.RemoveAllListeners();
     if (missing) {
         if (textButtonNext) textButtonNext->SetText(ItemText::Get("id_shop"));
         const ShopTab tab = TabFor(static_cast<int>(missing->TypeCurrency()));
-        buttonNext->onClick.AddListener([tab] {
-            if (openShop) openShop(tab);
-            if (closeModuleInfo) closeModuleInfo();
+        Handle<WindowUpdate> self(this);
+        buttonNext->onClick.AddListener([self, tab] {
+            if (!self) return;
+            self->openShop(tab);
+            self->closeModuleInfo();
         });
         // The check hands back a live item of its own; it is not needed past this point.
         DiscardLiveItems(engine(), {missing});
@@ -72,7 +74,7 @@ void WindowUpdate::InitButtonOk() {
 }
 
 void WindowUpdate::Complite() {
-    if (ItemDatabase* db = ItemDatabase::Current()) db->AddItems(items, false);
+    if (ItemDatabase* db = ItemDatabase::Current(engine())) db->AddItems(items, false);
 }
 
 void WindowUpdate::CloseWindow() {

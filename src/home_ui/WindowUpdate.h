@@ -7,6 +7,7 @@
 
 #include "home_ui/ModalWindow.h"
 #include "items/ItemRef.h"
+#include "platform/Hook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -18,9 +19,10 @@ public:
     enum class ShopTab { Chest = 0, GoodOffer = 1, CurrencyCommon = 2, CurrencyDonat = 3, Other = 4 };
 
     static inline WindowUpdate* instance = nullptr;
-    // How the button reaches the shop and closes the module window; wired by the home screens.
-    static inline std::function<void(ShopTab)> openShop;
-    static inline std::function<void()> closeModuleInfo;
+    // How the button reaches the shop and closes the module window; wired where the home screens
+    // are built.
+    Hook<void(ShopTab)> openShop{"WindowUpdate::openShop"};
+    Hook<void()> closeModuleInfo{"WindowUpdate::closeModuleInfo"};
 
     std::function<void()> action;
     std::string textButton;

@@ -1,8 +1,8 @@
 #include "home_ui/WindowsReward.h"
 
-#include "core/LocalizationManager.h"
-
+#include "battle/BattleLinks.h"
 #include "battle/GameController.h"
+#include "core/LocalizationManager.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
@@ -67,7 +67,7 @@ void WindowsReward::CheakStakItems() {
 }
 
 void WindowsReward::GetReward() {
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (typeReward == TypeReward::Home) {
         if (db) db->AddItems(items, true);
         return;
@@ -79,8 +79,8 @@ void WindowsReward::GetReward() {
     }
     if (db && !hidden.empty()) db->AddItems(hidden, true);
     if (typeReward == TypeReward::BattleDange) {
-        if (GameController* gc = GameController::instance) gc->reward = items;
-    } else if (openInventoryReward) {
+        if (GameController* gc = BattleLinks::Of(engine()).controller.Get()) gc->reward = items;
+    } else {
         openInventoryReward(shown);
     }
 }

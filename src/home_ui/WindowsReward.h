@@ -7,6 +7,7 @@
 
 #include "home_ui/ModalWindow.h"
 #include "items/ItemRef.h"
+#include "platform/Hook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -18,8 +19,8 @@ public:
 
     static inline WindowsReward* instance = nullptr;
     // Opens the inventory screen in its reward mode with the shown entries (map rewards); wired
-    // by the inventory screen.
-    static inline std::function<void(const std::vector<ItemRef>&)> openInventoryReward;
+    // where the scene with the inventory screen is built.
+    Hook<void(const std::vector<ItemRef>&)> openInventoryReward{"WindowsReward::openInventoryReward"};
 
     TypeReward typeReward = TypeReward::Home;
     std::function<void()> actionClose;

@@ -1,26 +1,22 @@
 #include "items/ActiveModule.h"
 
-#include <map>
+#include "items/ModuleActions.h"
+#include "platform/Engine.h"
 
-namespace {
-std::map<std::string, ActiveModule::Action>& Registry() {
-    static std::map<std::string, ActiveModule::Action> r;
-    return r;
-}
-}  // namespace
-
-void ActiveModule::RegisterAction(const std::string& name, Action fn) {
-    Registry()[name] = std::move(fn);
-}
-bool ActiveModule::HasAction(const std::string& name) {
-    return Registry().count(name) > 0;
+void ModuleActions::RunAction(const std::string& name, ActiveModule& module) {
+    auto it = actions.find(name);
+    if (it != actions.end() && it->second) {
+        it->second(module);
+        return;
+    }
+    if (!warned_[name]) {
+        warned_[name] = true;
+        Log::Warning("no effect registered for active module action '" + name + "'");
+    }
 }
 
 float ActiveModule::Activate() {
-    if (action) {
-        action(*this);
-    } else if (auto it = Registry().find(actionName); it != Registry().end() && it->second) {
-        it->second(*this);
-    }
+    if (action) action(*this);
+    else if (!actionName.empty()) engine().Service<ModuleActions>().RunAction(actionName, *this);
     return timeReloading;
 }

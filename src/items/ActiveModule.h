@@ -1,6 +1,7 @@
 #pragma once
 // An active device: each activation invokes its configured effect and returns the cooldown that
-// its battle button waits. Effects are named in content and registered by the battle code.
+// its battle button waits. Effects are named in content and registered per world by the battle
+// code in ModuleActions.
 #include <functional>
 #include <string>
 
@@ -13,7 +14,7 @@ public:
 
     ActiveModule() { typeModule = TypeModules::Active; }
 
-    // Name of the effect in the action registry; content names it, the battle code defines it.
+    // Name of the effect in the world's ModuleActions; content names it, the battle code defines it.
     std::string actionName;
     // A direct effect set by code; runs instead of the registered one when present.
     Action action;
@@ -23,7 +24,4 @@ public:
         v.String("actionName", actionName);
     }
     float Activate() override;
-
-    static void RegisterAction(const std::string& name, Action fn);
-    static bool HasAction(const std::string& name);
 };

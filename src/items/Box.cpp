@@ -5,16 +5,7 @@
 #include "items/Reward.h"
 #include "platform/GameObject.h"
 
-Box::Box(const Box& o)
-    : Component(o),
-      FixedItem(o),
-      rarityBox(o.rarityBox),
-      boxInfo(o.boxInfo),
-      iconBox(o.iconBox),
-      iconBoxOutline(o.iconBoxOutline),
-      reward(o.reward),
-      nameBox(o.nameBox),
-      descriptionBox(o.descriptionBox) {}
+Box::Box(const Box&) = default;
 
 std::string Box::GetStringValue(bool) {
     return ItemText::Get(nameBox);

@@ -21,7 +21,7 @@ public:
     std::string nameBox, descriptionBox;
 
     Box() = default;
-    // Out of line: the drop table's type is only complete in the source file.
+    // Defaulted out of line: the drop table's type is only complete in the source file.
     Box(const Box& o);
 
     bool WantsUpdate() const override { return false; }

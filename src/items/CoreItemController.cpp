@@ -114,8 +114,13 @@ void CoreItemController::CheakStakItems() {
     std::vector<ItemInfo>* stock = PlayerStock();
     if (!stock) return;
     std::vector<ItemInfo> named;
-    for (const ItemInfo& rec : *stock)
-        if (!rec.id.empty()) named.push_back(rec);
+    std::vector<ItemInfo> unknown;
+    for (const ItemInfo& rec : *stock) {
+        if (rec.id.empty()) continue;
+        named.push_back(rec);
+        if (!FindDefinition(rec.id)) unknown.push_back(rec);
+    }
+    if (!unknown.empty()) KeepDroppedRecords(unknown);
     std::vector<ItemRef> live = GetItems(named);
     stock->clear();
     AddItems(live, true);

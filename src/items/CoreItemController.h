@@ -48,7 +48,8 @@ public:
     void AddItems(const std::vector<ItemRef>& items, bool isReward);
     // The first price entry the player cannot pay, as a live item carrying the player's balance.
     ItemRef CheakItems(const std::vector<ItemRef>& currencies);
-    // Normalises the stock: merges stacks, splits pieces, drops records without a definition.
+    // Normalises the stock: merges stacks, splits pieces, drops records without a definition
+    // (first handed to KeepDroppedRecords, so that a renamed id or a typo loses nothing for good).
     void CheakStakItems();
 
     void RaiseEventUpdate();
@@ -57,6 +58,8 @@ protected:
     // Where the player's stock lives and how it is saved; the game database supplies them.
     virtual std::vector<ItemInfo>* PlayerStock() { return nullptr; }
     virtual void SavePlayerStock() {}
+    // Keeps the records the normalisation is about to drop somewhere outside the stock.
+    virtual void KeepDroppedRecords(const std::vector<ItemInfo>&) {}
     std::vector<ItemRef> MakeItems(const std::vector<ItemInfo>& info, const std::function<bool(IItem*)>& accept);
     ItemInfo& StockRecord(const std::string& id);
 };

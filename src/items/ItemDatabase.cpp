@@ -10,16 +10,25 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
-ItemDatabase* ItemDatabase::Current() {
-    return current_;
+namespace {
+// The item database of one world.
+struct CurrentDatabase {
+    explicit CurrentDatabase(Engine&) {}
+    Handle<ItemDatabase> database;
+};
+}  // namespace
+
+ItemDatabase* ItemDatabase::Current(Engine& engine) {
+    return engine.Service<CurrentDatabase>().database.Get();
 }
 
 void ItemDatabase::Awake() {
-    current_ = this;
+    engine().Service<CurrentDatabase>().database = Handle<ItemDatabase>(this);
 }
 
 void ItemDatabase::OnDestroy() {
-    if (current_ == this) current_ = nullptr;
+    auto& slot = engine().Service<CurrentDatabase>().database;
+    if (slot.Get() == this) slot = Handle<ItemDatabase>();
 }
 
 void ItemDatabase::Init() {
@@ -49,6 +58,26 @@ std::vector<ItemInfo>* ItemDatabase::PlayerStock() {
 
 void ItemDatabase::SavePlayerStock() {
     if (playerManager) playerManager->Save();
+}
+
+namespace {
+// The file of dropped records has the shape of the Player file's `items` key, so that it reads
+// back as a profile holding only them.
+struct DroppedItems {
+    std::vector<ItemInfo> items;
+    void Fields(FieldVisitor& v) { v.List("items", items); }
+};
+}  // namespace
+
+void ItemDatabase::KeepDroppedRecords(const std::vector<ItemInfo>& dropped) {
+    std::string ids;
+    for (const ItemInfo& rec : dropped) ids += (ids.empty() ? "" : ", ") + rec.id;
+    Log::Warning("ItemDatabase: " + std::to_string(dropped.size()) +
+                 " stock records name no catalog item and leave the stock: " + ids);
+    SaveManager* saves = playerManager ? playerManager->saveManager.Get() : nullptr;
+    if (!saves || !saves->WritesFiles()) return;
+    if (!saves->SaveBeside(SaveManager::TypeSave::Player, "dropped", DroppedItems{dropped}))
+        saves->ProtectFile(SaveManager::TypeSave::Player, "holds records that could not be kept elsewhere");
 }
 
 std::vector<ShipInfo> ItemDatabase::UpdateShipsPlayer() const {

@@ -38,8 +38,8 @@ public:
         std::function<void()> save;
     } runHold;
 
-    // The database of the running game (set while one exists).
-    static ItemDatabase* Current();
+    // The database of the game running in `engine` (set while one exists).
+    static ItemDatabase* Current(Engine& engine);
 
     void Awake() override;
     void OnDestroy() override;
@@ -89,10 +89,12 @@ public:
 protected:
     std::vector<ItemInfo>* PlayerStock() override;
     void SavePlayerStock() override;
+    // Writes the records beside the Player file ("Player.dropped-<time>") and logs them; when
+    // they cannot be written, the Player file is not rewritten in this run.
+    void KeepDroppedRecords(const std::vector<ItemInfo>& dropped) override;
 
 private:
     Player* PlayerRecord() const;
     ShipInfo* PlayerShip(const std::string& id);
     Handle<Ship> MakeShip(Ship& def, const ShipInfo& info);
-    static inline ItemDatabase* current_ = nullptr;
 };

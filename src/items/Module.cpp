@@ -19,7 +19,7 @@ std::vector<ItemRef> Module::GetCostUpdate() {
     std::vector<ItemRef> cost;
     const int level = moduleInfo.level;
     if (level >= 100) return cost;
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (!db) return cost;
     const int r = static_cast<int>(rarity);
     cost.push_back(db->GetNewCurrency(TypeCurrencies::Common, CheckedMath::Mul(r * 20 + 20, level)));

@@ -3,16 +3,9 @@
 #include "items/ItemDatabase.h"
 #include "items/ItemRef.h"
 #include "items/Ship.h"
+#include "platform/Log.h"
 
-PlayerManager::PlayerManager(const PlayerManager& o)
-    : Component(o),
-      coffExp(o.coffExp),
-      itemDatabase(o.itemDatabase),
-      saveManager(o.saveManager),
-      onLevelProgress(o.onLevelProgress),
-      openRewardWindow(o.openRewardWindow) {
-    if (o.player) player = std::make_unique<Player>(*o.player);
-}
+PlayerManager::PlayerManager(const PlayerManager&) = default;
 
 Player PlayerManager::NewPlayer(int startShip) const {
     std::vector<ShipInfo> catalogShips;
@@ -29,17 +22,33 @@ void PlayerManager::InitPlayer(std::unique_ptr<Player> saved) {
     player = saved ? std::move(saved) : std::make_unique<Player>(NewPlayer(0));
     if (!itemDatabase) return;
     for (ShipInfo& extra : itemDatabase->UpdateShipsPlayer()) player->ships.push_back(std::move(extra));
+    CheakShipHangar();
     Handle<PlayerManager> self(this);
     itemDatabase->eventUpdate.push_back([self] {
         if (!self || !self->itemDatabase || !self->player) return;
-        // Without an experience record there is nothing to turn into levels; looking it up
-        // through the balance accessor would leave an empty record in every new profile.
-        Currency* expDef = self->itemDatabase->FindCurrency(ItemDatabase::TypeCurrencies::Exp);
-        if (!expDef || !self->HasItemInfo(expDef->currencyInfo.id)) return;
+        // The balance accessor creates the experience record (at 0) when the profile has none,
+        // so every profile, a new one included, carries it from its first save.
         if (ItemInfo* exp = self->itemDatabase->GetPlayerCurrencyInfo(ItemDatabase::TypeCurrencies::Exp))
             self->CheakExp(*exp);
     });
     itemDatabase->CheakStakItems();
+}
+
+void PlayerManager::CheakShipHangar() {
+    if (!player || !itemDatabase) return;
+    auto usable = [&](const ShipInfo& s) { return itemDatabase->FindShip(s.id) != nullptr; };
+    if (const ShipInfo* s = GetInfoShip(player->idShipHangar); s && usable(*s)) return;
+    // A hangar naming no ship (a hand-edited file, a ship gone from the catalog) would leave
+    // nothing to fly; the first owned ship takes its place, or the first ship at all.
+    const ShipInfo* pick = nullptr;
+    for (const ShipInfo& s : player->ships)
+        if (usable(s) && (s.isOpen || !pick)) {
+            pick = &s;
+            if (s.isOpen) break;
+        }
+    if (!pick) return;
+    Log::Warning("PlayerManager: the hangar names no ship ('" + player->idShipHangar + "'); using '" + pick->id + "'");
+    player->idShipHangar = pick->id;
 }
 
 void PlayerManager::Save() {

@@ -8,13 +8,14 @@
 #include "core/Player.h"
 #include "core/SaveManager.h"
 #include "platform/Component.h"
+#include "platform/Fresh.h"
 
 class ItemDatabase;
 
 class PlayerManager : public Component {
     NW_COMPONENT(PlayerManager)
 public:
-    std::unique_ptr<Player> player;
+    CopyPtr<Player> player;  // a copy gets its own copy of the profile
     float coffExp = 50;
     Handle<ItemDatabase> itemDatabase;
     // Where the Player file is written; without it the profile lives in memory only.
@@ -25,7 +26,7 @@ public:
     std::function<void(const std::vector<class ItemRef>&)> openRewardWindow;
 
     PlayerManager() = default;
-    // Out of line: the database's type is only complete in the source file.
+    // Defaulted out of line: the database's type is only complete in the source file.
     PlayerManager(const PlayerManager& o);
 
     bool WantsUpdate() const override { return false; }
@@ -33,6 +34,8 @@ public:
     // A fresh profile: every catalog ship listed, the first owned, the standard module in stock.
     Player NewPlayer(int startShip) const;
     void InitPlayer(std::unique_ptr<Player> saved);
+    // Points the hangar at the first owned ship when it names no ship of the profile and catalog.
+    void CheakShipHangar();
     void SetNamePlayer(const std::string& namePlayer);
     void DeletePlayer();
     ShipInfo* GetInfoShip(const std::string& id);

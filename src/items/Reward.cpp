@@ -64,7 +64,7 @@ void Reward::Fields(FieldVisitor& v) {
 }
 
 ItemDatabase* Reward::Database() const {
-    return itemDatabase ? itemDatabase.Get() : ItemDatabase::Current();
+    return itemDatabase ? itemDatabase.Get() : ItemDatabase::Current(engine());
 }
 
 namespace {

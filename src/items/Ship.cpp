@@ -20,7 +20,7 @@ std::vector<ItemRef> Ship::GetCostUpdate() {
     std::vector<ItemRef> cost;
     const int level = shipInfo.level;
     if (level == 100) return cost;
-    ItemDatabase* db = ItemDatabase::Current();
+    ItemDatabase* db = ItemDatabase::Current(engine());
     if (!db) return cost;
     const int r = static_cast<int>(rarity);
     auto blueprints = [&](int count) {

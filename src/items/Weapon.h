@@ -7,6 +7,7 @@
 
 #include "items/BulletInfo.h"
 #include "items/Module.h"
+#include "platform/Fresh.h"
 #include "platform/Object.h"
 
 class AudioSource;
@@ -50,9 +51,10 @@ public:
     void WeaponInfo();
 
 private:
-    std::vector<Param*> allWeaponParams;
+    // Points at this weapon's own stats, so a copy starts without them (InitParam fills them).
+    Fresh<std::vector<Param*>> allWeaponParams;
 
-    // ---- Firing in battle ------------------------------------------------------------------
+    // ---- Firing state, used by battle/WeaponFiring -------------------------------------------
     // Bursts from the spawn points toward the target fed by the targeting side (or by the enemy
     // AI), with a lead on the target's motion, a random spread and a critical roll per shot.
 public:
@@ -73,22 +75,6 @@ public:
     bool noDubPlay = false;
     bool isAttack = false;
 
-    // Fires a burst unless reloading; 0 while the case holds ammunition, else the reload pause.
+    // Fires through the world's ModuleActions, which the battle code wires (battle/WeaponFiring).
     float Activate() override;
-    Routine Shooting();
-    // Advances the spawn-point cursor (wrapping to 0) and returns that point; none without points.
-    Transform* BulletSpawnPoint();
-    float EnemyDistance() const;
-    // The target's rigid-body speed, or 1 when it has none.
-    float EnemySpeed() const;
-    // The point a spawn point faces to lead a target at `targetPos` heading along `targetForward`
-    // at `targetSpeed`, `distance` away: its position advanced by its speed times the flight time
-    // of a projectile launched at `bulletForce`.
-    static glm::vec3 LeadPoint(const glm::vec3& targetPos, const glm::vec3& targetForward, float bulletForce,
-                               float distance, float targetSpeed);
-
-private:
-    void CopyFiring(const Weapon& o);
-    void AimPoint(Transform& point);
-    void PlayShotSound();
 };

@@ -214,6 +214,8 @@ void Engine::DestroyNow(GameObject* go) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), t), ch.end());
         t->parent_ = nullptr;
+    } else if (destroyBatch_) {
+        go->scene->deadRoots_ = true;
     } else {
         go->scene->RemoveRoot(t);
     }
@@ -250,6 +252,7 @@ void Engine::ProcessDestruction() {
         }
     }
     // Destruction hooks may destroy more; settle them in the same frame, within reason.
+    destroyBatch_ = true;
     for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -260,6 +263,7 @@ void Engine::ProcessDestruction() {
             else if (auto* c = dynamic_cast<Component*>(o)) RemoveComponentNow(c);
         }
     }
+    destroyBatch_ = false;
     CompactDead();
 }
 
@@ -272,6 +276,8 @@ void Engine::CompactDead() {
                     list->end());
     for (Scene* s : {active_.get(), persistent_.get(), templates_.get()}) {
         if (!s) continue;
+        // Before the objects go: the dead roots still point at them.
+        s->DropDeadRoots();
         auto& objs = s->objects_;
         objs.erase(std::remove_if(objs.begin(), objs.end(), [](const auto& g) { return !g->IsAlive(); }), objs.end());
     }

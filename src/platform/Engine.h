@@ -129,6 +129,14 @@ public:
         exitCode_ = exitCode;
     }
     bool QuitRequested() const { return quitRequested_; }
+    // The player closed the window (or the system asked the app to end): the game may ask first.
+    // Without onCloseRequested the game quits at once.
+    void RequestClose() {
+        if (onCloseRequested) onCloseRequested();
+        else RequestQuit(0);
+    }
+    // Wired where the scenes are built (the quit question of the scene switcher).
+    std::function<void()> onCloseRequested;
     int ExitCode() const { return exitCode_; }
 
     // Used by GameObject and Component.
@@ -161,6 +169,9 @@ private:
     // The behaviours that override each frame hook, in the same order.
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     bool deadSinceCompact_ = false;
+    // While a queue of destructions is worked through, dead roots stay in their scene's list and
+    // leave it in one pass at the end: removing each on its own costs the length of the list.
+    bool destroyBatch_ = false;
     std::vector<Handle<Component>> pendingStart_;
     struct DelayedDestroy {
         Handle<Object> target;

@@ -11,6 +11,12 @@ Input::Input() {
 
 void Input::PressKey(const std::string& key) {
     if (held_.insert(key).second) down_.insert(key);
+    textEvents_.push_back({TextEvent::Kind::Key, key});
+}
+
+void Input::TypeText(const std::string& utf8) {
+    typed_ += utf8;
+    if (!utf8.empty()) textEvents_.push_back({TextEvent::Kind::Text, utf8});
 }
 
 void Input::ReleaseKey(const std::string& key) {
@@ -151,6 +157,7 @@ void Input::EndFrame() {
     mouseUp_.clear();
     mouseDelta_ = glm::vec2(0.0f);
     typed_.clear();
+    textEvents_.clear();
     states_.erase(std::remove_if(states_.begin(), states_.end(),
                                  [](const TouchState& s) {
                                      return !s.endPending && (s.touch.phase == Touch::Phase::Ended ||

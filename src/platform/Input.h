@@ -109,7 +109,17 @@ public:
     // ---- text entry
     // Characters typed since the previous frame (UTF-8), for the focused text field.
     const std::string& inputString() const { return typed_; }
-    void TypeText(const std::string& utf8) { typed_ += utf8; }
+    void TypeText(const std::string& utf8);
+    // Everything a text field needs from this frame, in the order it happened: typed text and every
+    // key press, including the ones that GetKeyDown folds into one (a key pressed several times
+    // within one frame) and the system's auto-repeat of a held key.
+    struct TextEvent {
+        enum class Kind { Text, Key } kind = Kind::Text;
+        std::string value;  // the UTF-8 text, or the key's name
+    };
+    const std::vector<TextEvent>& textEvents() const { return textEvents_; }
+    // The system repeats a held key: only text fields see it.
+    void RepeatKey(const std::string& key) { textEvents_.push_back({TextEvent::Kind::Key, key}); }
 
     // Forgets this frame's transitions; called by the engine at the end of every frame.
     virtual void EndFrame();
@@ -137,4 +147,5 @@ private:
     glm::vec3 acceleration_{0.0f};
     glm::vec2 screen_{1280.0f, 720.0f};
     std::string typed_;
+    std::vector<TextEvent> textEvents_;
 };

@@ -1,6 +1,9 @@
 #include "platform/Options.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -63,7 +66,7 @@ const std::vector<Flag>& Flags() {
                  return "expected seconds in (0, 0.25], got '" + v + "'";
              }
          }},
-        {"--script", "FILE", "run a scenario file and exit 0 if it passes",
+        {"--script", "FILE", "run a scenario file: exit 0 if it passes, 1 if not",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expected a file");
              o.script = v;
@@ -146,6 +149,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 res.error = std::string(flag->name) + " needs a value: " + flag->value;
                 return res;
             }
+            // "--save-dir --headless" forgot the folder: taking the next flag as one would make a
+            // folder called "--headless". A name that really starts so is written "./--name".
+            if (value.rfind("--", 0) == 0) {
+                res.error = std::string(flag->name) + " needs a value: " + flag->value + ", got the option '" + value +
+                            "' (write ./" + value + " for a name that starts with --)";
+                return res;
+            }
         } else if (hasInline) {
             res.error = std::string(flag->name) + " takes no value";
             return res;
@@ -158,6 +168,27 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return res;
 }
 
+StartCheck CheckStartTargets(const Options& o) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!o.script.empty()) {
+        // A folder opens as a stream that reads nothing, which would run no step and pass.
+        if (!fs::is_regular_file(o.script, ec) || ::access(o.script.c_str(), R_OK) != 0)
+            return {1, "--script: '" + o.script + "' is not a readable file"};
+    }
+    if (!o.screenshot.empty()) {
+        const fs::path shot(o.screenshot);
+        if (fs::is_directory(shot, ec)) return {1, "--screenshot: cannot write '" + o.screenshot + "': it is a folder"};
+        fs::path folder = shot.parent_path();
+        if (folder.empty()) folder = ".";
+        if (!fs::is_directory(folder, ec) || ::access(folder.c_str(), W_OK | X_OK) != 0)
+            return {1, "--screenshot: cannot write into the folder '" + folder.string() + "'"};
+        if (fs::exists(shot, ec) && ::access(shot.c_str(), W_OK) != 0)
+            return {1, "--screenshot: cannot write over '" + o.screenshot + "'"};
+    }
+    return {};
+}
+
 std::string UsageText() {
     std::ostringstream out;
     out << "Usage: nebula-wardens [options]\n\nOptions:\n";
@@ -167,5 +198,9 @@ std::string UsageText() {
         for (size_t n = left.size(); n < 26; ++n) out << ' ';
         out << ' ' << f.help << '\n';
     }
+    out << "\nA value never starts with --: write ./--name for a file or folder named so. The scene, the\n"
+           "script and the screenshot's folder are checked before anything is created or played.\n"
+           "Exit status: 0 done (a script passed), 1 a script failed or cannot be read or the screenshot\n"
+           "cannot be written, 2 a bad option or an unknown scene.\n";
     return out.str();
 }

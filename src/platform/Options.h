@@ -31,4 +31,12 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+
+// The files the options name, checked before the game creates or plays anything: the script must
+// be a readable file and the screenshot a file that can be written (else exit status 1).
+struct StartCheck {
+    int exitCode = 0;  // 0: fine
+    std::string error;
+};
+StartCheck CheckStartTargets(const Options& options);
 std::string UsageText();

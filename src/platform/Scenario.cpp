@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,14 @@ std::optional<double> ScenarioNumber(const std::string& w) {
     } catch (...) {
         return std::nullopt;
     }
+}
+
+std::optional<long long> ScenarioWhole(const std::string& w, long long min, long long max) {
+    auto d = ScenarioNumber(w);
+    // Range first, so that a huge value is never converted (that conversion is undefined).
+    if (!d || *d < static_cast<double>(min) || *d > static_cast<double>(max) || std::floor(*d) != *d)
+        return std::nullopt;
+    return static_cast<long long>(*d);
 }
 
 namespace {
@@ -40,8 +49,10 @@ std::optional<bool> ParseBool(const std::string& w) {
 ScenarioRunner::ScenarioRunner() {
     AddCommand("wait", [this](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() >= 3 && a[1] == "frames") {
-            auto n = ScenarioNumber(a[2]);
-            if (!n || *n < 0) return StepOutcome::Failed("frame count expected");
+            auto n = ScenarioWhole(a[2], 0, kMaxScenarioFrames);
+            if (!n)
+                return StepOutcome::Failed("frame count expected: a whole number from 0 to " +
+                                           std::to_string(kMaxScenarioFrames) + ", got '" + a[2] + "'");
             auto target = e.time.frameCount + static_cast<uint64_t>(*n);
             return StepOutcome::WaitFor([&e, target] { return e.time.frameCount >= target; }, 1e9,
                                         "frame " + std::to_string(target));
@@ -92,10 +103,23 @@ ScenarioRunner::ScenarioRunner() {
     AddCommand("scene", [](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() != 2) return StepOutcome::Failed("use: scene NAME|INDEX");
         std::shared_ptr<AsyncOperation> op;
-        if (auto n = ScenarioNumber(a[1])) op = e.scenes.LoadSceneAsync(static_cast<int>(*n));
-        else op = e.scenes.LoadSceneAsync(a[1]);
+        if (ScenarioNumber(a[1])) {
+            auto n = ScenarioWhole(a[1], 0, 1000000);
+            if (!n) return StepOutcome::Failed("scene index expected: a whole number from 0, got '" + a[1] + "'");
+            op = e.scenes.LoadSceneAsync(static_cast<int>(*n));
+        } else op = e.scenes.LoadSceneAsync(a[1]);
         if (!op) return StepOutcome::Failed("no scene '" + a[1] + "'");
         return StepOutcome::WaitFor([op] { return op->isDone; }, 30, "scene " + a[1]);
+    });
+    AddCommand("window", [this](Engine& e, const Args& a) -> StepOutcome {
+        auto w = a.size() == 3 ? ScenarioWhole(a[1], 16, 8192) : std::nullopt;
+        auto h = a.size() == 3 ? ScenarioWhole(a[2], 16, 8192) : std::nullopt;
+        if (!w || !h) return StepOutcome::Failed("use: window WIDTH HEIGHT (pixels, 16 to 8192)");
+        e.input->SetScreenSize({static_cast<float>(*w), static_cast<float>(*h)});
+        if (resizeWindow) resizeWindow(static_cast<int>(*w), static_cast<int>(*h));
+        // A frame at the new size, so layouts and the camera follow before the next step.
+        e.Step();
+        return StepOutcome::Ok();
     });
     AddCommand("log", [](Engine&, const Args& a) -> StepOutcome {
         Log::Info("scenario: " + Join(a, 1));
@@ -270,6 +294,9 @@ ScenarioResult ScenarioRunner::Run(Engine& engine, const std::string& text, cons
 }
 
 ScenarioResult ScenarioRunner::RunFile(Engine& engine, const std::string& path) {
+    // A folder opens as a stream that reads nothing: it would run no step and pass.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {false, "scenario '" + path + "' is not a readable file"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {false, "cannot read scenario file '" + path + "'"};
     std::stringstream ss;

@@ -65,6 +65,10 @@ public:
 
     std::optional<std::string> Check(Engine& engine, const Args& words) const;
 
+    // Wired by the game when a window or an offscreen renderer exists: makes its drawable W x H
+    // pixels. Without it the `window` step sets the screen size that the interface lays out for.
+    std::function<void(int width, int height)> resizeWindow;
+
 private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Assertion> assertions_;
@@ -73,3 +77,7 @@ private:
 
 // Parses a number word; nullopt when it is not one.
 std::optional<double> ScenarioNumber(const std::string& word);
+// A whole number from min to max; nullopt for anything else (a fraction, a huge value).
+std::optional<long long> ScenarioWhole(const std::string& word, long long min, long long max);
+// The longest `wait frames` a scenario may ask for: over a week of frames at 60 per second.
+inline constexpr long long kMaxScenarioFrames = 50'000'000;

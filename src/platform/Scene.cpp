@@ -38,6 +38,13 @@ void Scene::RemoveRoot(Transform* t) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
 }
 
+void Scene::DropDeadRoots() {
+    if (!deadRoots_) return;
+    deadRoots_ = false;
+    roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](Transform* t) { return !t->gameObject()->IsAlive(); }),
+                 roots_.end());
+}
+
 std::unique_ptr<GameObject> Scene::Release(GameObject* go) {
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
         if (it->get() == go) {
@@ -70,7 +77,7 @@ GameObject* Scene::Find(const std::string& path, bool includeInactive) const {
         std::string first = path.substr(0, slash);
         std::string rest = path.substr(slash + 1);
         for (Transform* r : roots_) {
-            if (r->gameObject()->name != first) continue;
+            if (r->gameObject()->name != first || !r->gameObject()->IsAlive()) continue;
             Transform* t = r->Find(rest);
             if (t && usable(t->gameObject())) return t->gameObject();
         }
@@ -89,7 +96,8 @@ GameObject* Scene::Find(const std::string& path, bool includeInactive) const {
         return nullptr;
     };
     for (Transform* r : roots_)
-        if (GameObject* g = dfs(r)) return g;
+        if (r->gameObject()->IsAlive())
+            if (GameObject* g = dfs(r)) return g;
     return nullptr;
 }
 

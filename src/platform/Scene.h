@@ -38,6 +38,8 @@ private:
     friend class GameObject;
     void AddRoot(Transform* t);
     void RemoveRoot(Transform* t);
+    // Removes the roots of destroyed objects in one pass (see Engine::destroyBatch_).
+    void DropDeadRoots();
     void MoveSubtreeTo(GameObject* root, Scene& other);
     std::unique_ptr<GameObject> Release(GameObject* go);
 
@@ -47,4 +49,5 @@ private:
     bool inert_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
+    bool deadRoots_ = false;
 };

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/Manager.h"
 #include "core/SaveManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "items/ContentLoader.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"

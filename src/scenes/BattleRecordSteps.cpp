@@ -26,9 +26,13 @@ struct Holdings {
     std::map<std::string, int> currencies;  // by currency id
     size_t items = 0;
 };
-Holdings& Before() {
-    static Holdings h;
-    return h;
+// Kept per world, between the step that sets the battle up and the checks after it.
+struct HoldingsBefore {
+    explicit HoldingsBefore(Engine&) {}
+    Holdings holdings;
+};
+Holdings& Before(Engine& e) {
+    return e.Service<HoldingsBefore>().holdings;
 }
 
 Holdings Snapshot(GameInfoManager& run) {
@@ -107,7 +111,7 @@ StepOutcome SetUpBattle(Engine& e, const Args& a) {
     }
     const std::string error = BattleHarness::SetUp(e, setup);
     if (!error.empty()) return StepOutcome::Failed(error);
-    Before() = Snapshot(*BattleHarness::RunState(e));
+    Before(e) = Snapshot(*BattleHarness::RunState(e));
     return StepOutcome::Ok();
 }
 
@@ -186,7 +190,7 @@ Check PaidKept(Engine& e) {
     GameController* gc = Controller();
     if (!gc) return "no battle";
     GameInfoManager* run = BattleHarness::RunState(e);
-    std::map<std::string, int> expected = Before().currencies;
+    std::map<std::string, int> expected = Before(e).currencies;
     int kept = 0, shown = 0;
     if (gc->outcome() == GameController::Outcome::None) return "the battle has not ended";
     // The reward window stacks a currency into its first entry, which then holds the whole amount.
@@ -206,8 +210,8 @@ Check PaidKept(Engine& e) {
     for (const auto& [id, count] : expected)
         if (now.currencies[id] != count)
             return id + " is " + std::to_string(now.currencies[id]) + ", expected " + std::to_string(count);
-    if (now.items != Before().items)
-        return "the stock holds " + std::to_string(now.items) + " items, it held " + std::to_string(Before().items);
+    if (now.items != Before(e).items)
+        return "the stock holds " + std::to_string(now.items) + " items, it held " + std::to_string(Before(e).items);
     return std::nullopt;
 }
 }  // namespace

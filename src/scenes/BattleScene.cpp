@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/BattleLinks.h"
 #include "battle/CameraFlightFollow.h"
 #include "battle/ControlTally.h"
 #include "battle/FightHud.h"
@@ -16,9 +17,10 @@
 #include "battle/ShipCollision.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
-#include "core/Manager.h"
+#include "battle/WeaponFiring.h"
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ContentReport.h"
@@ -105,7 +107,7 @@ public:
         // The bot works the battle's own module buttons; the lock and the ship's damage model
         // tell it what it has in its sights and when it is hit.
         if (!bot->buttons) bot->buttons = controls.buttons;
-        if (!bot->lock) bot->lock = TurretLock::instance;
+        if (!bot->lock) bot->lock = BattleLinks::Of(engine()).turretLock;
         if (!bot->health)
             if (Ship* ship = controller->ShipPlayer()) bot->health = dynamic_cast<HpSystem*>(ship->hpSystem.Get());
         bot->enemies.clear();
@@ -254,6 +256,7 @@ void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneDat
 
 BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, const BattleSceneSettings& settings) {
     BattleSceneParts parts;
+    WeaponFire::Install(engine);
     BattleContent& content = engine.Service<BattleContent>();
     GameInfoManager* run = BattleHarness::RunState(engine);
     if (run && !run->battleInfo) {
@@ -312,6 +315,7 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         gc->playerStartPos.emplace_back(Point(engine, "PlayerStart", data.playerStartPos[i]));
     for (size_t i = 0; i < data.enemyStartPoints.size(); ++i)
         gc->enemyStartPoints.emplace_back(Point(engine, "EnemyStart", data.enemyStartPoints[i]));
+    WireRewardWindow(*gc);
     gc->prepareToStart = data.prepareToStart;
     gc->maxEnemy = data.maxEnemy;
     gc->bossBattle = data.bossBattle;
@@ -390,6 +394,18 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     if (!content.report().Ok()) Log::Error("battle: content problems:\n" + content.report().Text());
     return parts;
+}
+
+void WireRewardWindow(GameController& controller) {
+    // The reward window of this world, just built (its Awake has set the instance).
+    Handle<WindowsReward> window = WindowsReward::instance;
+    controller.rewardWindow = [window](const std::vector<ItemRef>& items, std::function<void()> then, bool toHome,
+                                       const std::string& headId) {
+        if (WindowsReward* w = window.Get())
+            w->OpenWindow(items, std::move(then), false,
+                          toHome ? WindowsReward::TypeReward::Home : WindowsReward::TypeReward::BattleDange, headId);
+        else if (then) then();
+    };
 }
 
 float TurnTorqueFor(float degreesPerSecond, const PlayerFlightControl& flight) {

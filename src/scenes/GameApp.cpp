@@ -66,6 +66,25 @@ int RunGame(const Options& options) {
     config.seed = options.seed ? *options.seed
                                : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     config.saveDir = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
+    if (config.saveDir.empty()) {
+        std::fprintf(stderr,
+                     "nebula-wardens: no folder for saves: neither HOME nor XDG_DATA_HOME is set; "
+                     "give one with --save-dir FOLDER\n");
+        return 1;
+    }
+    // What the options name is checked before anything is created or played: a bad script,
+    // screenshot target or scene leaves no save folder behind and plays nothing.
+    if (StartCheck check = CheckStartTargets(options); check.exitCode != 0) {
+        std::fprintf(stderr, "nebula-wardens: %s\n", check.error.c_str());
+        return check.exitCode;
+    }
+
+    Engine engine(config);
+    RegisterGameScenes(engine, &options);
+    if (!options.scene.empty() && !engine.scenes.Exists(options.scene)) {
+        std::fprintf(stderr, "nebula-wardens: no scene '%s'\n", options.scene.c_str());
+        return 2;
+    }
     if (!config.saveDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(config.saveDir, ec);
@@ -75,8 +94,6 @@ int RunGame(const Options& options) {
             return 2;
         }
     }
-
-    Engine engine(config);
     // A first start shows its texts in the language of the user's environment.
     auto device = std::make_shared<RecordingDevice>();
     device->language = LanguageFromEnvironment();
@@ -106,7 +123,6 @@ int RunGame(const Options& options) {
         if (!options.headless) platform->OpenAudio();
     }
 
-    RegisterGameScenes(engine, &options);
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
     if (!startScene.empty()) LoadTextsForDirectStart(engine);
     if (!startScene.empty() ? !engine.scenes.LoadSceneNow(startScene) : !engine.scenes.LoadSceneNow(0)) {
@@ -128,10 +144,12 @@ int RunGame(const Options& options) {
                     renderer->drawCalls(), renderer->worldDrawCalls());
         return std::nullopt;
     };
-    if (renderer) UiScenarioSteps::ScreenshotHandler() = [&](Engine&, const std::string& f) { return screenshot(f); };
+    if (renderer)
+        UiScenarioSteps::ScreenshotHandler(engine) = [&](Engine&, const std::string& f) { return screenshot(f); };
     struct HandlerReset {
-        ~HandlerReset() { UiScenarioSteps::ScreenshotHandler() = nullptr; }
-    } handlerReset;
+        Engine& engine;
+        ~HandlerReset() { UiScenarioSteps::ScreenshotHandler(engine) = nullptr; }
+    } handlerReset{engine};
     // The debug overlay (F3), kept across scene loads.
     Handle<RenderStatsOverlay> stats;
     if (renderer) {
@@ -144,6 +162,7 @@ int RunGame(const Options& options) {
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
         AddBattleRecordSteps(runner);
+        if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

@@ -3,11 +3,12 @@
 #include "battle/BattleTemplates.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
+#include "home_ui/BackKeyQuit.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/WindowMessage.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -63,7 +65,9 @@ public:
         PlayerManager* players = m ? m->playerManager.Get() : nullptr;
         GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
         if (pilot && players && players->player)
-            pilot->SetText(Format(LocalizationManager::GetText("id_home_pilot"), players->player->namePlayer,
+            // The name is the player's text, never markup.
+            pilot->SetText(Format(LocalizationManager::GetText("id_home_pilot"),
+                                  RichText::Escape(players->player->namePlayer),
                                   std::to_string(players->player->level)));
         const bool inProgress = run && run->dangeInfo.isCreating;
         if (runCaption) {
@@ -157,6 +161,10 @@ public:
     void PressSandbox() {
         if (Manager* m = Manager::instance)
             if (m->managerScenes) m->managerScenes->LoadScene(std::string("sandbox"));
+    }
+    void PressQuit() {
+        if (Manager* m = Manager::instance)
+            if (m->managerScenes) m->managerScenes->Quit();
     }
     void PressRus() { SetLanguage(LocalizationManager::Language::Rus); }
     void PressEng() { SetLanguage(LocalizationManager::Language::Eng); }
@@ -263,7 +271,7 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     // The ship's name under it.
     LocalLabel(ui, root, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter,
                kDim);
-    LocalLabel(ui, root, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
+    LocalLabel(ui, root, "ShipName", {0, 0}, {850, 198}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
                TextAnchor::MiddleCenter, Color::White());
 
     // Language, bottom right.
@@ -280,6 +288,10 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     Button* fleet =
         MakeButton(ui, root, "ButtonInventory", {0, 0}, {200, 64}, {340, 92}, "id_inventory_head", true, 30);
     fleet->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressInventory);
+    // Quitting asks first (in the message window); Escape and the back key ask too.
+    Button* quit = MakeButton(ui, root, "ButtonQuit", {1, 1}, {-110, -150}, {180, 64}, "id_home_quit", false, 26);
+    quit->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressQuit);
+    root->gameObject()->AddComponent<BackKeyQuit>();
 
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);

@@ -2,10 +2,10 @@
 
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ItemDatabase.h"
@@ -180,7 +180,7 @@ private:
 // A labelled bar with its value on the right: hull or armour.
 void LayerRow(UiBuilder& ui, RectTransform* parent, const std::string& name, float y, const std::string& id,
               Color color, Handle<Image>& bar, Handle<Text>& value) {
-    LocalLabel(ui, parent, name + "Label", {0, 1}, {100, y}, {140, 34}, id, 24, TextAnchor::MiddleLeft, color);
+    LocalLabel(ui, parent, name + "Label", {0, 1}, {90, y}, {110, 34}, id, 24, TextAnchor::MiddleLeft, color);
     Image* back = ui.Panel(parent, name + "Back", {0, 1}, {250, y}, {200, 18},
                            Color(color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 0.9f),
                            SpriteLibrary::ForUi("Sprites/UI/White"));

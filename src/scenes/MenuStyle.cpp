@@ -97,11 +97,19 @@ Text* Caption(Button* button) {
     return button ? button->gameObject()->GetComponentInChildren<Text>(true) : nullptr;
 }
 
-std::string Format(std::string pattern, const std::string& a, const std::string& b) {
-    for (auto [key, value] : {std::pair<std::string, const std::string*>{"{0}", &a}, {"{1}", &b}})
-        for (size_t at = pattern.find(key); at != std::string::npos; at = pattern.find(key, at + value->size()))
-            pattern.replace(at, key.size(), *value);
-    return pattern;
+std::string Format(const std::string& pattern, const std::string& a, const std::string& b) {
+    // One pass over the pattern: a value that itself holds "{1}" (a pilot's name) stays as it is.
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+            (pattern[i + 1] == '0' || pattern[i + 1] == '1')) {
+            out += pattern[i + 1] == '0' ? a : b;
+            i += 2;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
 }
 
 std::string Percent(float fraction) {

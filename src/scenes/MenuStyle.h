@@ -44,8 +44,9 @@ Button* MakeButton(UiBuilder& ui, RectTransform* parent, const std::string& name
                    glm::vec2 size, const std::string& id, bool primary, int fontSize = 30);
 // The caption text of a button made above.
 Text* Caption(Button* button);
-// "{0}" and "{1}" in `pattern` replaced by the values.
-std::string Format(std::string pattern, const std::string& a, const std::string& b = {});
+// "{0}" and "{1}" in `pattern` replaced by the values, in one pass: placeholders inside the values
+// are not replaced. Values are taken as they are; escape a player's text for a rich-text label.
+std::string Format(const std::string& pattern, const std::string& a, const std::string& b = {});
 // A whole percentage, truncated: 0.999 reads 99%.
 std::string Percent(float fraction);
 }  // namespace MenuStyle

@@ -156,7 +156,8 @@ RetentionGraphics* RetentionTemplate(Engine& e) {
 WindowMessage* BuildWindowMessage(Engine& e, RectTransform* canvas, CurrencyUI* card) {
     RectTransform* panel = nullptr;
     auto* w = WindowShell<WindowMessage>(e, "WindowMessage", canvas, {760, 440}, 4, panel);
-    w->textHead = Label(e, "Head", panel, {0, 170}, {700, 60}, 36, TextAnchor::MiddleCenter);
+    // Narrower than the panel, so a long head stays clear of the close control.
+    w->textHead = Label(e, "Head", panel, {0, 170}, {560, 60}, 36, TextAnchor::MiddleCenter);
     w->textDescription = Label(e, "Description", panel, {0, 80}, {700, 110}, 26, TextAnchor::UpperCenter);
     RectTransform* rewardRow = At(e, "Reward", panel, {0.5f, 0.5f}, {0, -40}, {720, 150});
     w->reward = rewardRow->gameObject()->AddComponent<CanvasGroup>();

@@ -2,13 +2,14 @@
 
 #include "core/LoadIcon.h"
 #include "core/LocalizationText.h"
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
-#include "core/Preload.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/Manager.h"
+#include "home_ui/InputNamePlayer.h"
+#include "home_ui/WindowMessage.h"
 #include "items/ContentLoader.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
+#include "scenes/Preload.h"
 
 namespace {
 constexpr int kSaveVersion = 1;
@@ -38,7 +40,20 @@ GameObject* BuildManager(Engine& engine) {
     SaveManager* saves = child("SaveManager")->AddComponent<SaveManager>();
     saves->idVersionSave = kSaveVersion;
     manager->saveManager = saves;
-    manager->managerScenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    ManagerScenes* scenes = child("ManagerScenes")->AddComponent<ManagerScenes>();
+    manager->managerScenes = scenes;
+    // The quit question goes to the message window of whichever scene is on screen.
+    scenes->askQuit = [](std::function<void()> quit, const std::string& head, const std::string& description) {
+        WindowMessage* window = WindowMessage::instance;
+        if (!window) return false;
+        window->OpenMessage(std::move(quit), head, description, false, {}, false);
+        return true;
+    };
+    // Closing the window asks like the quit button.
+    engine.onCloseRequested = [&engine, switcher = Handle<ManagerScenes>(scenes)] {
+        if (switcher) switcher->Quit();
+        else engine.RequestQuit(0);
+    };
     manager->gameInfoManager = child("GameInfoManager")->AddComponent<GameInfoManager>();
     manager->settingsManager = child("SettingsManager")->AddComponent<SettingsManager>();
 
@@ -109,43 +124,6 @@ void Localize(Text* text, const std::string& id) {
     text->gameObject()->AddComponent<LocalizationText>()->id = id;
 }
 
-// The name-entry panel of a first start: a field and a save button that is usable only while the
-// field holds more than white space; Return in the field saves too. Saving stores the name in the
-// profile (which writes the Player file), hides the panel and goes home.
-class NameEntryPanel : public Component {
-    NW_COMPONENT(NameEntryPanel)
-public:
-    Handle<GameObject> ui;
-    Handle<InputField> inputName;
-    Handle<Button> saveButton;
-
-    void Awake() override { CheakEmptyName(); }
-    bool WantsUpdate() const override { return false; }
-
-    void CheakEmptyName() {
-        if (!inputName || !saveButton) return;
-        const std::string& t = inputName->text();
-        saveButton->interactable = t.find_first_not_of(" \t\n\r") != std::string::npos;
-    }
-    // Editing also ends when the player presses elsewhere; only Return (or Enter) saves.
-    void EndEdit() {
-        const Input& in = *engine().input;
-        const bool submitted = in.GetKeyDown("Return") || in.GetKeyDown("Enter") || in.GetKeyDown("Keypad Enter");
-        if (submitted && saveButton && saveButton->interactable) SaveNamePlayer();
-    }
-    void SaveNamePlayer() {
-        Manager* manager = Manager::instance;
-        if (!manager || !inputName || saved_) return;
-        saved_ = true;
-        if (manager->playerManager) manager->playerManager->SetNamePlayer(inputName->text());
-        if (ui) ui->SetActive(false);
-        if (manager->managerScenes) manager->managerScenes->LoadScene(1);
-    }
-
-private:
-    bool saved_ = false;
-};
-
 GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
     using namespace MenuStyle;
     Backdrop(engine, "Violet Veil", 1.0f);
@@ -161,31 +139,88 @@ GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
     LocalLabel(build, ui, "Title", centre, {0, 230}, {900, 80}, "id_game_title", 58, TextAnchor::MiddleCenter, kCyan);
     Image* strip = build.Panel(ui, "TitleLine", centre, {0, 186}, {420, 4}, kAccent);
     strip->raycastTarget = false;
-    Image* frame = Panel(build, ui, "Frame", centre, {0, -10}, {640, 330});
+    Image* frame = Panel(build, ui, "Frame", centre, {0, -22}, {640, 354});
     frame->raycastTarget = false;
     LocalLabel(build, ui, "Head", centre, {0, 100}, {600, 60}, "id_input_name_head", 36, TextAnchor::MiddleCenter,
                kText);
     InputField* field = build.MakeInputField(ui, "InputName", centre, {0, 10}, {520, 76}, "", 34);
     field->characterLimit = 16;
     Localize(field->placeholder->gameObject()->GetComponent<Text>(), "id_input_name_placeholder");
-    Button* save = MakeButton(build, ui, "SaveButton", centre, {0, -100}, {340, 92}, "id_input_name_save", true, 34);
+    field->keepFocusOnSubmit = true;
+    Text* hint = LocalLabel(build, ui, "Hint", centre, {0, -52}, {600, 36}, "id_input_name_empty", 22,
+                            TextAnchor::MiddleCenter, kDanger);
+    hint->gameObject()->SetActive(false);
+    Button* save = MakeButton(build, ui, "SaveButton", centre, {0, -122}, {340, 92}, "id_input_name_save", true, 34);
 
-    NameEntryPanel* panel = root->gameObject()->AddComponent<NameEntryPanel>();
+    InputNamePlayer* panel = root->gameObject()->AddComponent<InputNamePlayer>();
     panel->ui = ui->gameObject();
     panel->inputName = field;
     panel->saveButton = save;
-    field->onValueChanged.Bind(panel, &NameEntryPanel::CheakEmptyName);
-    field->onEndEdit.Bind(panel, &NameEntryPanel::EndEdit);
-    save->onClick.Bind(panel, &NameEntryPanel::SaveNamePlayer);
+    panel->hint = hint;
+    field->onValueChanged.Bind(panel, &InputNamePlayer::CheakEmptyName);
+    field->onSubmit.Bind(panel, &InputNamePlayer::Submit);
+    save->onClick.Bind(panel, &InputNamePlayer::SaveNamePlayer);
     ui->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
     return ui->gameObject();
 }
+// Tells the player that the save folder cannot be used (a file there can be neither read nor
+// moved aside, or writing fails), so that nothing of the session is kept without their knowing.
+// It sits above every scene's interface until dismissed, and appears again at a later problem.
+class SaveProblemNotice : public Component {
+    NW_COMPONENT(SaveProblemNotice)
+public:
+    Handle<GameObject> ui;
+    Handle<Text> folderText;
+
+    bool WantsUpdate() const override { return false; }
+    void Show(const std::string& folder) {
+        if (folderText) folderText->text = folder;
+        if (ui) ui->SetActive(true);
+    }
+    void Hide() {
+        if (ui) ui->SetActive(false);
+    }
+};
+
+SaveProblemNotice* BuildSaveProblemNotice(Engine& engine, Scene& scene) {
+    using namespace MenuStyle;
+    UiBuilder build(scene);
+    // Above every screen, below the loading overlay.
+    Canvas* canvas = build.MakeCanvas("SaveProblemNotice", {1280, 720}, 500);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    root->gameObject()->SetActive(false);
+    engine.DontDestroyOnLoad(root->gameObject());
+    // Along the bottom edge, clear of the name entry and of the home screen's title.
+    const glm::vec2 bottom{0.5f, 0.0f};
+    Image* frame = Panel(build, root, "ui", bottom, {0, 95}, {1160, 160}, Color(0.16f, 0.03f, 0.06f, 0.94f));
+    RectTransform* ui = frame->gameObject()->GetComponent<RectTransform>();
+    const glm::vec2 centre{0.5f, 0.5f};
+    LocalLabel(build, ui, "Head", centre, {-130, 52}, {860, 40}, "id_save_folder_problem_name", 30,
+               TextAnchor::MiddleLeft, kDanger);
+    LocalLabel(build, ui, "Description", centre, {-130, -2}, {860, 64}, "id_save_folder_problem_description", 20,
+               TextAnchor::UpperLeft, kText);
+    Text* folder = build.Label(ui, "Folder", centre, {-130, -56}, {860, 28}, "", 18, TextAnchor::MiddleLeft, kDim);
+    Button* ok = MakeButton(build, ui, "OkButton", centre, {440, 0}, {220, 84}, "id_save_folder_problem_ok", true, 28);
+
+    SaveProblemNotice* notice = root->gameObject()->AddComponent<SaveProblemNotice>();
+    notice->ui = ui->gameObject();
+    notice->folderText = folder;
+    ok->onClick.Bind(notice, &SaveProblemNotice::Hide);
+    ui->gameObject()->SetActive(false);
+    root->gameObject()->SetActive(true);
+    return notice;
+}
 }  // namespace
 
 void BuildPreloadScene(Engine& engine, Scene& scene) {
-    BuildManager(engine);
+    GameObject* managerRoot = BuildManager(engine);
     BuildLoadIcon(engine);
+    Handle<SaveProblemNotice> notice(BuildSaveProblemNotice(engine, scene));
+    if (SaveManager* saves = managerRoot->GetComponent<Manager>()->saveManager.Get())
+        saves->onStorageProblem = [notice](const std::string& folder) {
+            if (notice) notice->Show(folder);
+        };
     GameObject* nameEntry = BuildNameEntry(engine, scene);
     GameObject* preload = engine.CreateObject("Preload");
     preload->AddComponent<Preload>()->inputNamePlayerUi = nameEntry;

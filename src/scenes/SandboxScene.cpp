@@ -1,7 +1,7 @@
 #include "scenes/SandboxScene.h"
 
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
+#include "dungeon/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -22,6 +22,7 @@
 #include "battle/ShipFollowing.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
+#include "battle/WeaponFiring.h"
 #include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
@@ -56,6 +57,7 @@ HpSystem* AddHp(GameObject& go, const HpStats& stats, int level) {
 }  // namespace
 
 SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
+    WeaponFire::Install(engine);
     SandboxBattle out;
     ContentReport report;
     const ContentCatalog catalog = ContentLoader::Load(engine, engine.resources, report);

@@ -1,16 +1,18 @@
 #include "scenes/SceneDamageReport.h"
 
+#include "battle/BattleLinks.h"
 #include "core/FieldVisitor.h"
 #include "dungeon/BattleInfo.h"
 #include "dungeon/GameInfoManager.h"
 #include "platform/Engine.h"
 
 void SceneDamageReport::Awake() {
-    DamageReport::current = this;
+    BattleLinks::Of(engine()).damageReport = this;
 }
 
 void SceneDamageReport::OnDestroy() {
-    if (DamageReport::current == this) DamageReport::current = nullptr;
+    DamageReport*& slot = BattleLinks::Of(engine()).damageReport;
+    if (slot == this) slot = nullptr;
 }
 
 void SceneDamageReport::ShowDamage(HpSystem& target, float lastDamage, bool isCrit, Weapon::DamageType damageType) {

@@ -256,7 +256,8 @@ Mesh Corvette() {  // a long hull with a ring of side pods
 Mesh Drone() {  // a spiky octahedron
     Builder b;
     b.Append(MeshGenerator::Icosphere(0, 0.8f, kEnemy, false), glm::vec3(0.0f));
-    for (glm::vec3 d : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0)})
+    // Four spikes lofted along the same axis (the loft takes no direction).
+    for (int spike = 0; spike < 4; ++spike)
         b.Loft({{0.0f, 0.15f, 0.15f, 0.0f, kEnemyDark}, {0.01f, 0.01f, 0.01f, 0.0f, kEnemyDark}}, 4, 0.0f);
     for (glm::vec3 d : {glm::vec3(1.1f, 0, 0), glm::vec3(-1.1f, 0, 0), glm::vec3(0, 1.1f, 0), glm::vec3(0, -1.1f, 0)})
         b.Append(MeshGenerator::Icosphere(0, 0.25f, kEnemyGlow, false), d);

@@ -18,8 +18,8 @@ public:
     };
 
     Material() = default;
-    Material(std::string name, Shader shader, glm::vec4 color = glm::vec4(1.0f))
-        : name(std::move(name)), shader(shader), color(color) {}
+    Material(std::string materialName, Shader materialShader, glm::vec4 tint = glm::vec4(1.0f))
+        : name(std::move(materialName)), shader(materialShader), color(tint) {}
 
     std::string name;
     Shader shader = Shader::Lit;

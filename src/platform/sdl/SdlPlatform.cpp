@@ -121,6 +121,13 @@ void SdlPlatform::ToggleFullscreen() {
     UpdateSize();
 }
 
+void SdlPlatform::Resize(int width, int height) {
+    if (!window_) return;
+    if (SDL_GetWindowFlags(Win(window_)) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(Win(window_), 0);
+    SDL_SetWindowSize(Win(window_), width, height);
+    UpdateSize();
+}
+
 float SdlPlatform::FrameSeconds() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -145,7 +152,8 @@ void SdlPlatform::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                engine_.RequestQuit(0);
+                // The game asks before it goes, as its own quit button does.
+                engine_.RequestClose();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
@@ -160,7 +168,11 @@ void SdlPlatform::PumpEvents() {
                 AudioSystem::For(engine_).SetPaused(false);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
+                // A held key's auto-repeat reaches text fields (a held Backspace keeps deleting).
+                if (e.key.repeat) {
+                    in.RepeatKey(KeyName(e.key.keysym.sym));
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
                     ToggleFullscreen();

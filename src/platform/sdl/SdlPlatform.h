@@ -35,6 +35,9 @@ public:
     void PumpEvents();
     void Swap();
     void ToggleFullscreen();
+    // Makes the window (or the offscreen surface) this size in window points; a scenario uses it
+    // to look at a screen at other shapes.
+    void Resize(int width, int height);
     // Seconds since the previous call, for frame timing in a window.
     float FrameSeconds();
 

@@ -6,17 +6,10 @@
 #include "platform/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
-
-namespace {
-// Canvases that are switched on, in the order they were switched on.
-std::vector<Canvas*>& LiveCanvases() {
-    static std::vector<Canvas*> list;
-    return list;
-}
-}  // namespace
+#include "platform/ui/UiRegistry.h"
 
 void Canvas::OnEnable() {
-    LiveCanvases().push_back(this);
+    engine().Service<UiRegistry>().canvases.push_back(this);
 }
 
 Canvas::~Canvas() {
@@ -24,7 +17,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::OnDisable() {
-    auto& l = LiveCanvases();
+    auto& l = engine().Service<UiRegistry>().canvases;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
@@ -36,6 +29,8 @@ float Canvas::ScaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return constantScale;
     const glm::vec2 screen = ScreenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blend in log space so that a screen twice as wide and half as tall comes out at 1.
     const float lw = std::log2(screen.x / referenceResolution.x);
     const float lh = std::log2(screen.y / referenceResolution.y);
@@ -64,8 +59,8 @@ Canvas* Canvas::NearestCanvas(const GameObject* go) {
 
 std::vector<Canvas*> Canvas::RootCanvases(const Engine& engine) {
     std::vector<Canvas*> out;
-    for (Canvas* c : LiveCanvases())
-        if (&c->engine() == &engine && c->isActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
+    for (Canvas* c : const_cast<Engine&>(engine).Service<UiRegistry>().canvases)
+        if (c->isActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return out;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The root of a widget tree drawn over the screen. Widgets are laid out in canvas units; the canvas
-// scales them to pixels so that a screen designed for the reference resolution fits any screen
-// (matchWidthOrHeight 0 follows the width, 1 the height). Root canvases draw in sortOrder, higher
-// on top; a canvas below another canvas is part of that one's tree.
+// scales them to pixels so that a screen designed for the reference resolution fits any screen.
+// With Expand (the default) the whole reference area always fits: a screen of another shape gets
+// extra room along its longer side, so widgets anchored to the sides and corners keep their
+// distances and never run into each other from 4:3 to 21:9. MatchWidthOrHeight blends instead
+// (matchWidthOrHeight 0 follows the width, 1 the height), which crops the reference area on one
+// side. Root canvases draw in sortOrder, higher on top; a canvas below another canvas is part of
+// that one's tree.
 #include <functional>
 #include <vector>
 
@@ -17,6 +21,8 @@ class Canvas : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    enum class ScreenMatchMode { Expand, MatchWidthOrHeight };
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;
     float constantScale = 1.0f;  // pixels per unit with ConstantPixelSize

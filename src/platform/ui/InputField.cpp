@@ -6,36 +6,16 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 
-namespace {
-std::string EncodeUtf8(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xc0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xe0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        s += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        s += static_cast<char>(0xf0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        s += static_cast<char>(0x80 | (c & 0x3f));
-    }
-    return s;
-}
-}  // namespace
-
 std::string InputField::Filter(const std::string& current, const std::string& typed, int limit) {
     std::u32string have = TextLayout::DecodeUtf8(current);
     std::string out = current;
+    // Malformed UTF-8 arrives here as U+FFFD and stays so: the field shows, and its owner saves,
+    // the same well-formed text.
     for (char32_t c : TextLayout::DecodeUtf8(typed)) {
-        if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == U'\uFFFD') continue;
+        if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0)) continue;
         if (limit > 0 && static_cast<int>(have.size()) >= limit) break;
         have += c;
-        out += EncodeUtf8(c);
+        out += TextLayout::EncodeUtf8(std::u32string(1, c));
     }
     return out;
 }
@@ -46,7 +26,7 @@ void InputField::Awake() {
 }
 
 void InputField::Set(const std::string& t, bool notify) {
-    std::string v = Filter("", t, characterLimit);
+    std::string v = Filter("", TextLayout::EncodeUtf8(TextLayout::DecodeUtf8(t)), characterLimit);
     if (v == text_) {
         UpdateLabel();
         return;
@@ -62,7 +42,7 @@ void InputField::UpdateLabel() {
 }
 
 void InputField::Type(const std::string& utf8) {
-    std::string v = Filter(text_, utf8, characterLimit);
+    std::string v = Filter(TextLayout::EncodeUtf8(TextLayout::DecodeUtf8(text_)), utf8, characterLimit);
     if (v != text_) Set(v, true);
 }
 
@@ -70,9 +50,7 @@ void InputField::Backspace() {
     std::u32string cps = TextLayout::DecodeUtf8(text_);
     if (cps.empty()) return;
     cps.pop_back();
-    std::string v;
-    for (char32_t c : cps) v += EncodeUtf8(c);
-    Set(v, true);
+    Set(TextLayout::EncodeUtf8(cps), true);
 }
 
 void InputField::ActivateInputField() {
@@ -104,12 +82,22 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
-    const Input& in = *engine().input;
-    if (!in.inputString().empty()) Type(in.inputString());
-    if (in.GetKeyDown("Backspace")) Backspace();
-    if (in.GetKeyDown("Return") || in.GetKeyDown("Enter") || in.GetKeyDown("Keypad Enter")) {
-        DeactivateInputField();
-        if (EventSystem* es = engine().eventSystem.get(); es && es->currentSelectedGameObject() == gameObject())
-            es->SetSelectedGameObject(nullptr);
+    // Every key and every piece of text of the frame, in order: four Backspaces within one frame
+    // delete four characters, and text typed after a Backspace lands after the deletion.
+    const std::vector<Input::TextEvent> events = engine().input->textEvents();
+    for (const Input::TextEvent& ev : events) {
+        if (!focused_) break;
+        if (ev.kind == Input::TextEvent::Kind::Text) Type(ev.value);
+        else if (ev.value == "Backspace") Backspace();
+        else if (ev.value == "Return" || ev.value == "Enter" || ev.value == "Keypad Enter") Submit();
     }
+}
+
+void InputField::Submit() {
+    onSubmit.Invoke(text_);
+    // The submit handler may have closed the field's screen or moved the focus itself.
+    if (keepFocusOnSubmit || !focused_) return;
+    DeactivateInputField();
+    if (EventSystem* es = engine().eventSystem.get(); es && es->currentSelectedGameObject() == gameObject())
+        es->SetSelectedGameObject(nullptr);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A one-line text field the player types into. A press on it selects it; while selected it takes
 // the characters typed each frame (control characters dropped), Backspace deletes the last
-// character, Return or Enter ends editing, and a press elsewhere ends it too. What the player
+// character, Return or Enter submits (and ends editing unless keepFocusOnSubmit), and a press
+// elsewhere ends it too. Keys and text are taken in the order they came, however many in a frame. What the player
 // typed is shown as typed: it is escaped before it reaches the text widget, so it is never read
 // as markup. characterLimit counts characters (0: no limit).
 #include <string>
@@ -20,6 +21,10 @@ public:
     int characterLimit = 0;
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
+    // Return or Enter; editing goes on after it when keepFocusOnSubmit (an owner that refuses the
+    // text keeps the player typing).
+    UiEvent<const std::string&> onSubmit;
+    bool keepFocusOnSubmit = false;
 
     bool WantsUpdate() const override { return true; }
     void Awake() override;
@@ -35,6 +40,7 @@ public:
     // Typing as the player would: each character goes through the same filter and limit.
     void Type(const std::string& utf8);
     void Backspace();
+    void Submit();
 
     void OnPointerClick(PointerEventData& e) override;
     void OnSelect() override;

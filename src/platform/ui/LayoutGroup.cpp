@@ -2,34 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
-
-namespace {
-std::vector<LayoutGroup*>& LiveGroups() {
-    static std::vector<LayoutGroup*> list;
-    return list;
-}
-}  // namespace
+#include "platform/ui/UiRegistry.h"
 
 LayoutGroup::~LayoutGroup() {
     LayoutGroup::OnDisable();
 }
 
 void LayoutGroup::OnEnable() {
-    LiveGroups().push_back(this);
+    engine().Service<UiRegistry>().layoutGroups.push_back(this);
 }
 
 void LayoutGroup::OnDisable() {
-    auto& l = LiveGroups();
+    auto& l = engine().Service<UiRegistry>().layoutGroups;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
 bool LayoutGroup::AnyLive(const Engine& engine) {
-    for (LayoutGroup* g : LiveGroups())
-        if (&g->engine() == &engine) return true;
-    return false;
+    return !const_cast<Engine&>(engine).Service<UiRegistry>().layoutGroups.empty();
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {

@@ -7,34 +7,72 @@
 std::u32string TextLayout::DecodeUtf8(const std::string& s) {
     std::u32string out;
     const size_t n = s.size();
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     for (size_t i = 0; i < n;) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const unsigned char c = byte(i);
         if (c < 0x80) {
             out += c;
             ++i;
             continue;
         }
-        size_t extra;
-        char32_t cp;
-        if ((c >> 5) == 6) extra = 1, cp = c & 0x1f;
-        else if ((c >> 4) == 14) extra = 2, cp = c & 0x0f;
-        else if ((c >> 3) == 30) extra = 3, cp = c & 0x07;
-        else extra = 0, cp = 0;
-        bool ok = extra > 0 && i + extra < n;
+        // The lead byte gives the length and the range of the second byte (which rules out
+        // overlong forms, surrogates and values past U+10FFFF).
+        size_t extra = 0;
+        unsigned char lo = 0x80, hi = 0xbf;
+        char32_t cp = 0;
+        if (c >= 0xc2 && c <= 0xdf) extra = 1, cp = c & 0x1f;
+        else if (c >= 0xe0 && c <= 0xef) {
+            extra = 2, cp = c & 0x0f;
+            if (c == 0xe0) lo = 0xa0;
+            if (c == 0xed) hi = 0x9f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            extra = 3, cp = c & 0x07;
+            if (c == 0xf0) lo = 0x90;
+            if (c == 0xf4) hi = 0x8f;
+        }
+        size_t used = 1;
+        bool ok = extra > 0;
         for (size_t k = 1; ok && k <= extra; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xc0) != 0x80) ok = false;
-            else cp = (cp << 6) | (d & 0x3f);
+            if (i + k >= n) {
+                ok = false;
+                break;
+            }
+            const unsigned char d = byte(i + k);
+            const unsigned char dlo = k == 1 ? lo : 0x80, dhi = k == 1 ? hi : 0xbf;
+            if (d < dlo || d > dhi) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (d & 0x3f);
+            ++used;
         }
-        if (!ok) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += cp;
-        i += extra + 1;
+        out += ok ? cp : U'\uFFFD';
+        i += used;
     }
     return out;
+}
+
+std::string TextLayout::EncodeUtf8(const std::u32string& cps) {
+    std::string s;
+    for (char32_t c : cps) {
+        if ((c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff) c = U'\uFFFD';
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xc0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3f));
+        } else if (c < 0x10000) {
+            s += static_cast<char>(0xe0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+            s += static_cast<char>(0x80 | (c & 0x3f));
+        } else {
+            s += static_cast<char>(0xf0 | (c >> 18));
+            s += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+            s += static_cast<char>(0x80 | (c & 0x3f));
+        }
+    }
+    return s;
 }
 
 namespace {

@@ -42,6 +42,10 @@ struct TextLayoutSettings {
 class TextLayout {
 public:
     static TextLayoutResult Build(Font& font, const std::vector<RichRun>& runs, const TextLayoutSettings& settings);
-    // Codepoints of UTF-8 text; malformed bytes read as U+FFFD.
+    // Codepoints of UTF-8 text. Anything that is not well-formed UTF-8 (a stray or truncated
+    // sequence, an overlong form, an encoded surrogate, a value past U+10FFFF) reads as U+FFFD, one
+    // for each maximal ill-formed part, so what is drawn is what EncodeUtf8 writes back.
     static std::u32string DecodeUtf8(const std::string& s);
+    // UTF-8 of code points; a surrogate or a value past U+10FFFF is written as U+FFFD.
+    static std::string EncodeUtf8(const std::u32string& cps);
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/UiScenarioSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -137,15 +138,62 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-std::function<std::optional<std::string>(Engine&, const std::string&)>& UiScenarioSteps::ScreenshotHandler() {
-    static std::function<std::optional<std::string>(Engine&, const std::string&)> handler;
-    return handler;
+namespace {
+struct Screenshots {
+    explicit Screenshots(Engine&) {}
+    UiScenarioSteps::Screenshot handler;
+};
+}  // namespace
+
+UiScenarioSteps::Screenshot& UiScenarioSteps::ScreenshotHandler(Engine& engine) {
+    return engine.Service<Screenshots>().handler;
 }
 
 bool UiScenarioSteps::IsShown(const GameObject& go) {
     if (!Canvas::IsInDrawnTree(&go)) return false;
     if (const Graphic* g = go.GetComponent<Graphic>(); g && !g->enabled()) return false;
     return CanvasGroup::GroupAlpha(&go) > 0;
+}
+
+std::optional<std::string> UiScenarioSteps::LayoutFault(const RectTransform& root) {
+    constexpr float kSlack = 0.5f;      // pixels: rounding at the edges
+    constexpr float kLineUnits = 8.0f;  // canvas units: thinner than this is a line
+    const UiRect outer = root.ScreenRect();
+    auto describe = [](const UiRect& r) {
+        std::ostringstream s;
+        s << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+        return s.str();
+    };
+    auto within = [&](const UiRect& in, const UiRect& out) {
+        return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.x + in.width <= out.x + out.width + kSlack &&
+               in.y + in.height <= out.y + out.height + kSlack;
+    };
+    struct Block {
+        std::string name;
+        UiRect rect;
+    };
+    std::vector<Block> blocks;
+    for (Transform* child : root.transform()->Children()) {
+        GameObject* c = child->gameObject();
+        auto* rect = c->GetComponent<RectTransform>();
+        if (!rect || !IsShown(*c)) continue;
+        const UiRect r = rect->ScreenRect();
+        // A veil or an overlay over the whole of it is a layer, not a block; a thin line is a
+        // decoration that may underline or cross a block.
+        if (within(outer, r) || std::min(r.width, r.height) < kLineUnits * rect->PixelScale().y) continue;
+        if (!within(r, outer)) return "'" + c->name + "' " + describe(r) + " reaches out of " + describe(outer);
+        blocks.push_back({c->name, r});
+    }
+    for (size_t i = 0; i < blocks.size(); ++i)
+        for (size_t j = i + 1; j < blocks.size(); ++j) {
+            const UiRect both = blocks[i].rect.Intersect(blocks[j].rect);
+            if (both.width <= kSlack || both.height <= kSlack) continue;
+            // A frame behind what it holds is by design; a partial overlap is not.
+            if (within(blocks[i].rect, blocks[j].rect) || within(blocks[j].rect, blocks[i].rect)) continue;
+            return "'" + blocks[i].name + "' " + describe(blocks[i].rect) + " overlaps '" + blocks[j].name + "' " +
+                   describe(blocks[j].rect);
+        }
+    return std::nullopt;
 }
 
 void UiScenarioSteps::AddTo(ScenarioRunner& r) {
@@ -284,7 +332,7 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     });
     r.AddCommand("screenshot", [](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() != 2) return StepOutcome::Failed("use: screenshot FILE");
-        auto& h = ScreenshotHandler();
+        auto& h = ScreenshotHandler(e);
         if (!h) {
             Log::Info("scenario: no renderer, screenshot '" + a[1] + "' skipped");
             return StepOutcome::Ok();
@@ -293,6 +341,15 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         return StepOutcome::Ok();
     });
 
+    r.AddAssertion("layout", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 2) return "use: layout WIDGET";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return err;
+        auto* root = go->GetComponent<RectTransform>();
+        if (!root || !IsShown(*go)) return "'" + a[1] + "' is not a shown widget";
+        return LayoutFault(*root);
+    });
     r.AddAssertion("shown", [](Engine& e, const Args& a) -> Check {
         auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
         if (!want) return "use: shown WIDGET true|false";

@@ -8,17 +8,26 @@
 
 class Engine;
 class GameObject;
+class RectTransform;
 class ScenarioRunner;
 
 class UiScenarioSteps {
 public:
     static void AddTo(ScenarioRunner& runner);
 
-    // Set by the renderer when one exists: writes the current frame to a file; the result is
-    // empty on success, else why it failed. Without it, screenshot steps log and pass.
-    static std::function<std::optional<std::string>(Engine&, const std::string& file)>& ScreenshotHandler();
+    // Set by the renderer of a world when one exists: writes the current frame to a file; the
+    // result is empty on success, else why it failed. Without it, screenshot steps log and pass.
+    using Screenshot = std::function<std::optional<std::string>(Engine&, const std::string& file)>;
+    static Screenshot& ScreenshotHandler(Engine& engine);
 
     // Shown: active, inside an enabled canvas, its own graphic (if any) enabled, and the groups
     // above it not faded to nothing.
     static bool IsShown(const GameObject& go);
+
+    // What is wrong with the layout of the shown widgets right below `root`: one that reaches out
+    // of it, or two that overlap without one holding the other (a frame behind its contents is
+    // fine). Widgets that cover the whole of `root` (veils, overlays) and thin lines (under 8
+    // canvas units across: decoration) are left out. Empty when
+    // the layout holds.
+    static std::optional<std::string> LayoutFault(const RectTransform& root);
 };

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "battle/DeathCheck.h"
-#include "battle/EnemyList.h"
 #include "battle/GameController.h"
 #include "battle/HpSystem.h"
 #include "battle/PlayerFlightControl.h"
 #include "battle/SetShipScripts.h"
 #include "battle/SpaceAI.h"
+#include "dungeon/EnemyList.h"
 #include "dungeon/RunWorld.h"
 #include "home_ui/WindowsReward.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/BattleScene.h"
 #include "scenes/ModalWindowsBuilder.h"
 
 class BattleWorld : public RunWorld {
@@ -23,11 +24,7 @@ protected:
         RunWorld::SetUp();
         PrepareTemplates();
     }
-    void TearDown() override {
-        GameController::addMissionProgress = nullptr;
-        GameController::openNewModes = nullptr;
-        RunWorld::TearDown();
-    }
+    void TearDown() override { RunWorld::TearDown(); }
 
     // The player's ship template gets its damage model: hull 1000, armour 400, shield 100 at any level.
     void PrepareTemplates() {
@@ -54,9 +51,9 @@ protected:
     }
 
     // A dungeon run and its battle with `count` enemies from the pool.
-    void DungeonBattle(int count, bool finish = false) {
+    void DungeonBattle(int count, bool lastOfRun = false) {
         run->CreateNewDange("layout", 1, {});
-        run->CreateBattleInDange({ShipEnemesInBattle{count, Handle<EnemyList>(pool)}}, 0, 4, 7, {}, finish);
+        run->CreateBattleInDange({ShipEnemesInBattle{count, Handle<EnemyList>(pool)}}, 0, 4, 7, {}, lastOfRun);
     }
 
     // The battle scene's objects; the controller starts on the next frame.
@@ -90,6 +87,9 @@ protected:
             offered = items;
             onClose();
         };
+        WireRewardWindow(*gc);
+        if (missionProgress) gc->addMissionProgress = missionProgress;
+        if (newModes) gc->openNewModes = newModes;
         return gc;
     }
 
@@ -123,6 +123,9 @@ protected:
     EnemyList* pool = nullptr;
     PlayerFlightControl* flight = nullptr;
     GameController* gc = nullptr;
+    // What the managers of the game would be told; set before BuildBattle.
+    std::function<void(int, GameController::BattleProgress)> missionProgress;
+    std::function<void(const std::vector<ModePlayOpen>&)> newModes;
     std::vector<Finish> finish;
     std::vector<ItemRef> offered;
 };

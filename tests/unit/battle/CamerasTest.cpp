@@ -168,7 +168,7 @@ TEST(CustomPointer, MovesWithTheMouseReturnsToCentreAndStaysOnScreen) {
     Engine e;  // screen 1280 x 720
     auto* p = e.CreateObject("Pointer")->AddComponent<CustomPointer>();
     EXPECT_EQ(CustomPointer::instance, p);
-    EXPECT_EQ(CustomPointer::pointerPosition, glm::vec2(640, 360));
+    EXPECT_EQ(p->pointerPosition, glm::vec2(640, 360));
     LogCapture log;
     p->use_mouse_input = true;
     p->deadzone_radius = 50;
@@ -178,21 +178,21 @@ TEST(CustomPointer, MovesWithTheMouseReturnsToCentreAndStaysOnScreen) {
 
     e.input->SetAxis("Mouse X", 2);
     e.Step();
-    EXPECT_FLOAT_EQ(CustomPointer::pointerPosition.x, 670.0f);
+    EXPECT_FLOAT_EQ(p->pointerPosition.x, 670.0f);
     e.input->SetAxis("Mouse X", 100);
     e.RunFrames(5);
-    EXPECT_FLOAT_EQ(CustomPointer::pointerPosition.x, 1280.0f) << "clamped to the screen";
+    EXPECT_FLOAT_EQ(p->pointerPosition.x, 1280.0f) << "clamped to the screen";
 
     e.input->SetAxis("Mouse X", 0);
     p->pointer_returns_to_center = true;
     e.RunFrames(120);
-    EXPECT_LT(CustomPointer::pointerPosition.x, 700.0f) << "drifts back into the dead zone";
+    EXPECT_LT(p->pointerPosition.x, 700.0f) << "drifts back into the dead zone";
     p->instant_snapping = true;
-    CustomPointer::pointerPosition = {1000, 100};
+    p->pointerPosition = {1000, 100};
     e.Step();
-    EXPECT_EQ(CustomPointer::pointerPosition, glm::vec2(640, 360));
+    EXPECT_EQ(p->pointerPosition, glm::vec2(640, 360));
     p->center_lock = true;
-    CustomPointer::pointerPosition = {650, 360};
+    p->pointerPosition = {650, 360};
     EXPECT_EQ(p->DrawPosition(), glm::vec2(640, 360));
 }
 

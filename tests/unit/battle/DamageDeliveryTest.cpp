@@ -16,7 +16,7 @@ using DT = Weapon::DamageType;
 
 struct DamageDelivery : ::testing::Test {
     Engine engine;
-    RecordingReport report;
+    RecordingReport report{engine};
 
     HpSystem* Ship(const std::string& name, glm::vec3 pos, float hull) {
         HpSystem* hp = MakeHp(engine, name, 0, 0, hull);

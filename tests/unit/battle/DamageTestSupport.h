@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleLinks.h"
 #include "battle/DamageReport.h"
 #include "battle/HpSystem.h"
 #include "platform/Engine.h"
@@ -18,8 +19,12 @@ struct RecordingReport : DamageReport {
     std::vector<int> statistic, progress;
     std::vector<std::pair<int, Weapon::DamageType>> typeProgress;
 
-    RecordingReport() { DamageReport::current = this; }
-    ~RecordingReport() override { DamageReport::current = nullptr; }
+    explicit RecordingReport(Engine& engine) : engine_(engine) { BattleLinks::Of(engine).damageReport = this; }
+    ~RecordingReport() override {
+        DamageReport*& slot = BattleLinks::Of(engine_).damageReport;
+        if (slot == this) slot = nullptr;
+    }
+    Engine& engine_;
 
     void ShowDamage(HpSystem& target, float lastDamage, bool isCrit, Weapon::DamageType t) override {
         shown.push_back({target.gameObject()->name, lastDamage, isCrit, t});

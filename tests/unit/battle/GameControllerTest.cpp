@@ -162,11 +162,11 @@ TEST_F(GameControllerTest, APlayerDestroyedAfterTheLastEnemyWasRemovedLosesAtThe
 // Entering the battle, only a hostile ship takes the player as its target, and every enemy gun
 // carries a copy of the standard module's record, whatever record its template had.
 TEST_F(GameControllerTest, EnemiesAreSetUpByTheirKindWithTheStandardModulesRecord) {
-    GameObject* gun = engine->CreateTemplate("gun");
-    auto* weapon = gun->AddComponent<Weapon>();
+    GameObject* gunTemplate = engine->CreateTemplate("gun");
+    auto* weapon = gunTemplate->AddComponent<Weapon>();
     weapon->moduleInfo.id = "tpl_gun";
     weapon->moduleInfo.level = 9;
-    GameObject* copy = engine->Instantiate(*gun, enemy->transform());
+    GameObject* copy = engine->Instantiate(*gunTemplate, enemy->transform());
     enemy->GetComponent<SpaceAI>()->weaponPoint = {Handle<Weapon>(copy->GetComponent<Weapon>())};
     const ItemInfo standard = run->itemDatabase->GetStadartInfoModule();
     ASSERT_FALSE(standard.id.empty());
@@ -249,7 +249,7 @@ TEST_F(GameControllerTest, ADestroyedEnemyCountsAKillAndDropsItsTableScaledByIts
     drop->dropCurrencyList.push_back({{Handle<Currency>(common)}, 10, {0, 0}, 0, true});
     enemy->GetComponent<SpaceAI>()->shipLevel = 2;
     std::vector<int> kills;
-    GameController::addMissionProgress = [&](int n, GameController::BattleProgress kind) {
+    missionProgress = [&](int n, GameController::BattleProgress kind) {
         if (kind == GameController::BattleProgress::Kill) kills.push_back(n);
     };
     DungeonBattle(2);
@@ -311,7 +311,7 @@ TEST_F(GameControllerTest, ACampaignDefeatPaysNothing) {
 
 TEST_F(GameControllerTest, ACampaignWinOpensItsModesAndPaysItsFixedReward) {
     std::vector<ModePlayOpen> opened;
-    GameController::openNewModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
+    newModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
     ModePlayOpen stage;
     stage.idNextOpenMode = "mode_b";
     run->CreateBattleInCompany({}, 0, {Live(common, 100)}, "mode_a", {stage});
@@ -367,8 +367,8 @@ TEST_F(GameControllerTest, ADungeonWinStoresTheFractionsLeftAndTheNextBattleStar
 TEST_F(GameControllerTest, WinningTheRunsLastBattleOpensItsModesAndTheFinishWindow) {
     std::vector<ModePlayOpen> opened;
     std::vector<GameController::BattleProgress> progress;
-    GameController::openNewModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
-    GameController::addMissionProgress = [&](int, GameController::BattleProgress kind) { progress.push_back(kind); };
+    newModes = [&](const std::vector<ModePlayOpen>& m) { opened = m; };
+    missionProgress = [&](int, GameController::BattleProgress kind) { progress.push_back(kind); };
     ModePlayOpen stage;
     stage.idNextOpenMode = "mode_c";
     run->CreateNewDange("layout", 1, {stage});

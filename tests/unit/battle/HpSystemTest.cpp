@@ -11,7 +11,7 @@ using DT = Weapon::DamageType;
 
 struct HpSystemTest : ::testing::Test {
     Engine engine;
-    RecordingReport report;
+    RecordingReport report{engine};
 };
 
 TEST_F(HpSystemTest, WorkedExampleShowsTheFractionAndBooksTheFloor) {
@@ -60,7 +60,7 @@ TEST_F(HpSystemTest, LayersTakeTheHitInOrderPassingTheOverflowOn) {
         {"overkill", 0, 0, 10, 0, 0, 0, 0, 1, 100, DT::Electro, 0, 0, 0, 100},
     };
     for (const Case& c : cases) {
-        RecordingReport r;
+        RecordingReport r{engine};
         HpSystem* hp = MakeHp(engine, c.what, c.shield, c.armor, c.hull);
         hp->allRes = c.allRes;
         hp->shieldRes = c.shieldRes;
@@ -95,7 +95,7 @@ TEST_F(HpSystemTest, HitsOnThePlayerReportNothing) {
 }
 
 TEST_F(HpSystemTest, WithoutAReportHitsStillLand) {
-    DamageReport::current = nullptr;
+    BattleLinks::Of(engine).damageReport = nullptr;
     HpSystem* hp = MakeHp(engine, "e", 0, 0, 50);
     hp->Damage(10, DT::Electro, false);
     EXPECT_EQ(hp->hull, 40.0f);

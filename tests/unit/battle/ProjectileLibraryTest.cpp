@@ -9,6 +9,7 @@
 #include "battle/FireSeam.h"
 #include "battle/HpSystem.h"
 #include "battle/ProjectileLibrary.h"
+#include "battle/WeaponFiring.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentReport.h"
 #include "items/Ship.h"
@@ -25,6 +26,7 @@ struct ProjectileLibraryTest : ::testing::Test {
     fs::path dir;
 
     void SetUp() override {
+        WeaponFire::Install(engine);
         dir = fs::temp_directory_path() /
               ("nw_projectiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);

@@ -13,7 +13,7 @@ using DT = Weapon::DamageType;
 
 struct Projectile : ::testing::Test {
     Engine engine;
-    RecordingReport report;
+    RecordingReport report{engine};
 
     GameObject* shooter = nullptr;
     GameObject* boom = nullptr;  // the explosion template

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "battle/BattleScenario.h"
 #include "battle/BattleTemplates.h"
 #include "battle/FlightBot.h"
@@ -176,8 +177,8 @@ TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
 TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
     Engine e;
     const ContentCatalog catalog = LoadCatalog(e);
-    const fs::path dir = fs::temp_directory_path() / "nw_battle_templates";
-    fs::remove_all(dir);
+    TempFolder folder;
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "Battle/Enemies");
     fs::create_directories(dir / "Battle/Asteroids");
     const std::string good =
@@ -223,7 +224,6 @@ TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
     for (const auto& ship : catalog.ships)
         EXPECT_TRUE(all.Has("Battle/PlayerShips/" + ship->shipInfo.id + ".json", "")) << ship->shipInfo.id;
     EXPECT_EQ(all.Issues().size(), std::size(cases) + catalog.ships.size()) << all.Text();
-    fs::remove_all(dir);
 }
 
 TEST(Sandbox, StickBottomLeftModuleButtonsBottomRightEachBoundToAGun) {
@@ -472,6 +472,57 @@ TEST(Sandbox, ABotFightEndsAndRepeatsExactlyForItsSeed) {
     EXPECT_NE(a.find("fire="), std::string::npos);
     EXPECT_EQ(a.find("fire=0 "), std::string::npos) << "the bot fought: " << a;
     EXPECT_EQ(a.find("dealt=0.0 "), std::string::npos) << "its shots landed: " << a;
+}
+
+// One bot fight in its own engine, stepped from outside so that two can run side by side.
+struct World {
+    explicit World(uint64_t seed) : e(Config(seed)) {
+        SandboxSettings s;
+        s.bot = true;
+        s.timeLimit = 90;
+        referee = BuildSandbox(e, s).referee;
+    }
+    static EngineConfig Config(uint64_t seed) {
+        EngineConfig cfg;
+        cfg.seed = seed;
+        return cfg;
+    }
+    bool Done() const { return !referee || referee->finished(); }
+    void Step() {
+        if (!Done()) e.Step();
+    }
+    std::string Summary() const { return referee && referee->finished() ? referee->summary() : "unfinished"; }
+    Engine e;
+    Handle<SandboxReferee> referee;
+};
+
+TEST(Sandbox, TwoWorldsInOneProcessEachFightAsTheyDoAlone) {
+    const std::string alone7 = Fight(7), alone21 = Fight(21);
+    ASSERT_NE(alone7, "unfinished");
+    ASSERT_NE(alone21, "unfinished");
+
+    // Side by side, frame for frame: neither takes over the other's lock, flight control, camera,
+    // pointer, fire seam or interface.
+    {
+        World a(7), b(21);
+        for (int i = 0; i < 60 * 120 && !(a.Done() && b.Done()); ++i) {
+            a.Step();
+            b.Step();
+        }
+        EXPECT_EQ(a.Summary(), alone7);
+        EXPECT_EQ(b.Summary(), alone21);
+    }
+    // A second world built and torn down in the middle of the first one's fight.
+    {
+        World a(7);
+        for (int i = 0; i < 300; ++i) a.Step();
+        {
+            World b(21);
+            for (int i = 0; i < 120; ++i) b.Step();
+        }
+        for (int i = 0; i < 60 * 120 && !a.Done(); ++i) a.Step();
+        EXPECT_EQ(a.Summary(), alone7);
+    }
 }
 
 TEST(BattleScenario, AssertionsHoldOrSayWhatTheyFound) {

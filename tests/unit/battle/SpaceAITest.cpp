@@ -42,18 +42,22 @@ public:
 
 // Records every call the AI makes through the fire seam.
 struct SeamLog {
+    explicit SeamLog(Engine& engine) : scope{engine, Hooks()} {}
     int fires = 0, aims = 0, mounts = 0;
     glm::vec3 lastAim{0.0f};
     std::vector<bool> visibility;
-    FireSeam::Scope scope{FireSeam::Hooks{
-        [this](Weapon&, Transform*) { ++mounts; },
-        [this](Weapon&, const glm::vec3& p) {
-            ++aims;
-            lastAim = p;
-        },
-        [this](Weapon&, Transform*) { ++fires; },
-        [this](Transform&, bool on) { visibility.push_back(on); },
-    }};
+    FireSeam::Hooks Hooks() {
+        return FireSeam::Hooks{
+            [this](Weapon&, Transform*) { ++mounts; },
+            [this](Weapon&, const glm::vec3& p) {
+                ++aims;
+                lastAim = p;
+            },
+            [this](Weapon&, Transform*) { ++fires; },
+            [this](Transform&, bool on) { visibility.push_back(on); },
+        };
+    }
+    FireSeam::Scope scope;
 };
 
 struct Battle {
@@ -139,8 +143,8 @@ TEST(SpaceAI, LevelStatsFillTheLayersAndScaleWeaponDamageOnce) {
 }
 
 TEST(SpaceAI, CloserThanActualDistanceFleesForFiveSecondsThenChasesAndFleesAgain) {
-    SeamLog seam;
     Battle b(69);
+    SeamLog seam{b.e};
     b.ai->speed = 0;  // keep the distance fixed
     struct Sample {
         double at;
@@ -162,8 +166,8 @@ TEST(SpaceAI, CloserThanActualDistanceFleesForFiveSecondsThenChasesAndFleesAgain
 }
 
 TEST(SpaceAI, WithoutATargetTheFirstCheckStartsAFlightAndTheShipHoldsFire) {
-    SeamLog seam;
     Battle b(200);
+    SeamLog seam{b.e};
     b.ai->target.Reset();
     b.ai->flyPos = {1, 2, 3};
     b.RunUntil(1.1);
@@ -175,8 +179,8 @@ TEST(SpaceAI, WithoutATargetTheFirstCheckStartsAFlightAndTheShipHoldsFire) {
 }
 
 TEST(SpaceAI, FleePointsLieInTheBoxAroundTheTargetAndChangeEveryPathChangeRate) {
-    SeamLog seam;
     Battle b(30);
+    SeamLog seam{b.e};
     b.ai->speed = 0;
     b.ai->actualDistance = 40;
     b.ai->pathChangeRate = 1.5f;
@@ -200,8 +204,8 @@ TEST(SpaceAI, FleePointsLieInTheBoxAroundTheTargetAndChangeEveryPathChangeRate) 
 }
 
 TEST(SpaceAI, FreeShipFliesAlongItsNoseAndTurnsTowardTheSteeringPoint) {
-    SeamLog seam;
     Battle b(500);
+    SeamLog seam{b.e};
     b.ai->speed = 35;
     b.player->transform()->SetPosition({200, 0, -500});  // off to the ship's right
     b.RunUntil(1.0);
@@ -211,8 +215,8 @@ TEST(SpaceAI, FreeShipFliesAlongItsNoseAndTurnsTowardTheSteeringPoint) {
 }
 
 TEST(SpaceAI, AnAsteroidInFrontHaltsTheShipWhileItTurnsAway) {
-    SeamLog seam;
     Battle b(300);
+    SeamLog seam{b.e};
     b.ai->speed = 35;
     b.ai->target.Reset();
     b.ai->flyPos = {0, 0, 1000};  // straight ahead, beyond the rock
@@ -228,8 +232,8 @@ TEST(SpaceAI, AnAsteroidInFrontHaltsTheShipWhileItTurnsAway) {
 
 TEST(SpaceAI, FeelersSeeOnlyLayersTenToThirtyOne) {
     for (int layer : {0, 9, 10, 31}) {
-        SeamLog seam;
         Battle b(300);
+        SeamLog seam{b.e};
         b.ai->target.Reset();
         b.ai->flyPos = {0, 0, 1000};
         b.Rock({0, 0, -280}, 6, layer);
@@ -251,8 +255,8 @@ TEST(SpaceAI, EachFeelerTurnsTheShipItsOwnWay) {
         {"bottom", {0, -2.5f, 15}, {0, 1, 0}},
     };
     for (const Case& c : cases) {
-        SeamLog seam;
         Battle b(300, SpaceAI::PathType::Generate, false);
+        SeamLog seam{b.e};
         b.ai->target.Reset();
         b.ai->flyPos = {0, 0, 1000};
         GameObject* wall = b.e.CreateObject("Wall");
@@ -266,8 +270,8 @@ TEST(SpaceAI, EachFeelerTurnsTheShipItsOwnWay) {
 }
 
 TEST(SpaceAI, BlockedForMoreThanTwoSecondsCommitsToTheTurnForAsLongAsItWasBlocked) {
-    SeamLog seam;
     Battle b(300, SpaceAI::PathType::Generate, false);
+    SeamLog seam{b.e};
     b.ai->target.Reset();
     b.ai->flyPos = {0, 0, 1000};
     GameObject* wall = b.e.CreateObject("Wall");
@@ -315,8 +319,8 @@ TEST(SpaceAI, FiresOnlyWhenTheLineOfFireMeetsThePlayer) {
         {"neutral, asteroid in the way", SpaceAI::ShipType::Neytral, true, false, false},
     };
     for (const Case& c : cases) {
-        SeamLog seam;
         Battle b(120);
+        SeamLog seam{b.e};
         b.ai->speed = 0;
         b.ai->shipType = c.type;
         if (!c.tagPlayer) b.player->tag = "Untagged";
@@ -330,8 +334,8 @@ TEST(SpaceAI, FiresOnlyWhenTheLineOfFireMeetsThePlayer) {
 }
 
 TEST(SpaceAI, WeaponTurnsToFaceTheTargetAndIsFedItsPosition) {
-    SeamLog seam;
     Battle b(120);
+    SeamLog seam{b.e};
     b.ai->speed = 0;
     b.player->transform()->SetPosition({30, 10, 0});
     b.e.RunFrames(2);
@@ -342,8 +346,8 @@ TEST(SpaceAI, WeaponTurnsToFaceTheTargetAndIsFedItsPosition) {
 }
 
 TEST(SpaceAI, VisibilityIsReportedEveryTenthOfASecond) {
-    SeamLog seam;
     Battle b(120);
+    SeamLog seam{b.e};
     b.ai->speed = 0;
     b.e.RunSeconds(0.55f);
     const size_t n = seam.visibility.size();
@@ -360,8 +364,8 @@ TEST(SpaceAI, VisibilityIsReportedEveryTenthOfASecond) {
 
 TEST(SpaceAI, WaypointAndForwardShipsFlyStraightAndNeverFlee) {
     for (auto path : {SpaceAI::PathType::Waypoint, SpaceAI::PathType::Forward}) {
-        SeamLog seam;
         Battle b(40, path);
+        SeamLog seam{b.e};
         b.enemy->transform()->SetEulerAngles({0, 90, 0});  // heading +x, away from the line to the player
         b.RunUntil(3.0);
         EXPECT_FALSE(b.ai->isRunAway);
@@ -371,8 +375,8 @@ TEST(SpaceAI, WaypointAndForwardShipsFlyStraightAndNeverFlee) {
 }
 
 TEST(SpaceAI, SpawnEffectAppearsAtTheShip) {
-    SeamLog seam;
     Battle b(120);
+    SeamLog seam{b.e};
     GameObject* fx = b.e.CreateTemplate("WarpIn");
     b.ai->enemySpawnEffect = fx;
     b.e.Step();

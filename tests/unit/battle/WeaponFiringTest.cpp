@@ -43,7 +43,7 @@ TEST_F(WeaponFiring, LeadAdvancesTheTargetAlongItsHeadingBySpeedTimesFlightTime)
         {{3, 3, 3}, {0, 1, 0}, 100, 40, 1, {3, 3.4f, 3}},  // a target without a body: speed 1
     };
     for (const Case& c : cases) {
-        const glm::vec3 got = Weapon::LeadPoint(c.pos, c.forward, c.force, c.distance, c.speed);
+        const glm::vec3 got = WeaponFire::LeadPoint(c.pos, c.forward, c.force, c.distance, c.speed);
         EXPECT_NEAR(glm::distance(got, c.want), 0.0f, 1e-4f) << c.want.x << "," << c.want.y << "," << c.want.z;
     }
 }

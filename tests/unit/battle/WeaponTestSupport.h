@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/Bullet.h"
+#include "battle/WeaponFiring.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -36,6 +37,7 @@ struct WeaponRig {
 // A ship at `position` facing +Z with a weapon whose spawn points sit at x = 0, 1, 2, ... one
 // unit ahead. Damage 10, crit 0, spread 0, one projectile per burst, a case of 5.
 inline WeaponRig MakeWeaponRig(Engine& engine, int spawnPoints, glm::vec3 position = glm::vec3(0, 0, 0)) {
+    WeaponFire::Install(engine);
     WeaponRig rig;
     rig.ship = engine.CreateObject("Ship");
     rig.ship->tag = "Player";

@@ -1,11 +1,14 @@
 // Start-up through the preload scene, scene switching behind the overlay, and the overlay's
 // icon cycle.
+#include <functional>
+
 #include "CoreWorld.h"
 #include "core/LoadIcon.h"
-#include "core/Manager.h"
 #include "core/Player.h"
 #include "core/SettingsInfo.h"
 #include "core/SettingsManager.h"
+#include "dungeon/Manager.h"
+#include "home_ui/WindowMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -42,8 +45,10 @@ TEST_F(Bootstrap, FirstStartWithEmptyFolderAsksForANameAndStaysInPreload) {
     EXPECT_EQ(saved->ships.size(), Manager::instance->itemDatabase->allShips.size());
     for (size_t i = 0; i < saved->ships.size(); ++i) EXPECT_EQ(saved->ships[i].isOpen, i == 0) << i;
     EXPECT_EQ(saved->idShipHangar, saved->ships[0].id);
-    ASSERT_EQ(saved->items.size(), 1u);
+    // The standard module, then the experience balance the first level check creates at 0.
+    ASSERT_EQ(saved->items.size(), 2u);
     EXPECT_EQ(saved->items[0].id, Manager::instance->itemDatabase->GetStadartInfoModule().id);
+    EXPECT_EQ(saved->items[1], (ItemInfo{{}, "cur_exp", 1, 0}));
     EXPECT_EQ(saved->countCellsHome, 20);
     EXPECT_EQ(saved->level, 1);
 }
@@ -109,7 +114,7 @@ TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
     field->SetText("  Ace ");
     EXPECT_TRUE(save->IsInteractable());
     save->Press();
-    EXPECT_EQ(ReadSave<Player>("Player")->namePlayer, "  Ace ") << "stored as typed";
+    EXPECT_EQ(ReadSave<Player>("Player")->namePlayer, "Ace") << "stored without the spaces around it";
     EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
     RunSeconds(3.5);
     EXPECT_EQ(SceneIndex(), 1);
@@ -124,7 +129,7 @@ TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
     EXPECT_TRUE(LoadIcon::instance->IsLoad());
     RunSeconds(3.5);
     EXPECT_EQ(SceneIndex(), 1);
-    EXPECT_EQ(Manager::instance->NamePlayer(), "  Ace ");
+    EXPECT_EQ(Manager::instance->NamePlayer(), "Ace");
 }
 
 // Runs frames until the active scene is replaced; returns how long the overlay blocked input and
@@ -203,6 +208,51 @@ TEST_F(Bootstrap, QuitWithoutAMessageWindowQuitsAtOnce) {
     Boot();
     engine->Step();
     Manager::instance->managerScenes->Quit();
+    EXPECT_EQ(device->quitRequests, 1);
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+// On the home screen every way out asks first: the quit button, closing the window, Escape and
+// the phone's back key. Cancelling (the close control, or Escape again) keeps the game running.
+TEST_F(Bootstrap, QuitAsksThroughTheMessageWindowOnTheHomeScreen) {
+    WriteSave("Player", Named("Ace"));
+    Boot();
+    RunSeconds(4);
+    ASSERT_EQ(SceneIndex(), 1);
+    auto key = [&](const char* name) {
+        engine->input->PressKey(name);
+        engine->Step();
+        engine->input->ReleaseKey(name);
+        engine->Step();
+    };
+    auto button = [&](const std::string& path) { engine->Find(path)->GetComponent<Button>()->Press(); };
+    struct Way {
+        const char* name;
+        std::function<void()> ask, cancel;
+    } ways[] = {
+        {"quit button", [&] { button("Home/ButtonQuit"); }, [&] { button("WindowMessage/Ui/Panel/ButtonClose"); }},
+        {"window close", [&] { engine->RequestClose(); }, [&] { key("Escape"); }},
+        {"Escape", [&] { key("Escape"); }, [&] { key("Escape"); }},
+        {"back key", [&] { key("AC Back"); }, [&] { key("AC Back"); }},
+    };
+    for (const Way& way : ways) {
+        way.ask();
+        engine->Step();
+        WindowMessage* window = WindowMessage::instance;
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->ui->activeInHierarchy()) << way.name;
+        EXPECT_EQ(window->textHead->text, "Quit game") << way.name;
+        EXPECT_EQ(window->textDescription->text, "Do you really want to leave the nebula?") << way.name;
+        EXPECT_EQ(device->quitRequests, 0) << way.name << " quit without asking";
+        EXPECT_FALSE(engine->QuitRequested()) << way.name;
+        way.cancel();
+        RunSeconds(1);
+        EXPECT_FALSE(window->ui->activeInHierarchy()) << way.name << ": cancelled";
+        EXPECT_FALSE(engine->QuitRequested()) << way.name << ": cancelled";
+    }
+    button("Home/ButtonQuit");
+    engine->Step();
+    WindowMessage::instance->OkMessage();
     EXPECT_EQ(device->quitRequests, 1);
     EXPECT_TRUE(engine->QuitRequested());
 }

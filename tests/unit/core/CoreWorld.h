@@ -34,9 +34,10 @@ protected:
     }
 
     // Builds the engine and loads scene 0, as the game does at process start.
-    void Boot() {
+    void Boot() { Boot(dir.string()); }
+    void Boot(const std::string& saveDir) {
         EngineConfig config;
-        config.saveDir = dir.string();
+        config.saveDir = saveDir;
         engine = std::make_unique<Engine>(config);
         engine->SetDevice(device);
         RegisterGameScenes(*engine);

@@ -178,10 +178,11 @@ TEST(RecordJson, TextOfTheWrongShapeGivesNoRecordAndSaysWhere) {
 }
 
 TEST(RecordJson, UntrustedNumbersAreClampedIntoRange) {
-    std::optional<ItemInfo> item = RecordJson::FromJson<ItemInfo>(R"({"level":99999999999999999999,"count":-5})");
+    std::optional<ItemInfo> item =
+        RecordJson::FromJson<ItemInfo>(R"({"level":99999999999999999999,"count":-5000000000})");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->level, SaveLimits::kMaxLevel);
-    EXPECT_EQ(item->count, 0);
+    EXPECT_EQ(item->count, -SaveLimits::kMaxCount);
 
     std::optional<ShipInfo> ship = RecordJson::FromJson<ShipInfo>(R"({"level":-2147483649,"grade":0,"gradeMax":1e3})");
     ASSERT_TRUE(ship);
@@ -205,6 +206,54 @@ TEST(RecordJson, UntrustedNumbersAreClampedIntoRange) {
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->language, 1);
     EXPECT_EQ(settings->quality, 0);
+}
+
+// A balance may go below zero (a price paid past the check); what is written must read back as
+// the same record, through a file and through a copy.
+TEST(RecordJson, NegativeBalancesSurviveTheFileAndACopy) {
+    for (int count : {-150, -1, -SaveLimits::kMaxCount}) {
+        SCOPED_TRACE(count);
+        ItemInfo money = Item("cur_gold", 1, count);
+        EXPECT_EQ(RoundTrip(money).count, count);
+        EXPECT_EQ(HelpClone::Clone(money).count, count);
+        Player p;
+        p.items.push_back(money);
+        EXPECT_EQ(RoundTrip(p), p);
+    }
+}
+
+// Numbers past what the reader's float can hold: in a key the record lacks they are ignored like
+// any other value, in a known field they are clamped like any other out-of-range number.
+TEST(RecordJson, NumbersTooLargeForTheReaderAreIgnoredOrClamped) {
+    struct Case {
+        const char* text;
+        int level;
+        int count;
+    };
+    const Case cases[] = {
+        {R"({"extra":1e39,"id":"a","level":3,"count":4})", 3, 4},
+        {R"({"extra":-1e39,"id":"a","level":3,"count":4})", 3, 4},
+        {R"({"extra":[1e400,{"deep":-2.5e308}],"id":"a","level":3,"count":4})", 3, 4},
+        {R"({"id":"a","level":1e39,"count":-1e39})", SaveLimits::kMaxLevel, -SaveLimits::kMaxCount},
+        {R"({"id":"a","level":-1E+500,"count":1e400})", 1, SaveLimits::kMaxCount},
+        // A number-like text inside a string is not a number.
+        {R"({"id":"1e39","level":2,"count":1e-400})", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        ItemInfo item;
+        ASSERT_TRUE(RecordJson::Read(c.text, MakeRecordRef(item), &error)) << error;
+        EXPECT_EQ(item.level, c.level);
+        EXPECT_EQ(item.count, c.count);
+    }
+    std::optional<ShipInfo> ship = RecordJson::FromJson<ShipInfo>(R"({"id":"s","unknownSpeed":1e39})");
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(ship->id, "s");
+    std::optional<DangeInfo> run = RecordJson::FromJson<DangeInfo>(R"({"procHpShip":1e39,"procArmorShip":-1e39})");
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->procHpShip, 1.0f);
+    EXPECT_EQ(run->procArmorShip, 0.0f);
 }
 
 TEST(RecordJson, WriterNeverEmitsValuesOutsideTheirRangeOrInvalidText) {

@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <thread>
 
+#include "SaveFaults.h"
 #include "core/Company.h"
 #include "core/DangeInfo.h"
 #include "core/EventInfo.h"
@@ -43,9 +47,6 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-    void WriteRaw(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
     std::string ReadRaw(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -61,6 +62,12 @@ protected:
         for (int i = 0; i < items; ++i) p.items.push_back(ItemInfo{{}, "item" + std::to_string(i), 1, i});
         p.idShipHangar = "s0";
         return p;
+    }
+
+public:
+    void TakeEveryCorruptName(const std::string& name) { SaveFaults::TakeEveryCorruptName(dir, name); }
+    void WriteRaw(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
     }
 
     fs::path dir;
@@ -151,26 +158,171 @@ TEST_F(SaveManagerTest, AnEarlierDamagedFileIsNeverOverwritten) {
 
 TEST_F(SaveManagerTest, UntrustedValuesAreClampedOnRead) {
     WriteRaw("Player",
-             SaveCodec::Base64Encode(R"({"items":[{"id":"coins","count":-7,"level":0}],"level":4294967296})"));
+             SaveCodec::Base64Encode(R"({"items":[{"id":"coins","count":-7000000000,"level":0}],"level":4294967296})"));
     std::optional<Player> p = saves.GetSave<Player>(TypeSave::Player);
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->items.at(0).count, 0);
+    EXPECT_EQ(p->items.at(0).count, -SaveLimits::kMaxCount);
     EXPECT_EQ(p->items.at(0).level, 1);
     EXPECT_EQ(p->level, SaveLimits::kMaxLevel);
 }
 
-TEST_F(SaveManagerTest, FailedWriteReportsFailureAndKeepsThePreviousFile) {
+TEST_F(SaveManagerTest, FailedWriteReportsFailureTellsThePlayerAndKeepsThePreviousFile) {
     const Player p = SamplePlayer("keep");
     ASSERT_TRUE(saves.Save(TypeSave::Player, p));
-    fs::create_directory(dir / "Player.tmp");  // the temporary file cannot be created
-    LogCapture log;
-    EXPECT_FALSE(saves.Save(TypeSave::Player, SamplePlayer("lost")));
-    EXPECT_TRUE(log.Contains("cannot write"));
-    EXPECT_EQ(saves.GetSave<Player>(TypeSave::Player), p);
+    // Leftovers at the old temporary names (a folder, a dangling link) do not block saving.
+    fs::create_directory(dir / "Player.tmp");
+    fs::create_symlink(dir / "gone", dir / "Settings.tmp");
+    ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("next")));
+    ASSERT_TRUE(saves.Save(TypeSave::Settings, SettingsInfo{}));
+    EXPECT_EQ(saves.GetSave<Player>(TypeSave::Player)->namePlayer, "next");
+    EXPECT_FALSE(saves.HasStorageProblem());
 
+    // A folder that cannot take files (here: a path through a plain file) fails every write,
+    // and the player is told once.
+    WriteRaw("plain", "x");
     SaveManager nowhere;
-    nowhere.saveFolder = (dir / "missing" / "folder").string();
+    nowhere.saveFolder = (dir / "plain" / "folder").string();
+    std::vector<std::string> told;
+    nowhere.onStorageProblem = [&](const std::string& folder) { told.push_back(folder); };
+    LogCapture log;
     EXPECT_FALSE(nowhere.Save(TypeSave::Settings, SettingsInfo{}));
+    EXPECT_FALSE(nowhere.Save(TypeSave::Player, p));
+    EXPECT_TRUE(log.Contains("cannot write"));
+    EXPECT_TRUE(nowhere.HasStorageProblem());
+    EXPECT_EQ(told, std::vector<std::string>{nowhere.saveFolder});
+}
+
+// What a save cut short leaves behind is cleared at the first use of the folder; nothing else.
+TEST_F(SaveManagerTest, LeftoverTemporaryFilesOfSavesAreRemovedAndNothingElse) {
+    WriteRaw("Player.tmp-a1B2c3", "half a save");
+    WriteRaw("VersionSave.tmp-zzzzzz", "half");
+    WriteRaw("Player.tmp-toolong1", "kept");
+    WriteRaw("Notes.tmp-a1B2c3", "kept");
+    fs::create_directory(dir / "Settings.tmp-qwerty");
+    ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("p")));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"Notes.tmp-a1B2c3", "Player", "Player.tmp-toolong1", "Settings.tmp-qwerty"}));
+}
+
+using SaveFaults::MakeSocket;
+
+// Only regular files of a sane size are read; anything else is moved aside like a damaged file,
+// without blocking (a FIFO) or reading without end (a link to an endless device).
+TEST_F(SaveManagerTest, FilesThatAreNotPlainOrAreHugeAreMovedAsideNotRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        {"directory", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+        {"socket", [](const fs::path& p) { MakeSocket(p); }, "cannot read"},
+        {"oversize file",
+         [](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             out.seekp(static_cast<std::streamoff>(SaveManager::kMaxFileBytes));
+             out << 'A';
+         },
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(dir / "Settings");
+        LogCapture log;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(saves.GetSave<SettingsInfo>(TypeSave::Settings));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(log.Contains("moved aside"));
+        std::vector<std::string> files = Files();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].rfind("Settings.corrupt-", 0), 0u) << files[0];
+        ASSERT_TRUE(saves.Save(TypeSave::Settings, SettingsInfo{}));
+        EXPECT_TRUE(saves.GetSave<SettingsInfo>(TypeSave::Settings));
+    }
+}
+
+// A file that can be neither read nor moved aside is never written over in that run (a save of
+// it fails, deleting it does nothing) and the player is told; other files still save.
+TEST_F(SaveManagerTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    struct Case {
+        const char* what;
+        std::function<void(SaveManagerTest&)> make;
+    };
+    const Case cases[] = {
+        {"unreadable (a socket), every name for this second taken",
+         [](SaveManagerTest& t) {
+             MakeSocket(t.dir / "Player");
+             t.TakeEveryCorruptName("Player");
+         }},
+        {"damaged, every name for this second taken",
+         [](SaveManagerTest& t) {
+             t.WriteRaw("Player", "damaged!");
+             t.TakeEveryCorruptName("Player");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SaveManager fresh;
+        fresh.saveFolder = dir.string();
+        int told = 0;
+        fresh.onStorageProblem = [&](const std::string&) { ++told; };
+        c.make(*this);
+        const auto before = fs::symlink_status(dir / "Player").type();
+        const std::string bytes = fs::is_regular_file(dir / "Player") ? ReadRaw(dir / "Player") : "";
+        LogCapture log;
+        EXPECT_FALSE(fresh.GetSave<Player>(TypeSave::Player));
+        EXPECT_TRUE(log.Contains("could not be moved aside"));
+        EXPECT_FALSE(fresh.Save(TypeSave::Player, SamplePlayer("default")));
+        fresh.DeleteSave(TypeSave::Player);
+        EXPECT_EQ(fs::symlink_status(dir / "Player").type(), before);
+        if (before == fs::file_type::regular) {
+            EXPECT_EQ(ReadRaw(dir / "Player"), bytes);
+        }
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(fresh.Save(TypeSave::Settings, SettingsInfo{}));
+    }
+}
+
+// With no save folder nothing is read from or written to the working folder.
+TEST(SaveManagerNoFolder, ReadsAndWritesNothing) {
+    std::string pattern = (fs::temp_directory_path() / "nw-cwd-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path old = fs::current_path();
+    fs::current_path(pattern);
+    std::ofstream("Player", std::ios::binary) << SaveCodec::Encode(RecordJson::ToJson(Player{}));
+    SaveManager saves;
+    EXPECT_FALSE(saves.GetSave<Player>(TypeSave::Player));
+    EXPECT_FALSE(saves.Save(TypeSave::Settings, SettingsInfo{}));
+    EXPECT_FALSE(saves.SaveBeside(TypeSave::Player, "dropped", Player{}));
+    saves.DeleteAllSave();
+    std::vector<std::string> files;
+    for (auto& e : fs::directory_iterator(".")) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"Player"});
+    EXPECT_FALSE(saves.HasStorageProblem());
+    fs::current_path(old);
+    fs::remove_all(pattern);
+}
+
+TEST_F(SaveManagerTest, RecordsWrittenBesideAFileNeverReplaceOne) {
+    ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("main")));
+    ASSERT_TRUE(saves.SaveBeside(TypeSave::Player, "dropped", SamplePlayer("one")));
+    ASSERT_TRUE(saves.SaveBeside(TypeSave::Player, "dropped", SamplePlayer("two")));
+    std::set<std::string> names;
+    for (const std::string& f : Files())
+        if (f.rfind("Player.dropped-", 0) == 0) {
+            std::optional<std::string> json = SaveCodec::Decode(ReadRaw(dir / f));
+            ASSERT_TRUE(json);
+            names.insert(RecordJson::FromJson<Player>(*json).value_or(Player{}).namePlayer);
+        }
+    EXPECT_EQ(names, (std::set<std::string>{"one", "two"}));
+    EXPECT_EQ(saves.GetSave<Player>(TypeSave::Player)->namePlayer, "main");
 }
 
 TEST_F(SaveManagerTest, DeleteSaveAndDeleteAllSave) {

@@ -75,6 +75,9 @@ TEST_F(GameInfoManagerTest, CreatingARunCopiesTheHangarShipAddsTheStandardModule
     HangarShip().activeModules.clear();
     SetBalance(TC::Internal, 75);
     SetBalance(TC::Common, 300);
+    // A clock that stands still, so that the run's start date cannot tick past the expected one.
+    auto clock = std::make_shared<ManualClock>(DateTime::FromCivil(2026, 3, 4, 5, 6, 7));
+    engine->SetClock(clock);
     NewRun();
 
     const DangeInfo& d = run->dangeInfo;
@@ -83,7 +86,7 @@ TEST_F(GameInfoManagerTest, CreatingARunCopiesTheHangarShipAddsTheStandardModule
     EXPECT_EQ(d.levelEnemy, 4);
     ASSERT_EQ(d.modePlayOpens.size(), 1u);
     EXPECT_EQ(d.modePlayOpens[0].idNextOpenMode, "mode_next");
-    EXPECT_EQ(d.dateBegin, DateText::Write(engine->Clock().Now()));
+    EXPECT_EQ(d.dateBegin, DateText::Write(DateTime::FromCivil(2026, 3, 4, 5, 6, 7)));
     EXPECT_FLOAT_EQ(d.procHpShip, 1);
     ASSERT_TRUE(d.currentShip);
     EXPECT_EQ(d.currentShip->id, "ship_a");

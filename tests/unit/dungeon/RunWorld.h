@@ -3,9 +3,9 @@
 // the save manager, an item database with a standard gun, three currencies, a box and one ship,
 // the player profile and the run state, wired as the game wires them. Restart() builds a new
 // world over the same save folder, as closing and starting the program would.
+#include <stdlib.h>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@
 class RunWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("nw_run_" + std::to_string(std::random_device{}()) + "_" + std::to_string(++counter_));
-        std::filesystem::create_directories(folder);
+        std::string pattern = (std::filesystem::temp_directory_path() / "nw-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
         Build();
     }
     void TearDown() override {
@@ -123,5 +123,4 @@ private:
                                 : nullptr);
         run->Init(saves->GetSave<DangeInfo>(SaveManager::TypeSave::GameInfo));
     }
-    static inline int counter_ = 0;
 };

@@ -82,15 +82,21 @@ TEST_F(InventoryScreenTest, FillAndSavePerMode) {
         EXPECT_EQ(inv->rewardUI->ui->activeSelf(), c.trayShown);
         EXPECT_EQ(inv->buttonContinuos->gameObject()->activeSelf(), c.mode == Mode::Reward);
         EXPECT_EQ(inv->buttonBack->gameObject()->activeSelf(), c.mode != Mode::Reward);
-        if (c.holdShown) EXPECT_EQ(Shown(inv->holdArea.Get()), std::vector<std::string>{"wpn_laserx1"});
-        if (c.homeShown) EXPECT_EQ(Shown(inv->homeArea.Get()).size(), ShownStock().size());
+        if (c.holdShown) {
+            EXPECT_EQ(Shown(inv->holdArea.Get()), std::vector<std::string>{"wpn_laserx1"});
+        }
+        if (c.homeShown) {
+            EXPECT_EQ(Shown(inv->homeArea.Get()).size(), ShownStock().size());
+        }
         // Every area loses its items on screen; the save then writes empty lists where it writes.
         const size_t stock = ShownStock().size();
         for (DropArea* a : {inv->activeArea.Get(), inv->homeArea.Get(), inv->holdArea.Get()}) a->ClearCells();
         inv->SaveInventary();
         EXPECT_EQ(HangarShip().activeModules.empty(), c.writesShip);
         EXPECT_EQ(ShownStock().empty(), c.writesHome) << "a storage never built is never written";
-        if (!c.writesHome) EXPECT_EQ(ShownStock().size(), stock);
+        if (!c.writesHome) {
+            EXPECT_EQ(ShownStock().size(), stock);
+        }
         EXPECT_EQ(run->dangeInfo.holdSlots.empty(), c.writesHold);
     }
 }

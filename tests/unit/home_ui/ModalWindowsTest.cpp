@@ -27,10 +27,7 @@ protected:
         message = WindowMessage::instance;
         ASSERT_TRUE(reward && update && message);
     }
-    void TearDown() override {
-        WindowUpdate::openShop = nullptr;
-        RunWorld::TearDown();
-    }
+    void TearDown() override { RunWorld::TearDown(); }
     // Seconds of game time.
     void Run(float s) { engine->RunSeconds(s); }
     int StockCount(const std::string& id) {
@@ -131,9 +128,9 @@ TEST_F(ModalWindowsTest, TheRewardWindowSaysWhatHappenedAndEachCardNamesItsItem)
     EXPECT_EQ(money->value->text, "30");
     EXPECT_TRUE(money->nameText->gameObject()->activeSelf());
     EXPECT_EQ(money->nameText->text, "Salvage");
-    CurrencyUI* gun = reward->currencyUIs[1].Get();
-    EXPECT_EQ(gun->value->text, "Laser");
-    EXPECT_FALSE(gun->nameText->gameObject()->activeSelf()) << "the name once is enough";
+    CurrencyUI* laserCard = reward->currencyUIs[1].Get();
+    EXPECT_EQ(laserCard->value->text, "Laser");
+    EXPECT_FALSE(laserCard->nameText->gameObject()->activeSelf()) << "the name once is enough";
     reward->buttonNext->Press();
     Run(1);
     // Without a title of its own the window is plainly a reward.
@@ -159,10 +156,9 @@ TEST_F(ModalWindowsTest, AWaitingRewardCallbackRunsOnlyAfterTheWindowHasClosed) 
 
 TEST_F(ModalWindowsTest, AMapRewardCreditsHiddenEntriesAndHandsTheShownOnesToTheHold) {
     std::vector<ItemRef> handed;
-    WindowsReward::openInventoryReward = [&](const std::vector<ItemRef>& shown) { handed = shown; };
+    reward->openInventoryReward = [&](const std::vector<ItemRef>& shown) { handed = shown; };
     reward->OpenWindow({Live(internal, 30), Live(laser, 2)}, nullptr, false, WindowsReward::TypeReward::MapDange);
     reward->buttonNext->Press();
-    WindowsReward::openInventoryReward = nullptr;
     EXPECT_EQ(Balance(TC::Internal), 30);
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed[0]->GetItemInfo().id, "wpn_laser");
@@ -187,7 +183,7 @@ TEST_F(ModalWindowsTest, ARewardChestShowsItsRollInTheRewardWindow) {
 
 TEST_F(ModalWindowsTest, APriceShortInItsSecondCurrencySendsTheButtonToThatShopTab) {
     std::vector<WindowUpdate::ShopTab> opened;
-    WindowUpdate::openShop = [&](WindowUpdate::ShopTab tab) { opened.push_back(tab); };
+    update->openShop = [&](WindowUpdate::ShopTab tab) { opened.push_back(tab); };
     SetBalance(TC::Common, 1000);
     SetBalance(TC::Donat, 4);
     int acted = 0;

@@ -16,9 +16,9 @@
 
 #include "ItemWorld.h"
 #include "items/ContentLoader.h"
-#include "items/ContentTool.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "scenes/ContentTool.h"
 
 namespace fs = std::filesystem;
 
@@ -177,6 +177,13 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
          "Scenes/Battle/field.json: sky: expected the id of a sky, no such definition \"Violet Vail\""},
         {"scene_syntax_error", "Scenes/Battle/field.json: line 4, column 7: expected valid JSON, syntax error"},
         {"module_syntax_error", "Items/Modules/wpn_test.json: line 3, column 10: expected valid JSON, syntax error"},
+        // A price holding one currency twice passes the affordability check with too little.
+        {"price_base_currency",
+         "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected a special currency, not the base currency "
+         "\"cur_gold\""},
+        {"price_repeated_currency",
+         "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected each special currency once, \"cur_gem\" is "
+         "listed already"},
     };
     for (const Case& c : cases) {
         const fs::path dir = Overlay(c.name);

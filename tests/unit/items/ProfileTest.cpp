@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "FakeHpValues.h"
 #include "ItemWorld.h"
+#include "TempFolder.h"
+#include "core/RecordJson.h"
 #include "core/SaveCodec.h"
 #include "items/ContentLoader.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -29,12 +33,10 @@ class FakeHp : public Component, public FakeHpValues {
 }  // namespace
 
 TEST(PlayerManagerTest, FirstStartWritesAPlayerFileWithEveryShipAndTheStandardModule) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nw_items_first_start";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TempFolder dir;
     ProfileWorld w;
     auto* saves = w.engine.CreateObject("Saves")->AddComponent<SaveManager>();
-    saves->saveFolder = dir.string();
+    saves->saveFolder = dir.str();
     w.pm->saveManager = saves;
     w.Start(w.gun);
 
@@ -46,8 +48,10 @@ TEST(PlayerManagerTest, FirstStartWritesAPlayerFileWithEveryShipAndTheStandardMo
         EXPECT_EQ(p.ships[i].isOpen, i == 0);
     }
     EXPECT_EQ(p.idShipHangar, "warden");
-    ASSERT_EQ(p.items.size(), 1u);
+    // The standard module, then the experience balance the level check creates at 0.
+    ASSERT_EQ(p.items.size(), 2u);
     EXPECT_EQ(p.items[0].id, "gun");
+    EXPECT_EQ(p.items[1], (ItemInfo{{}, "exp", 1, 0}));
     EXPECT_EQ(p.level, 1);
     EXPECT_EQ(p.countCellsHome, 20);
 
@@ -65,7 +69,7 @@ TEST(PlayerManagerTest, FirstStartWritesAPlayerFileWithEveryShipAndTheStandardMo
     EXPECT_EQ(
         json->rfind("{\"ships\":[{\"activeModules\":[],\"passiveModules\":[],\"id\":\"warden\",\"isOpen\":true", 0), 0u)
         << *json;
-    std::filesystem::remove_all(dir);
+    EXPECT_NE(json->find("{\"perks\":[],\"id\":\"exp\",\"level\":1,\"count\":0}"), std::string::npos) << *json;
 }
 
 TEST(PlayerManagerTest, ShipsAddedToTheCatalogLaterJoinAnOldProfile) {
@@ -81,6 +85,106 @@ TEST(PlayerManagerTest, ShipsAddedToTheCatalogLaterJoinAnOldProfile) {
     EXPECT_EQ(w.pm->player->ships[0].level, 9);
     EXPECT_EQ(w.pm->player->ships[2].id, "bastion");
     EXPECT_FALSE(w.pm->player->ships[2].isOpen);
+}
+
+// A hangar that names no ship of the profile and catalog would make every raid impossible: the
+// first owned ship takes its place (the first ship of all when none is owned), and it is logged.
+TEST(PlayerManagerTest, AHangarNamingNoShipFallsBackToTheFirstOwnedShip) {
+    struct Case {
+        const char* what;
+        std::string hangar;
+        std::vector<bool> owned;  // warden, dart, bastion
+        std::string expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"unknown id", "ghost", {false, true, true}, "dart", true},
+        {"empty id", "", {false, false, true}, "bastion", true},
+        {"nothing owned", "ghost", {false, false, false}, "warden", true},
+        {"a known ship stays", "bastion", {true, false, true}, "bastion", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProfileWorld w;
+        w.db->stadartModule = w.gun;
+        w.db->Init();
+        auto saved = std::make_unique<Player>(w.pm->NewPlayer(0));
+        for (size_t i = 0; i < c.owned.size(); ++i) saved->ships[i].isOpen = c.owned[i];
+        saved->idShipHangar = c.hangar;
+        LogCapture log;
+        w.pm->InitPlayer(std::move(saved));
+        EXPECT_EQ(w.pm->player->idShipHangar, c.expected);
+        EXPECT_EQ(log.Contains("the hangar names no ship"), c.logged);
+        EXPECT_TRUE(w.db->GetShipHangar());
+    }
+}
+
+// Records whose id the catalog no longer has leave the live stock at start-up, but are first
+// written beside the Player file in the save encoding, so that nothing is lost for good.
+TEST(PlayerManagerTest, StockRecordsWithUnknownIdsAreKeptBesideThePlayerFile) {
+    TempFolder dir;
+    ProfileWorld w;
+    auto* saves = w.engine.CreateObject("Saves")->AddComponent<SaveManager>();
+    saves->saveFolder = dir.str();
+    w.pm->saveManager = saves;
+    w.db->stadartModule = w.gun;
+    w.db->Init();
+    auto saved = std::make_unique<Player>(w.pm->NewPlayer(0));
+    saved->namePlayer = "Ace";
+    saved->items = {ItemInfo{{}, "money", 1, 40}, ItemInfo{{PerkInfo{"p"}}, "old_laser", 3, 1},
+                    ItemInfo{{}, "mony", 1, 999}};
+    LogCapture log;
+    w.pm->InitPlayer(std::move(saved));
+    EXPECT_EQ(w.Balance("money"), 40);
+    EXPECT_EQ(w.Balance("mony"), 0);
+    EXPECT_TRUE(log.Contains("old_laser, mony"));
+
+    std::vector<std::filesystem::path> dropped;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("Player.dropped-", 0) == 0) dropped.push_back(e.path());
+    ASSERT_EQ(dropped.size(), 1u);
+    std::ifstream in(dropped[0], std::ios::binary);
+    std::optional<std::string> json = SaveCodec::Decode(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_TRUE(json);
+    std::optional<Player> kept = RecordJson::FromJson<Player>(*json);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->items,
+              (std::vector<ItemInfo>{ItemInfo{{PerkInfo{"p"}}, "old_laser", 3, 1}, ItemInfo{{}, "mony", 1, 999}}));
+    // The rewritten profile no longer holds them; a second start drops nothing more.
+    std::optional<Player> now = saves->GetSave<Player>(SaveManager::TypeSave::Player);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->namePlayer, "Ace");
+    for (const ItemInfo& rec : now->items) EXPECT_TRUE(rec.id != "old_laser" && rec.id != "mony") << rec.id;
+}
+
+// When the dropped records cannot be kept, the Player file that still holds them is not rewritten.
+TEST(PlayerManagerTest, UnknownRecordsThatCannotBeKeptLeaveThePlayerFileAlone) {
+    TempFolder dir;
+    ProfileWorld w;
+    SaveManager writer;
+    writer.saveFolder = dir.str();
+    Player old = w.pm->NewPlayer(0);
+    old.items.push_back(ItemInfo{{}, "old_laser", 1, 1});
+    ASSERT_TRUE(writer.Save(SaveManager::TypeSave::Player, old));
+    const auto before = std::filesystem::last_write_time(dir.path() / "Player");
+
+    auto* saves = w.engine.CreateObject("Saves")->AddComponent<SaveManager>();
+    saves->saveFolder = dir.str();
+    int told = 0;
+    saves->onStorageProblem = [&](const std::string&) { ++told; };
+    w.pm->saveManager = saves;
+    w.db->stadartModule = w.gun;
+    w.db->Init();
+    std::optional<Player> loaded = saves->GetSave<Player>(SaveManager::TypeSave::Player);
+    ASSERT_TRUE(loaded);
+    // The folder takes no new file while the records are dropped, and is back afterwards.
+    saves->saveFolder = (dir.path() / "no-such-folder").string();
+    w.pm->InitPlayer(std::make_unique<Player>(std::move(*loaded)));
+    saves->saveFolder = dir.str();
+    w.pm->Save();
+    EXPECT_EQ(std::filesystem::last_write_time(dir.path() / "Player"), before);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(writer.GetSave<Player>(SaveManager::TypeSave::Player), old);
 }
 
 TEST(PlayerManagerTest, CheakExpGainsSeveralLevelsAtOnce) {
@@ -196,14 +300,12 @@ TEST(ShipTest, FittingTurnsLevelAndPassiveModulesIntoBattleStats) {
 }
 
 TEST(PlayerManagerTest, FirstStartWithTheShippedCatalogWritesTheExactPlayerFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nw_items_first_start_catalog";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TempFolder dir;
     ItemWorld w;
     w.engine.resources = Resources(NW_SOURCE_ASSETS);
     ASSERT_TRUE(ContentLoader::LoadInto(w.engine, *w.db, w.pm));
     auto* saves = w.engine.CreateObject("Saves")->AddComponent<SaveManager>();
-    saves->saveFolder = dir.string();
+    saves->saveFolder = dir.str();
     w.pm->saveManager = saves;
     w.db->Init();
     w.pm->InitPlayer(nullptr);
@@ -223,13 +325,13 @@ TEST(PlayerManagerTest, FirstStartWithTheShippedCatalogWritesTheExactPlayerFile)
     const ItemInfo& standard = w.db->stadartModule->moduleInfo;
     expected += "],\"items\":[{\"perks\":[],\"id\":\"" + standard.id +
                 "\",\"level\":" + std::to_string(standard.level) +
-                ",\"count\":1}],\"namePlayer\":\"\",\"idShipHangar\":\"" + w.db->allShips[0]->shipInfo.id +
-                "\",\"countCellsHome\":20,\"level\":1}";
+                ",\"count\":1},{\"perks\":[],\"id\":\"cur_exp\",\"level\":1,\"count\":0}],"
+                "\"namePlayer\":\"\",\"idShipHangar\":\"" +
+                w.db->allShips[0]->shipInfo.id + "\",\"countCellsHome\":20,\"level\":1}";
 
     std::optional<std::string> file = saves->ReadFile(SaveManager::FileName(SaveManager::TypeSave::Player));
     ASSERT_TRUE(file);
     std::optional<std::string> json = SaveCodec::Decode(*file);
     ASSERT_TRUE(json);
     EXPECT_EQ(*json, expected);
-    std::filesystem::remove_all(dir);
 }

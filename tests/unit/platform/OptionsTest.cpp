@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +22,12 @@ TEST(Options, ParsesFlagsAndRejectsBadOnes) {
         {{"--seed", "-3"}, "non-negative"},
         {{"--headless=yes"}, "takes no value"},
         {{"--frame-step", "0"}, "seconds"},
+        // A value that starts with -- is a forgotten value, never a file or folder name.
+        {{"--save-dir", "--headless"}, "--save-dir needs a value: DIR, got the option '--headless'"},
+        {{"--script", "--frames", "3"}, "--script needs a value"},
+        {{"--scene=--bot"}, "--scene needs a value"},
+        {{"--screenshot", "--x.png"}, "./--x.png"},
+        {{"--save-dir", "./--headless"}, ""},
         {{"--log-level", "debug"}, ""},
         {{"--log-level", "loud"}, "expected debug, info, warning or error"},
     };
@@ -59,4 +67,40 @@ TEST(CommandLine, ExitStatuses) {
     EXPECT_EQ(RunGameBinary(std::string("--headless --frames 1 --save-dir ") + dir + " --scene nowhere"), 2);
     std::string rm = std::string("rm -rf ") + dir;
     std::system(rm.c_str());
+}
+
+// A bad script, screenshot target or scene is refused before the save folder is made or a frame is
+// played; a forgotten value is never taken for a folder name.
+TEST(CommandLine, ValuesAreCheckedBeforeAnythingIsCreated) {
+    char dir[] = "/tmp/nw-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string d = dir;
+    const std::string saves = d + "/saves";
+    ASSERT_EQ(std::system(("mkdir " + d + "/folder.scn && chmod 0 " + d + "/folder.scn").c_str()), 0);
+    ASSERT_EQ(std::system(("printf 'wait frames 1\\n' > " + d + "/ok.scn").c_str()), 0);
+    struct Case {
+        std::string args;
+        int status;
+    } cases[] = {
+        {"--script " + d + "/folder.scn", 1},
+        {"--script " + d, 1},
+        {"--script " + d + "/missing.scn", 1},
+        {"--scene nowhere", 2},
+        {"--screenshot " + d + "/no/such/folder/shot.png", 1},
+        {"--screenshot " + d, 1},
+        {"--script " + d + "/ok.scn --scene nowhere", 2},
+        {"--save-dir --headless", 2},
+    };
+    for (const Case& c : cases) {
+        const std::string cmd = "cd " + d + " && " + NW_GAME_BINARY + " --headless --frames 1 --save-dir " + saves +
+                                " " + c.args + " >/dev/null 2>&1";
+        const int status = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status) << c.args;
+        EXPECT_NE(access(saves.c_str(), F_OK), 0) << c.args << ": the save folder was created";
+        EXPECT_NE(access((d + "/--headless").c_str(), F_OK), 0) << c.args << ": a folder named --headless";
+    }
+    // The good script still runs, and then the folder exists.
+    EXPECT_EQ(RunGameBinary("--headless --save-dir " + saves + " --script " + d + "/ok.scn"), 0);
+    EXPECT_EQ(access(saves.c_str(), F_OK), 0);
+    std::system(("chmod 700 " + d + "/folder.scn; rm -rf " + d).c_str());
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "platform/Engine.h"
 #include "platform/Scenario.h"
 
@@ -56,4 +60,45 @@ TEST(Scenario, KeysArePressedForAFrameAndHeldUntilReleased) {
     ASSERT_TRUE(runner.Run(e, "key release W\n", "k").ok);
     EXPECT_TRUE(e.input->GetKeyUp("W"));
     EXPECT_FALSE(e.input->GetKey("W"));
+}
+
+// A count that is not a whole number in range fails its own line; converting a huge double to a
+// frame count is undefined behaviour, and a fraction silently became fewer frames.
+TEST(Scenario, CountsOutOfRangeFailTheirLine) {
+    struct Case {
+        std::string script;
+        bool ok;
+        std::string fragment;
+    } cases[] = {
+        {"wait frames 2\n", true, "passed"},
+        {"wait frames 0\n", true, "passed"},
+        {"wait frames 2.5\n", false, ":1: step 'wait frames 2.5' failed: frame count expected"},
+        {"wait frames -1\n", false, "frame count expected"},
+        {"wait frames 1e300\n", false, "frame count expected"},
+        {"wait frames 50000001\n", false, "from 0 to 50000000"},
+        {"scene 1e20\n", false, "scene index expected"},
+        {"scene -1\n", false, "scene index expected"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Engine> holder;
+        Engine& e = Fresh(holder);
+        ScenarioRunner runner;
+        ScenarioResult r = runner.Run(e, c.script, "t.scn");
+        EXPECT_EQ(r.ok, c.ok) << c.script << " -> " << r.message;
+        EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
+    }
+}
+
+TEST(Scenario, AScriptThatIsNotAFileFails) {
+    char dir[] = "/tmp/nw-scn-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    for (const std::string& path : {std::string(dir), std::string(dir) + "/missing.scn"}) {
+        std::unique_ptr<Engine> holder;
+        Engine& e = Fresh(holder);
+        ScenarioRunner runner;
+        ScenarioResult r = runner.RunFile(e, path);
+        EXPECT_FALSE(r.ok) << path << ": " << r.message;
+        EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
+    }
+    rmdir(dir);
 }

@@ -121,7 +121,9 @@ TEST(BattleSceneData, EnemiesAndSkyMustExist) {
         ContentReport report;
         const bool read = ReadBattleScene(c.text, "s", report, &index).has_value();
         EXPECT_EQ(read, c.message.empty()) << c.text << " -> " << report.Text();
-        if (!c.message.empty()) EXPECT_EQ(report.Text(), c.message + "\n");
+        if (!c.message.empty()) {
+            EXPECT_EQ(report.Text(), c.message + "\n");
+        }
         // Without the index the same text reads: the ids are another kind's business.
         ContentReport alone;
         EXPECT_TRUE(ReadBattleScene(c.text, "s", alone)) << alone.Text();

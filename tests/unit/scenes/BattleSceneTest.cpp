@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleLinks.h"
 #include "battle/DamageReport.h"
 #include "battle/GameController.h"
 #include "battle/HpSystem.h"
@@ -97,7 +98,7 @@ TEST(BattleScene, HitsOnEnemiesCountTowardTheRunInADungeonBattleOnly) {
         run->dangeInfo.damagePlayer = 0;
         GameController* gc = f.Load("battle_rim");
         ASSERT_TRUE(gc);
-        ASSERT_TRUE(DamageReport::current) << "the scene installs its report";
+        ASSERT_TRUE(BattleLinks::Of(*f.e).damageReport) << "the scene installs its report";
         HpSystem* enemy = f.FirstEnemy(*gc);
         ASSERT_TRUE(enemy);
         enemy->regenTick = 1e6f;
@@ -121,8 +122,11 @@ TEST(BattleScene, HitsOnEnemiesCountTowardTheRunInADungeonBattleOnly) {
             enemy->Damage(10.5f, Weapon::DamageType::Electro, false);
             EXPECT_EQ(run->dangeInfo.damagePlayer, SaveLimits::kMaxCount);
         }
+        f.e->scenes.Register(-1, "empty", [](Engine&, Scene&) {});
+        ASSERT_TRUE(f.e->scenes.LoadSceneNow("empty"));
+        f.e->Step();
+        EXPECT_FALSE(BattleLinks::Of(*f.e).damageReport) << "the report goes with its scene";
     }
-    EXPECT_FALSE(DamageReport::current) << "the report goes with its scene";
 }
 
 TEST(BattleScene, TheSandboxBooksNothingIntoARun) {
@@ -134,7 +138,7 @@ TEST(BattleScene, TheSandboxBooksNothingIntoARun) {
     s.asteroidCount = 0;
     SandboxBattle b = BuildSandbox(*f.e, s);
     f.e->RunFrames(2);
-    ASSERT_TRUE(DamageReport::current);
+    ASSERT_TRUE(BattleLinks::Of(*f.e).damageReport);
     b.enemies[0]->gameObject()->GetComponent<HpSystem>()->Damage(40, Weapon::DamageType::Thermo, false);
     EXPECT_EQ(run->dangeInfo.damagePlayer, 7);
 }

@@ -339,3 +339,38 @@ TEST_F(WidgetTest, NearestEnclosingCanvas) {
     EXPECT_EQ(Canvas::NearestCanvas(leaf->gameObject()), canvas);
     EXPECT_FALSE(Canvas::IsInDrawnTree(leaf->gameObject()));
 }
+
+// A screen laid out at 1280 x 720 holds at every shape from 4:3 to 21:9 and in a tall window: the
+// whole reference area fits, so a block anchored to the left and one anchored to the right keep
+// apart, and a block as wide as the layout stays on the screen.
+TEST_F(WidgetTest, ScaledCanvasKeepsTheReferenceAreaAtEveryShape) {
+    canvas->scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1280, 720};
+    auto block = [&](const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+        RectTransform* r = RectTransform::Create(*engine, name, canvasRect);
+        r->anchorMin = r->anchorMax = anchor;
+        r->anchoredPosition = at;
+        r->sizeDelta = size;
+        return r;
+    };
+    RectTransform* title = block("Title", {0, 1}, {340, -74}, {600, 72});
+    RectTransform* wallet = block("Wallet", {1, 1}, {-200, -58}, {360, 76});
+    RectTransform* route = block("Route", {0.5f, 0.5f}, {0, 40}, {1180, 330});
+    RectTransform* bottom = block("Bottom", {0.5f, 0}, {0, 60}, {200, 100});
+    RectTransform* top = block("Top", {0.5f, 1}, {0, -60}, {200, 100});
+    for (glm::vec2 screen : {glm::vec2{960, 720}, glm::vec2{1000, 720}, glm::vec2{1280, 720}, glm::vec2{1680, 720},
+                             glm::vec2{2560, 1080}, glm::vec2{720, 960}, glm::vec2{2048, 1536}}) {
+        engine->input->SetScreenSize(screen);
+        const UiRect t = title->ScreenRect(), w = wallet->ScreenRect(), r = route->ScreenRect();
+        EXPECT_LE(t.x + t.width, w.x) << screen.x << "x" << screen.y << ": the title runs into the wallet";
+        EXPECT_GE(r.x, 0) << screen.x << "x" << screen.y << ": the route is clipped";
+        EXPECT_LE(r.x + r.width, screen.x) << screen.x << "x" << screen.y;
+        EXPECT_LE(top->ScreenRect().y, screen.y);
+        EXPECT_GE(top->ScreenRect().y,
+                  bottom->ScreenRect().y + bottom->ScreenRect().height + 300 * canvas->ScaleFactor())
+            << screen.x << "x" << screen.y << ": the screen lost height";
+        // The reference area fits whole.
+        EXPECT_GE(screen.x / canvas->ScaleFactor(), 1280 - 0.01f);
+        EXPECT_GE(screen.y / canvas->ScaleFactor(), 720 - 0.01f);
+    }
+}

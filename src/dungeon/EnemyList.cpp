@@ -1,4 +1,4 @@
-#include "battle/EnemyList.h"
+#include "dungeon/EnemyList.h"
 
 #include "platform/Engine.h"
 

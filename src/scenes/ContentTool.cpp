@@ -1,4 +1,4 @@
-#include "items/ContentTool.h"
+#include "scenes/ContentTool.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -9,6 +9,7 @@
 #include "items/Currency.h"
 #include "items/Module.h"
 #include "items/PerkItem.h"
+#include "items/PriceCheck.h"
 #include "items/Reward.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
@@ -28,6 +29,7 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
     ContentLoader::Check(l.catalog, l.engine.resources, l.report);
     ProjectileLibrary::Check(l.catalog, l.engine.resources, l.report);
     const ContentIndex ids = ContentKinds::CheckGame(l.engine, l.catalog, l.report);
+    PriceCheck::Check(l.catalog, l.report);
     if (!l.report.Ok()) {
         err << l.report.Text();
         err << l.report.Issues().size() << " content error(s) in " << l.engine.resources.Root().string() << "\n";

@@ -1,8 +1,9 @@
-#include "core/Manager.h"
+#include "dungeon/Manager.h"
 
 #include "core/LocalizationManager.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
+#include "dungeon/GameInfoManager.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
 #include "platform/Engine.h"
@@ -40,6 +41,7 @@ void Manager::LoadData() {
 // 1. SettingsManager::Init(GetSave<SettingsInfo>(Settings)).
 void Manager::LoadSettingsManager() {
     if (!settingsManager) return;
+    if (!settingsManager->saveManager) settingsManager->saveManager = saveManager;
     settingsManager->Init(saveManager ? saveManager->GetSave<SettingsInfo>(TypeSave::Settings) : std::nullopt);
 }
 

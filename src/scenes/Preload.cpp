@@ -1,7 +1,7 @@
-#include "core/Preload.h"
+#include "scenes/Preload.h"
 
-#include "core/Manager.h"
 #include "core/ManagerScenes.h"
+#include "dungeon/Manager.h"
 #include "platform/Engine.h"
 
 void Preload::Start() {

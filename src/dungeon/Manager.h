@@ -1,7 +1,8 @@
 #pragma once
 // The global manager: the one object that lives for the whole process with every long-lived
 // manager, and the fixed order in which all saved state is loaded at start-up. Everything else
-// reaches shared state through Manager::instance.
+// reaches shared state through Manager::instance. It holds the run's manager, so it sits in the
+// run's layer (dungeon): everything below reaches what it needs through its own handles.
 #include <string>
 
 #include "core/ManagerScenes.h"

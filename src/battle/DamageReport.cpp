@@ -1,3 +1,0 @@
-#include "battle/DamageReport.h"
-
-DamageReport* DamageReport::current = nullptr;
