@@ -136,11 +136,7 @@ void ControllerModuleUI::UpdateModuleInfo(const std::vector<ItemRef>& items) {
     IItem* it = item();
     if (!it) return;
     ++it->GetItemInfo().level;
-    if (addItemUpgradeProgress) addItemUpgradeProgress(1);
-    else if (!warnedMissions_) {
-        Log::Warning("inventory: no missions are wired; module upgrades count toward no mission");
-        warnedMissions_ = true;
-    }
+    addItemUpgradeProgress(1);
     InitParam();
     InitButtons();
     if (InventoryUI* inv = Inventory()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "home_ui/WindowInfoItem.h"
+#include "platform/Hook.h"
 #include "platform/ui/Button.h"
 
 class DragAndDropItem;
@@ -22,7 +23,7 @@ public:
     // The inventory screen of the scene; its static instance when not set.
     Handle<InventoryUI> inventory;
     // One module upgrade for the missions; wired by the missions once they exist.
-    std::function<void(int progress)> addItemUpgradeProgress;
+    Hook<void(int progress)> addItemUpgradeProgress{"ControllerModuleUI::addItemUpgradeProgress"};
     // The home scene has a home storage to take modules off into (the hold otherwise).
     bool isHomeScene = true;
 
@@ -47,5 +48,4 @@ public:
 
 private:
     InventoryUI* Inventory() const;
-    bool warnedMissions_ = false;
 };

@@ -4,7 +4,6 @@
 #include "items/CheckedMath.h"
 #include "items/IItem.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 
 DropArea::DropArea(const DropArea& o) = default;
 
@@ -154,21 +153,11 @@ void DropArea::OnDrop(PointerEventData& e) {
 }
 
 void DropArea::TapItem(DragAndDropItem& item) {
-    if (openItemInfo) {
-        openItemInfo(item);
-        return;
-    }
-    if (!warnedTap_) Log::Warning("inventory: no item window is wired to " + gameObject()->name);
-    warnedTap_ = true;
+    openItemInfo(item);
 }
 
 void DropArea::BlockBattleCells(bool on) {
-    if (blockBattleCells) {
-        blockBattleCells(on);
-        return;
-    }
-    if (!warnedBlock_) Log::Warning("inventory: no battle-block overlay is wired to " + gameObject()->name);
-    warnedBlock_ = true;
+    blockBattleCells(on);
 }
 
 void DropArea::DragOver(DragAndDropItem& item, DropCell* cell) {

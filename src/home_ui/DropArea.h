@@ -9,6 +9,7 @@
 #include "home_ui/DropCell.h"
 #include "items/ItemRef.h"
 #include "platform/Component.h"
+#include "platform/Hook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
@@ -31,10 +32,10 @@ public:
     bool isScale = false;
 
     // A tap on one of this area's visuals; wired where the screen is built (the item windows).
-    std::function<void(DragAndDropItem&)> openItemInfo;
+    Hook<void(DragAndDropItem&)> openItemInfo{"DropArea::openItemInfo"};
     // A drag of an item that may not leave its cell starts (true) and ends (false); wired to the
     // inventory screen's battle-block overlay.
-    std::function<void(bool)> blockBattleCells;
+    Hook<void(bool)> blockBattleCells{"DropArea::blockBattleCells"};
     // A visual of this area is being dragged over a cell (or over nothing: null); the inventory
     // screen previews what the drop would change.
     std::function<void(DragAndDropItem&, DropCell*)> onDragOver;
@@ -72,7 +73,4 @@ public:
     void TapItem(DragAndDropItem& item);
     void BlockBattleCells(bool on);
     void DragOver(DragAndDropItem& item, DropCell* cell);
-
-private:
-    bool warnedTap_ = false, warnedBlock_ = false;
 };

@@ -210,14 +210,9 @@ void InventoryUI::CheakRewardAndCloseInventory() {
     auto close = [self] {
         if (self) self->CloseInventory();
     };
-    if (openMessage) {
-        openMessage(LocalizationManager::GetText("id_message_empty_reard_name"),
-                    LocalizationManager::GetText("id_message_empty_reard_description"), close);
-        return;
-    }
-    if (!warnedMessage_) Log::Warning("inventory: no message window is wired; the tray closes without asking");
-    warnedMessage_ = true;
-    close();
+    // Without a message window there is nobody to ask: the tray stays open.
+    openMessage(LocalizationManager::GetText("id_message_empty_reard_name"),
+                LocalizationManager::GetText("id_message_empty_reard_description"), close);
 }
 
 void InventoryUI::CloseInventory() {

@@ -10,6 +10,7 @@
 #include "items/ItemRef.h"
 #include "items/Ship.h"
 #include "platform/Component.h"
+#include "platform/Hook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -36,7 +37,7 @@ public:
     Handle<ItemDatabase> itemDatabase;
     // The warning about rewards left in the tray; wired to the message window where the screen is
     // built (head, description, what confirming does).
-    std::function<void(const std::string&, const std::string&, std::function<void()>)> openMessage;
+    Hook<void(const std::string&, const std::string&, std::function<void()>)> openMessage{"InventoryUI::openMessage"};
     // Called after every opening and every change of the areas, so that screens beside the
     // inventory (the ship's stats) can follow.
     std::function<void()> onChanged;
@@ -74,5 +75,4 @@ private:
     // Records that the areas could not show; the next save writes them back where they were.
     std::vector<ItemInfo> keptActive_, keptPassive_, keptHold_, keptHome_;
     bool homeBuilt_ = false;
-    bool warnedMessage_ = false;
 };

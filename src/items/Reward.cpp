@@ -31,7 +31,10 @@ ItemRef BoxDrop::GetDropBoxes(ItemDatabase& db, Random& random) const {
     if (boxes.empty()) return {};
     const Handle<Box>& pick = boxes[random.Range(0, static_cast<int>(boxes.size()))];
     if (!pick) return {};
-    return db.GetNewItem(pick->boxInfo);
+    // One box; a definition's record may carry no count.
+    ItemRef box = db.GetNewItem(pick->boxInfo);
+    if (box && box->GetItemInfo().count < 1) box->GetItemInfo().count = 1;
+    return box;
 }
 
 void CurrencyDrop::Fields(FieldVisitor& v) {

@@ -1,5 +1,7 @@
 #include "scenes/InventoryBuilder.h"
 
+#include <memory>
+
 #include "core/LocalizationText.h"
 #include "home_ui/ControllerModuleUI.h"
 #include "home_ui/DragAndDropItem.h"
@@ -9,6 +11,8 @@
 #include "home_ui/InventoryUI.h"
 #include "home_ui/ShipStats.h"
 #include "home_ui/WindowMessage.h"
+#include "home_ui/WindowsReward.h"
+#include "items/ItemDatabase.h"
 #include "items/Module.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteLibrary.h"
@@ -279,5 +283,20 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     screen->gameObject()->SetActive(false);
     all->gameObject()->SetActive(false);
     return inv;
+}
+void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow) {
+    Handle<InventoryUI> inv = &inventory;
+    if (button) button->onClick.Bind<InventoryUI>(&inventory, &InventoryUI::OpenMapInvantary);
+    if (!rewardWindow) return;
+    Engine* e = &engine;
+    // The run's ship stays alive for the scene, so the screen can show and save its slots.
+    auto ship = std::make_shared<Handle<Ship>>();
+    rewardWindow->openInventoryReward = [inv, e, ship](const std::vector<ItemRef>& items) {
+        InventoryUI* i = inv.Get();
+        ItemDatabase* db = ItemDatabase::Current(*e);
+        if (!i || !db) return;
+        if (!*ship) *ship = db->GetShipDange();
+        i->OpenInventary(InventoryUI::TypeInventary::Reward, ship->Get(), &items, nullptr);
+    };
 }
 }  // namespace InventoryBuilder

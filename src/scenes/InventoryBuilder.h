@@ -8,11 +8,13 @@
 #include "items/Module.h"
 
 class DragAndDropItem;
+class Button;
 class DropArea;
 class DropCell;
 class Engine;
 class InventoryUI;
 class RectTransform;
+class WindowsReward;
 
 namespace InventoryBuilder {
 // Inert templates, copied by the areas.
@@ -42,4 +44,7 @@ struct Settings {
 // The screen on its own canvas, hidden until opened. Taps on items open the item windows of the
 // scene when they exist; the reward warning goes through the message window.
 InventoryUI* Build(Engine& engine, const Settings& settings);
+// The raid's own screens: the inventory in Map mode behind `button`, and the reward window of a
+// map event handing its shown items to the reward inventory.
+void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow);
 }  // namespace InventoryBuilder

@@ -7,7 +7,9 @@
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/CurrencyUI.h"
+#include "home_ui/InventoryUI.h"
 #include "home_ui/WindowMessage.h"
+#include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
 #include "scenes/RunRoute.h"
@@ -278,6 +281,10 @@ void BuildMapStandInScene(Engine& engine, Scene& scene) {
     map->raidOnly.emplace_back(abandon->gameObject());
     map->raidOnly.emplace_back(toBase->gameObject());
     map->nextCaption = Caption(next)->gameObject()->GetComponent<LocalizationText>();
+    // The run's ship and its hold.
+    Button* inventoryButton =
+        MakeButton(ui, root, "ButtonInventory", {1, 0}, {-850, 90}, {260, 84}, "id_inventory_head", false, 26);
+    map->raidOnly.emplace_back(inventoryButton->gameObject());
 
     // The victory panel over everything.
     RectTransform* win = ui.Fill(root, "Victory");
@@ -295,7 +302,10 @@ void BuildMapStandInScene(Engine& engine, Scene& scene) {
     win->gameObject()->SetActive(false);
 
     root->gameObject()->SetActive(true);
-    ModalWindowsBuilder::BuildAll(engine);
+    RectTransform* windows = ModalWindowsBuilder::BuildAll(engine);
+    InventoryUI* inventory = InventoryBuilder::Build(engine, {.battleLockShip = true});
+    InventoryBuilder::WireRaid(engine, *inventory, inventoryButton,
+                               windows->gameObject()->GetComponentInChildren<WindowsReward>(true));
 }
 
 namespace {

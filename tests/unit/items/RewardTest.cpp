@@ -75,6 +75,11 @@ TEST(RewardTest, GuaranteedGroupsGiveOneItemEachWhateverMaxItemsDrop) {
     std::vector<std::string> ids;
     for (const ItemRef& i : w.reward->dropedList) ids.push_back(i->GetItemInfo().id);
     EXPECT_EQ(ids, (std::vector<std::string>{"money", "mod_a", "mod_b", "crate"}));
+    // A dropped box is one box, whatever count its definition's record carries: a stack of none
+    // would show "0" and disappear from the home storage.
+    w.crate->boxInfo.count = 0;
+    w.reward->GetReward();
+    EXPECT_EQ(w.reward->dropedList.back()->GetItemInfo().count, 1);
 }
 
 TEST(RewardTest, FallbackToTheMostLikelyGroupOnlyWhenAskedFor) {
