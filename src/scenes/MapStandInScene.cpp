@@ -283,7 +283,7 @@ void BuildMapStandInScene(Engine& engine, Scene& scene) {
     map->nextCaption = Caption(next)->gameObject()->GetComponent<LocalizationText>();
     // The run's ship and its hold.
     Button* inventoryButton =
-        MakeButton(ui, root, "ButtonInventory", {1, 0}, {-850, 90}, {260, 84}, "id_inventory_head", false, 26);
+        MakeButton(ui, root, "ButtonInventory", {1, 0}, {-560, 184}, {260, 76}, "id_inventory_head", false, 26);
     map->raidOnly.emplace_back(inventoryButton->gameObject());
 
     // The victory panel over everything.
