@@ -10,6 +10,7 @@
 #include "dungeon/Manager.h"
 #include "home_ui/BackKeyQuit.h"
 #include "home_ui/CurrencyUI.h"
+#include "home_ui/Hangar.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ContentReport.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/HangarBuilder.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
@@ -288,6 +290,8 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     Button* fleet =
         MakeButton(ui, root, "ButtonInventory", {0, 0}, {200, 64}, {340, 92}, "id_inventory_head", true, 30);
     fleet->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressInventory);
+    Button* hangarButton =
+        MakeButton(ui, root, "ButtonHangar", {0, 0}, {560, 64}, {340, 92}, "id_hangar_head", true, 30);
     // Quitting asks first (in the message window); Escape and the back key ask too.
     Button* quit = MakeButton(ui, root, "ButtonQuit", {1, 1}, {-110, -150}, {180, 64}, "id_home_quit", false, 26);
     quit->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressQuit);
@@ -296,4 +300,6 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);
     home->inventory = InventoryBuilder::Build(engine, {.home = true});
+    Hangar* hangar = HangarBuilder::Build(engine, home->inventory.Get());
+    hangarButton->onClick.Bind<Hangar>(hangar, &Hangar::OpenHangar);
 }
