@@ -5,7 +5,8 @@
 //     the same bodies, stepped as often, casting as many rays, with no game logic), simulated
 //     seconds per wall second, projectiles in flight, peak memory;
 //   - how the frame cost grows per enemy between the sizes;
-//   - the cost of a frame in which 50 projectiles hit, each hit writing the mission file twice.
+//   - the cost of a frame in which 50 projectiles hit, each hit reporting twice to the missions,
+//     which write the mission file once at the end of the frame.
 //
 //   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--writes-only] [--out FILE]
 //   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
@@ -306,15 +307,15 @@ int main(int argc, char** argv) {
             md << "\n";
         }
     };
-    table(rows, "Battles, every hit writing the mission file twice");
-    if (!quiet.empty()) table(quiet, "The same battles without the mission writes");
+    table(rows, "Battles, every hit reported twice to the missions (the file written once per frame)");
+    if (!quiet.empty()) table(quiet, "The same battles without mission progress");
 
     md << "### A frame in which 50 projectiles hit\n\n"
        << "| mission writes | ordinary frame µs | volley frame µs | hits | writes | µs per hit |\n"
        << "|---|---:|---:|---:|---:|---:|\n";
     for (bool w : {true, false}) {
         const VolleyResult v = MeasureVolley(50, w);
-        md << "| " << (w ? "two per hit" : "none") << " | " << Fmt("%.1f", v.ordinaryFrameUs) << " | "
+        md << "| " << (w ? "two reports per hit" : "none") << " | " << Fmt("%.1f", v.ordinaryFrameUs) << " | "
            << Fmt("%.1f", v.volleyFrameUs) << " | " << v.hits << " | " << v.writes << " | "
            << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0) << " |\n";
     }

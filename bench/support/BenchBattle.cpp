@@ -20,8 +20,10 @@
 #include "battle/SandboxReferee.h"
 #include "battle/SpaceAI.h"
 #include "core/EventInfo.h"
+#include "core/EventManager.h"
 #include "core/SaveManager.h"
 #include "items/Weapon.h"
+#include "modes/MissionManager.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -31,27 +33,23 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Writes the mission file on every progress report, as mission progress does after each change.
+// Reports every hit to the game's own missions, which mark their records changed and write the
+// mission file once at the end of the frame.
 class MissionFileReport : public DamageReport {
 public:
-    SaveManager* save = nullptr;
+    MissionManager* missions = nullptr;
     BattleStats* stats = nullptr;
     bool writes = true;
-    EventInfo info;
 
     void ShowDamage(HpSystem&, float, bool, Weapon::DamageType) override {}
     void AddDamageStatistic(int) override { ++stats->hits; }
-    void AddDamageProgress(int damage) override { Progress(0, damage); }
-    void AddDamageTypeProgress(int damage, Weapon::DamageType type) override {
-        Progress(1 + static_cast<int>(type), damage);
+    void AddDamageProgress(int damage) override {
+        if (writes) missions->AddProgress(damage, Mission::MissionType::Damage);
     }
-
-private:
-    void Progress(int mission, int damage) {
-        info.missionInfos[static_cast<size_t>(mission)].progress += damage;
-        if (!writes) return;
-        save->Save(SaveManager::TypeSave::EventInfo, info);
-        ++stats->missionWrites;
+    void AddDamageTypeProgress(int damage, Weapon::DamageType type) override {
+        using MT = Mission::MissionType;
+        const MT kinds[] = {MT::DamageKinetic, MT::DamageThermo, MT::DamageElectro};
+        if (writes) missions->AddProgress(damage, kinds[static_cast<int>(type)]);
     }
 };
 
@@ -77,6 +75,7 @@ struct BenchBattle::Impl {
     Engine e;
     BattleStats stats;
     MissionFileReport report;
+    EventManager* events = nullptr;
     DamageReport* previousReport = nullptr;
     SandboxBattle sandbox;
     // One slot per enemy: its live ship and an inert copy of it as it entered the fight, from
@@ -100,12 +99,33 @@ struct BenchBattle::Impl {
         GameObject* saveObj = e.CreateObject("SaveManager");
         auto* save = saveObj->AddComponent<SaveManager>();
         save->saveFolder = setup.saveDir;
-        report.save = save;
+        // Eight missions, four of them counting damage, as a player's daily and monthly sets do.
+        events = e.CreateObject("EventManager")->AddComponent<EventManager>();
+        events->saveManager = save;
+        auto* missions = e.CreateObject("MissionManager")->AddComponent<MissionManager>();
+        missions->eventManager = events;
+        using MT = Mission::MissionType;
+        const std::pair<const char*, MT> kinds[] = {{"mis_damage", MT::Damage},
+                                                    {"mis_damage_kinetic", MT::DamageKinetic},
+                                                    {"mis_damage_thermo", MT::DamageThermo},
+                                                    {"mis_damage_electro", MT::DamageElectro},
+                                                    {"mis_kills", MT::Kill},
+                                                    {"mis_upgrade", MT::ItemUpgrade},
+                                                    {"mis_level", MT::Exp},
+                                                    {"mis_runs", MT::CompliteDange}};
+        events->InitEvents(std::nullopt);
+        for (const auto& [id, type] : kinds) {
+            auto* tpl = e.CreateTemplate(id)->AddComponent<Mission>();
+            tpl->missionType = type;
+            tpl->missionCategory = Mission::MissionCategory::Monthly;
+            tpl->progressMax = SaveLimits::kMaxCount;
+            tpl->InitId();
+            missions->catalog.emplace_back(tpl);
+            missions->InitMission(tpl->missionInfo);
+        }
+        report.missions = missions;
         report.stats = &stats;
         report.writes = setup.missionWrites;
-        for (const char* id : {"mis_damage", "mis_damage_kinetic", "mis_damage_thermo", "mis_damage_electro",
-                               "mis_kills", "mis_upgrade", "mis_level", "mis_runs"})
-            report.info.missionInfos.push_back({id, 0});
         previousReport = BattleLinks::Of(e).damageReport;
         BattleLinks::Of(e).damageReport = &report;
 
@@ -225,6 +245,7 @@ BenchBattle::BenchBattle(const BattleSetup& setup) : impl_(std::make_unique<Impl
 BenchBattle::~BenchBattle() = default;
 void BenchBattle::Frame() {
     impl_->Frame();
+    impl_->stats.missionWrites = impl_->events->writes();
 }
 bool BenchBattle::Volley(int count) {
     return impl_->Volley(count);

@@ -9,10 +9,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-const char* const kLayerIcons[3] = {"Sprites/Layers/Shield", "Sprites/Layers/Armor", "Sprites/Layers/Hull"};
-const Color kLayerColors[3] = {Color(0.35f, 0.7f, 1.0f, 1), Color(1.0f, 0.75f, 0.25f, 1), Color(0.95f, 0.3f, 0.3f, 1)};
-constexpr float kBarWidth = 260, kBarHeight = 18, kRowGap = 30;
-
 Image* AddImage(RectTransform* rt, const Color& color, const char* sprite = nullptr) {
     auto* im = rt->gameObject()->AddComponent<Image>();
     im->color = color;
@@ -43,28 +39,6 @@ FightHud* FightHud::Build(Engine& engine, RectTransform* canvas) {
     root->Stretch();
     auto* hud = root->gameObject()->AddComponent<FightHud>();
 
-    for (int i = 0; i < 3; ++i) {
-        const float y = -28 - static_cast<float>(i) * kRowGap;
-        RectTransform* icon = RectTransform::Create(engine, std::string("LayerIcon") + std::to_string(i), root);
-        icon->AnchorAt({0, 1}, {0, 0.5f});
-        icon->anchoredPosition = {24, y};
-        icon->SetSize({26, 26});
-        AddImage(icon, Color::White(), kLayerIcons[i]);
-
-        RectTransform* back = RectTransform::Create(engine, std::string("LayerBar") + std::to_string(i), root);
-        back->AnchorAt({0, 1}, {0, 0.5f});
-        back->anchoredPosition = {58, y};
-        back->SetSize({kBarWidth, kBarHeight});
-        AddImage(back, Color(0.05f, 0.06f, 0.14f, 0.7f));
-        RectTransform* fill = RectTransform::Create(engine, "Fill", back);
-        fill->Stretch();
-        Image* bar = AddImage(fill, kLayerColors[i]);
-        bar->type = Image::Type::Filled;
-        bar->fillMethod = Image::FillMethod::Horizontal;
-        bar->fillOrigin = 0;
-        hud->bars[i] = bar;
-    }
-
     RectTransform* count = RectTransform::Create(engine, "Enemies", root);
     count->AnchorAt({1, 1}, {1, 1});
     count->anchoredPosition = {-24, -14};
@@ -88,16 +62,6 @@ FightHud* FightHud::Build(Engine& engine, RectTransform* canvas) {
 }
 
 void FightHud::Update() {
-    if (HpSystem* hp = player.Get()) {
-        const int level = hp->levelStats;
-        const float values[3] = {hp->shield, hp->armor, hp->hull};
-        const float maxima[3] = {hp->shieldMax.GetStat(level), hp->armorMax.GetStat(level), hp->hullMax.GetStat(level)};
-        for (int i = 0; i < 3; ++i)
-            if (Image* bar = bars[i].Get()) bar->SetFillAmount(maxima[i] > 0 ? values[i] / maxima[i] : 0.0f);
-    } else {
-        for (auto& bar : bars)
-            if (bar) bar->SetFillAmount(0);
-    }
     if (enemyTally)
         if (Text* t = enemies.Get()) t->SetText(CountText(enemyTally()));
     if (!verdictId || shown_) return;

@@ -1,12 +1,10 @@
 #pragma once
-// The read-outs of a fight: the player's shield, armour and hull as bars in the top left corner,
-// the enemies still to beat in the top right, and the verdict across the middle of the screen once
-// the fight is decided. What the enemy count and the verdict come from is up to the scene: the
-// sandbox asks its referee, a battle scene its battle controller.
+// The read-outs of a fight: the enemies still to beat in the top right corner, and the verdict
+// across the middle of the screen once the fight is decided. What the enemy count and the verdict
+// come from is up to the scene: the sandbox asks its referee, a battle scene its battle controller.
 #include <functional>
 #include <string>
 
-#include "battle/HpSystem.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -23,12 +21,10 @@ public:
         int total = 0;  // all the fight has had so far
     };
 
-    Handle<HpSystem> player;  // no ship (yet, or any more): empty bars
     std::function<Tally()> enemyTally;
     // The text id of the verdict once the fight is decided, empty while it goes on. Without it
     // the banner is never shown.
     std::function<std::string()> verdictId;
-    Handle<Image> bars[3];  // shield, armour, hull
     Handle<Text> enemies;
     Handle<Text> verdict;
     Handle<GameObject> banner;  // the verdict's strip, shown at the end

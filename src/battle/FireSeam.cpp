@@ -40,10 +40,7 @@ void FireSeam::ReportVisibility(Transform& ship, bool onScreen) {
         h(ship, onScreen);
         return;
     }
-    if (TurretLock* lock = BattleLinks::Of(ship.engine()).turretLock.Get()) {
-        if (onScreen) lock->NewTarget(&ship);
-        else lock->DisableTarget(&ship);
-    }
+    if (TurretLock* lock = BattleLinks::Of(ship.engine()).turretLock.Get()) lock->ReportVisibility(ship, onScreen);
 }
 
 FireSeam::Scope::Scope(Engine& engine, Hooks hooks) : engine_(engine), previous_(std::move(Current(engine))) {

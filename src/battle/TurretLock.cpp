@@ -11,6 +11,7 @@
 #include "items/Ship.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 TurretLock* TurretLock::instance = nullptr;
 
@@ -91,12 +92,29 @@ Routine TurretLock::CheckTarget() {
     }
 }
 
+void TurretLock::Unwired(const char* hook) {
+    if (unwiredLogged_) return;
+    unwiredLogged_ = true;
+    Log::Info(std::string("TurretLock: no battle interface wired (") + hook + "); the lock works on its own");
+}
+
+void TurretLock::ReportVisibility(Transform& enemy, bool onScreen) {
+    if (onScreen) NewTarget(&enemy);
+    else DisableTarget(&enemy);
+    if (reportIndicator) reportIndicator(enemy, onScreen);
+    else Unwired("reportIndicator");
+}
+
 void TurretLock::SetTarget(Transform* newTarget) {
     if (!newTarget) return;
-    if (oldTarget && selectIndicator) selectIndicator(*oldTarget, false);
+    if (oldTarget) {
+        if (selectIndicator) selectIndicator(*oldTarget, false);
+        else Unwired("selectIndicator");
+    }
     if (glm::distance(transform()->GetPosition(), newTarget->GetPosition()) >= targetDistance) return;
     target = newTarget;
     if (selectIndicator) selectIndicator(*newTarget, true);
+    else Unwired("selectIndicator");
     if (targetLock) targetLock->SetActive(true);
     if (nonTargetLock) nonTargetLock->SetActive(false);
     if (openEnemyPanel) {
@@ -105,6 +123,8 @@ void TurretLock::SetTarget(Transform* newTarget) {
             const SpaceAI* ai = enemy->GetComponent<SpaceAI>();
             openEnemyPanel(*hp, ai ? ai->GetName() : enemy->name);
         }
+    } else {
+        Unwired("openEnemyPanel");
     }
     oldTarget = target;
 }
@@ -112,6 +132,7 @@ void TurretLock::SetTarget(Transform* newTarget) {
 void TurretLock::DeselectTarget() {
     target.Reset();
     if (closeEnemyPanel) closeEnemyPanel();
+    else Unwired("closeEnemyPanel");
     if (targetLock && targetLock->activeSelf()) targetLock->SetActive(false);
     if (nonTargetLock && !nonTargetLock->activeSelf()) nonTargetLock->SetActive(true);
 }

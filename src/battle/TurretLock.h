@@ -35,11 +35,12 @@ public:
 
     // How the lock reaches the battle interface. The enemy panel opens for a locked ship (with its
     // damage model and its name and level) and closes when nothing is locked; an enemy's indicator
-    // learns whether it is the selected one. Whoever builds the interface fills these in; without
-    // them the lock works on its own.
+    // learns whether it is the selected one, and whether its ship is on screen. Whoever builds the
+    // interface fills these in; without them the lock works on its own (and says so once).
     std::function<void(HpSystem& enemy, const std::string& name)> openEnemyPanel;
     std::function<void()> closeEnemyPanel;
     std::function<void(Transform& enemy, bool selected)> selectIndicator;
+    std::function<void(Transform& enemy, bool onScreen)> reportIndicator;
 
     void Awake() override;
     void Start() override;
@@ -50,6 +51,9 @@ public:
     void DisableTarget(Transform* t);
     bool TargetAdded(Transform* t) const;
     void SetTarget(Transform* newTarget);
+    // An enemy's visibility report: on screen it becomes a candidate, off screen it stops being
+    // one; its indicator follows.
+    void ReportVisibility(Transform& enemy, bool onScreen);
     void DeselectTarget();
 
     Routine SetWeaponTargets();
@@ -58,4 +62,6 @@ public:
 private:
     // The candidate to lock: the nearest (earliest on ties) with auto-select, else the first.
     Transform* Candidate() const;
+    void Unwired(const char* hook);
+    bool unwiredLogged_ = false;
 };

@@ -20,3 +20,14 @@ void LocalizationText::UpdateText() {
 void LocalizationText::InitUIText() {
     if (!text && gameObject()) text = gameObject()->GetComponent<Text>();
 }
+
+void LocalizationText::Bind(Text& text, const std::string& id) {
+    GameObject* go = text.gameObject();
+    LocalizationText* bound = go->GetComponent<LocalizationText>();
+    if (!bound) {
+        bound = go->AddComponent<LocalizationText>();
+        bound->text = &text;
+    }
+    bound->id = id;
+    bound->UpdateText();
+}

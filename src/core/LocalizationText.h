@@ -19,4 +19,7 @@ public:
 
     void UpdateText();
     void InitUIText();
+
+    // Makes `text` show the text of `id` and follow language changes (binding it once).
+    static void Bind(Text& text, const std::string& id);
 };

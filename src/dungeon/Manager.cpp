@@ -6,6 +6,8 @@
 #include "dungeon/GameInfoManager.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "modes/MissionManager.h"
+#include "modes/ModePlayManager.h"
 #include "platform/Engine.h"
 
 using TypeSave = SaveManager::TypeSave;
@@ -61,7 +63,11 @@ void Manager::LoadDataPlayer() {
 }
 
 // 4. EventManager::InitEvents(GetSave<EventInfo>(EventInfo)).
-void Manager::LoadEventManager() {}
+void Manager::LoadEventManager() {
+    if (!eventManager) return;
+    if (!eventManager->saveManager) eventManager->saveManager = saveManager;
+    eventManager->InitEvents(saveManager ? saveManager->GetSave<EventInfo>(TypeSave::EventInfo) : std::nullopt);
+}
 
 // 5. GetSave<DangeInfo>(GameInfo): a record replaces GameInfoManager's dangeInfo, none leaves it
 // as it was; battleInfo is always cleared.
@@ -75,13 +81,23 @@ void Manager::LoadDataGameInfo() {
 }
 
 // 6. ModePlayManager::InitMode(GetSave<Company>(Company)).
-void Manager::LoadModePlay() {}
+void Manager::LoadModePlay() {
+    if (!modePlayManager) return;
+    if (!modePlayManager->saveManager) modePlayManager->saveManager = saveManager;
+    if (!modePlayManager->missionManager) modePlayManager->missionManager = missionManager;
+    modePlayManager->InitMode(saveManager ? saveManager->GetSave<Company>(TypeSave::Company) : std::nullopt);
+}
 
 // 7. OfferStorManager::InitStor(GetSave<StoreSave>(StorSave)).
 void Manager::LoadOfferStor() {}
 
 // 8. MissionManager::InitMission().
-void Manager::InitMission() {}
+void Manager::InitMission() {
+    if (!missionManager) return;
+    if (!missionManager->eventManager) missionManager->eventManager = eventManager;
+    if (!missionManager->itemDatabase) missionManager->itemDatabase = itemDatabase;
+    missionManager->InitMission();
+}
 
 std::string Manager::NamePlayer() const {
     if (playerManager) return playerManager->player ? playerManager->player->namePlayer : std::string();

@@ -5,12 +5,15 @@
 // run's layer (dungeon): everything below reaches what it needs through its own handles.
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/ManagerScenes.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "modes/MissionManager.h"
+#include "modes/ModePlayManager.h"
 #include "platform/Component.h"
 
 class Manager : public Component {
@@ -26,10 +29,10 @@ public:
     Handle<ManagerScenes> managerScenes;
     Handle<GameInfoManager> gameInfoManager;
     Handle<ItemDatabase> itemDatabase;
-    Handle<Component> eventManager;  // EventManager
+    Handle<EventManager> eventManager;
     Handle<SettingsManager> settingsManager;
-    Handle<Component> missionManager;    // MissionManager
-    Handle<Component> modePlayManager;   // ModePlayManager
+    Handle<MissionManager> missionManager;
+    Handle<ModePlayManager> modePlayManager;
     Handle<Component> offerStorManager;  // OfferStorManager
 
     void Awake() override;

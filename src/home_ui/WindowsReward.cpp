@@ -34,6 +34,7 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
         head->SetText(LocalizationManager::GetText(headId.empty() ? "id_reward_head" : headId));
     items = std::move(newItems);
     typeReward = newType;
+    isCredited = false;
     CheakStakItems();
 
     ShowCards(containerCurrencyUI.Get(), true, false);
@@ -41,6 +42,12 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
     SetHidePosition();
     if (ui) ui->SetActive(true);
     ShowLines();
+}
+
+void WindowsReward::OpenCreditedWindow(std::vector<ItemRef> newItems, std::function<void()> action,
+                                       const std::string& headId) {
+    OpenWindow(std::move(newItems), std::move(action), false, TypeReward::Home, headId);
+    isCredited = true;
 }
 
 void WindowsReward::CheakStakItems() {
@@ -68,6 +75,7 @@ void WindowsReward::CheakStakItems() {
 
 void WindowsReward::GetReward() {
     ItemDatabase* db = ItemDatabase::Current(engine());
+    if (isCredited) return;
     if (typeReward == TypeReward::Home) {
         if (db) db->AddItems(items, true);
         return;

@@ -23,6 +23,8 @@ public:
     Hook<void(const std::vector<ItemRef>&)> openInventoryReward{"WindowsReward::openInventoryReward"};
 
     TypeReward typeReward = TypeReward::Home;
+    // The shown items were credited before the window opened.
+    bool isCredited = false;
     std::function<void()> actionClose;
     Handle<Transform> containerCurrencyUI;
     Handle<CanvasGroup> addElements;
@@ -36,6 +38,9 @@ public:
     // when not given.
     void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, bool isWaitClose, TypeReward typeReward,
                     const std::string& headId = {});
+    // Shows rewards that were already credited together with the mark that they were paid (a
+    // claimed mission): the button only closes the window.
+    void OpenCreditedWindow(std::vector<ItemRef> items, std::function<void()> action, const std::string& headId = {});
     // Merges stacking entries by id and splits non-stacking ones into pieces of one.
     void CheakStakItems();
     // Bound to buttonNext, before CloseWindow.

@@ -99,6 +99,15 @@ const std::vector<Flag>& Flags() {
              o.bot = true;
              return std::string();
          }},
+        {"--enemies", "N", "the number of enemies of the sandbox fight (default 3)",
+         [](Options& o, const std::string& v) {
+             int n = -1;
+             auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+             if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0 || n > 200)
+                 return "expected a whole number from 0 to 200, got '" + v + "'";
+             o.enemies = n;
+             return std::string();
+         }},
         {"--log-level", "LEVEL", "write log lines from LEVEL up to stderr: debug, info (default), warning, error",
          [](Options& o, const std::string& v) {
              std::optional<LogLevel> level = Log::ParseLevel(v);

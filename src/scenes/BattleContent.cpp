@@ -6,9 +6,11 @@
 #include "battle/DropReward.h"
 #include "battle/HpSystem.h"
 #include "battle/ShieldSystem.h"
+#include "battle_ui/DistortionFade.h"
 #include "items/ContentLoader.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -46,6 +48,12 @@ GameObject* BattleContent::Enemy(const std::string& id) {
                 GameObject* bubble = engine_.Instantiate(*ShieldBubble(), tpl->transform());
                 hp->shieldEffect = bubble->GetComponent<ShieldSystem>();
             }
+            // A ship goes out with a bang the size of its hull.
+            if (!hp->explosionEffect) {
+                const auto* sphere = tpl->GetComponent<SphereCollider>();
+                const float size = 2.0f * (sphere ? sphere->radius : 2.5f) * tpl->transform()->localScale.x;
+                hp->explosionEffect = Explosion(engine_, size);
+            }
         }
     }
     enemies_[id] = tpl;
@@ -59,6 +67,20 @@ std::vector<GameObject*> BattleContent::Asteroids() {
             if (GameObject* rock = BattleTemplates::LoadAsteroid(engine_, id, report_)) asteroids_.push_back(rock);
     }
     return asteroids_;
+}
+
+GameObject* BattleContent::Explosion(Engine& engine, float size) {
+    GameObject* fx = BattleTemplates::ShipExplosion(engine, size);
+    GameObject* shimmer = engine.CreateTemplate("Distortion", fx->transform());
+    shimmer->transform()->localScale = glm::vec3(size * 0.6f);
+    auto* mr = shimmer->AddComponent<MeshRenderer>();
+    mr->mesh = "Primitives/Sphere";
+    mr->sharedMaterial =
+        std::make_shared<Material>("Distortion", Material::Shader::Shield, glm::vec4(0.55f, 0.35f, 0.25f, 1.0f));
+    auto* fade = shimmer->AddComponent<DistortionFade>();
+    fade->lifeTime = 0.6f;
+    fade->matProperty = "Vector1_Fill";
+    return fx;
 }
 
 GameObject* BattleContent::ShieldBubble() {

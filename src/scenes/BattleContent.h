@@ -24,6 +24,9 @@ public:
     std::vector<GameObject*> Asteroids();
     // A shield bubble of radius 1 carrying a ShieldSystem.
     GameObject* ShieldBubble();
+    // A ship's explosion `size` across, with the shimmer it leaves: a bubble that dims from
+    // bright to nothing (DistortionFade).
+    static GameObject* Explosion(Engine& engine, float size);
     // Gives a ship copied from the item store its battle body: the model, the shield bubble and
     // two module cells on the ship, and its damage model (from its durability) on the flight
     // rig's collision volume. A ship that already carries a damage model is left as it is.

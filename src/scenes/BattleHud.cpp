@@ -2,16 +2,32 @@
 
 #include "battle/ActiveModelButton.h"
 #include "battle/FightHud.h"
+#include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
+#include "battle/PlayerFlightControl.h"
 #include "battle/TurretLock.h"
+#include "battle_ui/BlockPause.h"
+#include "battle_ui/DamageNumbers.h"
+#include "battle_ui/HpSystemEnemyUI.h"
+#include "battle_ui/HpSystemPlayerUI.h"
+#include "battle_ui/ShipUI.h"
+#include "battle_ui/SpeedShipUI.h"
+#include "battle_ui/TargetIndicators.h"
+#include "core/ManagerScenes.h"
+#include "core/MusicManager.h"
+#include "dungeon/Manager.h"
 #include "items/Weapon.h"
 #include "platform/Engine.h"
-#include "platform/render/BillboardRenderer.h"
+#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/SceneDamageReport.h"
 
 namespace {
+// Segments of each health bar: a quarter of the layer each, readable at a glance.
+constexpr int kHealthSegments = 4;
+
 Joystick* BuildStick(Engine& engine, RectTransform* canvas) {
     RectTransform* bg = RectTransform::Create(engine, "Joystick", canvas);
     bg->AnchorAt({0, 0}, {0, 0});
@@ -47,29 +63,76 @@ void FrameButtons(ModuleButtonsUI& buttons) {
 namespace BattleHud {
 Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
     Parts parts;
+    parts.indicators = TargetIndicators::Build(engine, canvas);
+    parts.numbers = DamageNumbers::Build(engine, canvas);
     parts.stick = BuildStick(engine, canvas);
     parts.buttons = ModuleButtonsUI::Build(engine, canvas, buttonCount);
     FrameButtons(*parts.buttons);
+
+    auto* ship = canvas->gameObject()->AddComponent<ShipUI>();
+    ship->ui = canvas->gameObject();
+    ship->activeModelButtons = parts.buttons->buttons;
+    ship->hpSystemUI = HpSystemPlayerUI::Build(engine, canvas, kHealthSegments);
+    ship->HpSystemEnemyUI = HpSystemEnemyUI::Build(engine, canvas);
+    ship->speedUI = SpeedShipUI::Build(engine, canvas);
+    parts.ship = ship;
+
     parts.readouts = FightHud::Build(engine, canvas);
+    parts.pause = BlockPause::Build(engine, canvas);
     return parts;
 }
 
-void BindModules(ModuleButtonsUI& buttons, const std::vector<Handle<Module>>& modules) {
+void WireLock(TurretLock& lock, const Parts& parts) {
+    Handle<TargetIndicators> marks = parts.indicators;
+    // The lock names the markers' layer and template, as the enemies' markers are made from them.
+    if (TargetIndicators* m = marks.Get()) {
+        m->lock = &lock;
+        lock.indicatorCanvas = m->gameObject();
+        if (m->indicatorPrefab) lock.indicatorPrefab = m->indicatorPrefab->gameObject();
+    }
+    lock.reportIndicator = [marks](Transform& enemy, bool onScreen) {
+        if (TargetIndicators* m = marks.Get()) m->Report(enemy, onScreen);
+    };
+    lock.selectIndicator = [marks](Transform& enemy, bool selected) {
+        if (TargetIndicators* m = marks.Get()) m->Select(enemy, selected);
+    };
+    Handle<HpSystemEnemyUI> panel = parts.ship ? parts.ship->HpSystemEnemyUI : Handle<HpSystemEnemyUI>();
+    if (HpSystemEnemyUI* p = panel.Get()) p->opener = Handle<Component>(&lock);
+    lock.openEnemyPanel = [panel](HpSystem& enemy, const std::string& name) {
+        if (HpSystemEnemyUI* p = panel.Get()) p->InitSystem(enemy, name);
+    };
+    lock.closeEnemyPanel = [panel] {
+        if (HpSystemEnemyUI* p = panel.Get()) p->CloseSystem();
+    };
+}
+
+void BindShip(ShipUI& ui, const std::vector<Handle<Module>>& modules, HpSystem& hp, PlayerFlightControl& flight) {
     for (const auto& m : modules)
         if (auto* w = dynamic_cast<Weapon*>(m.Get()))
             if (w->iconModule.empty())
                 w->iconModule = std::string("Sprites/Modules/") + Weapon::DamageTypeName(w->damageType);
-    buttons.Init(modules);
+    ui.Init(modules, hp);
+    if (SpeedShipUI* speed = ui.speedUI.Get()) speed->Init(flight);
 }
 
-GameObject* AddLockMark(Engine& engine, TurretLock& lock) {
-    GameObject* mark = engine.CreateObject("TargetLock");
-    auto* ring = mark->AddComponent<BillboardRenderer>();
-    ring->sprite = "Sprites/Indicator/Selected";
-    ring->size = 12;
-    ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
-    mark->SetActive(false);
-    lock.targetLock = mark;
-    return mark;
+void WireNumbers(SceneDamageReport& report, const Parts& parts) {
+    Handle<DamageNumbers> numbers = parts.numbers;
+    report.showDamageNumber = [numbers](HpSystem& target, float damage, bool isCrit, Weapon::DamageType type) {
+        if (DamageNumbers* n = numbers.Get()) n->Show(target, damage, isCrit, type);
+    };
 }
+
+void WireExit(BlockPause& pause, Engine& engine) {
+    pause.exitToHome = [&engine] {
+        if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(true);
+        Manager* m = Manager::instance;
+        ManagerScenes* scenes = m ? m->managerScenes.Get() : nullptr;
+        if (!scenes) {
+            Log::Error("battle: no scene switcher to go home");
+            return;
+        }
+        scenes->StartCoroutine(scenes->LoadProcess(1));
+    };
+}
+
 }  // namespace BattleHud

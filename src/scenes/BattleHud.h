@@ -1,32 +1,49 @@
 #pragma once
-// The on-screen interface of a fight, shared by the sandbox and the battle scenes: the round
-// stick bottom left, the framed module buttons bottom right, and the read-outs (the player's
-// layers top left, the enemies left top right, the verdict banner).
+// The on-screen interface of a fight, shared by the sandbox and the battle scenes: the enemies'
+// markers and the damage numbers under everything, the round stick bottom left, the framed
+// module buttons bottom right, the player's segmented health bars top left, the locked enemy's
+// panel top centre, the speed bottom centre, the enemy count and the verdict banner, and the
+// pause button with its screen on top.
 #include <vector>
 
 #include "platform/Object.h"
 
+class BlockPause;
+class DamageNumbers;
 class Engine;
 class FightHud;
-class GameObject;
+class HpSystem;
 class Joystick;
 class Module;
 class ModuleButtonsUI;
+class PlayerFlightControl;
 class RectTransform;
+class SceneDamageReport;
+class ShipUI;
+class TargetIndicators;
 class TurretLock;
 
 namespace BattleHud {
 struct Parts {
-    Joystick* stick = nullptr;           // "<canvas>/Joystick"
-    ModuleButtonsUI* buttons = nullptr;  // "<canvas>/ModuleButtons/ModuleButton<i>"
-    FightHud* readouts = nullptr;        // "<canvas>/Readouts"; its sources are the scene's to set
+    TargetIndicators* indicators = nullptr;  // "<canvas>/TargetIndicators"
+    DamageNumbers* numbers = nullptr;        // "<canvas>/DamageNumbers"
+    Joystick* stick = nullptr;               // "<canvas>/Joystick"
+    ModuleButtonsUI* buttons = nullptr;      // "<canvas>/ModuleButtons/ModuleButton<i>"
+    ShipUI* ship = nullptr;                  // "<canvas>/PlayerHealth", "<canvas>/EnemyPanel", "<canvas>/Speed"
+    FightHud* readouts = nullptr;            // "<canvas>/Readouts"; its sources are the scene's to set
+    BlockPause* pause = nullptr;             // "<canvas>/Pause/PauseButton", "<canvas>/Pause/Screen"
 };
 
 // Builds everything under `canvas` (a root canvas of 1280 x 720 units) with `buttonCount` buttons.
 Parts Build(Engine& engine, RectTransform* canvas, int buttonCount);
-// Hands the ship's modules to the buttons, one each in order, the rest locked. A weapon without
-// an icon of its own shows its damage type's.
-void BindModules(ModuleButtonsUI& buttons, const std::vector<Handle<Module>>& modules);
-// The lock's mark: a ring over the enemy the guns are locked on, hidden while nothing is locked.
-GameObject* AddLockMark(Engine& engine, TurretLock& lock);
+// Points the turret lock at the interface: the markers learn what is on screen and what is
+// locked, the enemy panel follows the lock.
+void WireLock(TurretLock& lock, const Parts& parts);
+// Hands the ship's modules to the buttons, one each in order, the rest locked, and its damage
+// model to the health bars. A weapon without an icon of its own shows its damage type's.
+void BindShip(ShipUI& ui, const std::vector<Handle<Module>>& modules, HpSystem& hp, PlayerFlightControl& flight);
+// The scene's damage report shows its numbers on the interface.
+void WireNumbers(SceneDamageReport& report, const Parts& parts);
+// Leaving through the pause screen: the menu's music, then the home scene.
+void WireExit(BlockPause& pause, Engine& engine);
 }  // namespace BattleHud

@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,12 @@
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "battle/WeaponFiring.h"
+#include "battle_ui/BlockPause.h"
+#include "battle_ui/DamageNumbers.h"
+#include "battle_ui/LookAtSpriteLod.h"
+#include "battle_ui/SceneryRandom.h"
+#include "battle_ui/ShipUI.h"
+#include "battle_ui/SizeChanger.h"
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
@@ -26,11 +33,13 @@
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
 #include "items/Weapon.h"
+#include "modes/MissionManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SkyPresets.h"
 #include "platform/ui/Canvas.h"
@@ -44,6 +53,7 @@
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
+#include "scenes/ProgressionHooks.h"
 #include "scenes/SceneDamageReport.h"
 
 namespace {
@@ -222,6 +232,30 @@ private:
     bool ended_ = false;
 };
 
+// A few far glows around the battle, like distant suns: each a flat picture that keeps facing the
+// camera, of its own size and tilt.
+void BuildDistantSprites(Engine& engine, int count) {
+    static const glm::vec4 kTints[] = {{1.0f, 0.85f, 0.6f, 1}, {0.6f, 0.75f, 1.0f, 1}, {0.9f, 0.55f, 1.0f, 1}};
+    for (int i = 0; i < count; ++i) {
+        GameObject* holder = engine.CreateObject("DistantSprite" + std::to_string(i));
+        Random& random = SceneryRandom::For(engine);
+        const float yaw = glm::radians(static_cast<float>(random.Range(0, 360)));
+        const float pitch = glm::radians(static_cast<float>(random.Range(-40, 40)));
+        holder->transform()->SetPosition(
+            glm::vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)) * 1100.0f);
+        GameObject* picture = engine.CreateObject("Sprite", holder->transform());
+        auto* mr = picture->AddComponent<MeshRenderer>();
+        mr->mesh = "Primitives/Quad";
+        mr->sharedMaterial = std::make_shared<Material>("DistantGlow", Material::Shader::Additive,
+                                                        kTints[static_cast<size_t>(i) % std::size(kTints)]);
+        picture->AddComponent<LookAtSpriteLod>()->randSprites = {"Sprites/FX/Glow"};
+        auto* size = picture->AddComponent<SizeChanger>();
+        size->sizeMin = 60;
+        size->sizeMax = 110;
+        size->ChangeSize();
+    }
+}
+
 void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneData& data) {
     std::vector<GameObject*> rocks = content.Asteroids();
     if (rocks.empty()) return;
@@ -266,7 +300,11 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     FlightRig::ConfigureAxes(engine);
     // Hits on enemies count toward the run (in a dungeon battle), the missions and the numbers.
-    InstallDamageReport(engine, run);
+    SceneDamageReport* damageReport = InstallDamageReport(engine, run);
+    // Damage counts toward the missions of the game that runs the battle (none for a battle
+    // started on its own, which then logs once).
+    if (Manager::instance && Manager::instance->missionManager)
+        damageReport->addMissionProgress = ProgressionHooks::DamageProgress(Manager::instance->missionManager.Get());
 
     RenderWorld::For(engine).skyIndex = SkyIndex(data.sky);
     FlightRig::AddSun(engine);
@@ -297,10 +335,11 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     hud->gameObject()->AddComponent<Canvas>();
     const BattleHud::Parts ui = BattleHud::Build(engine, hud, kModuleButtons);
     fc->joystick = ui.stick;
-    ModuleButtonsUI* buttons = ui.buttons;
 
     GameObject* lockObj = engine.CreateObject("TurretLock");
-    BattleHud::AddLockMark(engine, *lockObj->AddComponent<TurretLock>());
+    BattleHud::WireLock(*lockObj->AddComponent<TurretLock>(), ui);
+    BattleHud::WireExit(*ui.pause, engine);
+    BattleHud::WireNumbers(*damageReport, ui);
 
     ModalWindowsBuilder::BuildAll(engine);
     // The reward inventory over the battle: the ship's slots cannot change here.
@@ -311,6 +350,12 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     auto* gc = gcObj->AddComponent<GameController>();
     gc->gameInfoManager = run;
     gc->flightControl = fc;
+    // A won battle or run raises modes; kills and finished runs count toward the missions. A
+    // battle started on its own has neither (its hooks log once).
+    if (Manager* m = Manager::instance) {
+        if (m->modePlayManager) gc->openNewModes = ProgressionHooks::OpenModes(m->modePlayManager.Get());
+        if (m->missionManager) gc->addMissionProgress = ProgressionHooks::BattleProgress(m->missionManager.Get());
+    }
     for (size_t i = 0; i < data.playerStartPos.size(); ++i)
         gc->playerStartPos.emplace_back(Point(engine, "PlayerStart", data.playerStartPos[i]));
     for (size_t i = 0; i < data.enemyStartPoints.size(); ++i)
@@ -348,24 +393,23 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     }
 
     BuildAsteroids(engine, content, data);
+    BuildDistantSprites(engine, 3);
 
     auto* summary = body->AddComponent<BattleSummary>();
     summary->controller = gc;
-    summary->controls.buttons = buttons;
+    summary->controls.buttons = ui.buttons;
     summary->controls.flight = fc;
     summary->quitAtEnd = settings.quitAtEnd;
     if (settings.bot) parts.bot = AttachBattleBot(*gc);
 
     // What the controller hands over once the ship is built: the damage model to the collision
     // volume and the read-outs, the modules to the buttons.
-    Handle<ModuleButtonsUI> buttonsHandle = buttons;
+    Handle<ShipUI> shipUi = ui.ship;
     Handle<ShipCollision> bumpHandle = bump;
-    Handle<FightHud> readoutsHandle = ui.readouts;
-    gc->initInterface = [buttonsHandle, bumpHandle, readoutsHandle](Ship& ship, PlayerFlightControl&) {
-        Handle<HpSystem> hp(dynamic_cast<HpSystem*>(ship.hpSystem.Get()));
+    gc->initInterface = [shipUi, bumpHandle](Ship& ship, PlayerFlightControl& flight) {
+        HpSystem* hp = dynamic_cast<HpSystem*>(ship.hpSystem.Get());
         if (bumpHandle) bumpHandle->playerShip = hp;
-        if (readoutsHandle) readoutsHandle->player = hp;
-        if (buttonsHandle) BattleHud::BindModules(*buttonsHandle, ship.activeModels);
+        if (shipUi && hp) BattleHud::BindShip(*shipUi, ship.activeModels, *hp, flight);
     };
     // The enemies left are the controller's: flying, queued and the boss; the total grows with
     // what has been destroyed. The battle's own windows tell how it ended.

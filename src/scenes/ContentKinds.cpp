@@ -1,8 +1,10 @@
 #include "scenes/ContentKinds.h"
 
 #include "battle/BattleTemplates.h"
+#include "dungeon/EnemyList.h"
 #include "items/ContentCatalog.h"
 #include "items/Ship.h"
+#include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
 #include "platform/render/SkyPresets.h"
 #include "scenes/BattleSceneData.h"
@@ -55,6 +57,20 @@ ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentRep
             report.Error(FileName(BattleTemplates::kPlayerShips, id), "",
                          "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
     }
+    // The modes and missions are read as the game reads them, as one catalog: their unlock
+    // chains, follow-ups and packs refer to each other.
+    ProgressionCatalog progression = ProgressionContent::Load(
+        engine, engine.resources, catalog,
+        [&engine, &index](const std::string& enemy) -> Handle<Component> {
+            if (!index.Has("enemy", enemy)) return {};
+            return Handle<Component>(engine.CreateTemplate("Pool_" + enemy)->AddComponent<EnemyList>());
+        },
+        report);
+    ProgressionContent::Check(progression, engine.resources, report, &index);
+    for (const auto& m : progression.modes)
+        if (m) index.Add("mode", m->Id());
+    for (const auto& m : progression.missions)
+        if (m) index.Add("mission", m->missionInfo.id);
     return index;
 }
 }  // namespace ContentKinds

@@ -43,7 +43,7 @@ int ContentTool::Validate(std::ostream& out, std::ostream& err) {
         const std::string& n = kind.name;
         out << ", " << ids.Ids(n).size() << " " << (n.ends_with("y") ? n.substr(0, n.size() - 1) + "ies" : n + "s");
     }
-    out << "\n";
+    out << ", " << ids.Ids("mode").size() << " modes, " << ids.Ids("mission").size() << " missions\n";
     return 0;
 }
 

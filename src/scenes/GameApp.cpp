@@ -25,10 +25,12 @@
 #include "platform/ui/UiScenarioSteps.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
+#include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
 #include "scenes/HomeStandInScene.h"
 #include "scenes/MapStandInScene.h"
 #include "scenes/PreloadScene.h"
+#include "scenes/ProgressionScenarioSteps.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -49,6 +51,7 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
         // while a window stays open on the verdict until it is closed.
         sandbox.printSummary = options->bot;
         sandbox.quitAtEnd = options->bot && options->headless && options->script.empty();
+        if (options->enemies >= 0) sandbox.enemyCount = options->enemies;
     }
     engine.scenes.Register(-1, "sandbox", [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
     // Battle scenes from their data files, build index 3 onwards.
@@ -162,7 +165,9 @@ int RunGame(const Options& options) {
         AddCoreScenarioSteps(runner);
         AddBattleScenarioSteps(runner);
         AddBattleRecordSteps(runner);
+        AddProgressionScenarioSteps(runner);
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
+        AddBattleUiSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

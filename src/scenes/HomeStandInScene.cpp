@@ -12,6 +12,9 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/Hangar.h"
 #include "home_ui/InventoryUI.h"
+#include "home_ui/MissionMenu.h"
+#include "home_ui/PlayGame.h"
+#include "home_ui/StartGamePanel.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
@@ -29,12 +32,13 @@
 #include "scenes/HangarBuilder.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
+#include "scenes/MissionScreen.h"
 #include "scenes/ModalWindowsBuilder.h"
+#include "scenes/ModeSelectionScreen.h"
 #include "scenes/RunRoute.h"
 
 namespace {
 using namespace MenuStyle;
-constexpr int kMapScene = 2;
 
 std::string HangarId() {
     Manager* m = Manager::instance;
@@ -48,9 +52,9 @@ public:
     Handle<Text> pilot;
     Handle<Text> runStatus;
     Handle<Text> lastRun;
-    Handle<LocalizationText> runCaption;
-    Handle<Button> newRun;
-    Handle<RectTransform> menu, sandbox;
+    // The screens the menu opens; each moves into a tab of the real home as it is built.
+    Handle<PlayGame> playGame;
+    Handle<MissionMenu> missionMenu;
     Handle<Button> rus, eng;
     std::vector<Handle<CurrencyUI>> wallet;
     std::vector<ItemDatabase::TypeCurrencies> walletKinds;
@@ -59,6 +63,13 @@ public:
         if (MusicManager* music = MusicManager::instance)
             if (!music->audioPlayer || !music->audioPlayer->isPlaying()) music->PlayNewTrack(true);
         Refresh();
+        // Back from a campaign battle: the campaign list, scrolled to the mode just played.
+        Manager* m = Manager::instance;
+        GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
+        if (playGame && run && run->battleInfo && run->battleInfo->typeBattle == BattleInfo::TypeBattle::Company) {
+            playGame->OpenPlayGameMenu(0);
+            playGame->SetLastPanel();
+        }
     }
     bool WantsUpdate() const override { return false; }
 
@@ -72,14 +83,6 @@ public:
                                   RichText::Escape(players->player->namePlayer),
                                   std::to_string(players->player->level)));
         const bool inProgress = run && run->dangeInfo.isCreating;
-        if (runCaption) {
-            runCaption->id = inProgress ? "id_home_continue_run" : "id_home_start_run";
-            runCaption->UpdateText();
-        }
-        if (newRun) newRun->gameObject()->SetActive(inProgress);
-        // The column closes up when there is no raid to start over.
-        if (sandbox) sandbox->anchoredPosition.y = inProgress ? -366 : -268;
-        if (menu) menu->sizeDelta.y = inProgress ? 440 : 342;
         if (runStatus) {
             if (inProgress) {
                 const RunRoute::Progress p = RunRoute::ProgressOf(run->dangeInfo);
@@ -113,26 +116,14 @@ public:
                     img->sprite = SpriteLibrary::ForUi(on ? "Sprites/UI/Button" : "Sprites/UI/ButtonDark");
     }
 
-    void PressRun() {
-        Manager* m = Manager::instance;
-        GameInfoManager* run = m ? m->gameInfoManager.Get() : nullptr;
-        if (!run || leaving_) return;
-        if (!run->dangeInfo.isCreating) run->CreateNewDange(RunRoute::kIdStructure, 0, {});
-        if (run->dangeInfo.isCreating) GoTo(kMapScene);
+    void PressCampaign() {
+        if (playGame) playGame->OpenPlayGameMenu(0);
     }
-    // Starting over replaces the raid in progress, so it asks first.
-    void PressNewRun() {
-        Handle<HomeStandIn> self(this);
-        auto replace = [self] {
-            Manager* m = Manager::instance;
-            if (!self || !m || !m->gameInfoManager) return;
-            m->gameInfoManager->DeleteGameInfo();
-            self->PressRun();
-        };
-        if (WindowMessage* w = WindowMessage::instance)
-            w->OpenMessage(replace, LocalizationManager::GetText("id_error_save_name"),
-                           LocalizationManager::GetText("id_error_save_description"), false, {}, false);
-        else replace();
+    void PressRaids() {
+        if (playGame) playGame->OpenPlayGameMenu(1);
+    }
+    void PressMissions() {
+        if (missionMenu) missionMenu->OpenMissionMenu();
     }
     // The fleet: the hangar ship's slots and the home storage.
     void PressInventory() {
@@ -178,13 +169,6 @@ private:
         else LocalizationManager::ChangeLang(language);
         Refresh();
     }
-    void GoTo(int scene) {
-        // A second tap while the next screen loads starts nothing more.
-        leaving_ = true;
-        if (Manager* m = Manager::instance)
-            if (m->managerScenes) m->managerScenes->LoadScene(scene);
-    }
-    bool leaving_ = false;
 };
 
 std::string HangarShipId() {
@@ -247,23 +231,31 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     home->wallet = {WalletCard(ui, wr, "Credits", {96, 0}), WalletCard(ui, wr, "Crystals", {264, 0})};
     home->walletKinds = {ItemDatabase::TypeCurrencies::Common, ItemDatabase::TypeCurrencies::Donat};
 
-    // Raids and the sandbox, a column of touch-sized buttons on the left.
-    Image* menu = Panel(ui, root, "Menu", {0, 1}, {290, -220}, {500, 440});
+    // The campaign, the raids, the missions and the sandbox, a column of touch-sized buttons.
+    Image* menu = Panel(ui, root, "Menu", {0, 1}, {290, -220}, {500, 470});
     menu->rectTransform()->pivot = {0.5f, 1};
-    home->menu = menu->rectTransform();
     RectTransform* mr = menu->rectTransform();
     home->runStatus =
-        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -52}, {440, 64}, "", 24, TextAnchor::MiddleCenter, kDim);
-    Button* runButton =
-        MakeButton(ui, mr, "ButtonRun", {0.5f, 1}, {0, -142}, {420, 100}, "id_home_start_run", true, 34);
-    home->runCaption = Caption(runButton)->gameObject()->GetComponent<LocalizationText>();
-    runButton->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressRun);
-    Button* newRun = MakeButton(ui, mr, "ButtonNewRun", {0.5f, 1}, {0, -254}, {420, 84}, "id_home_new_run", false, 28);
-    newRun->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressNewRun);
-    home->newRun = newRun;
+        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -44}, {440, 48}, "", 24, TextAnchor::MiddleCenter, kDim);
+    Button* campaign =
+        MakeButton(ui, mr, "ButtonCampaign", {0.5f, 1}, {0, -124}, {420, 96}, "id_home_campaign", true, 34);
+    campaign->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressCampaign);
+    Button* raids = MakeButton(ui, mr, "ButtonRaids", {0.5f, 1}, {0, -228}, {420, 84}, "id_home_raids", false, 28);
+    raids->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressRaids);
+    // The raids open at pilot level 5; the strip under the button says so.
+    Image* raidStrip =
+        ui.Panel(mr, "RaidsState", {0.5f, 1}, {0, -288}, {420, 30}, Color(0.898f, 0.442f, 0.0705f, 0.502f));
+    raidStrip->raycastTarget = false;
+    auto* entry = raids->gameObject()->AddComponent<StartGamePanel>();
+    entry->buttonDange = raids;
+    entry->imageDange = raidStrip;
+    entry->textDange = ui.Label(raidStrip->rectTransform(), "Text", {0.5f, 0.5f}, {0, 0}, {400, 28}, "", 20,
+                                TextAnchor::MiddleCenter, kText);
+    Button* missions =
+        MakeButton(ui, mr, "ButtonMissions", {0.5f, 1}, {0, -350}, {420, 84}, "id_home_missions", false, 28);
+    missions->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressMissions);
     Button* sandbox =
-        MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -366}, {420, 84}, "id_home_sandbox", false, 28);
-    home->sandbox = sandbox->gameObject()->GetComponent<RectTransform>();
+        MakeButton(ui, mr, "ButtonSandbox", {0.5f, 1}, {0, -430}, {420, 64}, "id_home_sandbox", false, 26);
     sandbox->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressSandbox);
 
     // The outcome of the last raid, under the title.
@@ -288,14 +280,21 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     home->eng = eng;
 
     Button* fleet =
-        MakeButton(ui, root, "ButtonInventory", {0, 0}, {200, 64}, {340, 92}, "id_inventory_head", true, 30);
+        MakeButton(ui, root, "ButtonInventory", {0, 0}, {665, 64}, {150, 84}, "id_inventory_head", true, 24);
     fleet->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressInventory);
     Button* hangarButton =
-        MakeButton(ui, root, "ButtonHangar", {0, 0}, {560, 64}, {340, 92}, "id_hangar_head", true, 30);
+        MakeButton(ui, root, "ButtonHangar", {0, 0}, {825, 64}, {150, 84}, "id_hangar_head", true, 24);
     // Quitting asks first (in the message window); Escape and the back key ask too.
     Button* quit = MakeButton(ui, root, "ButtonQuit", {1, 1}, {-110, -150}, {180, 64}, "id_home_quit", false, 26);
     quit->onClick.Bind<HomeStandIn>(home, &HomeStandIn::PressQuit);
     root->gameObject()->AddComponent<BackKeyQuit>();
+    // The screens over the home, until the home's tab bar holds them.
+    home->playGame = ModeSelectionScreen::Build(scene, ui, *root);
+    home->missionMenu = MissionScreen::Build(scene, ui, *root);
+    // Closing a screen shows the wallet as the claims there left it.
+    for (const char* close : {"PlayGame/Ui/ButtonClose", "Missions/Ui/ButtonClose"})
+        if (GameObject* go = engine.Find("Home/" + std::string(close)))
+            if (auto* b = go->GetComponent<Button>()) b->onClick.Bind<HomeStandIn>(home, &HomeStandIn::Refresh);
 
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);

@@ -1,5 +1,7 @@
 #include "scenes/PreloadScene.h"
 
+#include "battle/GameController.h"
+#include "core/EventManager.h"
 #include "core/LoadIcon.h"
 #include "core/LocalizationText.h"
 #include "core/ManagerScenes.h"
@@ -13,6 +15,9 @@
 #include "items/ContentLoader.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "modes/MissionManager.h"
+#include "modes/ModePlayManager.h"
+#include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/ui/Button.h"
@@ -23,8 +28,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/BattleContent.h"
+#include "scenes/BattleHarness.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/Preload.h"
+#include "scenes/ProgressionHooks.h"
 
 namespace {
 constexpr int kSaveVersion = 1;
@@ -66,6 +74,21 @@ GameObject* BuildManager(Engine& engine) {
     ContentLoader::LoadInto(engine, *database, players);
     manager->itemDatabase = database;
     manager->playerManager = players;
+
+    // Timed event state, the game modes and the missions, from their content.
+    EventManager* events = child("EventManager")->AddComponent<EventManager>();
+    events->saveManager = saves;
+    manager->eventManager = events;
+    ModePlayManager* modes = child("ModePlayManager")->AddComponent<ModePlayManager>();
+    MissionManager* missions = child("MissionManager")->AddComponent<MissionManager>();
+    ProgressionHooks::Configure(engine, *modes, *missions);
+    modes->saveManager = saves;
+    modes->missionManager = missions;
+    missions->eventManager = events;
+    missions->itemDatabase = database;
+    manager->modePlayManager = modes;
+    manager->missionManager = missions;
+    players->onLevelProgress = ProgressionHooks::LevelProgress(missions);
 
     // One music player for every scene.
     GameObject* music = child("MusicManager");

@@ -23,6 +23,7 @@
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "battle/WeaponFiring.h"
+#include "battle_ui/LoadMaterials.h"
 #include "core/LocalizationManager.h"
 #include "items/ContentCatalog.h"
 #include "items/ContentLoader.h"
@@ -35,10 +36,12 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SkyPresets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BattleContent.h"
 #include "scenes/BattleHud.h"
 #include "scenes/FlightRig.h"
 #include "scenes/SceneDamageReport.h"
@@ -67,8 +70,11 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     engine.input->SetMultiTouchEnabled(true);
 
     FlightRig::AddSun(engine);
+    // Every practice fight under one of the starfield skies, drawn when the scene starts.
+    auto* skies = engine.CreateObject("Sky")->AddComponent<LoadMaterials>();
+    for (int i = 0; i < SkyPresets::Count(); ++i) skies->skyboxMat.emplace_back(SkyPresets::Get(i).name);
     // A practice fight: its hits belong to no run.
-    InstallDamageReport(engine, nullptr);
+    SceneDamageReport* damageReport = InstallDamageReport(engine, nullptr);
 
     // The player: the physical body with the flight control, its banked model and its collision
     // volume, and the visible ship that follows the model and carries the damage model.
@@ -102,7 +108,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     // fire meet the ship; its death takes the whole flight rig with it.
     out.playerHp = AddHp(*collision, hpStats, settings.playerLevel);
     out.playerHp->destroyTarget = body;
-    out.playerHp->explosionEffect = BattleTemplates::ShipExplosion(engine, 2.0f * radius);
+    out.playerHp->explosionEffect = BattleContent::Explosion(engine, 2.0f * radius);
 
     auto* bump = collision->AddComponent<ShipCollision>();
     bump->target = rb;
@@ -127,7 +133,17 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     auto* lock = body->AddComponent<TurretLock>();
     for (Weapon* w : out.playerWeapons) lock->weapons.emplace_back(w);
     out.turretLock = lock;
-    BattleHud::AddLockMark(engine, *lock);
+    // Without the interface (and its target markers) the lock shows its own mark: a ring over the
+    // locked enemy, hidden while nothing is locked.
+    if (!settings.hud && !settings.bot) {
+        GameObject* mark = engine.CreateObject("TargetLock");
+        auto* ring = mark->AddComponent<BillboardRenderer>();
+        ring->sprite = "Sprites/Indicator/Selected";
+        ring->size = 12;
+        ring->color = glm::vec4(1.0f, 0.4f, 0.3f, 0.9f);
+        mark->SetActive(false);
+        lock->targetLock = mark;
+    }
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
@@ -150,7 +166,10 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         readouts = ui.readouts;
         std::vector<Handle<Module>> modules;
         for (Weapon* w : out.playerWeapons) modules.emplace_back(w);
-        BattleHud::BindModules(*out.buttons, modules);
+        BattleHud::BindShip(*ui.ship, modules, *out.playerHp, *fc);
+        BattleHud::WireLock(*lock, ui);
+        BattleHud::WireExit(*ui.pause, engine);
+        BattleHud::WireNumbers(*damageReport, ui);
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;
@@ -174,7 +193,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
         if (auto* hp = enemy->GetComponent<HpSystem>()) {
             if (!explosions[kind])
-                explosions[kind] = BattleTemplates::ShipExplosion(
+                explosions[kind] = BattleContent::Explosion(
                     engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius * enemy->transform()->localScale.x);
             hp->explosionEffect = explosions[kind];
         }
@@ -223,7 +242,6 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
     referee->quitAtEnd = settings.quitAtEnd;
     out.referee = referee;
     if (readouts) {
-        readouts->player = out.playerHp;
         Handle<SandboxReferee> ref = referee;
         readouts->enemyTally = [ref]() {
             FightHud::Tally t;

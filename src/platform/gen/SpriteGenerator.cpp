@@ -270,12 +270,21 @@ void ModuleIcon(Bitmap& im, int kind) {
         }
     }
 }
-void Indicator(Bitmap& im, int mode) {
+// `turns` quarter turns clockwise of the off-screen arrow, which points up unturned: one picture
+// per screen edge, since interface images are not rotated.
+void Indicator(Bitmap& im, int mode, int turns = 0) {
     Painter p{im};
     vec2 c(32, 32);
-    if (mode == 0) {  // off screen: an arrow pointing up (turned by the interface)
-        p.Fill([&](vec2 q) { return Polygon(q, {{32, 6}, {56, 50}, {32, 40}, {8, 50}}) - 1; }, Rgb(0x000000, 0.6f));
-        p.Fill([&](vec2 q) { return Polygon(q, {{32, 8}, {52, 46}, {32, 37}, {12, 46}}); }, Rgb(0xffffff));
+    if (mode == 0) {  // off screen: an arrow pointing towards the ship
+        auto turn = [&](std::vector<vec2> pts) {
+            for (vec2& q : pts)
+                for (int t = 0; t < turns; ++t) q = c + vec2(-(q.y - c.y), q.x - c.x);
+            return pts;
+        };
+        const std::vector<vec2> shadow = turn({{32, 6}, {56, 50}, {32, 40}, {8, 50}});
+        const std::vector<vec2> arrow = turn({{32, 8}, {52, 46}, {32, 37}, {12, 46}});
+        p.Fill([&](vec2 q) { return Polygon(q, shadow) - 1; }, Rgb(0x000000, 0.6f));
+        p.Fill([&](vec2 q) { return Polygon(q, arrow); }, Rgb(0xffffff));
     } else if (mode == 1) {  // on screen: corner brackets
         for (vec2 s : {vec2(1, 1), vec2(-1, 1), vec2(1, -1), vec2(-1, -1)}) {
             vec2 k = c + s * 26.0f;
@@ -353,6 +362,11 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         for (int k = 0; k < 3; ++k)
             s.push_back(
                 {std::string("Sprites/Indicator/") + ind[k], 64, 64, {}, [k](Bitmap& im) { Indicator(im, k); }});
+        const char* edges[3] = {"UnScreenRight", "UnScreenDown", "UnScreenLeft"};
+        for (int k = 0; k < 3; ++k)
+            s.push_back({std::string("Sprites/Indicator/") + edges[k], 64, 64, {}, [k](Bitmap& im) {
+                             Indicator(im, 0, k + 1);
+                         }});
         const vec4 b(16.0f);
         s.push_back({"Sprites/UI/Panel", 64, 64, b, [](Bitmap& im) {
                          Panel(im, Rgb(0x141c38, 0.92f), Rgb(0x0a0f22, 0.92f), Rgb(0x3a7ad0, 0.9f), 10);

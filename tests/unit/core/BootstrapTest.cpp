@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CoreWorld.h"
+#include "core/EventInfo.h"
 #include "core/LoadIcon.h"
 #include "core/Player.h"
 #include "core/SettingsInfo.h"
@@ -35,8 +36,13 @@ TEST_F(Bootstrap, FirstStartWithEmptyFolderAsksForANameAndStaysInPreload) {
     EXPECT_FALSE(engine->input->multiTouchEnabled());
     EXPECT_FALSE(LoadIcon::instance->IsLoad());
     // The profile is built and its stock normalised, which writes the first Player file; the
+    // first mission sets are drawn, which writes EventInfo with the time of that refresh; the
     // settings and every other record stay unwritten until something changes them.
-    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+    EXPECT_EQ(Files(), (std::vector<std::string>{"EventInfo", "Player"}));
+    std::optional<EventInfo> events = ReadSave<EventInfo>("EventInfo");
+    ASSERT_TRUE(events);
+    EXPECT_FALSE(events->timePlayerIO.empty());
+    EXPECT_FALSE(events->missionInfos.empty());
     std::optional<Player> saved = ReadSave<Player>("Player");
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, *Manager::instance->playerManager->player);
@@ -86,12 +92,14 @@ TEST_F(Bootstrap, DamagedFilesStartLikeAFirstStart) {
             EXPECT_EQ(Manager::instance->settingsManager->settings(), SettingsInfo(SystemLanguage::Russian));
             EXPECT_EQ(LocalizationManager::currLang(), LocalizationManager::Language::Rus);
 
-            // The damaged file is kept aside as it was; the new profile is the only file written.
+            // The damaged file is kept aside as it was; the new profile and the first mission sets
+            // are the only files written.
             std::vector<std::string> files = Files();
-            ASSERT_EQ(files.size(), 2u);
-            EXPECT_EQ(files[0], "Player");
-            ASSERT_EQ(files[1].rfind(std::string(file) + ".corrupt-", 0), 0u) << files[1];
-            std::ifstream aside(dir / files[1], std::ios::binary);
+            ASSERT_EQ(files.size(), 3u);
+            EXPECT_EQ(files[0], "EventInfo");
+            EXPECT_EQ(files[1], "Player");
+            ASSERT_EQ(files[2].rfind(std::string(file) + ".corrupt-", 0), 0u) << files[2];
+            std::ifstream aside(dir / files[2], std::ios::binary);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), d.bytes);
             ASSERT_TRUE(ReadSave<Player>("Player"));
             EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
@@ -118,7 +126,7 @@ TEST_F(Bootstrap, NamingThePilotSavesTheProfileAndALaterStartGoesHome) {
     EXPECT_FALSE(engine->Find("InputNamePlayer/ui")->activeInHierarchy());
     RunSeconds(3.5);
     EXPECT_EQ(SceneIndex(), 1);
-    EXPECT_EQ(Files(), std::vector<std::string>{"Player"});
+    EXPECT_EQ(Files(), (std::vector<std::string>{"EventInfo", "Player"}));
 
     // The next start finds the name and goes home without asking.
     engine.reset();

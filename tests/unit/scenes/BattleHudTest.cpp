@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/ActiveModelButton.h"
 #include "battle/FightHud.h"
@@ -46,6 +47,14 @@ std::string TextAt(Engine& e, const std::string& path) {
 float FillAt(Engine& e, const std::string& path) {
     Image* im = ImageAt(e, path);
     return im ? im->fillAmount : -1.0f;
+}
+
+// The segments of one of the player's health bars, in order ("ShieldBar", "ArmorBar", "HullBar").
+std::vector<float> Segments(Engine& e, const std::string& root, const std::string& bar) {
+    std::vector<float> fills;
+    for (int i = 0; i < 4; ++i)
+        fills.push_back(FillAt(e, root + "/PlayerHealth/" + bar + "/Segment" + std::to_string(i) + "/Fill"));
+    return fills;
 }
 }  // namespace
 
@@ -93,10 +102,8 @@ TEST(BattleHud, TheSandboxAndTheBattleScenesShowTheSameInterface) {
         }
         EXPECT_GT(bound, 0);
 
-        for (int i = 0; i < 3; ++i) {
-            const std::string bar = root + "/Readouts/LayerBar" + std::to_string(i) + "/Fill";
-            EXPECT_GT(FillAt(e, bar), 0.99f) << bar << ": the layers start full";
-        }
+        for (const char* bar : {"ShieldBar", "ArmorBar", "HullBar"})
+            EXPECT_EQ(Segments(e, root, bar), std::vector<float>(4, 1.0f)) << bar << ": the layers start full";
         const std::string count = TextAt(e, root + "/Readouts/Enemies/Count");
         EXPECT_EQ(count, "3 / 3");
         EXPECT_FALSE(e.Find(root + "/Readouts/Verdict")->activeSelf()) << "no verdict while the fight goes on";
@@ -124,9 +131,16 @@ TEST(BattleHud, TheBattleReadoutsFollowTheShipAndTheController) {
     hp->shield = hp->shieldMax.GetStat(level) * 0.25f;
     hp->armor = hp->armorMax.GetStat(level) * 0.5f;
     e.Step();
-    EXPECT_NEAR(FillAt(e, readouts + "/LayerBar0/Fill"), 0.25f, 0.05f);
-    EXPECT_NEAR(FillAt(e, readouts + "/LayerBar1/Fill"), 0.5f, 0.05f);
-    EXPECT_GT(FillAt(e, readouts + "/LayerBar2/Fill"), 0.99f);
+    // A quarter of the shield fills one of its four segments, half the armour two; a change
+    // without a hit (as regeneration makes) shows on the next frame.
+    const std::vector<float> shield = Segments(e, "BattleInterface", "ShieldBar");
+    EXPECT_NEAR(shield[0], 1.0f, 0.011f);
+    EXPECT_NEAR(shield[1], 0.0f, 0.011f);
+    EXPECT_EQ(shield[2], 0.0f);
+    const std::vector<float> armor = Segments(e, "BattleInterface", "ArmorBar");
+    EXPECT_NEAR(armor[1], 1.0f, 0.011f);
+    EXPECT_NEAR(armor[2], 0.0f, 0.011f);
+    EXPECT_EQ(Segments(e, "BattleInterface", "HullBar"), std::vector<float>(4, 1.0f));
 
     // One enemy destroyed: two left of the three.
     GameObject* first = nullptr;

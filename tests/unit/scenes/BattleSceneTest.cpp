@@ -12,6 +12,9 @@
 #include "battle/HpSystem.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
+#include "battle_ui/AddTargetIndicatorCanvas.h"
+#include "battle_ui/DamageNumbers.h"
+#include "battle_ui/TargetIndicatorInCanvas.h"
 #include "core/FieldVisitor.h"
 #include "core/LocalizationManager.h"
 #include "dungeon/BattleInfo.h"
@@ -22,7 +25,7 @@
 #include "items/Ship.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/render/BillboardRenderer.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
@@ -114,7 +117,12 @@ TEST(BattleScene, HitsOnEnemiesCountTowardTheRunInADungeonBattleOnly) {
         player->Damage(50, Weapon::DamageType::Kinetick, false);
         EXPECT_EQ(run->dangeInfo.damagePlayer, c.counts ? 18 : 0);
         EXPECT_EQ(log.Count("no missions wired"), 1u);
-        EXPECT_EQ(log.Count("no damage-number display wired"), 1u);
+        // The numbers are wired: one for each hit on the enemy, none for the player's ship.
+        EXPECT_EQ(log.Count("no damage-number display wired"), 0u);
+        GameObject* layer = f.e->Find("BattleInterface/DamageNumbers");
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->GetComponent<DamageNumbers>()->shownCount(), 2);
+        EXPECT_EQ(layer->GetComponent<DamageNumbers>()->bookedSum(), 18);
 
         if (c.counts) {
             // The total stops at what a saved run can hold.
@@ -143,7 +151,8 @@ TEST(BattleScene, TheSandboxBooksNothingIntoARun) {
     EXPECT_EQ(run->dangeInfo.damagePlayer, 7);
 }
 
-// Every fight marks the enemy its guns are locked on with the same ring, hidden while none is.
+// Every fight marks the enemy its guns are locked on with the selected marker over the ship; a
+// ship that leaves the screen goes back to the off-screen arrow and is no longer selected.
 TEST(BattleScene, EveryFightMarksTheLockedEnemy) {
     for (const char* fight : {"sandbox", "battle_rim"}) {
         SCOPED_TRACE(fight);
@@ -163,22 +172,32 @@ TEST(BattleScene, EveryFightMarksTheLockedEnemy) {
             ASSERT_TRUE(hp);
             enemy = hp->transform();
         }
-        TurretLock* lock = TurretLock::instance;
+        TurretLock* lock = BattleLinks::Of(*f.e).turretLock.Get();
         ASSERT_TRUE(lock);
-        GameObject* mark = lock->targetLock.Get();
-        ASSERT_TRUE(mark) << "no lock mark";
-        auto* ring = mark->GetComponent<BillboardRenderer>();
-        ASSERT_TRUE(ring);
-        EXPECT_EQ(ring->sprite, "Sprites/Indicator/Selected");
-        lock->allTargets.clear();
-        lock->DeselectTarget();
-        f.e->Step();
-        EXPECT_FALSE(mark->activeSelf());
-        enemy->SetPosition(lock->transform()->GetPosition() + glm::vec3(0, 0, 60));
-        lock->NewTarget(enemy);
-        f.e->RunFrames(3);
-        EXPECT_TRUE(mark->activeSelf());
-        EXPECT_LT(glm::distance(mark->transform()->GetPosition(), enemy->GetPosition()), 1.0f);
+        EXPECT_FALSE(lock->targetLock) << "the markers show the lock; no ring of its own";
+        Camera* camera = Camera::Main(*f.e);
+        ASSERT_TRUE(camera);
+        const glm::vec3 ahead = camera->transform()->GetPosition() + camera->transform()->Forward() * 60.0f;
+        for (int i = 0; i < 30; ++i) {
+            enemy->SetPosition(ahead);
+            f.e->Step();
+        }
+        auto* add = enemy->gameObject()->GetComponent<AddTargetIndicatorCanvas>();
+        ASSERT_TRUE(add && add->targetIndicator);
+        TargetIndicatorInCanvas* mark = add->targetIndicator.Get();
+        EXPECT_EQ(lock->target.Get(), enemy);
+        EXPECT_EQ(mark->selectMode, TargetIndicatorInCanvas::SelectMode::Selected);
+        EXPECT_TRUE(mark->targetSelected);
+        const glm::vec3 p = camera->WorldToScreenPoint(enemy->GetPosition());
+        EXPECT_LT(glm::distance(mark->thisObject->ScreenRect().Center(), glm::vec2(p.x, p.y)), 1.0f);
+
+        const glm::vec3 behind = camera->transform()->GetPosition() - camera->transform()->Forward() * 60.0f;
+        for (int i = 0; i < 30; ++i) {
+            enemy->SetPosition(behind);
+            f.e->Step();
+        }
+        EXPECT_EQ(mark->selectMode, TargetIndicatorInCanvas::SelectMode::UnScreen);
+        EXPECT_FALSE(mark->targetSelected);
     }
 }
 

@@ -1,0 +1,96 @@
+#include "battle_ui/DamageText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTween.h"
+
+std::string DamageText::Digits(float damageCount) {
+    if (!std::isfinite(damageCount)) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(static_cast<double>(damageCount)));
+    return buf;
+}
+
+int DamageText::WorldFontSize(float distance, bool isCrit) {
+    const double d = std::isfinite(distance) ? std::clamp(static_cast<double>(distance), 0.0, 1e6) : 0.0;
+    int size = static_cast<int>(d) * 45 / 90;
+    if (isCrit) size = static_cast<int>(static_cast<float>(size) * 1.25f);
+    return size;
+}
+
+int DamageText::OverlayFontSize(int base, bool isCrit) {
+    int size = isCrit ? static_cast<int>(static_cast<float>(base) * 1.25f) : base;
+    return std::clamp(size, kMinFontSize, kMaxFontSize);
+}
+
+void DamageText::ShowText(float damageCount, bool isCrit, Weapon::DamageType damageType) {
+    const size_t kind = static_cast<size_t>(damageType);
+    if (kind < damageColor.size()) {
+        useColor = damageColor[kind];
+    } else {
+        Log::Warning("DamageText: no colour for damage type " + std::to_string(kind) + "; the number stays white");
+        useColor = Color::White();
+    }
+    Text* t = text.Get();
+    if (!t) {
+        Log::Warning("DamageText: no text to show the number in");
+        engine().Destroy(gameObject());
+        return;
+    }
+    t->SetText(Digits(damageCount));
+    // On the overlay the size stays the same at every distance (the world-space rule would make a
+    // far number huge here).
+    t->fontSize = OverlayFontSize(overlayFontSize, isCrit);
+    StartCoroutine(FadeProcess(isCrit));
+    LateUpdate();
+}
+
+Routine DamageText::FadeProcess(bool isCrit) {
+    Text* t = text.Get();
+    const Color end = isCrit ? critColor : useColor;
+    t->color = end.WithAlpha(1);
+    UiTween::Fade(*t, 0.6f, 0.5f);
+    const float side = engine().random.Range(0, 2) == 0 ? -15.0f : 15.0f;
+    const float rise = static_cast<float>(engine().random.Range(-10, 10));
+    engine().tweens.To([this] { return drift.x; }, [this](float x) { drift.x = x; }, side, 0.5f).SetTarget(this);
+    engine().tweens.To([this] { return drift.y; }, [this](float y) { drift.y = y; }, rise, 1.0f).SetTarget(this);
+    co_await WaitSeconds{0.5};
+    if (Text* still = text.Get()) UiTween::Fade(*still, 0, 0.5f);
+    co_await WaitSeconds{0.5};
+    engine().Destroy(gameObject());
+}
+
+void DamageText::LateUpdate() {
+    Camera* camera = Camera::Main(engine());
+    auto* rect = gameObject()->GetComponent<RectTransform>();
+    Text* t = text.Get();
+    if (!camera || !rect || !t) return;
+    const glm::vec3 p = camera->WorldToScreenPoint(worldPosition);
+    // Behind the camera there is nothing to read the number against.
+    t->SetEnabled(p.z > 0);
+    if (p.z <= 0) return;
+    rect->SetScreenPosition(glm::vec2(p.x, p.y) + drift * rect->PixelScale());
+}
+
+DamageText* DamageText::BuildTemplate(Engine& engine) {
+    GameObject* go = engine.CreateTemplate("DamageText");
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->AnchorAt({0, 0}, {0.5f, 0.5f});
+    rect->SetSize({220, 90});
+    auto* t = go->AddComponent<Text>();
+    t->alignment = TextAnchor::MiddleCenter;
+    t->wrap = false;
+    t->raycastTarget = false;
+    auto* number = go->AddComponent<DamageText>();
+    number->text = t;
+    number->damageColor = {Color(1.0f, 0.75f, 0.25f, 1), Color(1.0f, 0.42f, 0.25f, 1), Color(0.35f, 0.9f, 1.0f, 1)};
+    number->critColor = Color(1.0f, 0.95f, 0.55f, 1);
+    return number;
+}

@@ -1,0 +1,127 @@
+#include "battle_ui/TargetIndicatorInCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+void TargetIndicatorInCanvas::ChangeSelect(SelectMode newMode) {
+    if (targetSelected || newMode == selectMode) return;
+    ApplyLook(newMode);
+}
+
+void TargetIndicatorInCanvas::ChangeSelect(SelectMode newMode, bool newTargetSelect) {
+    targetSelected = newTargetSelect;
+    if (newMode != selectMode) ApplyLook(newMode);
+}
+
+void TargetIndicatorInCanvas::ApplyLook(SelectMode newMode) {
+    // Every matching entry is applied in list order, so the last one decides the look.
+    for (const SelectInfo& info : selectInfos) {
+        if (info.selectType != newMode) continue;
+        selectMode = newMode;
+        if (Image* image = mainImage.Get()) {
+            image->SetSprite(Sprite(info.selectIcon, {64, 64}));
+            image->color = info.selectColor;
+        }
+    }
+    if (selectMode == SelectMode::UnScreen) TurnTowards(edge_);
+}
+
+void TargetIndicatorInCanvas::TurnTowards(int edge) {
+    Image* image = mainImage.Get();
+    if (!image || selectMode != SelectMode::UnScreen) return;
+    if (edge >= 0 && !edgeIcons[edge].empty()) {
+        image->SetSprite(Sprite(edgeIcons[edge], {64, 64}));
+        return;
+    }
+    // Inside the screen (or without a turned picture): the look's own icon.
+    for (const SelectInfo& info : selectInfos)
+        if (info.selectType == SelectMode::UnScreen) image->SetSprite(Sprite(info.selectIcon, {64, 64}));
+}
+
+int TargetIndicatorInCanvas::Edge(glm::vec2 at, glm::vec2 screen, float padding) {
+    const float lo = padding + 0.5f;
+    if (at.y >= screen.y - lo) return 0;
+    if (at.x >= screen.x - lo) return 1;
+    if (at.y <= lo) return 2;
+    if (at.x <= lo) return 3;
+    return -1;
+}
+
+std::optional<glm::vec2> TargetIndicatorInCanvas::Placement(const glm::vec3& v, glm::vec2 screen, float padding) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z) || screen.x <= 0 || screen.y <= 0)
+        return std::nullopt;
+    const glm::vec2 lo(std::min(padding, screen.x * 0.5f), std::min(padding, screen.y * 0.5f));
+    const glm::vec2 hi = screen - lo;
+    if (v.z >= 0) {
+        const glm::vec2 p(v.x * screen.x, v.y * screen.y);
+        return glm::clamp(p, lo, hi);
+    }
+    // Behind the camera the projection comes out mirrored through the centre: mirror it back and
+    // walk from the centre in that direction until the padded edge.
+    const glm::vec2 centre = screen * 0.5f;
+    glm::vec2 d((0.5f - v.x) * screen.x, (0.5f - v.y) * screen.y);
+    if (!std::isfinite(d.x) || !std::isfinite(d.y)) return std::nullopt;
+    // Straight behind there is no direction to speak of: the bottom edge says "turn around".
+    if (std::abs(d.x) < 1e-4f && std::abs(d.y) < 1e-4f) d = glm::vec2(0, -1);
+    const glm::vec2 half = centre - lo;
+    const float tx = std::abs(d.x) > 0 ? half.x / std::abs(d.x) : INFINITY;
+    const float ty = std::abs(d.y) > 0 ? half.y / std::abs(d.y) : INFINITY;
+    return glm::clamp(centre + d * std::min(tx, ty), lo, hi);
+}
+
+void TargetIndicatorInCanvas::UpdateIndicatorPosition() {
+    if (!Target) {
+        engine().Destroy(gameObject());
+        return;
+    }
+    if (renderMode != RenderMode::ScreenSpaceOverlay) return;
+    Camera* camera = Camera::Main(engine());
+    RectTransform* rect = thisObject.Get();
+    if (!camera || !rect) return;
+    const glm::vec3 viewport = camera->WorldToViewportPoint(Target->GetPosition());
+    const std::optional<glm::vec2> at = Placement(
+        viewport, {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())}, padding);
+    if (!at) {
+        Log::Warning("TargetIndicatorInCanvas: cannot place the marker of " + Target->gameObject()->name);
+        engine().Destroy(gameObject());
+        return;
+    }
+    rect->SetScreenPosition(*at);
+    const int edge =
+        Edge(*at, {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())}, padding);
+    if (edge != edge_) {
+        edge_ = edge;
+        TurnTowards(edge);
+    }
+}
+
+TargetIndicatorInCanvas* TargetIndicatorInCanvas::BuildTemplate(Engine& engine) {
+    GameObject* go = engine.CreateTemplate("TargetIndicator");
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->AnchorAt({0, 0}, {0.5f, 0.5f});
+    rect->SetSize({96, 96});
+    auto* image = go->AddComponent<Image>();
+    image->raycastTarget = false;
+    auto* indicator = go->AddComponent<TargetIndicatorInCanvas>();
+    indicator->thisObject = rect;
+    indicator->mainImage = image;
+    // Off screen amber, on screen pale blue, the locked target red: read at a glance on the dark sky.
+    indicator->selectInfos = {
+        {SelectMode::UnScreen, "Sprites/Indicator/UnScreen", Color(1.0f, 0.75f, 0.3f, 0.95f)},
+        {SelectMode::OnScreen, "Sprites/Indicator/OnScreen", Color(0.6f, 0.85f, 1.0f, 0.85f)},
+        {SelectMode::Selected, "Sprites/Indicator/Selected", Color(1.0f, 0.35f, 0.3f, 1.0f)},
+    };
+    indicator->edgeIcons[0] = "Sprites/Indicator/UnScreen";
+    indicator->edgeIcons[1] = "Sprites/Indicator/UnScreenRight";
+    indicator->edgeIcons[2] = "Sprites/Indicator/UnScreenDown";
+    indicator->edgeIcons[3] = "Sprites/Indicator/UnScreenLeft";
+    image->SetSprite(Sprite(indicator->selectInfos[0].selectIcon, {64, 64}));
+    image->color = indicator->selectInfos[0].selectColor;
+    return indicator;
+}

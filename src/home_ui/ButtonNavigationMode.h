@@ -1,0 +1,52 @@
+#pragma once
+// A mode-group button of the mode-selection screen (campaign or dungeon); it also owns the mode
+// panels of its group and the start buttons shown while the group is chosen.
+#include <functional>
+#include <vector>
+
+#include "modes/ModePlay.h"
+#include "platform/Component.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class PanelModePlay;
+class PlayGame;
+class RectTransform;
+
+class ButtonNavigationMode : public Component {
+    NW_COMPONENT(ButtonNavigationMode)
+public:
+    ButtonNavigationMode() = default;
+    // Out of line: the handled types are complete only in the source file.
+    ButtonNavigationMode(const ButtonNavigationMode& o);
+
+    ModePlay::ModeType modeType = ModePlay::ModeType::Company_1;
+    // Builds one mode panel under the list (the panel template of the screen's builder).
+    std::function<PanelModePlay*(RectTransform& container, int index)> prefabPanelMode;
+    std::vector<Handle<GameObject>> startButtons;
+    Handle<GameObject> panelObject;
+    Color colorBlackRed{0.20f, 0.05f, 0.08f, 1.0f};
+    Color colorGray{0.55f, 0.58f, 0.70f, 1.0f};
+    Color colorOrange{1.0f, 0.62f, 0.22f, 1.0f};
+    Handle<Image> back, icon, backProgress, rightLine;
+    Handle<Text> text;
+    Handle<PlayGame> playMenu;
+
+    bool WantsUpdate() const override { return false; }
+
+    void Init(PlayGame& playMenu);
+    void InitPanels();
+    void Activate();
+    void Deactivate();
+    void ChangeNavigationPanels(PanelModePlay* panel);
+    // The button's press.
+    void Press();
+
+    const std::vector<Handle<PanelModePlay>>& panelModes() const { return panelModes_; }
+    PanelModePlay* currentPanel() const { return currentPanel_.Get(); }
+
+private:
+    std::vector<Handle<PanelModePlay>> panelModes_;
+    Handle<PanelModePlay> currentPanel_;
+};
