@@ -14,6 +14,20 @@
 
 Hangar::Hangar(const Hangar& o) = default;
 
+void Hangar::Start() {
+    ItemDatabase* db = ItemDatabase::Current(engine());
+    if (!db) return;
+    Handle<Hangar> self(this);
+    listener_ = db->AddEventUpdate([self] {
+        if (self && self->ui && self->ui->activeSelf()) self->UpdateInfoShip();
+    });
+}
+
+void Hangar::OnDestroy() {
+    if (ItemDatabase* db = ItemDatabase::Current(engine()); db && listener_) db->RemoveEventUpdate(listener_);
+    listener_ = 0;
+}
+
 int Hangar::Wrap(int index, int count) {
     if (count <= 0) return 0;
     return ((index % count) + count) % count;

@@ -35,6 +35,9 @@ public:
     // Out of line: the inventory's type is complete only there.
     Hangar(const Hangar& o);
     bool WantsUpdate() const override { return false; }
+    // Follows every credit and payment of the store while it lives, and leaves with it.
+    void Start() override;
+    void OnDestroy() override;
 
     // The carousel's next index: past either end it wraps; an empty list stays at 0.
     static int Wrap(int index, int count);
@@ -57,4 +60,5 @@ public:
 
 private:
     std::vector<ItemRef> Price();
+    int listener_ = 0;
 };

@@ -129,11 +129,20 @@ void CoreItemController::CheakStakItems() {
         if (r) engine().Destroy(r->ItemObject());
 }
 
+int CoreItemController::AddEventUpdate(std::function<void()> fn) {
+    eventUpdate.push_back({++nextListener_, std::move(fn)});
+    return nextListener_;
+}
+
+void CoreItemController::RemoveEventUpdate(int id) {
+    std::erase_if(eventUpdate, [id](const Listener& l) { return l.id == id; });
+}
+
 void CoreItemController::RaiseEventUpdate() {
-    // A copy, so a listener may subscribe others while the event runs.
+    // A copy, so a listener may subscribe or leave while the event runs.
     auto listeners = eventUpdate;
-    for (auto& fn : listeners)
-        if (fn) fn();
+    for (auto& l : listeners)
+        if (l.fn) l.fn();
 }
 
 }  // namespace Talvenor

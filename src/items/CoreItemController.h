@@ -15,8 +15,16 @@ namespace Talvenor {
 class CoreItemController : public Component {
     NW_COMPONENT(CoreItemController)
 public:
-    // Listeners called after every AddItems (the player profile re-checks the level here).
-    std::vector<std::function<void()>> eventUpdate;
+    // Listeners called after every AddItems (the player profile re-checks the level here). A
+    // screen that lives for one scene subscribes with AddEventUpdate and removes itself when it
+    // is destroyed, so that no listener outlives its component.
+    struct Listener {
+        int id = 0;
+        std::function<void()> fn;
+    };
+    std::vector<Listener> eventUpdate;
+    int AddEventUpdate(std::function<void()> fn);
+    void RemoveEventUpdate(int id);
     // Every item definition: modules, then currencies, then boxes.
     std::vector<ItemRef> items;
 
@@ -55,6 +63,7 @@ public:
     void RaiseEventUpdate();
 
 protected:
+    int nextListener_ = 0;
     // Where the player's stock lives and how it is saved; the game database supplies them.
     virtual std::vector<ItemInfo>* PlayerStock() { return nullptr; }
     virtual void SavePlayerStock() {}

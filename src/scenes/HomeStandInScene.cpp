@@ -9,6 +9,7 @@
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/BackKeyQuit.h"
+#include "home_ui/ControllerModuleUI.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/Hangar.h"
 #include "home_ui/InventoryUI.h"
@@ -19,6 +20,7 @@
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "modes/MissionManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -299,6 +301,14 @@ void BuildHomeStandInScene(Engine& engine, Scene& scene) {
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);
     home->inventory = InventoryBuilder::Build(engine, {.home = true});
+    // Module upgrades count toward the missions.
+    if (Manager* m = Manager::instance; m && m->missionManager)
+        if (ControllerModuleUI* itemWindow = ControllerModuleUI::instance) {
+            Handle<MissionManager> missionsHandle = m->missionManager;
+            itemWindow->addItemUpgradeProgress = [missionsHandle](int progress) {
+                if (missionsHandle) missionsHandle->AddProgress(progress, Mission::MissionType::ItemUpgrade);
+            };
+        }
     Hangar* hangar = HangarBuilder::Build(engine, home->inventory.Get());
     hangarButton->onClick.Bind<Hangar>(hangar, &Hangar::OpenHangar);
 }
