@@ -5,6 +5,8 @@
 #include "home_ui/DragAndDropItem.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/WindowUpdate.h"
+#include "home_ui/WindowsReward.h"
+#include "items/Reward.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/ModalWindowsBuilder.h"
 
@@ -114,4 +116,35 @@ TEST_F(ItemWindowTest, AnUpgradePaysRaisesTheLevelAndMirrorsThePriceOfTheLevelBe
     bool saved = false;
     for (const ItemInfo& i : players->player->items) saved = saved || (i.id == "wpn_laser" && i.level == 4);
     EXPECT_TRUE(saved);
+}
+
+TEST_F(ItemWindowTest, OpeningOneBoxOfAStackOpensOneAndItsContentsReachTheStorageOnce) {
+    // The box's drop table: a guaranteed 40 of the common currency.
+    auto* table = box->gameObject()->AddComponent<Talvenor::Reward>();
+    Talvenor::CurrencyDrop coins;
+    coins.currency.emplace_back(common);
+    coins.count = 40;
+    coins.garantedDrop = true;
+    table->dropCurrencyList = {coins};
+    box->reward = table;
+    ItemInfo boxes = box->GetItemInfo();
+    boxes.count = 3;
+    players->player->items.push_back(boxes);
+    Open(true);
+    DragAndDropItem* v = nullptr;
+    for (DragAndDropItem* d : inv->homeArea->GetAllItems())
+        if (d->item()->GetItemInfo().id == "box_small") v = d;
+    ASSERT_TRUE(v);
+    window->OpenInfo(*v);
+    window->buttonOpen->Press();
+    EXPECT_EQ(v->item()->GetItemInfo().count, 2) << "one box of the three";
+    WindowsReward* reward = WindowsReward::instance;
+    ASSERT_TRUE(reward && reward->ui->activeSelf());
+    reward->buttonNext->Press();
+    engine->RunSeconds(1.5f);
+    EXPECT_EQ(Balance(Currency::TypeCurrencies::Common), 40) << "credited once, mirrored storage and stock agree";
+    int boxesLeft = 0;
+    for (const ItemInfo& i : players->player->items)
+        if (i.id == "box_small") boxesLeft += i.count;
+    EXPECT_EQ(boxesLeft, 2);
 }
