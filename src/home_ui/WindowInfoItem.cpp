@@ -95,18 +95,30 @@ void WindowInfoItem::InitRewardUI() {
         return;
     }
     std::vector<ItemRef> preview;
-    if (Talvenor::Reward* r = box->reward.Get()) preview = r->GetPrevieReward();
+    std::vector<float> odds;
+    if (Talvenor::Reward* r = box->reward.Get()) {
+        preview = r->GetPrevieReward();
+        odds = r->PreviewOdds();
+    }
     if (rewardUI) rewardUI->SetActive(!preview.empty());
     if (preview.empty()) return;
     for (const Handle<CurrencyUI>& c : currencyUIs)
         if (c) engine().Destroy(c->gameObject());
     currencyUIs.clear();
     if (!currencyUIPrefab) return;
-    for (const ItemRef& entry : preview) {
+    for (size_t i = 0; i < preview.size(); ++i) {
         CurrencyUI* card =
             engine().Instantiate(*currencyUIPrefab, containerReward ? containerReward.Get() : transform());
         card->gameObject()->SetActive(true);
-        card->Init(entry, true, false);
+        card->Init(preview[i], true, false);
+        // What each entry's chance in one opening is, under its card.
+        if (Text* name = card->nameText.Get(); name && i < odds.size()) {
+            char pct[16];
+            std::snprintf(pct, sizeof pct, "%.0f%%", odds[i] * 100);
+            const bool named = name->gameObject()->activeSelf() && !name->text.empty();
+            name->SetText(named ? name->text + " " + pct : std::string(pct));
+            name->gameObject()->SetActive(true);
+        }
         currencyUIs.emplace_back(card);
     }
 }
