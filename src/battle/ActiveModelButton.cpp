@@ -4,6 +4,7 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/CooldownCommonUI.h"
+#include "battle/FlightInputs.h"
 #include "battle/PlayerFlightControl.h"
 #include "core/LocalizationManager.h"
 #include "items/Module.h"
@@ -45,6 +46,14 @@ void ActiveModelButton::Update() {
     const Input& input = *engine().input;
     if (input.GetKeyDown("F")) isActive_ = true;
     if (input.GetKeyUp("F")) isActive_ = false;
+    if (const char* key = FlightInputs::ModuleKey(slot)) {
+        if (input.GetKeyDown(key)) isActive_ = true;
+        if (input.GetKeyUp(key)) isActive_ = false;
+    }
+    if (auto button = FlightInputs::ModuleButton(slot)) {
+        if (input.gamepad().GetButtonDown(*button)) isActive_ = true;
+        if (input.gamepad().GetButtonUp(*button)) isActive_ = false;
+    }
 }
 
 Routine ActiveModelButton::ActivateProcess() {

@@ -1,7 +1,8 @@
 #pragma once
 // The battle button of one active module (a weapon or a device): held with a finger or key F it
-// activates the module again and again; a cooldown reported by the module greys the button, fills
-// its cooldown image and counts the seconds down, and names the module on the shared banner.
+// activates the module again and again (so does its own key 1-6 or controller button); a cooldown reported by the
+// module greys the button, fills its cooldown image and counts the seconds down, and names the module on the shared
+// banner.
 #include <functional>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
     Handle<Image> icon;
     std::string lockSprite;
     Handle<Text> timeCooldownText;
+    // Which module button this is (0-based), for the key and controller button that hold it; -1:
+    // held by touch and key F only.
+    int slot = -1;
 
     void Init(Module* module);
     void Lock();

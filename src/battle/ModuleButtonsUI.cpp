@@ -78,6 +78,7 @@ ModuleButtonsUI* ModuleButtonsUI::Build(Engine& engine, RectTransform* canvas, i
         button->cooldownImage = cooldown;
         button->timeCooldownText = time;
         button->cooldownCommonUI = banner_;
+        button->slot = static_cast<int>(ui->buttons.size());
         ui->buttons.emplace_back(button);
     }
     return ui;

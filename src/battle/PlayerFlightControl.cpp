@@ -7,6 +7,7 @@
 
 #include "battle/CameraFlightFollow.h"
 #include "battle/FlightControls.h"
+#include "battle/FlightInputs.h"
 #include "battle/FlightMath.h"
 #include "battle/HpSystem.h"
 #include "items/Module.h"
@@ -61,6 +62,9 @@ void PlayerFlightControl::Update() {
     if (in.GetKey("S")) slow_speed -= dt * 15.0f;
     if (in.GetKeyUp("A")) StartManeuver(true);
     if (in.GetKeyUp("D")) StartManeuver(false);
+    // The controller: triggers move the throttle as W and S do, the d-pad side-steps.
+    slow_speed += dt * 15.0f * FlightInputs::PadThrottle(in.gamepad());
+    if (const int side = FlightInputs::PadSideStep(in.gamepad())) StartManeuver(side < 0);
     if (maneurPower > 100.0f) {
         maneurPower = 0;
         StartManeuver(false);
@@ -93,6 +97,12 @@ void PlayerFlightControl::FixedUpdate() {
     if (Joystick* js = joystick.Get()) {
         h = js->Horizontal();
         v = js->Vertical();
+    }
+    // A controller's stick or the arrow keys steer as well; the one pushed further wins.
+    if (const glm::vec2 other = FlightInputs::Steer(*engine().input);
+        other.x * other.x + other.y * other.y > h * h + v * v) {
+        h = other.x;
+        v = other.y;
     }
     pitch = v * pitchYaw_strength * -0.5f;
     yaw = h * pitchYaw_strength;

@@ -1,5 +1,7 @@
 #include "battle_ui/DamageText.h"
 
+#include "battle_ui/SceneryRandom.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -57,8 +59,10 @@ Routine DamageText::FadeProcess(bool isCrit) {
     const Color end = isCrit ? critColor : useColor;
     t->color = end.WithAlpha(1);
     UiTween::Fade(*t, 0.6f, 0.5f);
-    const float side = engine().random.Range(0, 2) == 0 ? -15.0f : 15.0f;
-    const float rise = static_cast<float>(engine().random.Range(-10, 10));
+    // A look only: drawn apart from the game's own draws, so that showing numbers never changes a fight.
+    Random& random = SceneryRandom::For(engine());
+    const float side = random.Range(0, 2) == 0 ? -15.0f : 15.0f;
+    const float rise = static_cast<float>(random.Range(-10, 10));
     engine().tweens.To([this] { return drift.x; }, [this](float x) { drift.x = x; }, side, 0.5f).SetTarget(this);
     engine().tweens.To([this] { return drift.y; }, [this](float y) { drift.y = y; }, rise, 1.0f).SetTarget(this);
     co_await WaitSeconds{0.5};

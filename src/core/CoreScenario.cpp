@@ -8,6 +8,8 @@
 
 #include "core/SaveCodec.h"
 #include "core/SaveJson.h"
+#include "platform/Ads.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Scenario.h"
@@ -18,6 +20,31 @@ std::optional<std::filesystem::path> SavePath(Engine& engine, const std::string&
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         return std::nullopt;
     return std::filesystem::path(engine.Config().saveDir) / name;
+}
+
+// The field at a dotted path: "infoStars.0.typeStatus" walks into records and lists.
+const SaveJson* AtPath(const SaveJson& root, const std::string& path) {
+    const SaveJson* at = &root;
+    size_t from = 0;
+    while (from <= path.size()) {
+        const size_t dot = path.find('.', from);
+        const std::string key = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        if (at->is_object()) {
+            auto it = at->find(key);
+            if (it == at->end()) return nullptr;
+            at = &*it;
+        } else if (at->is_array()) {
+            if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+            const size_t i = std::stoul(key);
+            if (i >= at->size()) return nullptr;
+            at = &(*at)[i];
+        } else {
+            return nullptr;
+        }
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    return at;
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& p) {
@@ -76,45 +103,96 @@ void AddCoreScenarioSteps(ScenarioRunner& runner) {
         },
         "savefiles [NAME...]");
 
-    // `saved Settings language 1`, `saved Player namePlayer "\"Ace\""`: the field's JSON as written.
+    // The record in a save file, decoded; an error text when there is none.
+    auto record = [](Engine& engine, const std::string& name, SaveJson& root) -> std::optional<std::string> {
+        auto path = SavePath(engine, name);
+        if (!path) return "not a save file name: " + name;
+        std::optional<std::string> bytes = ReadAll(*path);
+        if (!bytes) return "no save file " + name;
+        std::optional<std::string> json = SaveCodec::Decode(*bytes);
+        if (!json) return "save file " + name + " is not Base64 of UTF-8 text";
+        root = SaveJson::parse(*json, nullptr, false);
+        if (!root.is_object()) return "save file " + name + " does not hold a record";
+        return std::nullopt;
+    };
+
+    // `saved Settings language 1`, `saved Player namePlayer "\"Ace\""`, `saved GameInfo infoStars.0.id 3`:
+    // the field's JSON as written; a dotted path walks into records and lists.
     runner.AddAssertion(
         "saved",
-        [](Engine& engine, const ScenarioRunner::Args& a) -> std::optional<std::string> {
+        [record](Engine& engine, const ScenarioRunner::Args& a) -> std::optional<std::string> {
             if (a.size() != 4) return "usage: saved NAME FIELD JSON";
-            auto path = SavePath(engine, a[1]);
-            if (!path) return "not a save file name: " + a[1];
-            std::optional<std::string> bytes = ReadAll(*path);
-            if (!bytes) return "no save file " + a[1];
-            std::optional<std::string> json = SaveCodec::Decode(*bytes);
-            if (!json) return "save file " + a[1] + " is not Base64 of UTF-8 text";
-            SaveJson root = SaveJson::parse(*json, nullptr, false);
-            if (!root.is_object()) return "save file " + a[1] + " does not hold a record";
-            // A dotted path reaches into records and lists: "holdSlots.0.id", "holdSlots.length".
-            const SaveJson* at = &root;
-            std::string got;
-            size_t from = 0;
-            while (true) {
-                const size_t dot = a[2].find('.', from);
-                const std::string part = a[2].substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-                if (at->is_array() && part == "length") {
-                    got = std::to_string(at->size());
-                    at = nullptr;
-                } else if (at->is_array() && !part.empty() &&
-                           part.find_first_not_of("0123456789") == std::string::npos) {
-                    const size_t index = std::stoul(part);
-                    if (index >= at->size()) return a[1] + "." + a[2] + ": the list has " + std::to_string(at->size());
-                    at = &(*at)[index];
-                } else {
-                    auto it = at->is_object() ? at->find(part) : at->end();
-                    if (!at->is_object() || it == at->end()) return "save file " + a[1] + " has no field " + a[2];
-                    at = &*it;
-                }
-                if (dot == std::string::npos || !at) break;
-                from = dot + 1;
-            }
-            if (at) got = SaveJsonIO::Dump(*at);
+            SaveJson root;
+            if (auto error = record(engine, a[1], root)) return error;
+            const SaveJson* at = AtPath(root, a[2]);
+            if (!at) return "save file " + a[1] + " has no field " + a[2];
+            const std::string got = SaveJsonIO::Dump(*at);
             if (got == a[3]) return std::nullopt;
             return a[1] + "." + a[2] + " is " + got + ", not " + a[3];
         },
-        "saved NAME FIELD JSON");
+        "saved NAME FIELD[.KEY|.INDEX...] JSON");
+
+    // `savedcount GameInfo infoStars 3`: the length of a saved list.
+    runner.AddAssertion(
+        "savedcount",
+        [record](Engine& engine, const ScenarioRunner::Args& a) -> std::optional<std::string> {
+            if (a.size() != 4) return "usage: savedcount NAME FIELD N";
+            SaveJson root;
+            if (auto error = record(engine, a[1], root)) return error;
+            const SaveJson* at = AtPath(root, a[2]);
+            if (!at) return "save file " + a[1] + " has no field " + a[2];
+            if (!at->is_array()) return a[1] + "." + a[2] + " is not a list";
+            if (std::to_string(at->size()) == a[3]) return std::nullopt;
+            return a[1] + "." + a[2] + " has " + std::to_string(at->size()) + " entries, not " + a[3];
+        },
+        "savedcount NAME FIELD N");
+
+    // `clock set 2026-03-01 08:00:00`, `clock advance 3600`: the local clock becomes a manual one.
+    runner.AddCommand(
+        "clock",
+        [](Engine& engine, const ScenarioRunner::Args& a) -> StepOutcome {
+            auto manual = std::dynamic_pointer_cast<ManualClock>(engine.ClockShared());
+            if (!manual) {
+                manual = std::make_shared<ManualClock>(engine.Clock().Now());
+                engine.SetClock(manual);
+            }
+            if (a.size() == 3 && a[1] == "advance") {
+                try {
+                    manual->Advance(std::stoll(a[2]));
+                } catch (...) {
+                    return StepOutcome::Failed("not a number of seconds: " + a[2]);
+                }
+                return StepOutcome::Ok();
+            }
+            int y, mo, d, h, mi, se;
+            if (a.size() == 4 && a[1] == "set" && std::sscanf(a[2].c_str(), "%d-%d-%d", &y, &mo, &d) == 3 &&
+                std::sscanf(a[3].c_str(), "%d:%d:%d", &h, &mi, &se) == 3 &&
+                DateTime::IsValidCivil(y, mo, d, h, mi, se)) {
+                manual->Set(DateTime::FromCivil(y, mo, d, h, mi, se));
+                return StepOutcome::Ok();
+            }
+            return StepOutcome::Failed("usage: clock set YYYY-MM-DD HH:MM:SS | clock advance SECONDS");
+        },
+        "clock set YYYY-MM-DD HH:MM:SS | clock advance SECONDS");
+
+    // `ad next skipped`, `ad ready false`: the scripted video service's next answer.
+    runner.AddCommand(
+        "ad",
+        [](Engine& engine, const ScenarioRunner::Args& a) -> StepOutcome {
+            ScriptedAdService& ads = engine.Service<Advertising>().Scripted();
+            if (a.size() == 3 && a[1] == "next") {
+                if (a[2] == "finished") ads.SetNextResult(AdService::ShowResult::Finished);
+                else if (a[2] == "skipped") ads.SetNextResult(AdService::ShowResult::Skipped);
+                else if (a[2] == "failed") ads.SetNextResult(AdService::ShowResult::Failed);
+                else return StepOutcome::Failed("usage: ad next finished|skipped|failed");
+                return StepOutcome::Ok();
+            }
+            if (a.size() >= 3 && a.size() <= 4 && a[1] == "ready" && (a[2] == "true" || a[2] == "false")) {
+                if (a.size() == 4) ads.SetReady(a[3], a[2] == "true");
+                else ads.SetReadyAll(a[2] == "true");
+                return StepOutcome::Ok();
+            }
+            return StepOutcome::Failed("usage: ad next finished|skipped|failed | ad ready true|false [PLACEMENT]");
+        },
+        "ad next finished|skipped|failed | ad ready true|false [PLACEMENT]");
 }

@@ -11,6 +11,11 @@ void SettingsManager::Init(std::optional<SettingsInfo> settingsInfo) {
     settings_ = settingsInfo ? *settingsInfo : SettingsInfo(engine().Device().GetSystemLanguage());
     AudioSystem::For(engine()).SetMasterVolume(settings_.volumeCommonSound);
     LocalizationManager::LoadLang(settings_.language);
+    // The saved level renders from the first frame; one beyond the platform's list is clamped
+    // first, so the settings window never names a level that is not there. Nothing is written.
+    QualitySettings& levels = RenderWorld::For(engine()).quality;
+    levels.SetQualityLevel(settings_.quality, true);
+    settings_.quality = levels.GetQualityLevel();
 }
 
 void SettingsManager::SetCommonVolumSound(float value) {

@@ -14,8 +14,8 @@ public:
     const SettingsInfo& settings() const { return settings_; }
 
     // The saved settings, or first-start defaults (texts in the device's language when it is
-    // Russian, English otherwise). Applies the volume and loads the texts; the quality level is
-    // applied only when the settings window saves it.
+    // Russian, English otherwise). Applies the volume, loads the texts and applies the quality
+    // level (clamped to the platform's levels).
     void Init(std::optional<SettingsInfo> settingsInfo);
     void SetCommonVolumSound(float value);
     void SetLanguage(LocalizationManager::Language language);

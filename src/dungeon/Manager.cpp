@@ -89,7 +89,10 @@ void Manager::LoadModePlay() {
 }
 
 // 7. OfferStorManager::InitStor(GetSave<StoreSave>(StorSave)).
-void Manager::LoadOfferStor() {}
+void Manager::LoadOfferStor() {
+    if (offerStorManager)
+        offerStorManager->InitStor(saveManager ? saveManager->GetSave<StoreSave>(TypeSave::StorSave) : std::nullopt);
+}
 
 // 8. MissionManager::InitMission().
 void Manager::InitMission() {

@@ -11,6 +11,7 @@
 #include "core/SettingsManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "items/ItemDatabase.h"
+#include "items/OfferStorManager.h"
 #include "items/PlayerManager.h"
 #include "modes/MissionManager.h"
 #include "modes/ModePlayManager.h"
@@ -33,7 +34,7 @@ public:
     Handle<SettingsManager> settingsManager;
     Handle<MissionManager> missionManager;
     Handle<ModePlayManager> modePlayManager;
-    Handle<Component> offerStorManager;  // OfferStorManager
+    Handle<OfferStorManager> offerStorManager;
 
     void Awake() override;
     void OnDestroy() override;

@@ -8,10 +8,11 @@
 void BackKeyQuit::Update() {
     const Input& in = *engine().input;
     // "AC Back" is the name the phone's back key arrives under.
-    if (!in.GetKeyDown("Escape") && !in.GetKeyDown("AC Back")) return;
+    if (!in.GetKeyDown("Escape") && !in.GetKeyDown("AC Back") && !in.GetKeyDown("Gamepad B")) return;
     if (WindowMessage* w = WindowMessage::instance; w && w->ui && w->ui->activeInHierarchy()) {
         w->CloseMessage();
         return;
     }
+    if (backFirst && backFirst()) return;
     if (Manager* m = Manager::instance; m && m->managerScenes) m->managerScenes->Quit();
 }

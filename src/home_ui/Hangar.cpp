@@ -18,13 +18,13 @@ void Hangar::Start() {
     ItemDatabase* db = ItemDatabase::Current(engine());
     if (!db) return;
     Handle<Hangar> self(this);
-    listener_ = db->AddEventUpdate([self] {
+    listener_ = db->AddUpdateListener([self] {
         if (self && self->ui && self->ui->activeSelf()) self->UpdateInfoShip();
     });
 }
 
 void Hangar::OnDestroy() {
-    if (ItemDatabase* db = ItemDatabase::Current(engine()); db && listener_) db->RemoveEventUpdate(listener_);
+    if (ItemDatabase* db = ItemDatabase::Current(engine()); db && listener_) db->RemoveUpdateListener(listener_);
     listener_ = 0;
 }
 

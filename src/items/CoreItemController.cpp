@@ -129,20 +129,21 @@ void CoreItemController::CheakStakItems() {
         if (r) engine().Destroy(r->ItemObject());
 }
 
-int CoreItemController::AddEventUpdate(std::function<void()> fn) {
-    eventUpdate.push_back({++nextListener_, std::move(fn)});
-    return nextListener_;
-}
-
-void CoreItemController::RemoveEventUpdate(int id) {
-    std::erase_if(eventUpdate, [id](const Listener& l) { return l.id == id; });
-}
-
 void CoreItemController::RaiseEventUpdate() {
-    // A copy, so a listener may subscribe or leave while the event runs.
+    // A copy, so a listener may subscribe others while the event runs.
     auto listeners = eventUpdate;
-    for (auto& l : listeners)
-        if (l.fn) l.fn();
+    for (const auto& [id, fn] : removableListeners_) listeners.push_back(fn);
+    for (auto& fn : listeners)
+        if (fn) fn();
+}
+
+int CoreItemController::AddUpdateListener(std::function<void()> fn) {
+    removableListeners_.emplace_back(nextListenerId_, std::move(fn));
+    return nextListenerId_++;
+}
+
+void CoreItemController::RemoveUpdateListener(int id) {
+    std::erase_if(removableListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace Talvenor

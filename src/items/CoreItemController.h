@@ -15,16 +15,12 @@ namespace Talvenor {
 class CoreItemController : public Component {
     NW_COMPONENT(CoreItemController)
 public:
-    // Listeners called after every AddItems (the player profile re-checks the level here). A
-    // screen that lives for one scene subscribes with AddEventUpdate and removes itself when it
-    // is destroyed, so that no listener outlives its component.
-    struct Listener {
-        int id = 0;
-        std::function<void()> fn;
-    };
-    std::vector<Listener> eventUpdate;
-    int AddEventUpdate(std::function<void()> fn);
-    void RemoveEventUpdate(int id);
+    // Listeners called after every AddItems (the player profile re-checks the level here).
+    std::vector<std::function<void()>> eventUpdate;
+    // Listeners of screens that die before the store does: the id from AddUpdateListener removes
+    // one again, so a closed screen is never called and the list does not grow per scene load.
+    int AddUpdateListener(std::function<void()> fn);
+    void RemoveUpdateListener(int id);
     // Every item definition: modules, then currencies, then boxes.
     std::vector<ItemRef> items;
 
@@ -63,7 +59,6 @@ public:
     void RaiseEventUpdate();
 
 protected:
-    int nextListener_ = 0;
     // Where the player's stock lives and how it is saved; the game database supplies them.
     virtual std::vector<ItemInfo>* PlayerStock() { return nullptr; }
     virtual void SavePlayerStock() {}
@@ -71,6 +66,10 @@ protected:
     virtual void KeepDroppedRecords(const std::vector<ItemInfo>&) {}
     std::vector<ItemRef> MakeItems(const std::vector<ItemInfo>& info, const std::function<bool(IItem*)>& accept);
     ItemInfo& StockRecord(const std::string& id);
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> removableListeners_;
+    int nextListenerId_ = 1;
 };
 
 }  // namespace Talvenor

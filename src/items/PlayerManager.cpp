@@ -24,7 +24,7 @@ void PlayerManager::InitPlayer(std::unique_ptr<Player> saved) {
     for (ShipInfo& extra : itemDatabase->UpdateShipsPlayer()) player->ships.push_back(std::move(extra));
     CheakShipHangar();
     Handle<PlayerManager> self(this);
-    itemDatabase->AddEventUpdate([self] {
+    itemDatabase->eventUpdate.push_back([self] {
         if (!self || !self->itemDatabase || !self->player) return;
         // The balance accessor creates the experience record (at 0) when the profile has none,
         // so every profile, a new one included, carries it from its first save.

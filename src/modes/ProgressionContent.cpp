@@ -316,7 +316,7 @@ void ProgressionContent::Check(const ProgressionCatalog& catalog, const Resource
     if (index)
         for (const std::string& id : index->Ids("battle scene")) scenes.insert("battle_" + id);
     std::vector<std::string> layoutFiles = index ? index->Ids("map layout") : std::vector<std::string>{};
-    if (layoutFiles.empty()) layoutFiles = FolderIds(resources, "Dange");
+    if (layoutFiles.empty()) layoutFiles = FolderIds(resources, "Dange/Layouts");
     const std::vector<std::string>& layouts = layoutFiles.empty() ? AgreedLayouts() : layoutFiles;
     std::vector<std::pair<std::string, std::string>> texts;
 

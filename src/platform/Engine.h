@@ -69,6 +69,7 @@ public:
 
     LocalClock& Clock() const { return *clock_; }
     void SetClock(std::shared_ptr<LocalClock> c) { clock_ = std::move(c); }
+    const std::shared_ptr<LocalClock>& ClockShared() const { return clock_; }
     DeviceServices& Device() const { return *device_; }
     // The rigid-body world, made on first use; colliders and rigid bodies join it when enabled.
     Physics& physics();

@@ -10,16 +10,19 @@ Input::Input() {
 }
 
 void Input::PressKey(const std::string& key) {
+    Note({InputEvent::Kind::KeyDown, 0, 0, 0, 0, key});
     if (held_.insert(key).second) down_.insert(key);
     textEvents_.push_back({TextEvent::Kind::Key, key});
 }
 
 void Input::TypeText(const std::string& utf8) {
+    Note({InputEvent::Kind::Text, 0, 0, 0, 0, utf8});
     typed_ += utf8;
     if (!utf8.empty()) textEvents_.push_back({TextEvent::Kind::Text, utf8});
 }
 
 void Input::ReleaseKey(const std::string& key) {
+    Note({InputEvent::Kind::KeyUp, 0, 0, 0, 0, key});
     if (held_.erase(key)) up_.insert(key);
 }
 
@@ -41,6 +44,7 @@ void Input::RebuildVisible() {
 }
 
 void Input::BeginTouch(int fingerId, glm::vec2 position) {
+    Note({InputEvent::Kind::TouchBegin, fingerId, position.x, position.y, 0, {}});
     if (TouchState* s = FindState(fingerId)) {
         // A second "down" for a finger we think is still down: the old contact was lost.
         s->touch.position = position;
@@ -60,6 +64,7 @@ void Input::BeginTouch(int fingerId, glm::vec2 position) {
 }
 
 void Input::MoveTouch(int fingerId, glm::vec2 position) {
+    Note({InputEvent::Kind::TouchMove, fingerId, position.x, position.y, 0, {}});
     TouchState* s = FindState(fingerId);
     if (!s || s->endPending) return;
     s->touch.deltaPosition += position - s->touch.position;
@@ -69,6 +74,7 @@ void Input::MoveTouch(int fingerId, glm::vec2 position) {
 }
 
 void Input::EndTouch(int fingerId, glm::vec2 position) {
+    Note({InputEvent::Kind::TouchEnd, fingerId, position.x, position.y, 0, {}});
     if (ignored_.erase(fingerId)) return;
     TouchState* s = FindState(fingerId);
     if (!s || s->endPending) return;
@@ -85,6 +91,7 @@ void Input::EndTouch(int fingerId, glm::vec2 position) {
 }
 
 void Input::CancelTouch(int fingerId) {
+    Note({InputEvent::Kind::TouchCancel, fingerId, 0, 0, 0, {}});
     if (ignored_.erase(fingerId)) return;
     TouchState* s = FindState(fingerId);
     if (!s || s->endPending) return;
@@ -98,18 +105,21 @@ void Input::CancelTouch(int fingerId) {
 }
 
 void Input::MouseMove(glm::vec2 position) {
+    Note({InputEvent::Kind::MouseMove, 0, position.x, position.y, 0, {}});
     mouseDelta_ += position - mousePosition_;
     mousePosition_ = position;
     if (mouseActsAsTouch && mouseHeld_.count(0)) MoveTouch(kMouseFingerId, position);
 }
 
 void Input::MouseDown(int button, glm::vec2 position) {
+    Note({InputEvent::Kind::MouseDown, button, position.x, position.y, 0, {}});
     MouseMove(position);
     if (mouseHeld_.insert(button).second) mouseDown_.insert(button);
     if (mouseActsAsTouch && button == 0) BeginTouch(kMouseFingerId, position);
 }
 
 void Input::MouseUp(int button, glm::vec2 position) {
+    Note({InputEvent::Kind::MouseUp, button, position.x, position.y, 0, {}});
     MouseMove(position);
     if (mouseHeld_.erase(button)) mouseUp_.insert(button);
     if (mouseActsAsTouch && button == 0) EndTouch(kMouseFingerId, position);
@@ -145,9 +155,79 @@ std::optional<float> Input::TryGetAxis(const std::string& name) const {
 }
 
 bool Input::SetAxis(const std::string& name, float value) {
+    Note({InputEvent::Kind::Axis, 0, value, 0, 0, name});
     if (!axes_.count(name)) return false;
     driven_[name] = value;
     return true;
+}
+
+void Input::Apply(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    const glm::vec2 at(e.x, e.y);
+    switch (e.kind) {
+        case Kind::KeyDown:
+            PressKey(e.text);
+            break;
+        case Kind::KeyUp:
+            ReleaseKey(e.text);
+            break;
+        case Kind::KeyRepeat:
+            RepeatKey(e.text);
+            break;
+        case Kind::Text:
+            TypeText(e.text);
+            break;
+        case Kind::TouchBegin:
+            BeginTouch(e.id, at);
+            break;
+        case Kind::TouchMove:
+            MoveTouch(e.id, at);
+            break;
+        case Kind::TouchEnd:
+            EndTouch(e.id, at);
+            break;
+        case Kind::TouchCancel:
+            CancelTouch(e.id);
+            break;
+        case Kind::MouseMove:
+            MouseMove(at);
+            break;
+        case Kind::MouseDown:
+            MouseDown(e.id, at);
+            break;
+        case Kind::MouseUp:
+            MouseUp(e.id, at);
+            break;
+        case Kind::Axis:
+            SetAxis(e.text, e.x);
+            break;
+        case Kind::ClearAxis:
+            ClearAxis(e.text);
+            break;
+        case Kind::Screen:
+            SetScreenSize(at);
+            break;
+        case Kind::Acceleration:
+            SetAcceleration({e.x, e.y, e.z});
+            break;
+        case Kind::PadConnect:
+            pad_.Connect(e.text);
+            break;
+        case Kind::PadDisconnect:
+            pad_.Disconnect();
+            break;
+        case Kind::PadAxis:
+            if (e.id >= 0 && e.id < Gamepad::kAxes) pad_.SetAxis(static_cast<PadAxis>(e.id), e.x);
+            break;
+        case Kind::PadPress:
+            if (e.id >= 0 && e.id < Gamepad::kButtons) pad_.Press(static_cast<PadButton>(e.id));
+            break;
+        case Kind::PadRelease:
+            if (e.id >= 0 && e.id < Gamepad::kButtons) pad_.Release(static_cast<PadButton>(e.id));
+            break;
+        case Kind::Count:
+            break;
+    }
 }
 
 void Input::EndFrame() {
@@ -158,6 +238,7 @@ void Input::EndFrame() {
     mouseDelta_ = glm::vec2(0.0f);
     typed_.clear();
     textEvents_.clear();
+    pad_.EndFrame();
     states_.erase(std::remove_if(states_.begin(), states_.end(),
                                  [](const TouchState& s) {
                                      return !s.endPending && (s.touch.phase == Touch::Phase::Ended ||

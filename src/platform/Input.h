@@ -6,6 +6,7 @@
 // between frames; the engine calls EndFrame after every frame.
 //
 // Screen positions are pixels with the origin at the bottom-left corner and y growing upward.
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +15,8 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "platform/Gamepad.h"
 
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended, Cancelled };
@@ -32,6 +35,37 @@ struct AxisConfig {
     Source source = Source::Keys;
     std::string positiveKey, negativeKey, altPositiveKey, altNegativeKey;
     float sensitivity = 1;
+};
+
+// One thing fed to the Input from outside, as a replay keeps it (see InputTape).
+struct InputEvent {
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        KeyRepeat,
+        Text,
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Axis,
+        ClearAxis,
+        Screen,
+        Acceleration,
+        PadConnect,
+        PadDisconnect,
+        PadAxis,
+        PadPress,
+        PadRelease,
+        Count
+    };
+    Kind kind = Kind::KeyDown;
+    int id = 0;  // finger, mouse button, controller axis or button
+    float x = 0, y = 0, z = 0;
+    std::string text;  // key name, typed text, axis name, controller name
 };
 
 class Input {
@@ -94,17 +128,32 @@ public:
     float GetAxis(const std::string& name) const { return TryGetAxis(name).value_or(0.0f); }
     // Drives a configured axis from outside; ignored (false) for an unknown axis.
     bool SetAxis(const std::string& name, float value);
-    void ClearAxis(const std::string& name) { driven_.erase(name); }
+    void ClearAxis(const std::string& name) {
+        driven_.erase(name);
+        Note({InputEvent::Kind::ClearAxis, 0, 0, 0, 0, name});
+    }
+
+    // ---- game controller
+    // The one controller the game listens to (the first one plugged in); `connected()` is false
+    // while there is none. The back end, scenarios and tests feed it through the mutable form.
+    const Gamepad& gamepad() const { return pad_; }
+    Gamepad& gamepad() { return pad_; }
 
     // ---- device
     // The device's acceleration in g; (0, 0, 0) where the device has no sensor.
     glm::vec3 acceleration() const { return acceleration_; }
-    void SetAcceleration(glm::vec3 a) { acceleration_ = a; }
+    void SetAcceleration(glm::vec3 a) {
+        acceleration_ = a;
+        Note({InputEvent::Kind::Acceleration, 0, a.x, a.y, a.z, {}});
+    }
 
     glm::vec2 ScreenSize() const { return screen_; }
     float ScreenWidth() const { return screen_.x; }
     float ScreenHeight() const { return screen_.y; }
-    void SetScreenSize(glm::vec2 size) { screen_ = size; }
+    void SetScreenSize(glm::vec2 size) {
+        screen_ = size;
+        Note({InputEvent::Kind::Screen, 0, size.x, size.y, 0, {}});
+    }
 
     // ---- text entry
     // Characters typed since the previous frame (UTF-8), for the focused text field.
@@ -119,12 +168,24 @@ public:
     };
     const std::vector<TextEvent>& textEvents() const { return textEvents_; }
     // The system repeats a held key: only text fields see it.
-    void RepeatKey(const std::string& key) { textEvents_.push_back({TextEvent::Kind::Key, key}); }
+    void RepeatKey(const std::string& key) {
+        textEvents_.push_back({TextEvent::Kind::Key, key});
+        Note({InputEvent::Kind::KeyRepeat, 0, 0, 0, 0, key});
+    }
+
+    // Told of every key, touch, mouse, axis, screen and acceleration feed as it happens (a
+    // recording replay); the controller is read from `gamepad()` instead.
+    std::function<void(const InputEvent&)> onFeed;
+    // Feeds one event as it was recorded.
+    void Apply(const InputEvent& event);
 
     // Forgets this frame's transitions; called by the engine at the end of every frame.
     virtual void EndFrame();
 
 private:
+    void Note(const InputEvent& e) {
+        if (onFeed) onFeed(e);
+    }
     struct TouchState {
         Touch touch;
         bool endPending = false;  // lifted in the frame it landed: ends in the next frame
@@ -144,6 +205,7 @@ private:
 
     std::map<std::string, AxisConfig> axes_;
     std::map<std::string, float> driven_;
+    Gamepad pad_;
     glm::vec3 acceleration_{0.0f};
     glm::vec2 screen_{1280.0f, 720.0f};
     std::string typed_;

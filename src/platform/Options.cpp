@@ -99,6 +99,18 @@ const std::vector<Flag>& Flags() {
              o.bot = true;
              return std::string();
          }},
+        {"--record", "FILE", "keep the battle's inputs, seed and summary in FILE (with --scene battle_NAME)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a file");
+             o.record = v;
+             return std::string();
+         }},
+        {"--replay", "FILE", "play a recorded battle again; exit 4 if its summary differs",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a file");
+             o.replay = v;
+             return std::string();
+         }},
         {"--enemies", "N", "the number of enemies of the sandbox fight (default 3)",
          [](Options& o, const std::string& v) {
              int n = -1;
@@ -174,6 +186,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return res;
         }
     }
+    const Options& o = res.options;
+    if (!o.record.empty() && (o.scene.rfind("battle_", 0) != 0 || !o.script.empty()))
+        res.error = "--record: needs --scene battle_NAME and no --script";
+    else if (!o.replay.empty() && (!o.record.empty() || !o.script.empty() || !o.scene.empty() || o.seed || o.bot))
+        res.error =
+            "--replay: the replay names its scene and seed; use it without --scene, --seed, --bot, --script "
+            "and --record";
     return res;
 }
 

@@ -20,6 +20,8 @@ struct Options {
     bool validateContent = false;        // check every content file and exit
     bool listContent = false;            // print the catalog, one JSON object per line, and exit
     bool bot = false;                    // the sandbox's ship is flown by the bot
+    std::string record;                  // keep the battle's inputs in this replay file
+    std::string replay;                  // play this replay file
     int enemies = -1;                    // the sandbox's enemy count; -1 keeps its own
     LogLevel logLevel = LogLevel::Info;  // the least level of the lines written to stderr
     bool help = false;

@@ -94,6 +94,42 @@ ScenarioRunner::ScenarioRunner() {
         } else return StepOutcome::Failed("use: key press|release|tap NAME");
         return StepOutcome::Ok();
     });
+    AddCommand("pad", [](Engine& e, const Args& a) -> StepOutcome {
+        constexpr const char* kUse =
+            "use: pad connect [NAME] | pad disconnect | pad axis AXIS VALUE | pad button BUTTON down|up|tap";
+        Gamepad& pad = e.input->gamepad();
+        if (a.size() >= 2 && a[1] == "connect" && a.size() <= 3) {
+            pad.Connect(a.size() == 3 ? a[2] : "Scenario controller");
+            return StepOutcome::Ok();
+        }
+        if (a.size() == 2 && a[1] == "disconnect") {
+            pad.Disconnect();
+            return StepOutcome::Ok();
+        }
+        if (!pad.connected() && a.size() >= 2 && (a[1] == "axis" || a[1] == "button"))
+            return StepOutcome::Failed("no controller connected: use pad connect first");
+        if (a.size() == 4 && a[1] == "axis") {
+            auto axis = PadAxisFromName(a[2]);
+            auto v = ScenarioNumber(a[3]);
+            if (!axis) return StepOutcome::Failed("unknown controller axis '" + a[2] + "'");
+            if (!v || *v < -1 || *v > 1) return StepOutcome::Failed("axis value from -1 to 1 expected");
+            pad.SetAxis(*axis, static_cast<float>(*v));
+            return StepOutcome::Ok();
+        }
+        if (a.size() == 4 && a[1] == "button") {
+            auto button = PadButtonFromName(a[2]);
+            if (!button) return StepOutcome::Failed("unknown controller button '" + a[2] + "'");
+            if (a[3] == "down") pad.Press(*button);
+            else if (a[3] == "up") pad.Release(*button);
+            else if (a[3] == "tap") {
+                pad.Press(*button);
+                e.Step();
+                e.input->gamepad().Release(*button);
+            } else return StepOutcome::Failed(kUse);
+            return StepOutcome::Ok();
+        }
+        return StepOutcome::Failed(kUse);
+    });
     AddCommand("timescale", [](Engine& e, const Args& a) -> StepOutcome {
         auto v = a.size() == 2 ? ScenarioNumber(a[1]) : std::nullopt;
         if (!v || *v < 0 || *v > 100) return StepOutcome::Failed("use: timescale X (0 to 100)");
@@ -175,7 +211,11 @@ ScenarioRunner::ScenarioRunner() {
     });
     AddAssertion("scene", [](Engine& e, const Args& a) -> std::optional<std::string> {
         if (a.size() != 2) return "use: scene NAME";
-        if (e.ActiveScene().Name() != a[1] && std::to_string(e.ActiveScene().BuildIndex()) != a[1])
+        // "battle_*": any scene whose name starts so (a map star picks its battle scene at random).
+        const std::string& name = e.ActiveScene().Name();
+        if (a[1].size() > 1 && a[1].back() == '*' && name.starts_with(a[1].substr(0, a[1].size() - 1)))
+            return std::nullopt;
+        if (name != a[1] && std::to_string(e.ActiveScene().BuildIndex()) != a[1])
             return "active scene is '" + e.ActiveScene().Name() + "'";
         return std::nullopt;
     });

@@ -1,6 +1,10 @@
 #include "scenes/BattleHud.h"
 
+#include <string>
+#include <vector>
+
 #include "battle/ActiveModelButton.h"
+#include "battle/ControlsHelp.h"
 #include "battle/FightHud.h"
 #include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
@@ -19,9 +23,13 @@
 #include "items/Weapon.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/render/BillboardRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
 #include "scenes/SceneDamageReport.h"
 
 namespace {
@@ -58,6 +66,58 @@ void FrameButtons(ModuleButtonsUI& buttons) {
                 frame->color = Color(1, 1, 1, 0.9f);
             }
 }
+// Each column: its heading's text id, then one text id per line.
+struct HelpColumn {
+    const char* name;
+    std::vector<const char*> ids;
+};
+
+ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
+    UiBuilder ui(engine.ActiveScene());
+    RectTransform* root = ui.Fill(canvas, "ControlsHelp");
+    auto* help = root->gameObject()->AddComponent<ControlsHelp>();
+    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1160, 620});
+    auto* rt = panel->gameObject()->GetComponent<RectTransform>();
+    MenuStyle::LocalLabel(ui, rt, "Title", {0.5f, 1}, {0, -44}, {1000, 56}, "id_controls_title", 40,
+                          TextAnchor::MiddleCenter, MenuStyle::kGold);
+    const HelpColumn columns[] = {
+        {"Keyboard",
+         {"id_controls_keyboard", "id_controls_kb_steer", "id_controls_kb_throttle", "id_controls_kb_dodge",
+          "id_controls_kb_modules", "id_controls_kb_all", "id_controls_kb_pause", "id_controls_kb_help"}},
+        {"Touch",
+         {"id_controls_touch", "id_controls_touch_steer", "id_controls_touch_throttle", "id_controls_touch_dodge",
+          "id_controls_touch_modules", "id_controls_touch_help"}},
+        {"Gamepad",
+         {"id_controls_pad", "id_controls_pad_steer", "id_controls_pad_throttle", "id_controls_pad_dodge",
+          "id_controls_pad_modules", "id_controls_pad_pause", "id_controls_pad_help"}},
+    };
+    constexpr float kColumn = 370, kLine = 50;
+    for (int c = 0; c < 3; ++c) {
+        const HelpColumn& col = columns[c];
+        RectTransform* box =
+            ui.Rect(rt, col.name, {0.5f, 1}, {(static_cast<float>(c) - 1) * (kColumn + 8), -250}, {kColumn, 300});
+        for (size_t i = 0; i < col.ids.size(); ++i) {
+            const bool heading = i == 0;
+            MenuStyle::LocalLabel(ui, box, heading ? "Heading" : "Line" + std::to_string(i), {0.5f, 1},
+                                  {0, -static_cast<float>(i) * kLine - 40}, {kColumn, kLine}, col.ids[i],
+                                  heading ? 30 : 22, TextAnchor::MiddleCenter,
+                                  heading ? MenuStyle::kCyan : MenuStyle::kText);
+        }
+    }
+    Text* status =
+        ui.Label(rt, "PadStatus", {0.5f, 0}, {0, 78}, {1000, 40}, "", 24, TextAnchor::MiddleCenter, MenuStyle::kDim);
+    MenuStyle::LocalLabel(ui, rt, "Close", {0.5f, 0}, {0, 34}, {1000, 40}, "id_controls_close", 22,
+                          TextAnchor::MiddleCenter, MenuStyle::kDim);
+    // Made after the panel, so it stays on top of it and closes it too.
+    Button* button = MenuStyle::MakeButton(ui, root, "HelpButton", {1, 1}, {-60, -176}, {72, 72}, "", false, 40);
+    MenuStyle::Caption(button)->SetText("?");
+    button->onClick.Bind<ControlsHelp>(help, &ControlsHelp::Toggle);
+
+    help->panel = panel->gameObject();
+    help->padStatus = status;
+    panel->gameObject()->SetActive(false);
+    return help;
+}
 }  // namespace
 
 namespace BattleHud {
@@ -79,6 +139,15 @@ Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
 
     parts.readouts = FightHud::Build(engine, canvas);
     parts.pause = BlockPause::Build(engine, canvas);
+    parts.help = BuildControlsHelp(engine, canvas);
+    // The controller's Start does what Escape does: opens the pause, or closes it.
+    Handle<BlockPause> pause = parts.pause;
+    parts.help->onPause = [pause] {
+        if (BlockPause* p = pause.Get()) {
+            if (p->Paused()) p->DeactivatePause();
+            else p->ActivatePause();
+        }
+    };
     return parts;
 }
 

@@ -3,7 +3,7 @@
 // markers and the damage numbers under everything, the round stick bottom left, the framed
 // module buttons bottom right, the player's segmented health bars top left, the locked enemy's
 // panel top centre, the speed bottom centre, the enemy count and the verdict banner, and the
-// pause button with its screen on top.
+// pause button with its screen and the controls overlay (F1, Back, the ? button) on top.
 #include <vector>
 
 #include "platform/Object.h"
@@ -15,6 +15,7 @@ class FightHud;
 class HpSystem;
 class Joystick;
 class Module;
+class ControlsHelp;
 class ModuleButtonsUI;
 class PlayerFlightControl;
 class RectTransform;
@@ -32,6 +33,9 @@ struct Parts {
     ShipUI* ship = nullptr;                  // "<canvas>/PlayerHealth", "<canvas>/EnemyPanel", "<canvas>/Speed"
     FightHud* readouts = nullptr;            // "<canvas>/Readouts"; its sources are the scene's to set
     BlockPause* pause = nullptr;             // "<canvas>/Pause/PauseButton", "<canvas>/Pause/Screen"
+    // "<canvas>/ControlsHelp": the help button "HelpButton" and the hidden panel "Panel" listing the
+    // keyboard, mouse and touch, and controller controls; the controller's Start opens the pause.
+    ControlsHelp* help = nullptr;
 };
 
 // Builds everything under `canvas` (a root canvas of 1280 x 720 units) with `buttonCount` buttons.

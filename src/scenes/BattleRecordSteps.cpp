@@ -9,6 +9,7 @@
 #include "battle/HpSystem.h"
 #include "core/SaveManager.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/WindowFinishGame.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
 #include "platform/Engine.h"
@@ -158,6 +159,32 @@ StepOutcome Damage(Engine&, const Args& a) {
     return StepOutcome::Ok();
 }
 
+// Hits every enemy ship of the battle (the boss included) with `power` as soon as it flies, until
+// the battle ends: a battle won outright, whatever waves its stars give it.
+class EnemySweep : public Component {
+    NW_COMPONENT(EnemySweep)
+public:
+    float power = 0;
+    void Update() override {
+        GameController* gc = Controller();
+        if (!gc || gc->outcome() != GameController::Outcome::None) return;
+        for (const auto& en : gc->spawnedEnemy)
+            if (en)
+                if (auto* hp = en->GetComponent<HpSystem>()) hp->Damage(power, Weapon::DamageType::Kinetick, false);
+        if (Transform* boss = gc->bossBattleTarget.Get())
+            if (auto* hp = boss->gameObject()->GetComponent<HpSystem>())
+                hp->Damage(power, Weapon::DamageType::Kinetick, false);
+    }
+};
+
+StepOutcome Sweep(Engine&, const Args& a) {
+    GameController* gc = Controller();
+    auto power = a.size() == 3 ? ScenarioNumber(a[2]) : std::nullopt;
+    if (!gc || !power) return StepOutcome::Failed("usage: battle sweep POWER (in a battle)");
+    gc->gameObject()->AddComponent<EnemySweep>()->power = static_cast<float>(*power);
+    return StepOutcome::Ok();
+}
+
 Check OutcomeIs(const Args& a) {
     GameController* gc = Controller();
     if (!gc) return "no battle";
@@ -206,6 +233,16 @@ Check PaidKept(Engine& e) {
             expected[it->GetItemInfo().id] += it->GetItemInfo().count;
     }
     if (kept == 0 || shown == 0) return "the battle's drops need kept and shown entries to tell them apart";
+    // The finish window that followed has exchanged the run currency for credits.
+    if (WindowFinishGame* finish = WindowFinishGame::instance)
+        if (finish->ui && finish->ui->activeSelf()) {
+            for (auto& [id, count] : expected)
+                if (Currency* c = run->itemDatabase->FindCurrency(Currency::TypeCurrencies::Internal);
+                    c && c->currencyInfo.id == id)
+                    count = 0;
+            if (Currency* c = run->itemDatabase->FindCurrency(Currency::TypeCurrencies::Common))
+                expected[c->currencyInfo.id] += finish->paidCommon();
+        }
     Holdings now = Snapshot(*run);
     for (const auto& [id, count] : expected)
         if (now.currencies[id] != count)
@@ -224,6 +261,7 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
             if (a[1] == "dange" || a[1] == "company") return SetUpBattle(e, a);
             if (a[1] == "drop") return Drop(e, a);
             if (a[1] == "damage") return Damage(e, a);
+            if (a[1] == "sweep") return Sweep(e, a);
             if (a[1] == "bot") {
                 GameController* gc = Controller();
                 if (!gc) return StepOutcome::Failed("no battle");
@@ -233,7 +271,25 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
         },
         "battle dange|company [finish] [hp F] [armor F] [level N] [fit M,M...] [shiplevel N] ENEMY=COUNT... "
         "[reward ID=COUNT...] | "
-        "battle bot | battle drop ID=COUNT... | battle damage player|boss|enemies POWER");
+        "battle bot | battle drop ID=COUNT... | battle damage player|boss|enemies POWER | battle sweep POWER");
+    // `run new frontier_route [level 2]`: a new run on that layout, as the mode selection starts one.
+    runner.AddCommand(
+        "run",
+        [](Engine& e, const Args& a) -> StepOutcome {
+            if ((a.size() != 3 && a.size() != 5) || a[1] != "new" || (a.size() == 5 && a[3] != "level"))
+                return StepOutcome::Failed("usage: run new LAYOUT [level N]");
+            GameInfoManager* run = BattleHarness::RunState(e);
+            if (!run) return StepOutcome::Failed("no run state");
+            int level = 0;
+            if (a.size() == 5) {
+                auto n = ScenarioNumber(a[4]);
+                if (!n || *n < 0) return StepOutcome::Failed("not a level: " + a[4]);
+                level = static_cast<int>(*n);
+            }
+            run->CreateNewDange(a[2], level, {});
+            return run->dangeInfo.isCreating ? StepOutcome::Ok() : StepOutcome::Failed("no run could be made");
+        },
+        "run new LAYOUT [level N]");
     runner.AddCommand(
         "seed",
         [](Engine& e, const Args& a) -> StepOutcome {

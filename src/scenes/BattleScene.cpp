@@ -29,12 +29,14 @@
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/InventoryUI.h"
+#include "home_ui/WindowFinishGame.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
 #include "items/Weapon.h"
 #include "modes/MissionManager.h"
 #include "platform/Engine.h"
+#include "platform/InputTape.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -49,9 +51,9 @@
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
 #include "scenes/BattleHud.h"
+#include "scenes/FinishWindowBuilder.h"
 #include "scenes/FlightRig.h"
 #include "scenes/InventoryBuilder.h"
-#include "scenes/MapStandInScene.h"
 #include "scenes/ModalWindowsBuilder.h"
 #include "scenes/ProgressionHooks.h"
 #include "scenes/SceneDamageReport.h"
@@ -99,13 +101,20 @@ int SkyIndex(const std::string& name) {
 class BattleSummary : public Component {
     NW_COMPONENT(BattleSummary)
 public:
+    std::function<void(const std::string&)> onSummary;
     Handle<FlightBot> bot;
     Handle<GameController> controller;
     ControlTally controls;
     bool quitAtEnd = false;
+    void Start() override { startedAt_ = engine().time.time; }
     void Update() override {
         if (!controller) return;
         if (controller->outcome() != GameController::Outcome::None) {
+            // A bot's battle inside a run says once how long it lasted (the run's pacing figures).
+            if (bot && !reported_) {
+                reported_ = true;
+                Log::Info(Line() + " seconds=" + std::to_string(engine().time.time - startedAt_));
+            }
             // The pilot lets go of the controls when the battle ends.
             if (bot) engine().Destroy(bot.Get());
             if (quitAtEnd) Finish();
@@ -155,11 +164,14 @@ public:
         Log::Info(line);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
+        if (onSummary) onSummary(line);
         const bool win = controller && controller->outcome() == GameController::Outcome::Win;
         engine().RequestQuit(win ? 0 : 3);
     }
 
 private:
+    double startedAt_ = 0;
+    bool reported_ = false;
     // Damage dealt to every enemy seen so far and taken by the player's ship, layers added up.
     struct Seen {
         Handle<GameObject> ship;
@@ -232,6 +244,27 @@ private:
     bool ended_ = false;
 };
 
+// Beside the bot while a replay is recorded, keeping the stick value it set each frame; in its
+// place while one plays, giving back what it fed during each frame and the stick values.
+class TapeDeck : public Component {
+    NW_COMPONENT(TapeDeck)
+public:
+    InputTape* tape = nullptr;  // the program's, outlives every scene
+    bool playing = false;
+    Handle<Joystick> stick;
+    void Update() override {
+        if (!tape) return;
+        Joystick* js = stick.Get();
+        if (!playing) {
+            if (js) tape->NoteStick({js->Horizontal(), js->Vertical()});
+            return;
+        }
+        // Left as not-a-number when the frame set no stick value.
+        glm::vec2 value(std::nanf(""));
+        tape->FeedDuring(*engine().input, &value);
+        if (js && !std::isnan(value.x)) js->SetValue(value);
+    }
+};
 // A few far glows around the battle, like distant suns: each a flat picture that keeps facing the
 // camera, of its own size and tilt.
 void BuildDistantSprites(Engine& engine, int count) {
@@ -400,7 +433,16 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     summary->controls.buttons = ui.buttons;
     summary->controls.flight = fc;
     summary->quitAtEnd = settings.quitAtEnd;
+    summary->onSummary = settings.onSummary;
     if (settings.bot) parts.bot = AttachBattleBot(*gc);
+    if (settings.tape && (settings.replay || settings.bot)) {
+        // Where the bot's update runs (or would run), so what it fed during a frame comes back at
+        // the same point of the frame.
+        auto* deck = body->AddComponent<TapeDeck>();
+        deck->tape = settings.tape;
+        deck->playing = settings.replay;
+        deck->stick = fc->joystick;
+    }
 
     // What the controller hands over once the ship is built: the damage model to the collision
     // volume and the read-outs, the modules to the buttons.
@@ -427,11 +469,11 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         gc->leaveScene = [summaryHandle](int) {
             if (BattleSummary* s = summaryHandle.Get()) s->End();
         };
-    // Until the run's finish window exists, the end of a run is written to the log and the raid
-    // is closed as that window closes it.
-    gc->windowFinishGame = [&engine, onItsOwn, summaryHandle](const std::string& text, bool isWin) {
+    // The run's finish window closes a dungeon run over its last battle.
+    Handle<WindowFinishGame> finishWindow = onItsOwn ? nullptr : FinishWindowBuilder::Build(engine);
+    gc->windowFinishGame = [finishWindow, summaryHandle](const std::string& text, bool isWin) {
         Log::Info(std::string("battle: run finished (") + (isWin ? "won" : "lost") + "): " + text);
-        if (!onItsOwn) FinishRaid(engine, text, isWin);
+        if (finishWindow) finishWindow->OpenWindow(text, isWin);
         else if (BattleSummary* s = summaryHandle.Get()) s->End();
     };
     gcObj->SetActive(true);

@@ -3,6 +3,7 @@
 // camera, the touch controls, targeting, the battle controller with its start points, the modal
 // windows, the asteroid fields and sky, and for a boss battle the boss. The battle itself comes
 // from the run state's battle record; a scene loaded without one fights a stand-in dungeon battle.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 class Engine;
 class FlightBot;
+class InputTape;
 class GameController;
 class PlayerFlightControl;
 class Scene;
@@ -19,6 +21,12 @@ struct BattleSceneSettings {
     bool bot = false;
     // Quit the program with the battle's outcome when a run ends (bot runs without a script).
     bool quitAtEnd = false;
+    // A replay being recorded (with the bot: the stick it sets is kept too) or, with `replay`, played
+    // back: then a deck stands in the bot's place and gives back what it fed. Owned by the program.
+    InputTape* tape = nullptr;
+    bool replay = false;
+    // Told the battle's summary line when the battle ends the program.
+    std::function<void(const std::string&)> onSummary;
 };
 
 struct BattleSceneParts {

@@ -1,17 +1,53 @@
 #include "scenes/ContentKinds.h"
 
+#include <memory>
+#include <set>
+
 #include "battle/BattleTemplates.h"
+#include "core/LocalizationManager.h"
+#include "dungeon/DangeContent.h"
 #include "dungeon/EnemyList.h"
+#include "items/ChestContent.h"
 #include "items/ContentCatalog.h"
+#include "items/OfferStor.h"
 #include "items/Ship.h"
 #include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
 #include "platform/render/SkyPresets.h"
+#include "platform/render/SpriteLibrary.h"
 #include "scenes/BattleSceneData.h"
 
 namespace ContentKinds {
 namespace {
 constexpr const char* kBattleScenes = "Scenes/Battle";
+
+// What the map's rules look up: the other kinds' ids and the texts of both languages.
+DangeContent::Known MapKnown(ContentKindContext& c) {
+    auto texts = std::make_shared<std::set<std::string>>();
+    std::set<std::string> eng;
+    for (const char* lang : {"Text/Eng", "Text/Rus"}) {
+        std::set<std::string> ids;
+        if (auto text = c.engine.resources.LoadText(lang)) {
+            const std::vector<std::string> fields = LocalizationManager::GetFieldArray(*text);
+            for (size_t i = 2; i + 1 < fields.size(); i += 2) ids.insert(fields[i]);
+        }
+        if (eng.empty()) eng = std::move(ids);
+        else
+            for (const std::string& id : ids)
+                if (eng.count(id)) texts->insert(id);
+    }
+    const ContentIndex* index = &c.index;
+    DangeContent::Known k;
+    k.scene = [index](const std::string& s) {
+        return s.starts_with("battle_") && index->Has("battle scene", s.substr(7));
+    };
+    k.enemy = [index](const std::string& e) { return index->Has("enemy", e); };
+    k.reward = [index](const std::string& r) { return index->Has("drop table", r); };
+    k.event = [index](const std::string& e) { return index->Has("map event", e); };
+    k.text = [texts](const std::string& id) { return texts->count(id) > 0; };
+    k.sprite = [](const std::string& name) { return SpriteLibrary::Find(name) != nullptr; };
+    return k;
+}
 
 // The loaders make templates; a check drops them again.
 void Drop(Engine& engine, GameObject* made) {
@@ -21,6 +57,15 @@ void Drop(Engine& engine, GameObject* made) {
 
 std::vector<ContentKind> All() {
     return {
+        ContentKinds::RecordKind<OfferStor>("offer", OfferStor::kFolder,
+                                            [](const OfferStor& o, const std::string& file, ContentKindContext& ctx) {
+                                                OfferStor::Check(o, file, ctx.report);
+                                            }),
+        ContentKinds::RecordKind<ChestContent>(
+            "chest", ChestContent::kFolder,
+            [](const ChestContent& c, const std::string& file, ContentKindContext& ctx) {
+                ChestContent::Check(c, file, ctx.report);
+            }),
         {"enemy", BattleTemplates::kEnemies,
          [](ContentKindContext& c, const std::string& id) {
              Drop(c.engine, BattleTemplates::LoadEnemy(c.engine, id, c.catalog, c.report));
@@ -43,6 +88,18 @@ std::vector<ContentKind> All() {
              if (auto d = ReadBattleScene(*text, file, c.report, &c.index); d && d->name != id)
                  c.report.Error(file, "name", "expected \"" + id + "\" (the file's name), got \"" + d->name + "\"");
          }},
+        ContentKinds::RecordKind<DangeLayoutData>(
+            "map layout", DangeContent::kLayouts,
+            [](const DangeLayoutData& l, const std::string& file, ContentKindContext& c) {
+                DangeContent::CheckLayout(l, file, MapKnown(c), c.report);
+            }),
+        ContentKinds::RecordKind<EventData>("map event", DangeContent::kEvents,
+                                            [](const EventData& e, const std::string& file, ContentKindContext& c) {
+                                                EventData named = e;
+                                                named.name =
+                                                    file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
+                                                DangeContent::CheckEvent(named, file, MapKnown(c), c.report);
+                                            }),
     };
 }
 
@@ -51,12 +108,16 @@ ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentRep
     for (int i = 0; i < SkyPresets::Count(); ++i) known.emplace_back("sky", SkyPresets::Get(i).name);
     ContentIndex index;
     CheckAll(engine, catalog, All(), known, report, &index);
+    DangeContent::CheckCatalog(engine.resources, report);
     for (const auto& ship : catalog.ships) {
         const std::string& id = ship->shipInfo.id;
         if (!index.Has("ship model", id))
             report.Error(FileName(BattleTemplates::kPlayerShips, id), "",
                          "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
     }
+    if (!index.Has("drop table", OfferStor::kRewardFirstBuy))
+        report.Error(FileName("Items/Rewards", OfferStor::kRewardFirstBuy), "",
+                     "expected the drop table of the shop's first-pay bonus, it is missing");
     // The modes and missions are read as the game reads them, as one catalog: their unlock
     // chains, follow-ups and packs refer to each other.
     ProgressionCatalog progression = ProgressionContent::Load(

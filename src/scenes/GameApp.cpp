@@ -10,7 +10,10 @@
 
 #include "battle/BattleScenario.h"
 #include "core/CoreScenario.h"
+#include "core/LocalizationManager.h"
+#include "platform/Ads.h"
 #include "platform/Engine.h"
+#include "platform/InputTape.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Scenario.h"
@@ -27,8 +30,8 @@
 #include "scenes/BattleScene.h"
 #include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
-#include "scenes/HomeStandInScene.h"
-#include "scenes/MapStandInScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/MapScene.h"
 #include "scenes/PreloadScene.h"
 #include "scenes/ProgressionScenarioSteps.h"
 #include "scenes/SampleScene.h"
@@ -36,11 +39,11 @@
 #include "scenes/ShowcaseScene.h"
 #include "scenes/UiDemoScene.h"
 
-void RegisterGameScenes(Engine& engine, const Options* options) {
+void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
+                        std::function<void(const std::string&)> onSummary) {
     engine.scenes.Register(0, "Preload", BuildPreloadScene);
-    // Plain home and raid screens until the home screens and the star map register theirs.
-    if (!engine.scenes.Exists(1)) engine.scenes.Register(1, "Home", BuildHomeStandInScene);
-    if (!engine.scenes.Exists(2)) engine.scenes.Register(2, "Map", BuildMapStandInScene);
+    engine.scenes.Register(1, "Home", BuildHomeScene);
+    engine.scenes.Register(2, "Map", BuildMapScene);
     engine.scenes.Register(-1, "sample", BuildSampleScene);
     engine.scenes.Register(-1, "showcase", BuildShowcaseScene);
     engine.scenes.Register(-1, "ui_demo", BuildUiDemoScene);
@@ -53,16 +56,39 @@ void RegisterGameScenes(Engine& engine, const Options* options) {
         sandbox.quitAtEnd = options->bot && options->headless && options->script.empty();
         if (options->enemies >= 0) sandbox.enemyCount = options->enemies;
     }
+    const bool replay = options && !options->replay.empty();
     engine.scenes.Register(-1, "sandbox", [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
     // Battle scenes from their data files, build index 3 onwards.
     BattleSceneSettings battle;
     battle.bot = sandbox.bot;
-    battle.quitAtEnd = sandbox.quitAtEnd;
+    battle.quitAtEnd = sandbox.quitAtEnd || (replay && options->headless);
+    battle.tape = tape;
+    battle.replay = replay;
+    battle.onSummary = std::move(onSummary);
     RegisterBattleScenes(engine, battle);
 }
 
-int RunGame(const Options& options) {
-    Log::SetConsoleLevel(options.logLevel);
+int RunGame(const Options& given) {
+    Log::SetConsoleLevel(given.logLevel);
+    // A replay names the battle, the seed and the frame step it was recorded with.
+    Options options = given;
+    std::unique_ptr<InputTape> tape;
+    if (!given.replay.empty()) {
+        std::string error;
+        auto read = InputTape::Read(given.replay, &error);
+        if (!read) {
+            std::fprintf(stderr, "nebula-wardens: --replay: %s\n", error.c_str());
+            return 1;
+        }
+        tape = std::make_unique<InputTape>(std::move(*read));
+        options.scene = tape->scene;
+        options.seed = tape->seed;
+        options.frameStep = tape->frameStep;
+    } else if (!given.record.empty()) {
+        tape = std::make_unique<InputTape>();
+    }
+    const bool recording = tape && given.replay.empty();
+    std::string summaryLine;
     EngineConfig config;
     config.headless = options.headless;
     config.frameStep = options.frameStep;
@@ -83,7 +109,13 @@ int RunGame(const Options& options) {
     }
 
     Engine engine(config);
-    RegisterGameScenes(engine, &options);
+    RegisterGameScenes(engine, &options, tape.get(), [&summaryLine](const std::string& line) { summaryLine = line; });
+    if (recording) {
+        tape->seed = config.seed;
+        tape->scene = options.scene;
+        tape->frameStep = options.frameStep;
+        tape->bot = options.bot;
+    }
     if (!options.scene.empty() && !engine.scenes.Exists(options.scene)) {
         std::fprintf(stderr, "nebula-wardens: no scene '%s'\n", options.scene.c_str());
         return 2;
@@ -125,6 +157,12 @@ int RunGame(const Options& options) {
         // No sound card, or a dummy driver: the game runs silently.
         if (!options.headless) platform->OpenAudio();
     }
+
+    // Rewarded videos: a countdown in a window, scripted answers headless.
+    AdService& ads = engine.Service<Advertising>().service();
+    ads.Initialize("nebula-wardens-desktop");
+    if (auto* desktop = dynamic_cast<DesktopAdService*>(&ads))
+        desktop->textOf = [](const std::string& id) { return LocalizationManager::GetText(id); };
 
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
     if (!startScene.empty()) LoadTextsForDirectStart(engine);
@@ -176,11 +214,18 @@ int RunGame(const Options& options) {
     int frames = 0;
     bool rendered = false;
     if (platform) platform->FrameSeconds();
+    // From the first frame on, what is fed to the input is kept (or given back) for a replay.
+    if (recording) tape->StartRecording(*engine.input);
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
         if (platform) platform->PumpEvents();
         if (stats && engine.input->GetKeyDown("F3")) stats->gameObject()->SetActive(!stats->gameObject()->activeSelf());
-        if (options.headless) engine.Step();
+        if (recording) tape->BeforeStep(*engine.input);
+        else if (tape) tape->FeedBefore(*engine.input);
+        // A recorded battle runs on the fixed frame step, in a window too, so it can be played again.
+        if (options.headless || tape) engine.Step();
         else engine.Step(std::min(platform->FrameSeconds(), 0.1f));
+        if (recording) tape->AfterStep();
+        else if (tape) tape->NextFrame();
         ++frames;
         // Headless, only the frame that is kept is drawn (and the one before, so the overlay
         // can show a draw-call count).
@@ -194,6 +239,24 @@ int RunGame(const Options& options) {
     }
 
     (void)rendered;
+    if (recording) {
+        tape->StopRecording(*engine.input);
+        tape->summary = summaryLine;
+        std::string error;
+        if (!tape->Write(given.record, &error)) {
+            std::fprintf(stderr, "nebula-wardens: --record: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("replay %s: %zu events, %zu stick values, %llu frames\n", given.record.c_str(),
+                    tape->entries.size(), tape->sticks.size(), static_cast<unsigned long long>(tape->frame()));
+    } else if (tape) {
+        if (summaryLine != tape->summary) {
+            std::fprintf(stderr, "nebula-wardens: the replay went otherwise\n  recorded: %s\n  replayed: %s\n",
+                         tape->summary.c_str(), summaryLine.c_str());
+            return 4;
+        }
+        std::printf("replay %s: same summary\n", given.replay.c_str());
+    }
     if (!options.screenshot.empty()) {
         if (auto err = screenshot(options.screenshot)) {
             std::fprintf(stderr, "nebula-wardens: %s\n", err->c_str());

@@ -76,7 +76,12 @@ Text* LocalLabel(UiBuilder& ui, RectTransform* parent, const std::string& name, 
     Text* t = ui.Label(parent, name, anchor, at, size, "", fontSize, align, color);
     t->bestFit = true;
     t->minSize = 12;
-    if (!id.empty()) t->gameObject()->AddComponent<LocalizationText>()->id = id;
+    if (!id.empty()) {
+        // On a live object Awake has already run, before the id was known: show it now.
+        auto* local = t->gameObject()->AddComponent<LocalizationText>();
+        local->id = id;
+        local->UpdateText();
+    }
     return t;
 }
 

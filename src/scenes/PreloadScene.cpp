@@ -12,13 +12,17 @@
 #include "dungeon/Manager.h"
 #include "home_ui/InputNamePlayer.h"
 #include "home_ui/WindowMessage.h"
+#include "home_ui/WindowsReward.h"
 #include "items/ContentLoader.h"
+#include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
+#include "items/OfferStorManager.h"
 #include "items/PlayerManager.h"
 #include "modes/MissionManager.h"
 #include "modes/ModePlayManager.h"
 #include "modes/ProgressionContent.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -75,6 +79,20 @@ GameObject* BuildManager(Engine& engine) {
     manager->itemDatabase = database;
     manager->playerManager = players;
 
+    // The shop's offers and the first-pay bonus drawn from its drop table.
+    OfferStorManager* offers = child("OfferStorManager")->AddComponent<OfferStorManager>();
+    ContentReport offerReport;
+    offers->offers = OfferStor::LoadAll(engine.resources, offerReport);
+    if (!offerReport.Ok()) Log::Error(offerReport.Text());
+    if (GameObject* bonus = engine.TemplateScene().Find(OfferStor::kRewardFirstBuy))
+        offers->rewardFirstBuy = bonus->GetComponent<Talvenor::Reward>();
+    offers->saveManager = saves;
+    offers->playerManager = players;
+    offers->openRewardWindow = [](std::vector<ItemRef> items, std::function<void()> done) {
+        if (WindowsReward* w = WindowsReward::instance)
+            w->OpenWindow(std::move(items), std::move(done), false, WindowsReward::TypeReward::Home);
+    };
+    manager->offerStorManager = offers;
     // Timed event state, the game modes and the missions, from their content.
     EventManager* events = child("EventManager")->AddComponent<EventManager>();
     events->saveManager = saves;

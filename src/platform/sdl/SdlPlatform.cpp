@@ -9,12 +9,34 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdl/DriverAllocations.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlMixerBackend.h"
 
 namespace {
 
 SDL_Window* Win(void* w) {
     return static_cast<SDL_Window*>(w);
+}
+
+const char* PadButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return "Gamepad A";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "Gamepad B";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "Gamepad Start";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "Gamepad Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "Gamepad Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "Gamepad Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "Gamepad Right";
+        default:
+            return nullptr;
+    }
 }
 
 std::string KeyName(SDL_Keycode key) {
@@ -27,6 +49,7 @@ SdlPlatform::SdlPlatform(Engine& engine) : engine_(engine) {}
 
 SdlPlatform::~SdlPlatform() {
     DriverAllocations driver;
+    pads_.reset();  // before SDL goes
     if (audioOpen_) {
         // Hand the voices back to the silent back end before the device goes.
         AudioSystem::For(engine_).SetBackend(nullptr);
@@ -49,6 +72,8 @@ bool SdlPlatform::Open(const PlatformConfig& config, std::string* error) {
         return false;
     }
     videoInit_ = true;
+    pads_ = std::make_unique<SdlGamepads>(*engine_.input);
+    pads_->Start();
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -183,6 +208,16 @@ void SdlPlatform::PumpEvents() {
             case SDL_KEYUP:
                 in.ReleaseKey(KeyName(e.key.keysym.sym));
                 break;
+            // Pad buttons reach the gamepad model, and the ones that menus use also arrive as keys
+            // named "Gamepad <button>", so screens read them like keys.
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (pads_) pads_->Handle(e);
+                if (const char* name = PadButtonName(e.cbutton.button)) {
+                    if (e.type == SDL_CONTROLLERBUTTONDOWN) in.PressKey(name);
+                    else in.ReleaseKey(name);
+                }
+                break;
             case SDL_TEXTINPUT:
                 in.TypeText(e.text.text);
                 break;
@@ -219,6 +254,7 @@ void SdlPlatform::PumpEvents() {
                 break;
             }
             default:
+                if (pads_) pads_->Handle(e);
                 break;
         }
     }

@@ -1,14 +1,16 @@
 #pragma once
 // The desktop and phone back end: an SDL2 window with a GL 3.3 core (or GLES 3.0) context,
-// events fed into the engine's Input (keys by name, touches, the mouse, typed text, the screen
-// size),
+// events fed into the engine's Input (keys by name, touches, the mouse, typed text, game
+// controllers plugged in and out, the screen size),
 // focus loss pausing the audio, quitting, and the SDL2_mixer audio device. Headless runs use
 // the offscreen video driver and never open an audio device.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class Engine;
+class SdlGamepads;
 
 struct PlatformConfig {
     bool headless = false;
@@ -58,4 +60,5 @@ private:
     int width_ = 0, height_ = 0;
     uint64_t lastCounter_ = 0;
     std::string audioDriver_;
+    std::unique_ptr<SdlGamepads> pads_;
 };

@@ -328,3 +328,33 @@ TEST(WeaponActivatorTest, ActivatesItsWeaponEveryFrameWhilePressed) {
 }
 
 }  // namespace
+
+TEST_F(ModuleButtons, EachButtonHasItsKeyAndControllerButtonAndUnpluggingLetsGo) {
+    Weapon* a = Gun("wpn_a", 5, 2);
+    Weapon* b = Gun("wpn_b", 5, 2);
+    ui->Init({a, b});
+    engine.RunFrames(1);
+    Gamepad& pad = engine.input->gamepad();
+    pad.Connect("pad");
+    pad.Press(PadButton::B);  // the second button
+    engine.RunFrames(2);
+    EXPECT_FALSE(Button(0).IsActive());
+    EXPECT_TRUE(Button(1).IsActive());
+    EXPECT_EQ(b->caseAmmo, 4);
+    EXPECT_EQ(a->caseAmmo, 5);
+    pad.Disconnect();
+    engine.RunFrames(1);
+    EXPECT_FALSE(Button(1).IsActive()) << "a controller pulled out lets go of its buttons";
+
+    engine.input->PressKey("1");
+    engine.RunFrames(2);
+    EXPECT_TRUE(Button(0).IsActive());
+    EXPECT_FALSE(Button(1).IsActive());
+    engine.input->ReleaseKey("1");
+    engine.RunFrames(1);
+    EXPECT_FALSE(Button(0).IsActive());
+    // A locked button's key does nothing.
+    engine.input->PressKey("3");
+    engine.RunFrames(5);
+    EXPECT_EQ(Button(2).ActiveModel(), nullptr);
+}

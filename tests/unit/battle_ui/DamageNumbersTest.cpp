@@ -97,8 +97,10 @@ TEST_F(Numbers, ANumberTakesItsTypesColourFadesDriftsAndLivesOneSecond) {
     for (const Case& c : {Case{Weapon::DamageType::Kinetick, false}, Case{Weapon::DamageType::Thermo, false},
                           Case{Weapon::DamageType::Electro, true}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
+        const uint32_t gameDraw = Random(e.random).NextU32();
         DamageText* n = numbers->Show(*enemy, 13.5f, c.crit, c.type);
         ASSERT_NE(n, nullptr);
+        EXPECT_EQ(Random(e.random).NextU32(), gameDraw) << "a number's drift leaves the game's draws alone";
         Handle<DamageText> number = n;
         Text* text = n->text.Get();
         EXPECT_EQ(text->text, "14");

@@ -238,7 +238,8 @@ TEST_F(Bootstrap, QuitAsksThroughTheMessageWindowOnTheHomeScreen) {
         const char* name;
         std::function<void()> ask, cancel;
     } ways[] = {
-        {"quit button", [&] { button("Home/ButtonQuit"); }, [&] { button("WindowMessage/Ui/Panel/ButtonClose"); }},
+        {"quit button", [&] { button("Home/MainMenu/ButtonQuit"); },
+         [&] { button("WindowMessage/Ui/Panel/ButtonClose"); }},
         {"window close", [&] { engine->RequestClose(); }, [&] { key("Escape"); }},
         {"Escape", [&] { key("Escape"); }, [&] { key("Escape"); }},
         {"back key", [&] { key("AC Back"); }, [&] { key("AC Back"); }},
@@ -258,7 +259,7 @@ TEST_F(Bootstrap, QuitAsksThroughTheMessageWindowOnTheHomeScreen) {
         EXPECT_FALSE(window->ui->activeInHierarchy()) << way.name << ": cancelled";
         EXPECT_FALSE(engine->QuitRequested()) << way.name << ": cancelled";
     }
-    button("Home/ButtonQuit");
+    button("Home/MainMenu/ButtonQuit");
     engine->Step();
     WindowMessage::instance->OkMessage();
     EXPECT_EQ(device->quitRequests, 1);

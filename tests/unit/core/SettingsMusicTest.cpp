@@ -61,7 +61,7 @@ TEST_F(Settings, FirstStartTakesTheDeviceLanguageAndWritesNoSettingsFile) {
     }
 }
 
-TEST_F(Settings, SavedSettingsApplyVolumeAndLanguageButNotTheQuality) {
+TEST_F(Settings, SavedSettingsApplyVolumeLanguageAndQuality) {
     SettingsInfo saved;
     saved.volumeCommonSound = 0.25f;
     saved.language = 0;
@@ -76,7 +76,20 @@ TEST_F(Settings, SavedSettingsApplyVolumeAndLanguageButNotTheQuality) {
     EXPECT_FLOAT_EQ(MasterVolume(), 0.25f);
     EXPECT_EQ(LocalizationManager::currLang(), Language::Rus);
     EXPECT_EQ(LocalizationManager::GetText("id_buy"), "Купить");
-    EXPECT_EQ(RenderWorld::For(*engine).quality.GetQualityLevel(), qualityBefore);
+    // A saved "Low" renders at Low from the first frame, not only once the window saves it.
+    EXPECT_EQ(RenderWorld::For(*engine).quality.GetQualityLevel(), 1);
+}
+
+TEST_F(Settings, ASavedQualityBeyondThePlatformsLevelsIsClampedWithoutWriting) {
+    SettingsInfo saved;
+    saved.quality = QualitySettings::Count() + 3;
+    WriteSave("Settings", saved);
+    const auto written = std::filesystem::last_write_time(dir / "Settings");
+    Boot();
+    engine->Step();
+    EXPECT_EQ(settings().settings().quality, QualitySettings::Count() - 1);
+    EXPECT_EQ(RenderWorld::For(*engine).quality.GetQualityLevel(), QualitySettings::Count() - 1);
+    EXPECT_EQ(std::filesystem::last_write_time(dir / "Settings"), written) << "loading writes nothing";
 }
 
 TEST_F(Settings, EverySetterAppliesItsValueAndWritesTheFile) {

@@ -133,9 +133,11 @@ TEST_F(NameEntry, HomeShowsTheNameAsText) {
         Boot();
         RunSeconds(4);
         ASSERT_EQ(SceneIndex(), 1) << name;
-        const Text* pilot = engine->Find("Home/Pilot")->GetComponent<Text>();
+        GameObject* card = engine->Find("Home/TopPanel/PlayerCard/Name");
+        ASSERT_NE(card, nullptr);
+        const Text* pilot = card->GetComponent<Text>();
         ASSERT_NE(pilot, nullptr);
-        EXPECT_EQ(pilot->PlainText(), "Pilot " + name + " · Level 1");
+        EXPECT_EQ(pilot->PlainText(), name);
         EXPECT_EQ(pilot->Runs().size(), 1u) << name << ": one colour throughout";
         Restart();
     }

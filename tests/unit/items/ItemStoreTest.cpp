@@ -33,12 +33,12 @@ struct StoreWorld : ItemWorld {
 TEST(ItemStoreTest, StackingAmountsAreAddedOrPaidAlsoBelowZero) {
     StoreWorld w;
     int events = 0;
-    w.db->AddEventUpdate([&] { ++events; });
+    w.db->AddUpdateListener([&] { ++events; });
     // A listener that has left is never called again; the others still are.
     int gone = 0;
-    const int id = w.db->AddEventUpdate([&] { ++gone; });
+    const int id = w.db->AddUpdateListener([&] { ++gone; });
     w.db->RaiseEventUpdate();
-    w.db->RemoveEventUpdate(id);
+    w.db->RemoveUpdateListener(id);
     w.db->RaiseEventUpdate();
     EXPECT_EQ(gone, 1);
     events = 0;

@@ -28,6 +28,12 @@ TEST(Options, ParsesFlagsAndRejectsBadOnes) {
         {{"--scene=--bot"}, "--scene needs a value"},
         {{"--screenshot", "--x.png"}, "./--x.png"},
         {{"--save-dir", "./--headless"}, ""},
+        {{"--record", "r.txt", "--scene", "battle_rim", "--bot"}, ""},
+        {{"--record", "r.txt"}, "--record: needs --scene battle_NAME"},
+        {{"--record", "r.txt", "--scene", "sandbox"}, "--record: needs --scene battle_NAME"},
+        {{"--replay", "r.txt"}, ""},
+        {{"--replay", "r.txt", "--seed", "3"}, "--replay: the replay names its scene and seed"},
+        {{"--replay", "r.txt", "--bot"}, "--replay: the replay names"},
         {{"--log-level", "debug"}, ""},
         {{"--log-level", "loud"}, "expected debug, info, warning or error"},
     };

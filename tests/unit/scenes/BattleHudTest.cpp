@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "battle/ActiveModelButton.h"
+#include "battle/ControlsHelp.h"
 #include "battle/FightHud.h"
 #include "battle/GameController.h"
 #include "battle/HpSystem.h"
 #include "battle/ModuleButtonsUI.h"
 #include "battle/SpaceAI.h"
+#include "battle_ui/BlockPause.h"
 #include "core/LocalizationManager.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
@@ -185,4 +188,73 @@ TEST(BattleHud, TheCountKeepsItsTotalAndTheVerdictComesOnce) {
     EXPECT_NE(TextAt(e, "HUD/Readouts/Verdict/Text"), "id_sandbox_win");
     EXPECT_EQ(TextAt(e, "HUD/Readouts/Enemies/Count"), "0 / 3");
     LocalizationManager::Reset();
+}
+
+TEST(BattleHud, TheControlsOverlayOpensOnF1BackOrItsButtonAndStartTogglesThePause) {
+    LocalizationManager::Reset();
+    Engine e;
+    ASSERT_NE(BuildSandbox(e, SandboxSettings{}).buttons, nullptr);
+    e.Step();
+    GameObject* root = e.Find("HUD/ControlsHelp");
+    ASSERT_NE(root, nullptr);
+    auto* help = root->GetComponent<ControlsHelp>();
+    GameObject* panel = e.Find("HUD/ControlsHelp/Panel");
+    ASSERT_TRUE(help && panel);
+    EXPECT_FALSE(panel->activeSelf()) << "hidden until asked for";
+    for (const char* column : {"Keyboard", "Touch", "Gamepad"})
+        EXPECT_FALSE(TextAt(e, std::string("HUD/ControlsHelp/Panel/") + column + "/Line1").empty()) << column;
+
+    e.input->PressKey("F1");
+    e.Step();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(TextAt(e, "HUD/ControlsHelp/Panel/PadStatus"), LocalizationManager::GetText("id_controls_pad_none"));
+    e.input->ReleaseKey("F1");
+    e.Step();
+    Gamepad& pad = e.input->gamepad();
+    pad.Connect("Test <pad>");
+    e.Step();
+    EXPECT_NE(TextAt(e, "HUD/ControlsHelp/Panel/PadStatus").find("Test <pad>"), std::string::npos)
+        << "a controller plugged in while the panel shows is named, as it is";
+    pad.Press(PadButton::Back);
+    e.Step();
+    EXPECT_FALSE(panel->activeSelf());
+    pad.Release(PadButton::Back);
+    e.Step();
+
+    // The help button, tapped.
+    auto* rt = e.Find("HUD/ControlsHelp/HelpButton")->GetComponent<RectTransform>();
+    const glm::vec2 at = rt->ScreenRect().Center();
+    e.input->BeginTouch(3, at);
+    e.Step();
+    e.input->EndTouch(3, at);
+    e.Step();
+    EXPECT_TRUE(panel->activeSelf());
+
+    // Start opens the battle's pause and closes it again, as Escape does.
+    GameObject* pauseRoot = e.Find("HUD/Pause");
+    ASSERT_NE(pauseRoot, nullptr);
+    auto* pause = pauseRoot->GetComponent<BlockPause>();
+    ASSERT_NE(pause, nullptr);
+    pad.Press(PadButton::Start);
+    e.Step();
+    EXPECT_TRUE(pause->Paused());
+    EXPECT_EQ(e.time.timeScale, 0.0f);
+    pad.Release(PadButton::Start);
+    e.Step();
+    pad.Press(PadButton::Start);
+    e.Step();
+    EXPECT_FALSE(pause->Paused());
+    pad.Release(PadButton::Start);
+    e.Step();
+
+    // Unwired, Start says so once.
+    help->onPause = nullptr;
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        pad.Press(PadButton::Start);
+        e.Step();
+        pad.Release(PadButton::Start);
+        e.Step();
+    }
+    EXPECT_EQ(log.Count("onPause is not wired"), 1u);
 }

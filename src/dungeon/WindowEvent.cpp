@@ -1,0 +1,176 @@
+#include "dungeon/WindowEvent.h"
+
+#include "core/LocalizationManager.h"
+#include "dungeon/GameInfoManager.h"
+#include "dungeon/MapManager.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/render/SpriteLibrary.h"
+
+void AnswarButton::Init(const std::string& name, std::function<void()> action) {
+    if (Button* b = button.Get()) b->onClick.AddListener(std::move(action));
+    if (Text* t = text.Get()) t->SetText(LocalizationManager::GetText(name));
+}
+
+void WindowEvent::Awake() {
+    instance = this;
+}
+
+void WindowEvent::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WindowEvent::Open(StarInMapEvent& star, const std::string& picture, const std::string& head,
+                       const std::string& text) {
+    if (Image* img = image.Get()) img->sprite = SpriteLibrary::ForUi(picture);
+    if (Text* t = headName.Get()) t->SetText(LocalizationManager::GetText(head));
+    if (Text* t = description.Get()) t->SetText(LocalizationManager::GetText(text));
+    if (Button* close = buttonClose.Get()) {
+        close->onClick.RemoveAllListeners();
+        close->gameObject()->SetActive(false);
+    }
+    answered_ = false;
+    InitAnswar(star);
+    if (ui) ui->SetActive(true);
+}
+
+bool WindowEvent::CheakAnswar(AnswarEvent::TypeCheakAnswar type, float procHp, float procArmor) {
+    using T = AnswarEvent::TypeCheakAnswar;
+    switch (type) {
+        case T::NoFullPlayerHp:
+            return procHp < 1;
+        case T::NoFullPlayerArmor:
+            return procArmor < 1;
+        case T::FullPlayerHp:
+            return procHp == 1;
+        case T::FullPlayerArmor:
+            return procArmor == 1;
+        case T::Empty:
+            break;
+    }
+    return true;
+}
+
+void WindowEvent::InitAnswar(StarInMapEvent& star) {
+    ClearAnswars();
+    float hp = 1, armor = 1;
+    if (MapManager* map = MapManager::instance)
+        if (GameInfoManager* run = map->Run()) {
+            hp = run->dangeInfo.procHpShip;
+            armor = run->dangeInfo.procArmorShip;
+        }
+    AnswarButton* prefab = prefabAnswar.Get();
+    if (!prefab) return;
+    int k = 0;
+    for (const AnswarEvent& answar : star.answars) {
+        if (!CheakAnswar(answar.typeCheakAnswar, hp, armor)) continue;
+        GameObject* go =
+            engine().Instantiate(*prefab->gameObject(), containerAnswars ? containerAnswars->transform() : nullptr);
+        go->name = "Answer_" + std::to_string(k++);
+        go->SetActive(true);
+        auto* button = go->GetComponent<AnswarButton>();
+        if (!button) continue;
+        // Drawn now, once per offered answer: the tap only picks among outcomes already drawn.
+        DrawnOutcome outcome = GetEvent(answar, star, engine().random);
+        Handle<WindowEvent> self(this);
+        button->Init(answar.text, [self, outcome] {
+            if (self) self->OpenRezutAnswer(outcome);
+        });
+        buttonAnswars_.emplace_back(button);
+    }
+}
+
+int WindowEvent::DrawIndex(const std::vector<VariantAnswarEvent>& variants, Random& random) {
+    if (variants.empty()) return -1;
+    float total = 0;
+    int lastWeighted = -1;
+    for (size_t i = 0; i < variants.size(); ++i)
+        if (variants[i].chance > 0) {
+            total += variants[i].chance;
+            lastWeighted = static_cast<int>(i);
+        }
+    float r = random.Range(0.0f, total);
+    for (size_t i = 0; i < variants.size(); ++i) {
+        r -= std::max(0.0f, variants[i].chance);
+        if (r <= 0) return static_cast<int>(i);
+    }
+    // Only float error leaves a remainder: it belongs to the last outcome that can be drawn.
+    return lastWeighted >= 0 ? lastWeighted : 0;
+}
+
+DrawnOutcome WindowEvent::GetEvent(const AnswarEvent& answar, StarInMapEvent& star, Random& random) {
+    DrawnOutcome out;
+    const int i = DrawIndex(answar.variantEvents, random);
+    Handle<StarInMapEvent> owner(&star);
+    if (i >= 0) {
+        const VariantAnswarEvent& v = answar.variantEvents[static_cast<size_t>(i)];
+        out.textRezult = v.textRezult;
+        for (const EventCall& call : v.events)
+            out.actions.push_back([owner, call] {
+                if (owner) owner->Run(call);
+            });
+    }
+    out.actions.push_back([owner] {
+        if (owner) owner->OpenNextStar();
+    });
+    return out;
+}
+
+void WindowEvent::OpenRezutAnswer(const DrawnOutcome& variantAnswar) {
+    if (answered_) return;
+    answered_ = true;
+    auto run = [actions = variantAnswar.actions] {
+        for (const auto& a : actions) a();
+    };
+    if (variantAnswar.textRezult.empty()) {
+        Close();
+        run();
+        return;
+    }
+    ClearAnswars();
+    if (Button* close = buttonClose.Get()) {
+        close->gameObject()->SetActive(true);
+        // Replaces whatever an earlier outcome put there: the close button runs this outcome only.
+        close->onClick.RemoveAllListeners();
+        auto once = std::make_shared<bool>(false);
+        close->onClick.AddListener([run, once] {
+            if (*once) return;
+            *once = true;
+            run();
+        });
+    }
+    if (Text* t = description.Get()) t->SetText(LocalizationManager::GetText(variantAnswar.textRezult));
+}
+
+void WindowEvent::ClearAnswars() {
+    for (const Handle<AnswarButton>& b : buttonAnswars_)
+        if (b) engine().Destroy(b->gameObject());
+    buttonAnswars_.clear();
+}
+
+void WindowEvent::Close() {
+    if (ui) ui->SetActive(false);
+    if (Button* close = buttonClose.Get()) close->gameObject()->SetActive(false);
+}
+
+void WindowInMapShop::Awake() {
+    instance = this;
+}
+
+void WindowInMapShop::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WindowInMapShop::Open(std::function<void()> action) {
+    action_ = std::move(action);
+    if (ui) ui->SetActive(true);
+}
+
+void WindowInMapShop::Close() {
+    if (ui) ui->SetActive(false);
+    if (action_) {
+        std::function<void()> run = std::move(action_);
+        action_ = nullptr;
+        run();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The event window of an event star: picture, title, description and one button per answer whose
+// check passes. Each offered answer's outcome is drawn when the window opens; an outcome with a
+// result text shows it and runs its actions only when the close button is pressed.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dungeon/StarInMap.h"
+#include "platform/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class Random;
+
+// One answer button.
+class AnswarButton : public Component {
+    NW_COMPONENT(AnswarButton)
+public:
+    Handle<Button> button;
+    Handle<Text> text;
+    bool WantsUpdate() const override { return false; }
+    void Init(const std::string& name, std::function<void()> action);
+};
+
+// An outcome as drawn: its actions bound to the star (ending with the star's completion) and its
+// result text.
+struct DrawnOutcome {
+    std::vector<std::function<void()>> actions;
+    std::string textRezult;
+};
+
+class WindowEvent : public Component {
+    NW_COMPONENT(WindowEvent)
+public:
+    static inline WindowEvent* instance = nullptr;
+
+    Handle<GameObject> ui;
+    Handle<AnswarButton> prefabAnswar;
+    Handle<RectTransform> containerAnswars;
+    Handle<Button> buttonClose;
+    Handle<Image> image;
+    Handle<Text> headName;
+    Handle<Text> description;
+
+    void Awake() override;
+    void OnDestroy() override;
+    bool WantsUpdate() const override { return false; }
+
+    void Open(StarInMapEvent& star, const std::string& image, const std::string& headName,
+              const std::string& description);
+    void InitAnswar(StarInMapEvent& star);
+    static bool CheakAnswar(AnswarEvent::TypeCheakAnswar type, float procHp, float procArmor);
+    // Draws one outcome of `answar` (weights as in the configured list; negative weights count as
+    // 0; a remainder left by float error picks the last outcome with a weight above 0) and binds
+    // its actions to `star`, ending with the star's completion.
+    static DrawnOutcome GetEvent(const AnswarEvent& answar, StarInMapEvent& star, Random& random);
+    // The index of the drawn outcome, -1 for an answer without outcomes.
+    static int DrawIndex(const std::vector<VariantAnswarEvent>& variants, Random& random);
+    void OpenRezutAnswer(const DrawnOutcome& variantAnswar);
+    void ClearAnswars();
+    void Close();
+
+    const std::vector<Handle<AnswarButton>>& buttons() const { return buttonAnswars_; }
+
+private:
+    std::vector<Handle<AnswarButton>> buttonAnswars_;
+    // An answer was taken since the window opened: a second tap in the same frame does nothing.
+    bool answered_ = false;
+};
+
+// The map shop window: shows itself and runs the given action when closed.
+class WindowInMapShop : public Component {
+    NW_COMPONENT(WindowInMapShop)
+public:
+    static inline WindowInMapShop* instance = nullptr;
+    Handle<GameObject> ui;
+    void Awake() override;
+    void OnDestroy() override;
+    bool WantsUpdate() const override { return false; }
+    void Open(std::function<void()> action);
+    void Close();
+
+private:
+    std::function<void()> action_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The settings window of the home scene: master volume with its percentage, the language and the
+// graphics quality, each stepped with wrapping arrows. Every change is applied and saved at once,
+// so what the player sees in the window is what the game runs with; closing saves it all again.
+#include <functional>
+#include <string>
+
+#include "core/LocalizationManager.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class SettingsUI : public Component {
+    NW_COMPONENT(SettingsUI)
+public:
+    Handle<GameObject> ui;
+    Handle<Slider> sliderSound;
+    Handle<Text> procFillSound;
+    Handle<Text> textLanguage;
+    Handle<Text> textGraphics;
+    // Screens whose texts are made from patterns refresh here; wired by the scene.
+    std::function<void()> onLanguageChanged;
+
+    bool WantsUpdate() const override { return false; }
+
+    void OpenSettings();
+    void NextLanguage() { StepLanguage(+1); }
+    void PrevLanguage() { StepLanguage(-1); }
+    void NextQuality() { StepQuality(+1); }
+    void PrevQuality() { StepQuality(-1); }
+    // Bound to the slider.
+    void UpdateTextProcSound();
+    void SaveSettings();
+    void CloseSettings();
+    bool IsOpen() const;
+
+    // The slider's value as a whole percentage, to the nearest: 0.499 reads "50%".
+    static std::string PercentText(float value);
+    // `index` stepped by `step` through `count` entries, wrapping at both ends.
+    static int Wrap(int index, int step, int count);
+    // The player-visible name of quality level `index`.
+    static std::string QualityName(int index);
+
+private:
+    void StepLanguage(int step);
+    void StepQuality(int step);
+    void ShowTexts();
+    LocalizationManager::Language language_ = LocalizationManager::Language::Eng;
+    int quality_ = 0;
+};

@@ -1,0 +1,320 @@
+// The star map's counting rules on a small layout built in code, with a seeded random: how many
+// stars are placed, how the counters and the boss progress move, and how a saved map is rebuilt.
+#include <gtest/gtest.h>
+
+#include "dungeon/MapManager.h"
+#include "dungeon/RunWorld.h"
+#include "dungeon/StructureDange.h"
+#include "dungeon/WindowEvent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+using Status = StarInfo::TypeStatusStar;
+using Kind = StarInfo::TypeStar;
+
+class StarMapTest : public RunWorld {
+protected:
+    struct Counters {
+        int battles = 5, events = 5, toBoss = 5, cap = 10, cells = 12;
+    };
+
+    // A layout of `cells` cells, one battle and one event template, and a boss star; its stars
+    // are the run's infoStars.
+    StructureDange* Layout(const Counters& c) {
+        engine->random.Seed(7);
+        GameObject* go = engine->CreateObject("layout_test");
+        go->SetActive(false);
+        auto* layout = go->AddComponent<StructureDange>();
+        layout->idStructure = "layout_test";
+        layout->countBattles = c.battles;
+        layout->countEvents = c.events;
+        layout->countToBoss = c.toBoss;
+        layout->countMaxStarsInMap = c.cap;
+        for (int i = 0; i < c.cells; ++i) {
+            GameObject* cellGo = engine->CreateObject("Cell", go->transform());
+            auto* area = cellGo->AddComponent<RectTransform>();
+            area->sizeDelta = {100, 60};
+            auto* cell = cellGo->AddComponent<CellInMap>();
+            cell->container = area;
+            layout->containers.emplace_back(cell);
+        }
+        GameObject* templates = engine->CreateObject("Templates", go->transform());
+        templates->SetActive(false);
+        GameObject* b = engine->CreateObject("Battle", templates->transform());
+        b->AddComponent<RectTransform>();
+        layout->starsInMapPrefabs.emplace_back(b->AddComponent<StarInMapBattle>());
+        GameObject* e = engine->CreateObject("Event", templates->transform());
+        e->AddComponent<RectTransform>();
+        layout->starsInMapPrefabs.emplace_back(e->AddComponent<StarInMapEvent>());
+        GameObject* f = engine->CreateObject("Boss", go->transform());
+        layout->finishStar = f->AddComponent<StarInMapBattle>();
+        layout->run = run;
+        layout->ShareStarsWithRun();
+        go->SetActive(true);
+        return layout;
+    }
+
+    void NewRun() {
+        run->CreateNewDange("layout_test", 0, {});
+        ASSERT_TRUE(run->dangeInfo.isCreating);
+    }
+
+    // The placed star objects of the layout, by record index.
+    std::vector<StarInMap*> OpenStarObjects(StructureDange& layout) {
+        std::vector<StarInMap*> out;
+        for (const Handle<CellInMap>& c : layout.containers)
+            for (Transform* t : c->container->transform()->Children())
+                if (auto* s = t->gameObject()->GetComponent<StarInMap>())
+                    if (!t->gameObject()->IsDestroyQueued() && s->Info().typeStatus == Status::Open) out.push_back(s);
+        return out;
+    }
+
+    int Open() { return run->dangeInfo.GetOpenStars(); }
+};
+
+TEST_F(StarMapTest, ANewMapHasOneStarInAFreeCellAndNoProgress) {
+    NewRun();
+    StructureDange* layout = Layout({});
+    layout->GenerateDange();
+    ASSERT_EQ(run->dangeInfo.infoStars.size(), 1u);
+    const StarInfo& s = run->dangeInfo.infoStars[0];
+    EXPECT_EQ(s.typeStatus, Status::Open);
+    EXPECT_GE(s.position[0], 0);
+    EXPECT_LE(s.position[0], 100);
+    EXPECT_LE(s.position[1], 0) << "y is negated: the star hangs below its cell's top edge";
+    EXPECT_GE(s.position[1], -60);
+    EXPECT_GE(s.size[0], 85);
+    EXPECT_LE(s.size[0], 109);
+    EXPECT_EQ(s.size[1], 110);
+    int occupied = 0;
+    for (const auto& c : layout->containers) occupied += c->isOccupied ? 1 : 0;
+    EXPECT_EQ(occupied, 1);
+    EXPECT_FALSE(layout->boss) << "no button in this layout; the state is read from the counters";
+    EXPECT_EQ(StructureDange::ProgressText(StructureDange::Progress(5, 5)), "0%");
+}
+
+// Open stars before a completion, the cap, and the open stars after it (the open stars are
+// counted once before the loop, and the loop runs while open + i <= cap).
+TEST_F(StarMapTest, CompletingAStarPlacesUpToTwoUnderTheCap) {
+    struct Case {
+        int openBefore, cap, openAfter;
+    } cases[] = {{3, 10, 4}, {10, 10, 11}, {11, 10, 11}, {12, 10, 11}, {1, 0, 1}, {1, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("open " + std::to_string(c.openBefore) + " cap " + std::to_string(c.cap));
+        run->DeleteGameInfo();
+        NewRun();
+        Counters k;
+        k.battles = k.events = k.toBoss = 50;
+        k.cap = 100;
+        StructureDange* layout = Layout(k);
+        layout->OpenStars(c.openBefore);
+        ASSERT_EQ(Open(), c.openBefore);
+        layout->countMaxStarsInMap = c.cap;
+        std::vector<StarInMap*> stars = OpenStarObjects(*layout);
+        ASSERT_FALSE(stars.empty());
+        layout->NextStars(*stars[0]);
+        EXPECT_EQ(Open(), c.openAfter);
+        engine->Destroy(layout->gameObject());
+        engine->Step(0.016f);
+    }
+}
+
+TEST_F(StarMapTest, CountersDecideTheKindAndCanGoBelowZero) {
+    NewRun();
+    Counters k;
+    k.battles = 0;
+    k.events = 0;
+    k.toBoss = 1;
+    StructureDange* layout = Layout(k);
+    layout->GenerateDange();
+    EXPECT_EQ(run->dangeInfo.infoStars.size(), 0u) << "nothing to place";
+
+    k.battles = 1;
+    k.events = 0;
+    StructureDange* battles = Layout(k);
+    battles->OpenStars(2);
+    for (const StarInfo& s : run->dangeInfo.infoStars) EXPECT_EQ(s.type, Kind::Battle);
+    std::vector<StarInMap*> stars = OpenStarObjects(*battles);
+    ASSERT_EQ(stars.size(), 2u);
+    battles->NextStars(*stars[0]);
+    battles->NextStars(*stars[1]);
+    EXPECT_EQ(battles->countBattles, -1);
+    EXPECT_EQ(battles->countToBoss, -1);
+    EXPECT_EQ(Open(), 0) << "no battle left to place and events were never asked for";
+}
+
+TEST_F(StarMapTest, ACompletedStarIsNotCompletedTwice) {
+    NewRun();
+    StructureDange* layout = Layout({});
+    layout->GenerateDange();
+    StarInMap* star = OpenStarObjects(*layout).at(0);
+    layout->NextStars(*star);
+    const int toBoss = layout->countToBoss;
+    const size_t placed = run->dangeInfo.infoStars.size();
+    layout->NextStars(*star);
+    EXPECT_EQ(layout->countToBoss, toBoss);
+    EXPECT_EQ(run->dangeInfo.infoStars.size(), placed);
+}
+
+TEST_F(StarMapTest, ProgressAndPercentTexts) {
+    struct Case {
+        int max, toBoss;
+        const char* text;
+    } cases[] = {{5, 5, "0%"}, {5, 2, "60%"}, {5, -1, "120%"}, {3, 1, "67%"}, {0, 0, "100%"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StructureDange::ProgressText(StructureDange::Progress(c.max, c.toBoss)), c.text)
+            << c.max << " " << c.toBoss;
+    EXPECT_EQ(MapManager::PercentTruncated(0.999f), "99%");
+    EXPECT_EQ(MapManager::PercentTruncated(0.53f), "53%");
+    EXPECT_EQ(MapManager::PercentTruncated(0.29f), "29%");
+    EXPECT_EQ(MapManager::PercentTruncated(1.0f), "100%");
+    EXPECT_EQ(MapManager::PercentTruncated(0.01f), "1%");
+}
+
+TEST_F(StarMapTest, ARestoredMapCompletesTheWonStarOnceAndSkipsStarsOutsideTheLayout) {
+    NewRun();
+    DangeInfo& d = run->dangeInfo;
+    const std::array<float, 2> pos{10, -20}, size{90, 110};
+    d.infoStars = {
+        StarInfo(Status::Complite, Kind::Battle, 0, 3, pos, size),
+        StarInfo(Status::Open, Kind::Battle, 0, 1, pos, size),
+        StarInfo(Status::Open, Kind::Event, 1, 2, pos, size),
+        StarInfo(Status::Open, Kind::Battle, 7, 4, pos, size),   // no such template
+        StarInfo(Status::Open, Kind::Battle, 0, 40, pos, size),  // no such cell
+    };
+    BattleInfo won;
+    won.isWin = true;
+    won.id = 0;
+    won.idCell = 1;
+    Counters k;
+    k.toBoss = 5;
+    StructureDange* layout = Layout(k);
+    layout->SetSaveDange(d, &won);
+    EXPECT_FALSE(won.isWin) << "applied once";
+    EXPECT_EQ(d.infoStars[1].typeStatus, Status::Complite);
+    EXPECT_EQ(d.infoStars[2].typeStatus, Status::Open);
+    ASSERT_GE(d.infoStars.size(), 5u);
+    EXPECT_EQ(d.infoStars[3].id, 7) << "a star outside the layout stays in the record";
+    EXPECT_EQ(d.infoStars[4].idCell, 40);
+    EXPECT_EQ(layout->countToBoss, 5 - 1 - 1);
+    EXPECT_EQ(layout->countBattles, 5 - 1 - 1);
+    EXPECT_LE(d.infoStars.size(), 7u) << "at most two new stars";
+    EXPECT_GT(d.infoStars.size(), 5u);
+    auto saved = SavedRun();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->infoStars, d.infoStars) << "the completion is saved";
+
+    // A second visit with the same battle record completes nothing more.
+    const std::vector<StarInfo> before = d.infoStars;
+    StructureDange* again = Layout(k);
+    again->SetSaveDange(d, &won);
+    EXPECT_EQ(d.infoStars, before);
+}
+
+TEST_F(StarMapTest, ARestoredMapAfterARestartShowsTheBattleStarStillOpen) {
+    NewRun();
+    DangeInfo& d = run->dangeInfo;
+    d.infoStars = {StarInfo(Status::Open, Kind::Battle, 0, 2, {5, -5}, {100, 110})};
+    StructureDange* layout = Layout({});
+    layout->SetSaveDange(d, nullptr);
+    EXPECT_EQ(d.infoStars.size(), 1u);
+    EXPECT_EQ(d.infoStars[0].typeStatus, Status::Open);
+    EXPECT_TRUE(layout->containers[2]->isOccupied);
+    std::vector<StarInMap*> stars = OpenStarObjects(*layout);
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_EQ(stars[0]->rectTransform ? stars[0]->rectTransform->anchoredPosition.x : 5.0f, 5.0f);
+}
+
+TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce) {
+    NewRun();
+    run->dangeInfo.procHpShip = 0.75f;
+    Counters k;
+    k.battles = 0;
+    StructureDange* layout = Layout(k);
+    layout->GenerateDange();
+    auto* star = dynamic_cast<StarInMapEvent*>(OpenStarObjects(*layout).at(0));
+    ASSERT_TRUE(star);
+    star->answars = {
+        {"id_a0", AnswarEvent::TypeCheakAnswar::Empty, {{{{EventCall::Type::AddHealingHp, -25, {}}}, 1, "id_r0"}}},
+        {"id_a1", AnswarEvent::TypeCheakAnswar::Empty, {{{{EventCall::Type::AddHealingHp, 10, {}}}, 1, ""}}},
+        {"id_a2", AnswarEvent::TypeCheakAnswar::FullPlayerHp, {}},
+    };
+    GameObject* mapGo = engine->CreateObject("Map");
+    auto* map = mapGo->AddComponent<MapManager>();
+    map->run = run;
+    map->showInternalCurrency = [](int) {};
+
+    GameObject* windowGo = engine->CreateObject("EventWindow");
+    auto* window = windowGo->AddComponent<WindowEvent>();
+    window->ui = engine->CreateObject("Ui", windowGo->transform());
+    window->containerAnswars = engine->CreateObject("Answers", windowGo->transform())->AddComponent<RectTransform>();
+    window->description = engine->CreateObject("Description", windowGo->transform())->AddComponent<Text>();
+    window->buttonClose = engine->CreateObject("Close", windowGo->transform())->AddComponent<Button>();
+    window->buttonClose->onClick.Bind<WindowEvent>(window, &WindowEvent::Close);
+    GameObject* prefab = engine->CreateTemplate("Answer");
+    auto* ab = prefab->AddComponent<AnswarButton>();
+    ab->button = prefab->AddComponent<Button>();
+    ab->text = prefab->AddComponent<Text>();
+    window->prefabAnswar = ab;
+
+    star->ChoiceStar(false);
+    ASSERT_EQ(window->buttons().size(), 2u) << "the full-hull answer is not offered at 75 %";
+    Button* first = window->buttons()[0]->button.Get();
+    Button* second = window->buttons()[1]->button.Get();
+    first->Press();
+    second->Press();  // the same frame: the window has already taken an answer
+    EXPECT_EQ(window->description->text, "id_r0");
+    EXPECT_TRUE(window->buttonClose->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 0.75f) << "nothing happens before the close button";
+    EXPECT_EQ(run->dangeInfo.infoStars[0].typeStatus, Status::Open);
+    window->buttonClose->Press();
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 0.5f);
+    EXPECT_EQ(run->dangeInfo.infoStars[0].typeStatus, Status::Complite);
+    EXPECT_FALSE(window->ui->activeSelf());
+    window->buttonClose->Press();
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 0.5f) << "the outcome runs once";
+    EXPECT_EQ(window->buttonClose->onClick.RuntimeCount(), 1u) << "replaced, not added";
+}
+
+TEST(EventDrawTest, WeightsChooseTheOutcome) {
+    Random random(11);
+    auto variants = [](std::initializer_list<float> w) {
+        std::vector<VariantAnswarEvent> v;
+        for (float c : w) v.push_back({{}, c, {}});
+        return v;
+    };
+    int second = 0;
+    const auto oneThree = variants({1, 3});
+    for (int i = 0; i < 4000; ++i) second += WindowEvent::DrawIndex(oneThree, random) == 1 ? 1 : 0;
+    EXPECT_NEAR(second / 4000.0, 0.75, 0.03);
+    // Negative weights count as 0; all-zero weights draw the first; no outcomes draw none.
+    const auto negative = variants({-5, 2});
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(WindowEvent::DrawIndex(negative, random), 1);
+    const auto zero = variants({0, 0});
+    EXPECT_EQ(WindowEvent::DrawIndex(zero, random), 0);
+    EXPECT_EQ(WindowEvent::DrawIndex({}, random), -1);
+    // Weights whose float sum leaves a remainder still land on an outcome that can be drawn.
+    const auto tiny = variants({0.1f, 0.2f, 0.0f});
+    for (int i = 0; i < 2000; ++i) EXPECT_NE(WindowEvent::DrawIndex(tiny, random), 2);
+}
+
+TEST(EventDrawTest, AnswerChecksReadHullAndArmour) {
+    using T = AnswarEvent::TypeCheakAnswar;
+    struct Case {
+        T type;
+        float hp, armor;
+        bool offered;
+    } cases[] = {
+        {T::Empty, 0.2f, 0.2f, true},           {T::NoFullPlayerHp, 1, 1, false},
+        {T::NoFullPlayerHp, 0.99f, 1, true},    {T::FullPlayerHp, 1, 0.5f, true},
+        {T::FullPlayerHp, 0.99f, 1, false},     {T::NoFullPlayerArmor, 1, 0.99f, true},
+        {T::NoFullPlayerArmor, 0.5f, 1, false}, {T::FullPlayerArmor, 0.5f, 1, true},
+        {T::FullPlayerArmor, 1, 0.999f, false}, {static_cast<T>(9), 0.1f, 0.1f, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowEvent::CheakAnswar(c.type, c.hp, c.armor), c.offered)
+            << static_cast<int>(c.type) << " " << c.hp << " " << c.armor;
+}
+}  // namespace
