@@ -9,7 +9,12 @@
 //     which write the mission file once at the end of the frame.
 //
 //   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--writes-only] [--out FILE]
+//                        [--reference FILE] [--write-reference FILE]
 //   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
+//
+// With --reference, every battle measured is checked against the line of its size and length in
+// FILE (how the seeded fight went: hits, kills, a digest of the player's flight); a battle that
+// played differently, or a run in which no battle has a line, makes the exit status 1.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -92,11 +97,13 @@ struct BattleRun {
     BattleBodies bodies;
 };
 
-BattleRun RunBattle(const BattleSetup& setup, int frames) {
+// `timeBackEnd`: also time every call into Bullet in place (the clock reads cost the battle a few
+// per cent, so the ratio's runs leave it off and the back end is timed in a run of its own).
+BattleRun RunBattle(const BattleSetup& setup, int frames, bool timeBackEnd) {
     BattleRun r;
     BenchBattle b(setup);
     r.bodies = b.Bodies();
-    BulletWorld::timing = true;
+    BulletWorld::timing = timeBackEnd;
     BulletWorld::timedSeconds = 0;
     const double c0 = CpuSeconds();
     const auto t0 = Clock::now();
@@ -129,6 +136,7 @@ struct Row {
     BattleStats stats;
     Timing battle, bare;  // medians over the repeats (by CPU time)
     int frames = 0;
+    double minRatio = 1e9, maxRatio = 0;  // of each repeat's battle to the median bare world
     double Us(double seconds) const { return seconds / frames * 1e6; }
     double Ratio() const { return bare.cpu > 0 ? battle.cpu / bare.cpu : 0; }
     double WallRatio() const { return bare.wall > 0 ? battle.wall / bare.wall : 0; }
@@ -141,6 +149,15 @@ T MedianBy(std::vector<T> v, double T::*key) {
 }
 
 Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
+    // The back end's own share, timed in place in a run that is not one of the ratio's.
+    const auto backEnd = [&] {
+        BattleSetup setup;
+        setup.enemies = enemies;
+        setup.missionWrites = writes;
+        setup.seed = 1;
+        return InChild<BattleRun>([&] { return RunBattle(setup, static_cast<int>(simSeconds * 60.0 + 0.5), true); })
+            .t.backEnd;
+    };
     Row row;
     row.enemies = enemies;
     row.frames = static_cast<int>(simSeconds * 60.0 + 0.5);
@@ -151,7 +168,7 @@ Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
         setup.enemies = enemies;
         setup.missionWrites = writes;
         setup.seed = 1;
-        const BattleRun run = InChild<BattleRun>([&] { return RunBattle(setup, row.frames); });
+        const BattleRun run = InChild<BattleRun>([&] { return RunBattle(setup, row.frames, false); });
         battle.push_back(run.t);
         row.stats = run.stats;
 
@@ -165,6 +182,11 @@ Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
     }
     row.battle = MedianBy(battle, &Timing::cpu);
     row.bare = MedianBy(bare, &Timing::cpu);
+    for (const Timing& t : battle) {
+        row.minRatio = std::min(row.minRatio, t.cpu / row.bare.cpu);
+        row.maxRatio = std::max(row.maxRatio, t.cpu / row.bare.cpu);
+    }
+    row.battle.backEnd = backEnd();
     return row;
 }
 
@@ -214,6 +236,55 @@ std::string Fmt(const char* f, double v) {
     return buf;
 }
 
+// One line of the reference file: "enemies=3 seconds=60 hits=165 player_hits=265 kills=6 digest=...".
+struct Reference {
+    int enemies = 0;
+    double seconds = 0;
+    long long hits = 0, playerHits = 0, kills = 0;
+    unsigned long long digest = 0;
+    bool met = false;
+};
+
+std::string ReferenceLine(int enemies, double seconds, const BattleStats& s) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "enemies=%d seconds=%g hits=%lld player_hits=%lld kills=%lld digest=%016llx",
+                  enemies, seconds, s.hits, s.playerHits, s.kills, static_cast<unsigned long long>(s.digest));
+    return buf;
+}
+
+std::vector<Reference> ReadReferences(const std::string& path, bool& ok) {
+    std::vector<Reference> out;
+    std::ifstream in(path);
+    ok = static_cast<bool>(in);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        Reference r;
+        if (std::sscanf(line.c_str(), "enemies=%d seconds=%lf hits=%lld player_hits=%lld kills=%lld digest=%llx",
+                        &r.enemies, &r.seconds, &r.hits, &r.playerHits, &r.kills, &r.digest) != 6) {
+            std::fprintf(stderr, "%s: unreadable line '%s'\n", path.c_str(), line.c_str());
+            ok = false;
+            continue;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+// False (with the reason on stderr) when the battle played differently from its reference line.
+bool CheckReference(std::vector<Reference>& refs, int enemies, double seconds, const BattleStats& s, const char* what) {
+    for (Reference& r : refs) {
+        if (r.enemies != enemies || r.seconds != seconds) continue;
+        r.met = true;
+        if (r.hits == s.hits && r.playerHits == s.playerHits && r.kills == s.kills && r.digest == s.digest) return true;
+        std::fprintf(stderr,
+                     "the seeded battle played differently (%s):\n  reference hits=%lld player_hits=%lld kills=%lld "
+                     "digest=%016llx\n  this run  %s\n",
+                     what, r.hits, r.playerHits, r.kills, r.digest, ReferenceLine(enemies, seconds, s).c_str());
+        return false;
+    }
+    return true;
+}
+
 int Threads() {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
@@ -225,11 +296,12 @@ int Threads() {
 int main(int argc, char** argv) {
     double simSeconds = 60;
     int repeats = 3;
-    std::vector<int> sizes = {3, 10, 30, 100};
+    std::vector<int> sizes = {3, 10, 30, 100, 300};
     bool withoutWrites = true;
     std::string out;
     int profile = -1;
     bool profileWrites = true;
+    std::string referencePath, writeReference;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -243,6 +315,8 @@ int main(int argc, char** argv) {
         else if (a == "--profile") profile = std::atoi(next().c_str());
         else if (a == "--no-writes") profileWrites = false;
         else if (a == "--out") out = next();
+        else if (a == "--reference") referencePath = next();
+        else if (a == "--write-reference") writeReference = next();
         else {
             std::fprintf(stderr, "unknown argument '%s'\n", a.c_str());
             return 2;
@@ -253,7 +327,7 @@ int main(int argc, char** argv) {
         BattleSetup setup;
         setup.enemies = profile;
         setup.missionWrites = profileWrites;
-        const BattleRun r = RunBattle(setup, static_cast<int>(simSeconds * 60));
+        const BattleRun r = RunBattle(setup, static_cast<int>(simSeconds * 60), true);
         std::printf("%d enemies: %.1f us per frame (CPU %.1f, back end %.1f)\n", profile,
                     r.t.wall / r.stats.frames * 1e6, r.t.cpu / r.stats.frames * 1e6,
                     r.t.backEnd / r.stats.frames * 1e6);
@@ -273,16 +347,16 @@ int main(int argc, char** argv) {
 
     auto table = [&](const std::vector<Row>& rs, const char* title) {
         md << "### " << title << "\n\n"
-           << "| enemies | frame µs wall | frame µs CPU | bare µs/frame CPU | ratio CPU | ratio wall | back end "
-              "in battle µs/frame | sim s / wall s | sim s / CPU s | peak MB battle / bare |\n"
+           << "| enemies | frame µs wall | frame µs CPU | bare µs/frame CPU | ratio CPU (range) | ratio wall | back "
+              "end in battle µs/frame | sim s / wall s | sim s / CPU s | peak MB battle / bare |\n"
            << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
         for (const Row& r : rs)
             md << "| " << r.enemies << " | " << Fmt("%.1f", r.Us(r.battle.wall)) << " | "
                << Fmt("%.1f", r.Us(r.battle.cpu)) << " | " << Fmt("%.1f", r.Us(r.bare.cpu)) << " | "
-               << Fmt("%.2f", r.Ratio()) << " | " << Fmt("%.2f", r.WallRatio()) << " | "
-               << Fmt("%.1f", r.Us(r.battle.backEnd)) << " | " << Fmt("%.0f", simSeconds / r.battle.wall) << " | "
-               << Fmt("%.0f", simSeconds / r.battle.cpu) << " | " << Fmt("%.1f", r.battle.peakKb / 1024.0) << " / "
-               << Fmt("%.1f", r.bare.peakKb / 1024.0) << " |\n";
+               << Fmt("%.2f", r.Ratio()) << " (" << Fmt("%.2f", r.minRatio) << "–" << Fmt("%.2f", r.maxRatio) << ") | "
+               << Fmt("%.2f", r.WallRatio()) << " | " << Fmt("%.1f", r.Us(r.battle.backEnd)) << " | "
+               << Fmt("%.0f", simSeconds / r.battle.wall) << " | " << Fmt("%.0f", simSeconds / r.battle.cpu) << " | "
+               << Fmt("%.1f", r.battle.peakKb / 1024.0) << " / " << Fmt("%.1f", r.bare.peakKb / 1024.0) << " |\n";
         md << "\n| enemies | projectiles in flight | rays / step | bodies | hits on enemies | hits on player | "
               "kills | mission writes |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n";
         for (const Row& r : rs)
@@ -292,16 +366,18 @@ int main(int argc, char** argv) {
                << r.stats.missionWrites << " |\n";
         md << "\n";
         if (rs.size() >= 2) {
-            md << "| enemies from → to | CPU µs per frame added per enemy | bare µs added per enemy | µs added "
-                  "per projectile in flight |\n|---|---:|---:|---:|\n";
+            md << "| enemies from → to | CPU µs per frame added per enemy | of it outside Bullet | bare µs added "
+                  "per enemy | µs added per projectile in flight |\n|---|---:|---:|---:|---:|\n";
             for (size_t i = 1; i < rs.size(); ++i) {
                 const Row& a = rs[i - 1];
                 const Row& b = rs[i];
                 const double dn = b.enemies - a.enemies;
                 const double dp = b.stats.AvgShotsInFlight() - a.stats.AvgShotsInFlight();
                 const double d = b.Us(b.battle.cpu) - a.Us(a.battle.cpu);
+                const double own =
+                    (b.Us(b.battle.cpu) - b.Us(b.battle.backEnd)) - (a.Us(a.battle.cpu) - a.Us(a.battle.backEnd));
                 md << "| " << a.enemies << " → " << b.enemies << " | " << Fmt("%.2f", d / dn) << " | "
-                   << Fmt("%.2f", (b.Us(b.bare.cpu) - a.Us(a.bare.cpu)) / dn) << " | "
+                   << Fmt("%.2f", own / dn) << " | " << Fmt("%.2f", (b.Us(b.bare.cpu) - a.Us(a.bare.cpu)) / dn) << " | "
                    << (dp > 0 ? Fmt("%.2f", d / dp) : std::string("-")) << " |\n";
             }
             md << "\n";
@@ -323,5 +399,31 @@ int main(int argc, char** argv) {
 
     std::fputs(md.str().c_str(), stdout);
     if (!out.empty()) std::ofstream(out) << md.str();
-    return 0;
+
+    if (!writeReference.empty()) {
+        std::ofstream ref(writeReference, std::ios::app);
+        for (const Row& r : rows) ref << ReferenceLine(r.enemies, simSeconds, r.stats) << "\n";
+    }
+    int status = 0;
+    if (!referencePath.empty()) {
+        bool readable = false;
+        std::vector<Reference> refs = ReadReferences(referencePath, readable);
+        if (!readable) {
+            std::fprintf(stderr, "cannot read the reference lines in %s\n", referencePath.c_str());
+            return 1;
+        }
+        for (const Row& r : rows)
+            if (!CheckReference(refs, r.enemies, simSeconds, r.stats, "with the mission writes")) status = 1;
+        // The mission writes only count; the fight must not notice them.
+        for (const Row& r : quiet)
+            if (!CheckReference(refs, r.enemies, simSeconds, r.stats, "without the mission writes")) status = 1;
+        bool anyMet = false;
+        for (const Reference& r : refs) anyMet = anyMet || r.met;
+        if (!anyMet) {
+            std::fprintf(stderr, "no battle of this run has a reference line in %s\n", referencePath.c_str());
+            status = 1;
+        }
+        if (status == 0) std::fprintf(stderr, "every battle played as its reference line\n");
+    }
+    return status;
 }

@@ -117,6 +117,7 @@ struct BarePhysicsBattle::Impl {
     int Add(BulletWorld::Body b, int layer) {
         // User values are handed out in order and never reused, like the game's entry slots.
         b.user = static_cast<int>(layerOf.size());
+        b.rayGroups = 1u << layer;
         layerOf.push_back(layer);
         return world.Add(b);
     }
@@ -175,15 +176,13 @@ struct BarePhysicsBattle::Impl {
             if (kind < 4) {
                 static const glm::vec3 offs[4] = {{-2.5f, 0, 0}, {2.5f, 0, 0}, {0, 2.5f, 0}, {0, -2.5f, 0}};
                 const glm::vec3 o = e.pos + e.rot * offs[kind];
-                world.RayCast(
-                    o, o + fwd * 25.0f,
-                    [&](int u) { return ((feelerMask >> layerOf[static_cast<size_t>(u)]) & 1u) != 0; }, rh);
+                world.RayCast(o, o + fwd * 25.0f, feelerMask, true, rh);
             } else {
                 // The line of fire: from the gun at the nose toward the player, as far as it goes.
                 const glm::vec3 gun = e.pos + fwd * 2.5f;
                 const glm::vec3 to = player.pos - gun;
                 const glm::vec3 dir = glm::length(to) > 1e-3f ? glm::normalize(to) : fwd;
-                world.RayCast(gun, gun + dir * 1.0e5f, nullptr, rh);
+                world.RayCast(gun, gun + dir * 1.0e5f, ~0u, true, rh);
             }
             ++stats.rays;
         }

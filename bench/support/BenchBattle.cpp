@@ -126,8 +126,6 @@ struct BenchBattle::Impl {
         report.missions = missions;
         report.stats = &stats;
         report.writes = setup.missionWrites;
-        previousReport = BattleLinks::Of(e).damageReport;
-        BattleLinks::Of(e).damageReport = &report;
 
         SandboxSettings ss;
         ss.bot = true;
@@ -136,6 +134,10 @@ struct BenchBattle::Impl {
         ss.asteroidCount = setup.asteroids;
         ss.hud = false;
         sandbox = BuildSandbox(e, ss);
+        // After the sandbox is built: it installs a damage report of its own, which would take the
+        // hits (and the mission writes this harness exists to measure) away from this one.
+        previousReport = BattleLinks::Of(e).damageReport;
+        BattleLinks::Of(e).damageReport = &report;
         // The run is measured for its full length: the referee would end it at the first side to
         // fall, so it stands aside, and the player's ship is too tough to fall.
         if (sandbox.referee) sandbox.referee->SetEnabled(false);
@@ -181,6 +183,11 @@ struct BenchBattle::Impl {
         ++stats.kills;
     }
 
+    void Fold(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) stats.digest = (stats.digest ^ bytes[i]) * 1099511628211ull;
+    }
+
     void Frame() {
         Physics& physics = e.physics();
         const long long rays0 = physics.RaycastCount();
@@ -191,6 +198,13 @@ struct BenchBattle::Impl {
         ++stats.frames;
         for (Slot& s : slots)
             if (!s.live) Replace(s);
+        if (sandbox.flight) {
+            const Transform* t = sandbox.flight->transform();
+            const glm::vec3 p = t->GetPosition();
+            const glm::quat q = t->GetRotation();
+            Fold(&p, sizeof p);
+            Fold(&q, sizeof q);
+        }
         const int bodies = physics.BodyCount();
         stats.bodies += bodies;
         stats.shotsInFlight += std::max(0, bodies - fixedBodies);

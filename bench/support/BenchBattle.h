@@ -33,6 +33,10 @@ struct BattleStats {
     long long missionWrites = 0;
     long long shotsInFlight = 0;  // bodies beyond the ships and rocks (projectiles, blasts), summed over the frames
     long long bodies = 0;         // physics bodies, summed over the frames
+    // How the fight went: the player's ship's pose every frame (its flight answers everything that
+    // happens around it), bit for bit, folded into one hash; a seeded run that plays differently
+    // ends with another value.
+    uint64_t digest = 1469598103934665603ull;
     double AvgShotsInFlight() const { return frames ? static_cast<double>(shotsInFlight) / frames : 0; }
     double AvgBodies() const { return frames ? static_cast<double>(bodies) / frames : 0; }
     double RaysPerStep() const { return steps ? static_cast<double>(raycasts) / steps : 0; }

@@ -35,6 +35,11 @@ void FireSeam::Fire(Weapon& weapon, Transform* target) {
     weapon.Activate();
 }
 
+bool FireSeam::Ready(Weapon& weapon) {
+    if (Current(weapon.engine()).fire) return true;
+    return !weapon.isReloading && weapon.caseAmmo > 0;
+}
+
 void FireSeam::ReportVisibility(Transform& ship, bool onScreen) {
     if (auto& h = Current(ship.engine()).visibility) {
         h(ship, onScreen);

@@ -29,6 +29,10 @@ public:
     // The line of fire meets the target: take it as the weapon's target and activate the weapon
     // (which fires unless it is reloading).
     static void Fire(Weapon& weapon, Transform* target);
+    // Whether a Fire now could shoot: false while the weapon reloads or is empty, so the caller may
+    // skip the line-of-fire test it would make for nothing. Always true while a fire hook is
+    // installed (the hook sees every call).
+    static bool Ready(Weapon& weapon);
     // The ship is (or is no longer) on screen and may be locked.
     static void ReportVisibility(Transform& ship, bool onScreen);
 

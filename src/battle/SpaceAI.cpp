@@ -168,6 +168,9 @@ Routine SpaceAI::FireCheck() {
                 FireSeam::Aim(*weapon, t->GetPosition());
                 Transform* wt = weapon->transform();
                 wt->LookAt(*t);
+                // The line of fire is tested only when the weapon could act on it: a reloading
+                // gun ignores Fire, and this ray is the dearest the AI casts.
+                if (!FireSeam::Ready(*weapon)) continue;
                 RaycastHit hit;
                 if (!physics.Raycast(wt->GetPosition(), wt->Forward(), hit, std::numeric_limits<float>::infinity(),
                                      kDefaultRaycastLayers))

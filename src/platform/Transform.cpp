@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -55,6 +56,13 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
     // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
     glm::mat4 local = glm::mat4_cast(localRotation);
@@ -69,8 +77,47 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
     return glm::inverse(LocalToWorldMatrix());
 }
 
+const Transform::PoseCache& Transform::Cached() const {
+    PoseCache& c = cache_;
+    const uint64_t parentStamp = parent_ ? parent_->PoseStamp() : 0;
+    // Bitwise, not ==: a sign flip of a zero changes what atan2 and friends return downstream.
+    if (c.valid && c.parent == parent_ && c.parentStamp == parentStamp && SameBits(c.localPosition, localPosition) &&
+        SameBits(c.localRotation, localRotation) && SameBits(c.localScale, localScale))
+        return c;
+    c.valid = true;
+    c.parent = parent_;
+    c.parentStamp = parentStamp;
+    ++c.stamp;
+    c.localPosition = localPosition;
+    c.localRotation = localRotation;
+    c.localScale = localScale;
+    // The same products, in the same order, as composing the hierarchy each time: the cached pose
+    // is bit-for-bit the one computed fresh, so a seeded run plays the same with or without it.
+    if (parent_) {
+        const PoseCache& p = parent_->cache_;
+        c.rotation = p.rotation * localRotation;
+        c.scale = p.scale * localScale;
+    } else {
+        c.rotation = localRotation;
+        c.scale = localScale;
+    }
+    // The position nests the other way (each parent transforms its child's point), so it is worked
+    // out only when asked for.
+    c.positionValid = false;
+    return c;
+}
+
+uint64_t Transform::PoseStamp() const {
+    return Cached().stamp;
+}
+
 glm::vec3 Transform::GetPosition() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    const PoseCache& c = Cached();
+    if (!c.positionValid) {
+        cache_.position = parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+        cache_.positionValid = true;
+    }
+    return c.position;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -78,7 +125,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::GetRotation() const {
-    return parent_ ? parent_->GetRotation() * localRotation : localRotation;
+    return Cached().rotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -86,7 +133,7 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::GetLossyScale() const {
-    return parent_ ? parent_->GetLossyScale() * localScale : localScale;
+    return Cached().scale;
 }
 
 glm::vec3 Transform::Forward() const {
@@ -155,6 +202,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         s->RemoveRoot(this);
     }
     parent_ = parent;
+    cache_.valid = false;  // a new parent at a freed one's address must not pass for the old one
     if (parent_) {
         parent_->children_.push_back(this);
         Scene* ps = parent_->gameObject() ? parent_->gameObject()->scene : nullptr;

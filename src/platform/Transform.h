@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object relative to its parent, and the object hierarchy
 // (parent, children in sibling order). Conventions: +Z forward, +Y up, +X right; Euler angles in
 // degrees applied Z, then X, then Y.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ public:
     glm::vec3 TransformDirection(const glm::vec3& local) const;
     glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
 
+    // Changes whenever the world pose (position, rotation, lossy scale) may have changed since the
+    // last call: the local fields of this object or of an ancestor were edited, or it moved to
+    // another parent. Callers that mirror poses (the physics layer) skip objects whose stamp they
+    // have seen; the world pose getters read the same cache.
+    uint64_t PoseStamp() const;
+
     Transform* GetParent() const { return parent_; }
     // Moves under a new parent (nullptr: the scene root). With worldPositionStays the world pose
     // is kept, otherwise the local pose is.
@@ -79,4 +86,23 @@ private:
     friend class Scene;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world pose as last computed, and the local fields and parent it was computed from. The
+    // fields are public, so an edit is found by comparing them rather than by a setter; the
+    // comparison walks up the hierarchy (a few floats per level) instead of recomputing the pose.
+    struct PoseCache {
+        bool valid = false;
+        bool positionValid = false;
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localScale{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        glm::vec3 position{0.0f};
+    };
+    mutable PoseCache cache_;
+    const PoseCache& Cached() const;
 };

@@ -20,12 +20,20 @@ glm::quat Glm(const btQuaternion& q) {
     return glm::quat(q.w(), q.x(), q.y(), q.z());
 }
 
-// Asks the game which pairs may touch, after the usual group and mask test.
+// A body's broadphase group holds the game layers rays select it by; its mask says what it is to
+// everything else: 0 for a body without a shape (touches and is seen by nothing), kSolidMask for a
+// solid body, kTriggerMask for a trigger. A ray's own group is kAnyBody, or kSolidsOnly to pass
+// over triggers.
+constexpr int kSolidMask = -1;
+constexpr int kTriggerMask = 1;
+constexpr int kAnyBody = -1;
+constexpr int kSolidsOnly = 2;
+
+// Asks the game which pairs may touch; the groups carry ray layers, so only the masks count here.
 struct GameFilter : btOverlapFilterCallback {
     BulletWorld::PairFilter filter;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
-        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        if (!p0->m_collisionFilterMask || !p1->m_collisionFilterMask) return false;
         if (!filter) return true;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
@@ -33,22 +41,14 @@ struct GameFilter : btOverlapFilterCallback {
     }
 };
 
-struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    const std::function<bool(int)>* accept = nullptr;
-    FilteredClosestRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return !accept || !*accept || (*accept)(o->getUserIndex());
-    }
-};
 // Collects every body a swept shape meets, not only the first.
 struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
     const btCollisionObject* self = nullptr;
     const BulletWorld::PairFilter* filter = nullptr;
     std::vector<int>* users = nullptr;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!ConvexResultCallback::needsCollision(proxy)) return false;
+        // Every body with a shape, whatever its layers (the pair filter decides).
+        if (!proxy->m_collisionFilterMask) return false;
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == self) return false;
         return !*filter || (*filter)(self->getUserIndex(), o->getUserIndex());
@@ -169,7 +169,8 @@ int BulletWorld::Add(const Body& desc) {
     body->setGravity(btVector3(0, 0, 0));
 
     const bool none = s.kind == Shape::Kind::None;
-    impl_->world.addRigidBody(body.get(), none ? 0 : 1, none ? 0 : -1);
+    impl_->world.addRigidBody(body.get(), none ? 0 : static_cast<int>(desc.rayGroups),
+                              none ? 0 : (desc.trigger ? kTriggerMask : kSolidMask));
     if (desc.kind == Kind::Static) impl_->world.updateSingleAabb(body.get());
 
     e.shape = std::move(shape);
@@ -253,21 +254,21 @@ void BulletWorld::SweepAll(int id, const glm::vec3& from, std::vector<int>& user
     const btCollisionShape* shape = b->getCollisionShape();
     btTransform offset;
     offset.setIdentity();
-    if (auto* compound = dynamic_cast<const btCompoundShape*>(shape)) {
+    // Bullet's own shape type tests: cheaper than a dynamic_cast per fast shot per step.
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
         if (compound->getNumChildShapes() != 1) return;
         offset = compound->getChildTransform(0);
         shape = compound->getChildShape(0);
     }
-    auto* convex = dynamic_cast<const btConvexShape*>(shape);
-    if (!convex) return;
+    if (!shape->isConvex()) return;
+    const auto* convex = static_cast<const btConvexShape*>(shape);
     btTransform to = b->getWorldTransform();
     btTransform start(to.getRotation(), Bt(from));
     AllSweepHits cb;
     cb.self = b;
     cb.filter = &impl_->filter.filter;
     cb.users = &users;
-    cb.m_collisionFilterGroup = b->getBroadphaseHandle()->m_collisionFilterGroup;
-    cb.m_collisionFilterMask = b->getBroadphaseHandle()->m_collisionFilterMask;
     impl_->world.convexSweepTest(convex, start * offset, to * offset, cb);
 }
 
@@ -293,11 +294,19 @@ void BulletWorld::CollectContacts(std::vector<Manifold>& out, float maxDistance)
     }
 }
 
-bool BulletWorld::RayCast(const glm::vec3& from, const glm::vec3& to, const std::function<bool(int)>& accept,
+void BulletWorld::SetRayGroups(int id, uint32_t groups) {
+    btRigidBody* b = impl_->Get(id);
+    if (!b || !b->getBroadphaseHandle() || !b->getBroadphaseHandle()->m_collisionFilterMask) return;
+    b->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(groups);
+}
+
+bool BulletWorld::RayCast(const glm::vec3& from, const glm::vec3& to, uint32_t groups, bool hitTriggers,
                           RayHit& hit) const {
     const Timed timed;
-    FilteredClosestRay cb(Bt(from), Bt(to));
-    cb.accept = &accept;
+    btCollisionWorld::ClosestRayResultCallback cb(Bt(from), Bt(to));
+    // Bullet keeps a candidate when (its group & the ray's mask) and (the ray's group & its mask).
+    cb.m_collisionFilterMask = static_cast<int>(groups);
+    cb.m_collisionFilterGroup = hitTriggers ? kAnyBody : kSolidsOnly;
     impl_->world.rayTest(Bt(from), Bt(to), cb);
     if (!cb.hasHit()) return false;
     hit.user = cb.m_collisionObject->getUserIndex();

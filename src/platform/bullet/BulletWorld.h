@@ -29,6 +29,8 @@ public:
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         int user = -1;  // handed back in contacts, ray hits and the pair filter
+        // The ray groups this body answers to (one bit per game layer; 0: no ray sees it).
+        uint32_t rayGroups = 0;
     };
     struct ContactPoint {
         glm::vec3 pointOnA, pointOnB, normalOnB;
@@ -76,9 +78,11 @@ public:
     // bodies that would step over thin ones.
     void SweepAll(int id, const glm::vec3& from, std::vector<int>& users) const;
 
-    // The nearest body on the segment from..to that `accept` lets through (by user value).
-    bool RayCast(const glm::vec3& from, const glm::vec3& to, const std::function<bool(int user)>& accept,
-                 RayHit& hit) const;
+    void SetRayGroups(int id, uint32_t groups);
+
+    // The nearest body on the segment from..to whose ray groups meet `groups` (triggers only when
+    // `hitTriggers`). Bullet's own group test picks the candidates: no call back into the game.
+    bool RayCast(const glm::vec3& from, const glm::vec3& to, uint32_t groups, bool hitTriggers, RayHit& hit) const;
 
     // While `timing` is on, wall seconds spent inside adds, removes, steps, contact reads, sweeps
     // and ray casts of every world add up in `timedSeconds` (for benchmarks).

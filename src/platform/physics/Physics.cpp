@@ -22,6 +22,44 @@ constexpr float kFarRay = 1.0e5f;
 // The first piece of a long ray (see Raycast): about the reach of a fight around the player.
 constexpr float kFirstRayPiece = 64.0f;
 
+// What a collider's shape is described from, beside the object's scale.
+struct ShapeInputs {
+    glm::vec3 center{0.0f}, size{0.0f};
+    float radius = 0;
+    int version = 0;
+    size_t points = 0;
+    bool operator==(const ShapeInputs&) const = default;
+};
+
+ShapeInputs InputsOf(const Collider* c) {
+    ShapeInputs in;
+    if (!c) return in;
+    in.center = c->center;
+    switch (c->shape()) {
+        case Collider::Shape::Sphere:
+            in.radius = static_cast<const SphereCollider*>(c)->radius;
+            break;
+        case Collider::Shape::Box:
+            in.size = static_cast<const BoxCollider*>(c)->size;
+            break;
+        case Collider::Shape::Mesh: {
+            const auto* mesh = static_cast<const MeshCollider*>(c);
+            in.version = mesh->Version();
+            in.points = mesh->points.size();
+            break;
+        }
+    }
+    return in;
+}
+
+// The ray group of a collider: the bit of its object's layer (none for a layer outside 0..31, or
+// for a body without a collider).
+uint32_t RayGroupsOf(const Collider* c) {
+    if (!c) return 0;
+    const int layer = c->gameObject()->layer;
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
 float MaxAbs(const glm::vec3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
@@ -46,6 +84,12 @@ struct Physics::Entry {
     // Pose last given to or read from the back end.
     glm::vec3 pos{0.0f};
     glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
+    uint32_t rayGroups = 0;  // the layer bit rays select it by, as the back end has it
+    uint64_t poseStamp = 0;  // the Transform's pose stamp when pos and rot were taken from it
+    // The collider's own fields and the pose stamp when the shape was last described: while both
+    // hold, the shape cannot have changed and is not described again.
+    ShapeInputs shapeInputs;
+    uint64_t shapeStamp = 0;
 };
 
 Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<BulletWorld>()) {
@@ -280,18 +324,30 @@ void Physics::Sync(bool checkEdits) {
             if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
                 (r && r->freezeRotation != e.freezeRotation)) {
                 e.dirty = true;
-            } else {
+            } else if (const uint64_t stamp = t->PoseStamp();
+                       stamp != e.shapeStamp || !(InputsOf(c) == e.shapeInputs)) {
                 int version = 0;
                 size_t points = 0;
                 // The point count is known only once the shape is described.
                 const BulletWorld::Shape now = DescribeShape(c, *t, version, points, false);
                 if (!SameShape(now, points, e.shape) || version != e.meshVersion) e.dirty = true;
+                e.shapeStamp = stamp;
+                e.shapeInputs = InputsOf(c);
             }
         }
         if (e.dirty) {
             Rebuild(e);
             continue;
         }
+        // An object moved to another layer is seen by the rays of that layer from now on.
+        if (const uint32_t groups = RayGroupsOf(e.collider.Get()); groups != e.rayGroups) {
+            world_->SetRayGroups(e.id, groups);
+            e.rayGroups = groups;
+        }
+        // Most bodies (rocks, ships between steps) were not touched since they were last mirrored.
+        const uint64_t stamp = t->PoseStamp();
+        if (stamp == e.poseStamp) continue;
+        e.poseStamp = stamp;
         const glm::vec3 p = t->GetPosition();
         const glm::quat q = t->GetRotation();
         if (p != e.pos || q != e.rot) {
@@ -323,15 +379,20 @@ void Physics::Rebuild(Entry& e) {
     desc.position = t->GetPosition();
     desc.rotation = t->GetRotation();
     desc.user = e.slot;  // the pair filter may already ask about it while it is added
+    desc.rayGroups = RayGroupsOf(c);
     e.id = world_->Add(desc);
     if (r && r->freezeRotation) world_->SetFactors(e.id, glm::vec3(1.0f), glm::vec3(0.0f));
     e.shape = desc.shape;
     e.kind = desc.kind;
     e.trigger = desc.trigger;
     e.mass = desc.mass;
+    e.rayGroups = desc.rayGroups;
     e.freezeRotation = r && r->freezeRotation;
     e.pos = desc.position;
     e.rot = desc.rotation;
+    e.poseStamp = t->PoseStamp();
+    e.shapeStamp = e.poseStamp;
+    e.shapeInputs = InputsOf(c);
     e.dirty = false;
 }
 
@@ -375,6 +436,7 @@ void Physics::PhysicsStep(float dt) {
             // so that the next step does not mistake the rounding for a teleport.
             e.pos = t->GetPosition();
             e.rot = t->GetRotation();
+            e.poseStamp = t->PoseStamp();
         }
     }
     syncedFrame_ = engine_.time.frameCount;
@@ -542,15 +604,6 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     const float reach = std::isfinite(maxDistance) ? maxDistance : kFarRay;
     const glm::vec3 dir = direction / len;
     const uint32_t mask = static_cast<uint32_t>(layerMask);
-    const std::function<bool(int)> accept = [&](int user) {
-        const Entry* e = ByUser(user);
-        if (!e) return false;
-        const Collider* c = e->collider.Get();
-        if (!c) return false;
-        if (!hitTriggers && c->isTrigger) return false;
-        const int layer = c->gameObject()->layer;
-        return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
-    };
     // Long rays go out in lengthening pieces: only the nearest hit is wanted, and a piece that
     // finds one spares testing everything beyond it (a line of fire cast "to infinity" would
     // otherwise test every rock and shot along its whole length). A collider across the end of a
@@ -560,7 +613,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     float distance = 0;
     for (float start = 0, piece = kFirstRayPiece; start < reach; piece *= 4) {
         const float end = std::min(reach, start + piece);
-        if (world_->RayCast(origin + dir * start, origin + dir * end, accept, rh)) {
+        if (world_->RayCast(origin + dir * start, origin + dir * end, mask, hitTriggers, rh)) {
             found = true;
             distance = start + rh.fraction * (end - start);
             break;

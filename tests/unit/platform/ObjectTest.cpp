@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "TestComponents.h"
@@ -178,6 +181,81 @@ TEST(Transforms, WorldAndLocalPoseThroughParents) {
     EXPECT_TRUE(Near(c->transform()->localScale, {2, 2, 2}));
     c->transform()->SetParent(p->transform(), false);
     EXPECT_TRUE(Near(c->transform()->localPosition, {10, 0, -4}));
+}
+
+// The cached world pose must follow every way a pose can change (an edited field of the object or
+// of any ancestor, a new parent) and stay put, stamp and all, while nothing changes.
+TEST(Transforms, CachedWorldPoseFollowsEveryEditUpTheHierarchy) {
+    Engine e;
+    GameObject* g = e.CreateObject("G");
+    GameObject* p = e.CreateObject("P", g->transform());
+    GameObject* c = e.CreateObject("C", p->transform());
+    GameObject* other = e.CreateObject("O");
+    other->transform()->localPosition = {0, 100, 0};
+    GameObject* unrelated = e.CreateObject("U");
+    Transform* t = c->transform();
+    t->localPosition = {0, 0, 1};
+    const auto fresh = [&] {
+        // The pose composed from the local fields, level by level.
+        glm::vec3 pos = t->localPosition;
+        glm::quat rot = t->localRotation;
+        glm::vec3 scale = t->localScale;
+        for (Transform* a = t->GetParent(); a; a = a->GetParent()) {
+            pos = a->localPosition + a->localRotation * (a->localScale * pos);
+            rot = a->localRotation * rot;
+            scale = a->localScale * scale;
+        }
+        return std::tuple{pos, rot, scale};
+    };
+    const auto check = [&](const char* what) {
+        const auto [pos, rot, scale] = fresh();
+        EXPECT_TRUE(Near(t->GetPosition(), pos)) << what;
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(t->GetRotation(), rot, 1e-5f))) << what;
+        EXPECT_TRUE(Near(t->GetLossyScale(), scale)) << what;
+    };
+    struct Edit {
+        const char* what;
+        std::function<void()> apply;
+    } edits[] = {
+        {"own position",
+         [&] {
+             t->localPosition = {1, 2, 3};
+         }},
+        {"own rotation",
+         [&] {
+             t->localRotation = EulerToQuat({0, 45, 0});
+         }},
+        {"own scale",
+         [&] {
+             t->localScale = {3, 1, 1};
+         }},
+        {"parent position",
+         [&] {
+             p->transform()->localPosition = {5, 0, 0};
+         }},
+        {"grandparent rotation",
+         [&] {
+             g->transform()->localRotation = EulerToQuat({30, 0, 0});
+         }},
+        {"grandparent scale",
+         [&] {
+             g->transform()->localScale = {2, 2, 2};
+         }},
+        {"a zero's sign", [&] { t->localPosition.x = -0.0f; }},
+        {"new parent, local pose kept", [&] { t->SetParent(other->transform(), false); }},
+        {"back, world pose kept", [&] { t->SetParent(p->transform(), true); }},
+    };
+    uint64_t stamp = t->PoseStamp();
+    for (const Edit& edit : edits) {
+        edit.apply();
+        EXPECT_NE(t->PoseStamp(), stamp) << edit.what;
+        check(edit.what);
+        stamp = t->PoseStamp();
+        // Reading again, or editing an unrelated object, changes nothing.
+        unrelated->transform()->localPosition += glm::vec3(1, 0, 0);
+        check(edit.what);
+        EXPECT_EQ(t->PoseStamp(), stamp) << edit.what;
+    }
 }
 
 TEST(Transforms, EulerAnglesAndLookAt) {

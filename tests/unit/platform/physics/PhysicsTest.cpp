@@ -249,6 +249,31 @@ TEST_F(PhysicsWorld, RaycastSelectsLayersByMask) {
     EXPECT_FALSE(engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, 4.0f));  // too short
 }
 
+// Rays pick bodies by the layer the back end holds for them; it must follow a layer changed after
+// the body was built, and a layer no mask can name must leave the object out of rays but not out
+// of contacts.
+TEST_F(PhysicsWorld, RaycastFollowsLayerChangesAndUnnamedLayersStillTouch) {
+    GameObject* box = Box("box", {0, 0, 5}, {1, 1, 1});
+    box->layer = 3;
+    Steps(1);
+    const auto hits = [&](int32_t mask) { return engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, mask); };
+    EXPECT_TRUE(hits(1 << 3));
+    box->layer = 4;
+    Steps(1);
+    EXPECT_FALSE(hits(1 << 3));
+    EXPECT_TRUE(hits(1 << 4));
+    box->layer = 40;
+    Steps(1);
+    EXPECT_FALSE(hits(-1));
+
+    GameObject* shot = Sphere("shot", {0, 0, 3}, 0.5f, true, true);
+    shot->layer = 40;
+    shot->GetComponent<Rigidbody>()->SetVelocity({0, 0, 25});
+    Steps(10);
+    EXPECT_EQ(Count("shot.trigger:box"), 1);
+    EXPECT_EQ(Count("box.trigger:shot"), 1);
+}
+
 TEST_F(PhysicsWorld, RaycastSkipsTriggersOnRequestAndItsOwnStartingCollider) {
     // A ship casting from its own centre must not see itself, whatever its collider.
     Sphere("inside", {0, 0, 0}, 2, false);
