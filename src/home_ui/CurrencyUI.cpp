@@ -13,24 +13,21 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace {
-// Items whose content names no icon are shown with the generic icon of their kind.
-std::string IconOf(IItem& it) {
+std::string ItemIconPath(const IItem& it) {
     std::string icon = it.IconItem();
     if (!icon.empty()) return icon;
-    if (auto* cur = dynamic_cast<Currency*>(&it)) {
+    if (auto* cur = dynamic_cast<const Currency*>(&it)) {
         static const char* const names[] = {"Donat", "Common", "Internal", "Exp", "Blueprint", "Other"};
         const int t = static_cast<int>(cur->typeCurrency);
         return t >= 0 && t < 6 ? std::string("Sprites/Currency/") + names[t] : std::string();
     }
-    if (auto* weapon = dynamic_cast<Weapon*>(&it)) {
+    if (auto* weapon = dynamic_cast<const Weapon*>(&it)) {
         const int t = static_cast<int>(weapon->damageType);
         return t >= 0 && t < 3 ? std::string("Sprites/Modules/") + Weapon::damageTypeNames[t] : std::string();
     }
-    if (dynamic_cast<Box*>(&it)) return "Sprites/Boxes/Common";
+    if (dynamic_cast<const Box*>(&it)) return "Sprites/Boxes/Common";
     return {};
 }
-}  // namespace
 
 void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
     ClearInfo();
@@ -39,7 +36,7 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
     const int count = it->GetItemInfo().count;
 
     if (imageObj) imageObj->SetActive(count != 0 || isZero);
-    if (icon && (count != 0 || isZero)) icon->SetSprite(Sprite(IconOf(*it)));
+    if (icon && (count != 0 || isZero)) icon->SetSprite(Sprite(ItemIconPath(*it)));
 
     std::string text = it->GetStringValue(isZero);
     item_ = newItem;

@@ -2,12 +2,19 @@
 // The currency card: an amount of any item with its icon and rarity outline, and optionally what
 // the player owns of it ("500 / 120", red when short). Every window of the game shows items so.
 #include <functional>
+#include <string>
 
 #include "items/ItemRef.h"
 #include "platform/GameObject.h"
 #include "platform/Hook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+class IItem;
+
+// The icon an item is shown with: its own, or the generic icon of its kind when its content names
+// none.
+std::string ItemIconPath(const IItem& item);
 
 class CurrencyUI : public Component {
     NW_COMPONENT(CurrencyUI)

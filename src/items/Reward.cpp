@@ -31,7 +31,10 @@ ItemRef BoxDrop::GetDropBoxes(ItemDatabase& db, Random& random) const {
     if (boxes.empty()) return {};
     const Handle<Box>& pick = boxes[random.Range(0, static_cast<int>(boxes.size()))];
     if (!pick) return {};
-    return db.GetNewItem(pick->boxInfo);
+    // One box; a definition's record may carry no count.
+    ItemRef box = db.GetNewItem(pick->boxInfo);
+    if (box && box->GetItemInfo().count < 1) box->GetItemInfo().count = 1;
+    return box;
 }
 
 void CurrencyDrop::Fields(FieldVisitor& v) {
@@ -141,6 +144,58 @@ void Reward::GetReward() {
         }
     }
     ActionReward();
+}
+
+namespace {
+// A draw of 0..100 below `chance`.
+float Pass(bool guaranteed, float chance) {
+    if (guaranteed) return 1;
+    const float passing = std::clamp(std::ceil(chance), 0.0f, 101.0f);
+    return passing / 101.0f;
+}
+}  // namespace
+
+std::vector<float> Reward::PreviewOdds() const {
+    std::vector<float> out;
+    for (const CurrencyDrop& group : dropCurrencyList)
+        for (size_t i = 0; i < group.currency.size(); ++i)
+            if (group.currency[i])
+                out.push_back(Pass(group.garantedDrop, group.chance) / static_cast<float>(group.currency.size()));
+    // Each pick chooses modules or boxes evenly, then walks that kind's groups from the least
+    // likely up and gives from the first that passes (or the last one, when that is asked for).
+    const bool anyModules =
+        std::any_of(dropItemsList.begin(), dropItemsList.end(), [](const RewardBox& g) { return !g.garantedDrop; });
+    const bool anyBoxes =
+        std::any_of(dropBoxList.begin(), dropBoxList.end(), [](const BoxDrop& g) { return !g.garantedDrop; });
+    const float kinds = static_cast<float>(anyModules) + static_cast<float>(anyBoxes);
+    auto odds = [&](const auto& groups, const auto& group) {
+        if (group.garantedDrop) return 1.0f;
+        std::vector<const std::remove_cvref_t<decltype(group)>*> walk;
+        for (const auto& g : groups)
+            if (!g.garantedDrop) walk.push_back(&g);
+        std::stable_sort(walk.begin(), walk.end(), [](const auto* a, const auto* b) { return a->chance < b->chance; });
+        float none = 1, mine = 0;
+        for (const auto* g : walk) {
+            const float p = Pass(false, g->chance);
+            if (g == &group) mine = none * p;
+            none *= 1 - p;
+        }
+        if (isGarantDropRandom && !walk.empty() && walk.back() == &group) mine += none;
+        return mine / kinds;
+    };
+    // One entry of a group: guaranteed groups give one of theirs; the others may come up at each pick.
+    auto entry = [&](const auto& groups, const auto& group, size_t size) {
+        const float perPick = odds(groups, group) / static_cast<float>(size);
+        if (group.garantedDrop) return perPick;
+        return 1 - std::pow(1 - perPick, static_cast<float>(std::max(maxItemsDrop, 0)));
+    };
+    for (const RewardBox& group : dropItemsList)
+        for (const auto& m : group.modules)
+            if (m) out.push_back(entry(dropItemsList, group, group.modules.size()));
+    for (const BoxDrop& group : dropBoxList)
+        for (const auto& b : group.boxes)
+            if (b) out.push_back(entry(dropBoxList, group, group.boxes.size()));
+    return out;
 }
 
 std::vector<ItemRef> Reward::GetPrevieReward() {

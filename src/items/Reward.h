@@ -30,6 +30,8 @@ public:
     void GetReward();
     // Everything the table can give, without rolling.
     std::vector<ItemRef> GetPrevieReward();
+    // For each entry of GetPrevieReward, in its order: the chance (0..1) that one roll gives it.
+    std::vector<float> PreviewOdds() const;
     virtual void ActionReward() {}
 
     // The configured drop table, in file order.

@@ -46,6 +46,7 @@ void Ship::Fields(FieldVisitor& v) {
     ContentFields::Enum(v, "rarity", rarity, kRarityItemNames);
     v.Float("speed", speed, 0.0f, 10000.0f);
     v.Float("rotate", rotate, 0.0f, 10000.0f);
+    v.Int("countActiveSlots", countActiveSlots, 0, 100);
     v.Int("countPassiveSlots", countPassiveSlots, 0, 100);
     v.Int("countHoldSlots", countHoldSlots, 0, 1000);
     v.Int("countBlueprintToOpenShip", countBlueprintToOpenShip, 0, 1'000'000);

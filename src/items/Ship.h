@@ -28,6 +28,8 @@ public:
     std::string nameShip, descriptionShip;
     float speed = 10, rotate = 60;
     int number = 0;
+    // Active slots: the mount points the battle body makes, and the slots the inventory opens.
+    int countActiveSlots = 2;
     int countPassiveSlots = 2, countHoldSlots = 6;
     int countBlueprintToOpenShip = 50;
     std::vector<Handle<Module>> activeModels, passiveModels;

@@ -118,10 +118,12 @@ void BattleContent::FitBattleBody(Ship& ship, GameObject& collisionVolume) {
     bubble->transform()->localScale = glm::vec3(radius);
     hp->shieldEffect = bubble->GetComponent<ShieldSystem>();
     ship.hpSystem = Handle<Component>(hp);
+    // One mount point per active slot, spread across the ship's width in pairs.
     if (ship.cellModules.empty())
-        for (float side : {-kCellSide, kCellSide}) {
+        for (int i = 0; i < ship.countActiveSlots; ++i) {
             GameObject* cell = engine_.CreateObject("Cell", root->transform());
-            cell->transform()->localPosition = glm::vec3(side, 0, kCellAhead);
+            const float side = (i % 2 == 0 ? -kCellSide : kCellSide) * (1.0f + 0.5f * static_cast<float>(i / 2));
+            cell->transform()->localPosition = glm::vec3(side, 0, kCellAhead - 0.4f * static_cast<float>(i / 2));
             ship.cellModules.emplace_back(cell->transform());
         }
 }

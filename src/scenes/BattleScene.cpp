@@ -28,6 +28,7 @@
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
+#include "home_ui/InventoryUI.h"
 #include "home_ui/WindowFinishGame.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ContentReport.h"
@@ -52,6 +53,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/FinishWindowBuilder.h"
 #include "scenes/FlightRig.h"
+#include "scenes/InventoryBuilder.h"
 #include "scenes/ModalWindowsBuilder.h"
 #include "scenes/ProgressionHooks.h"
 #include "scenes/SceneDamageReport.h"
@@ -94,7 +96,7 @@ int SkyIndex(const std::string& name) {
 // Follows the battle for its summary line (outcome, time, kills, drops, the pilot's fire and
 // side-steps, damage dealt and taken, the enemies' levels) and, with a bot, keeps the bot's list
 // of enemies to hunt in step with the battle: the spawned ships and the boss. A bot run without a
-// script confirms the reward window and, once the battle is over and the window closed, ends the
+// script confirms the reward window and the reward inventory and, once the battle is over and both are closed, ends the
 // program with the summary; a battle started on its own ends with it when it would leave.
 class BattleSummary : public Component {
     NW_COMPONENT(BattleSummary)
@@ -226,7 +228,15 @@ private:
             pressed_ = true;
             window->buttonNext->Press();
         }
-        if (open || now - endedAt_ < 1.5) return;
+        // Then the reward inventory: the loot goes into the hold and the inventory closes.
+        InventoryUI* inv = InventoryUI::instance;
+        const bool inventoryOpen = !open && inv && inv->IsOpen();
+        if (inventoryOpen && now - endedAt_ > 1.0) {
+            inv->GetAllReward();
+            inv->CloseInventory();
+            return;
+        }
+        if (open || inventoryOpen || now - endedAt_ < 1.5) return;
         End();
     }
     double endedAt_ = -1;
@@ -365,6 +375,8 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     BattleHud::WireNumbers(*damageReport, ui);
 
     ModalWindowsBuilder::BuildAll(engine);
+    // The reward inventory over the battle: the ship's slots cannot change here.
+    InventoryUI* inventory = InventoryBuilder::Build(engine, {.battleLockShip = true});
 
     GameObject* gcObj = engine.CreateObject("GameController");
     gcObj->SetActive(false);
@@ -396,6 +408,13 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (PlayerFlightControl* f = flightHandle.Get()) f->turnspeed = TurnTorqueFor(ship.rotate, *f);
     };
     parts.controller = gc;
+    // A won dungeon battle offers its loot in the tray; closing the inventory saves the hold.
+    Handle<InventoryUI> inventoryHandle = inventory;
+    gc->inventory = [inventoryHandle](Ship& ship, const std::vector<ItemRef>& items, std::function<void()> onClose) {
+        if (InventoryUI* inv = inventoryHandle.Get())
+            inv->OpenInventary(InventoryUI::TypeInventary::Reward, &ship, &items, std::move(onClose));
+        else if (onClose) onClose();
+    };
 
     if (!data.bossEnemy.empty()) {
         if (GameObject* tpl = content.Enemy(data.bossEnemy)) {

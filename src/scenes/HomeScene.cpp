@@ -10,10 +10,13 @@
 #include "home_ui/AdsManager.h"
 #include "home_ui/BackKeyQuit.h"
 #include "home_ui/ControllerCurrencyInfoUI.h"
+#include "home_ui/ControllerModuleUI.h"
 #include "home_ui/ControllerNavigationButtons.h"
 #include "home_ui/ControllerPlayerInfoUI.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/FocusNavigator.h"
+#include "home_ui/Hangar.h"
+#include "home_ui/InventoryUI.h"
 #include "home_ui/MainMenu.h"
 #include "home_ui/MissionMenu.h"
 #include "home_ui/NetworkManager.h"
@@ -27,6 +30,7 @@
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "modes/MissionManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -38,6 +42,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/HangarBuilder.h"
+#include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/MissionScreen.h"
 #include "scenes/ModalWindowsBuilder.h"
@@ -386,6 +392,16 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
                       }};
     }
 
+    // The hangar and its fitting inventory need the modal windows, built below; the tab opens
+    // whatever is built there by then.
+    auto hangarScreen = std::make_shared<Handle<Hangar>>();
+    menu->hangar = {[hangarScreen](int) {
+                        if (*hangarScreen) (*hangarScreen)->OpenHangar();
+                    },
+                    [hangarScreen] {
+                        if (*hangarScreen) (*hangarScreen)->CloseHangar();
+                    }};
+
     // The tab bar along the bottom; a screen that is not part of the game yet has no tab.
     Image* barBack = Panel(ui, root, "Tabs", {0.5f, 0}, {0, 50}, {1280, 96});
     RectTransform* bar = barBack->rectTransform();
@@ -452,6 +468,25 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
 
     root->gameObject()->SetActive(true);
     RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
+    // The fleet: the hangar, and through its fitting button the inventory in Home mode.
+    InventoryUI* inventory = InventoryBuilder::Build(engine, {.home = true});
+    // Module upgrades count toward the missions.
+    if (Manager* manager = Manager::instance; manager && manager->missionManager)
+        if (ControllerModuleUI* itemWindow = ControllerModuleUI::instance) {
+            Handle<MissionManager> missionsHandle = manager->missionManager;
+            itemWindow->addItemUpgradeProgress = [missionsHandle](int progress) {
+                if (missionsHandle) missionsHandle->AddProgress(progress, Mission::MissionType::ItemUpgrade);
+            };
+        }
+    if (Hangar* hangar = HangarBuilder::Build(engine, inventory)) {
+        *hangarScreen = Handle<Hangar>(hangar);
+        // The hangar's own Back returns to the main menu, as the Home tab does.
+        if (Transform* back = hangar->transform()->Find("Ui/ButtonBack"))
+            if (auto* b = back->gameObject()->GetComponent<Button>())
+                b->onClick.Bind([m] {
+                    if (m) m->OpenMainMenu();
+                });
+    }
 
     // Keyboard and gamepad: the focus ring over the top-most open layer.
     Canvas* ringCanvas = ui.MakeCanvas("FocusRing", {1280, 720}, 500);

@@ -10,6 +10,7 @@
 #include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
 #include "home_ui/CurrencyUI.h"
+#include "home_ui/InventoryUI.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowsReward.h"
 #include "items/IItem.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
 
@@ -331,7 +333,13 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         }
     };
 
+    // The run's ship and its hold, read-only for the fitting during the raid.
+    Button* inventoryButton =
+        MakeButton(ui, root, "ButtonInventory", {1, 0}, {-150, 56}, {240, 76}, "id_inventory_head", false, 26);
+
     BuildWindowEvent(ui);
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);
+    InventoryUI* inventory = InventoryBuilder::Build(engine, {.battleLockShip = true});
+    InventoryBuilder::WireRaid(engine, *inventory, inventoryButton, nullptr);
 }

@@ -285,6 +285,22 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         };
     };
     r.AddCommand("drag", glide(false));
+    // "move W": a finger that is down glides onto W and stays down (a drag held over a target).
+    r.AddCommand("move", [](Engine& e, const Args& in) -> StepOutcome {
+        Args a = in;
+        Extras x;
+        std::string err;
+        if (!TakeExtras(a, x, err)) return StepOutcome::Failed(err);
+        const Touch* t = e.input->FindTouch(x.finger);
+        if (!t) return StepOutcome::Failed("finger " + std::to_string(x.finger) + " is not down");
+        const glm::vec2 from = t->position;
+        size_t at = 1;
+        std::optional<glm::vec2> to = Point(e, a, at, err);
+        if (!to) return StepOutcome::Failed(err);
+        if (at != a.size()) return StepOutcome::Failed("use: move TO [frames N] [finger N]");
+        Glide(e, x.finger, from, *to, x.frames);
+        return StepOutcome::Ok();
+    });
     r.AddCommand("swipe", glide(true));
     r.AddCommand("joystick", [](Engine& e, const Args& a) -> StepOutcome {
         if (a.size() != 4) return StepOutcome::Failed("use: joystick WIDGET X Y");

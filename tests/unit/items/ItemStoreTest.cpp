@@ -33,7 +33,15 @@ struct StoreWorld : ItemWorld {
 TEST(ItemStoreTest, StackingAmountsAreAddedOrPaidAlsoBelowZero) {
     StoreWorld w;
     int events = 0;
-    w.db->eventUpdate.push_back([&] { ++events; });
+    w.db->AddUpdateListener([&] { ++events; });
+    // A listener that has left is never called again; the others still are.
+    int gone = 0;
+    const int id = w.db->AddUpdateListener([&] { ++gone; });
+    w.db->RaiseEventUpdate();
+    w.db->RemoveUpdateListener(id);
+    w.db->RaiseEventUpdate();
+    EXPECT_EQ(gone, 1);
+    events = 0;
     w.db->AddItems({w.Amount(ItemWorld::TC::Common, 150)}, true);
     EXPECT_EQ(w.Balance("money"), 150);
     w.db->AddItems({w.Amount(ItemWorld::TC::Common, 150)}, false);

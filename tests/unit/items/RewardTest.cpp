@@ -1,3 +1,4 @@
+#include <set>
 // Drop tables: guaranteed groups, the chance rule, the rarest-first walk with its fallback, the
 // currency amounts and the preview.
 #include <gtest/gtest.h>
@@ -75,6 +76,11 @@ TEST(RewardTest, GuaranteedGroupsGiveOneItemEachWhateverMaxItemsDrop) {
     std::vector<std::string> ids;
     for (const ItemRef& i : w.reward->dropedList) ids.push_back(i->GetItemInfo().id);
     EXPECT_EQ(ids, (std::vector<std::string>{"money", "mod_a", "mod_b", "crate"}));
+    // A dropped box is one box, whatever count its definition's record carries: a stack of none
+    // would show "0" and disappear from the home storage.
+    w.crate->boxInfo.count = 0;
+    w.reward->GetReward();
+    EXPECT_EQ(w.reward->dropedList.back()->GetItemInfo().count, 1);
 }
 
 TEST(RewardTest, FallbackToTheMostLikelyGroupOnlyWhenAskedFor) {
@@ -175,6 +181,31 @@ TEST(RewardStatsTest, EqualChancesKeepConfiguredOrderAndKindsArePickedEvenly) {
     seen = w.Roll(n);
     EXPECT_NEAR(seen.at("crate") / double(n), 0.5, 0.02);
     EXPECT_EQ(seen.at("crate") + seen.at("mod_a"), n);
+}
+
+TEST(RewardStatsTest, TheOddsABoxWindowShowsMatchWhatRollsGive) {
+    DropWorld w(5);
+    w.reward->dropCurrencyList = {w.Coins(10, 30)};
+    w.reward->dropItemsList = {w.Group(w.a, 20), w.Group(w.b, 60)};
+    BoxDrop boxes;
+    boxes.boxes.emplace_back(w.crate);
+    boxes.chance = 40;
+    w.reward->dropBoxList = {boxes};
+    w.reward->maxItemsDrop = 2;
+    const std::vector<float> odds = w.reward->PreviewOdds();
+    ASSERT_EQ(odds.size(), 4u);
+    const int n = 20000;
+    std::map<std::string, int> atLeastOnce;
+    for (int i = 0; i < n; ++i) {
+        w.reward->GetReward();
+        std::set<std::string> ids;
+        for (const ItemRef& r : w.reward->dropedList) ids.insert(r->GetItemInfo().id);
+        for (const std::string& id : ids) ++atLeastOnce[id];
+    }
+    EXPECT_NEAR(odds[0], atLeastOnce["money"] / double(n), 0.015);
+    EXPECT_NEAR(odds[1], atLeastOnce["mod_a"] / double(n), 0.015);
+    EXPECT_NEAR(odds[2], atLeastOnce["mod_b"] / double(n), 0.015);
+    EXPECT_NEAR(odds[3], atLeastOnce["crate"] / double(n), 0.015);
 }
 
 TEST(RewardTest, DroppedModulesGetRandomPerksAndThePreviewListsEverythingPlain) {

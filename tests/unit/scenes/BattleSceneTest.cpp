@@ -19,6 +19,8 @@
 #include "core/LocalizationManager.h"
 #include "dungeon/BattleInfo.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/InventoryUI.h"
+#include "home_ui/WindowMessage.h"
 #include "home_ui/WindowsReward.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
@@ -254,7 +256,17 @@ TEST(BattleScene, ABattleStartedOnItsOwnEndsWithItsSummary) {
             EXPECT_FALSE(f.e->QuitRequested()) << "the reward window comes first";
         }
         if (window->ui->activeSelf()) window->buttonNext->Press();
-        for (int i = 0; i < 60 && !f.e->QuitRequested(); ++i) f.e->Step();
+        // A win then offers the loot in the reward inventory, which leaves once it is closed.
+        for (int i = 0; i < 300 && !f.e->QuitRequested(); ++i) {
+            f.e->Step();
+            if (InventoryUI* inv = InventoryUI::instance; inv && inv->IsOpen()) {
+                EXPECT_TRUE(c.win) << "only a win opens the reward inventory";
+                inv->GetAllReward();
+                inv->buttonContinuos->Press();
+            }
+            // Loot that found no room in the hold is left behind only once the player agrees.
+            if (WindowMessage* m = WindowMessage::instance; m && m->ui->activeSelf()) m->OkMessage();
+        }
         EXPECT_TRUE(f.e->QuitRequested());
         EXPECT_EQ(f.e->ExitCode(), c.exitCode);
         EXPECT_EQ(log.Count(c.line), 1u);

@@ -1,0 +1,124 @@
+#include "home_ui/WindowInfoItem.h"
+
+#include <cstdio>
+
+#include "core/LocalizationManager.h"
+#include "items/Box.h"
+#include "items/ColorsManager.h"
+#include "items/ItemDatabase.h"
+#include "items/ItemText.h"
+#include "items/Reward.h"
+#include "platform/Engine.h"
+
+std::string WindowInfoItem::Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", v);
+    return buf;
+}
+
+std::string WindowInfoItem::StatText(float now, const float* next) {
+    std::string s = Number(now);
+    if (next) s += " -> <color=#00ff00ff>" + Number(*next) + "</color>";
+    return s;
+}
+
+void WindowInfoItem::OpenInfo(const ItemRef& newItem) {
+    item_ = newItem;
+    IItem* it = item_.Get();
+    if (!it) return;
+    if (headText) headText->SetText(ItemText::Get(it->NameItem()));
+    if (levelText)
+        levelText->SetText(it->IsUpdated() ? LocalizationManager::GetText("id_level_short") + " " +
+                                                 std::to_string(it->GetItemInfo().level)
+                                           : std::string());
+    if (descriptionText) descriptionText->SetText(ItemText::Get(it->DescriptionItem()));
+    InitIcon();
+    InitParam();
+    InitButtons();
+    InitRewardUI();
+    if (ui) ui->SetActive(true);
+}
+
+void WindowInfoItem::CloseInfo() {
+    if (ui) ui->SetActive(false);
+}
+
+void WindowInfoItem::InitIcon() {
+    IItem* it = item_.Get();
+    if (!it) return;
+    const bool active = it->TypeModule() == Module::TypeModules::Active;
+    Image* icon = (active ? iconActive : iconPassive).Get();
+    Image* outline = (active ? outlineActive : outlinePassive).Get();
+    for (const Handle<Image>& h : {iconActive, outlineActive, iconPassive, outlinePassive})
+        if (h) h->gameObject()->SetActive(false);
+    if (icon) {
+        icon->gameObject()->SetActive(true);
+        icon->SetSprite(Sprite(ItemIconPath(*it)));
+    }
+    const std::string line = it->IconItemOutline();
+    if (outline && !line.empty()) {
+        outline->gameObject()->SetActive(true);
+        outline->SetSprite(Sprite(line));
+        const glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
+        outline->color = Color{c.r, c.g, c.b, c.a};
+    }
+}
+
+void WindowInfoItem::InitParam() {
+    for (const Handle<InfoModuleParametrUI>& row : infoModuleParametrs)
+        if (row) engine().Destroy(row->gameObject());
+    infoModuleParametrs.clear();
+    if (perkText) perkText->SetText("");
+    IItem* it = item_.Get();
+    if (!it || !parametrPrefabUI) return;
+    const int level = it->GetItemInfo().level;
+    const bool showNext = !isInfo && !it->IsMaxLevel();
+    for (const Param& p : it->GetParametrUpdate()) {
+        InfoModuleParametrUI* row =
+            engine().Instantiate(*parametrPrefabUI, containerParams ? containerParams.Get() : transform());
+        row->gameObject()->SetActive(true);
+        const float next = p.GetStat(level + 1);
+        row->SetParametr(ItemText::Get(p.nameID), StatText(p.GetStat(level), showNext ? &next : nullptr));
+        infoModuleParametrs.emplace_back(row);
+    }
+    std::string perks;
+    if (ItemDatabase* db = ItemDatabase::Current(engine()))
+        for (PerkItem* perk : db->GetPerks(it->GetItemInfo().perks))
+            perks += ItemText::Get(perk->descriptionPerk) + "\n";
+    if (perkText) perkText->SetText(perks);
+}
+
+void WindowInfoItem::InitRewardUI() {
+    auto* box = dynamic_cast<Box*>(item_.Get());
+    if (!box) {
+        if (rewardUI) rewardUI->SetActive(false);
+        return;
+    }
+    std::vector<ItemRef> preview;
+    std::vector<float> odds;
+    if (Talvenor::Reward* r = box->reward.Get()) {
+        preview = r->GetPrevieReward();
+        odds = r->PreviewOdds();
+    }
+    if (rewardUI) rewardUI->SetActive(!preview.empty());
+    if (preview.empty()) return;
+    for (const Handle<CurrencyUI>& c : currencyUIs)
+        if (c) engine().Destroy(c->gameObject());
+    currencyUIs.clear();
+    if (!currencyUIPrefab) return;
+    for (size_t i = 0; i < preview.size(); ++i) {
+        CurrencyUI* card =
+            engine().Instantiate(*currencyUIPrefab, containerReward ? containerReward.Get() : transform());
+        card->gameObject()->SetActive(true);
+        card->Init(preview[i], true, false);
+        // What each entry's chance in one opening is, under its card.
+        if (Text* name = card->nameText.Get(); name && i < odds.size()) {
+            char pct[16];
+            std::snprintf(pct, sizeof pct, "%.0f%%", odds[i] * 100);
+            const bool named = name->gameObject()->activeSelf() && !name->text.empty();
+            name->SetText(named ? name->text + " " + pct : std::string(pct));
+            name->gameObject()->SetActive(true);
+        }
+        currencyUIs.emplace_back(card);
+    }
+}

@@ -1,0 +1,91 @@
+#include "scenes/HangarBuilder.h"
+
+#include "home_ui/Hangar.h"
+#include "home_ui/InventoryUI.h"
+#include "platform/Engine.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/MenuStyle.h"
+
+namespace HangarBuilder {
+using namespace MenuStyle;
+
+Hangar* Build(Engine& engine, InventoryUI* inventory) {
+    UiBuilder ui(engine.ActiveScene());
+    Canvas* canvas = ui.MakeCanvas("Hangar", {1280, 720}, 40);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    auto* h = root->gameObject()->AddComponent<Hangar>();
+    h->inventory = inventory;
+    RectTransform* screen = ui.Fill(root, "Ui");
+    // Built hidden, so that its texts wake configured when it first opens.
+    screen->gameObject()->SetActive(false);
+    screen->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.05f, 0.97f);
+    h->ui = screen->gameObject();
+    LocalLabel(ui, screen, "Head", {0, 1}, {240, -40}, {420, 56}, "id_hangar_head", 40, TextAnchor::MiddleLeft, kCyan);
+
+    // The ship on show between the carousel arrows.
+    Image* show = Panel(ui, screen, "Show", {0, 0.5f}, {340, 10}, {600, 520});
+    RectTransform* sr = show->rectTransform();
+    h->nameShip = LocalLabel(ui, sr, "Name", {0.5f, 1}, {0, -44}, {520, 52}, "", 38, TextAnchor::MiddleCenter, kText);
+    h->rangText = LocalLabel(ui, sr, "Grade", {0, 1}, {90, -96}, {140, 36}, "", 26, TextAnchor::MiddleLeft, kGold);
+    h->levelText = LocalLabel(ui, sr, "Level", {1, 1}, {-110, -96}, {200, 36}, "", 26, TextAnchor::MiddleRight, kGold);
+    Image* picture = ui.Panel(sr, "Ship", {0.5f, 0.5f}, {0, 10}, {300, 220}, Color::White(),
+                              SpriteLibrary::ForUi("Sprites/UI/Circle"));
+    picture->raycastTarget = false;
+    h->shipImage = picture;
+    Text* lock = LocalLabel(ui, sr, "Locked", {0.5f, 0.5f}, {0, 10}, {400, 44}, "id_access_limited", 30,
+                            TextAnchor::MiddleCenter, kDanger);
+    h->lockText = lock;
+    Text* desc =
+        LocalLabel(ui, sr, "Description", {0.5f, 0}, {0, 80}, {540, 100}, "", 22, TextAnchor::UpperCenter, kDim);
+    desc->bestFit = true;
+    desc->minSize = 14;
+    h->descriptionShip = desc;
+    Button* prev = MakeButton(ui, sr, "ButtonPrevious", {0, 0.5f}, {40, 10}, {64, 120}, "", false, 40);
+    Caption(prev)->SetText("<");
+    prev->onClick.Bind<Hangar>(h, &Hangar::PreviousShip);
+    Button* next = MakeButton(ui, sr, "ButtonNext", {1, 0.5f}, {-40, 10}, {64, 120}, "", false, 40);
+    Caption(next)->SetText(">");
+    next->onClick.Bind<Hangar>(h, &Hangar::NextShip);
+
+    // Ratings and figures on the right.
+    Image* info = Panel(ui, screen, "Info", {1, 0.5f}, {-320, 10}, {580, 520});
+    RectTransform* ir = info->rectTransform();
+    const char* ratingIds[3] = {"id_vitality", "id_fighting_strength", "id_maneuverability"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = -50 - 50.0f * static_cast<float>(i);
+        LocalLabel(ui, ir, std::string("Rating") + std::to_string(i), {0, 1}, {120, y}, {200, 36}, ratingIds[i], 22,
+                   TextAnchor::MiddleLeft, kDim);
+        ui.Panel(ir, std::string("RatingBack") + std::to_string(i), {0, 1}, {350, y}, {240, 18},
+                 Color(0.1f, 0.12f, 0.25f, 1))
+            ->raycastTarget = false;
+        Image* bar = ui.Bar(ir, std::string("RatingBar") + std::to_string(i), {0, 1}, {350, y}, {240, 18}, kCyan, 0);
+        bar->raycastTarget = false;
+        h->ratingBars.emplace_back(bar);
+        h->ratingValues.emplace_back(LocalLabel(ui, ir, std::string("RatingValue") + std::to_string(i), {1, 1},
+                                                {-50, y}, {70, 36}, "", 22, TextAnchor::MiddleRight, kText));
+    }
+    h->statsText = LocalLabel(ui, ir, "Stats", {0.5f, 1}, {0, -330}, {520, 300}, "", 22, TextAnchor::UpperLeft, kText);
+
+    Button* up = MakeButton(ui, screen, "ButtonUpShip", {0, 0}, {170, 56}, {300, 80}, "", true, 28);
+    up->onClick.Bind<Hangar>(h, &Hangar::PressUpShip);
+    h->buttonUpShip = up;
+    h->captionUpShip = Caption(up);
+    Button* select = MakeButton(ui, screen, "ButtonChangeShip", {0, 0}, {490, 56}, {300, 80}, "", false, 26);
+    select->onClick.Bind<Hangar>(h, &Hangar::ChangeShip);
+    h->buttonChangeShip = select;
+    h->captionChangeShip = Caption(select);
+    Button* fit =
+        MakeButton(ui, screen, "ButtonInventory", {1, 0}, {-470, 56}, {300, 80}, "id_hangar_fitting", true, 28);
+    fit->onClick.Bind<Hangar>(h, &Hangar::OpenInventary);
+    h->buttonInventary = fit;
+    Button* back = MakeButton(ui, screen, "ButtonBack", {1, 1}, {-110, -46}, {180, 68}, "id_inventory_back", false, 26);
+    back->onClick.Bind<Hangar>(h, &Hangar::CloseHangar);
+    return h;
+}
+}  // namespace HangarBuilder

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "dungeon/RunWorld.h"
+#include "home_ui/DragAndDropItem.h"
+#include "home_ui/InventoryUI.h"
+#include "home_ui/WindowMessage.h"
+#include "scenes/InventoryBuilder.h"
+#include "scenes/ModalWindowsBuilder.h"
+
+namespace {
+using Mode = InventoryUI::TypeInventary;
+
+ItemInfo Rec(const std::string& id, int count = 1, int level = 1) {
+    ItemInfo i;
+    i.id = id;
+    i.count = count;
+    i.level = level;
+    return i;
+}
+
+std::vector<std::string> Ids(const std::vector<ItemInfo>& list) {
+    std::vector<std::string> out;
+    for (const ItemInfo& i : list) out.push_back(i.id + "x" + std::to_string(i.count));
+    return out;
+}
+
+class InventoryScreenTest : public RunWorld {
+protected:
+    void SetUp() override {
+        RunWorld::SetUp();
+        engine->input->SetScreenSize({1280, 720});
+        ModalWindowsBuilder::BuildAll(*engine);
+        inv = InventoryBuilder::Build(*engine, {});
+        engine->Step();
+        ASSERT_EQ(InventoryUI::instance, inv);
+        ship = db->GetShipHangar();
+        ASSERT_TRUE(ship);
+    }
+    std::vector<std::string> Shown(DropArea* a) {
+        std::vector<std::string> out;
+        for (DragAndDropItem* v : a->GetAllItems())
+            out.push_back(v->item()->GetItemInfo().id + "x" + std::to_string(v->item()->GetItemInfo().count));
+        return out;
+    }
+    std::vector<ItemInfo> ShownStock() { return db->GetPlayerIsShowItems(true); }
+
+    InventoryUI* inv = nullptr;
+    Handle<Ship> ship;
+};
+}  // namespace
+
+// What each mode fills, and what its save writes: the ship's slots, the home storage, the hold.
+TEST_F(InventoryScreenTest, FillAndSavePerMode) {
+    struct Case {
+        Mode mode;
+        bool shipShown, homeShown, holdShown, trayShown;
+        bool writesShip, writesHome, writesHold;
+    } cases[] = {
+        {Mode::Home, true, true, false, false, true, true, false},
+        {Mode::Hangar, true, false, false, false, true, false, false},
+        {Mode::Reward, true, false, true, true, false, false, true},
+        {Mode::Map, true, false, true, false, false, false, true},
+        {Mode::Shop, true, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Restart();
+        engine->input->SetScreenSize({1280, 720});
+        ModalWindowsBuilder::BuildAll(*engine);
+        inv = InventoryBuilder::Build(*engine, {});
+        engine->Step();
+        run->CreateNewDange("test", 0, {});
+        run->dangeInfo.holdSlots = {Rec("wpn_laser")};
+        players->player->items.push_back(Rec("wpn_laser"));
+        HangarShip().activeModules = {Rec("std_gun")};
+        ship = db->GetShipHangar();
+        std::vector<ItemRef> tray{Live(gun, 1)};
+        inv->OpenInventary(c.mode, ship.Get(), &tray, nullptr);
+        EXPECT_EQ(Shown(inv->activeArea.Get()), std::vector<std::string>{"std_gunx1"});
+        EXPECT_EQ(inv->homeArea->ui->activeSelf(), c.homeShown);
+        EXPECT_EQ(inv->holdArea->ui->activeSelf(), c.holdShown);
+        EXPECT_EQ(inv->rewardUI->ui->activeSelf(), c.trayShown);
+        EXPECT_EQ(inv->buttonContinuos->gameObject()->activeSelf(), c.mode == Mode::Reward);
+        EXPECT_EQ(inv->buttonBack->gameObject()->activeSelf(), c.mode != Mode::Reward);
+        if (c.holdShown) {
+            EXPECT_EQ(Shown(inv->holdArea.Get()), std::vector<std::string>{"wpn_laserx1"});
+        }
+        if (c.homeShown) {
+            EXPECT_EQ(Shown(inv->homeArea.Get()).size(), ShownStock().size());
+        }
+        // Every area loses its items on screen; the save then writes empty lists where it writes.
+        const size_t stock = ShownStock().size();
+        for (DropArea* a : {inv->activeArea.Get(), inv->homeArea.Get(), inv->holdArea.Get()}) a->ClearCells();
+        inv->SaveInventary();
+        EXPECT_EQ(HangarShip().activeModules.empty(), c.writesShip);
+        EXPECT_EQ(ShownStock().empty(), c.writesHome) << "a storage never built is never written";
+        if (!c.writesHome) {
+            EXPECT_EQ(ShownStock().size(), stock);
+        }
+        EXPECT_EQ(run->dangeInfo.holdSlots.empty(), c.writesHold);
+    }
+}
+
+TEST_F(InventoryScreenTest, HomeStorageShowsOverflowCellsAndGrowsAndRecordsItCannotPlaceAreKept) {
+    players->player->countCellsHome = 3;
+    players->player->items = {Rec("std_gun"),   Rec("std_gun"), Rec("wpn_laser"),
+                              Rec("wpn_laser"), Rec("std_gun"), Rec("cur_common", 40)};
+    // Three modules on a ship of two active slots: the third stays out of sight and is kept.
+    HangarShip().activeModules = {Rec("std_gun", 1, 2), Rec("std_gun", 1, 3), Rec("wpn_laser", 1, 4)};
+    ship = db->GetShipHangar();
+    ship->countActiveSlots = 2;
+    inv->OpenInventary(Mode::Home, ship.Get(), nullptr, nullptr);
+    const size_t shown = ShownStock().size();
+    ASSERT_GT(shown, 3u);
+    int normal = 0, overflow = 0;
+    for (const auto& c : inv->homeArea->cells) (c->isBadCell ? overflow : normal)++;
+    EXPECT_EQ(normal, 3);
+    EXPECT_EQ(overflow, static_cast<int>(shown) - 3 + 1) << "the surplus, then one more empty cell to grow into";
+    EXPECT_EQ(inv->homeArea->GetAllItems().size(), shown);
+    EXPECT_FALSE(inv->activeArea->cells[2]->icon->enabled()) << "a slot the ship does not have is invisible";
+    inv->SaveInventary();
+    ASSERT_EQ(HangarShip().activeModules.size(), 3u);
+    EXPECT_EQ(HangarShip().activeModules[2].level, 4);
+}
+
+TEST_F(InventoryScreenTest, MirroringRewardsAndPaymentsOnlyInHomeModes) {
+    players->player->items.push_back(Rec("cur_common", 100));
+    for (Mode mode : {Mode::Map, Mode::Reward, Mode::Home}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        inv->OpenInventary(mode, ship.Get(), nullptr, nullptr);
+        const auto before = Shown(inv->homeArea.Get());
+        inv->AddItems({Live(common, 30), Live(laser, 1)}, true);
+        inv->AddItems({Live(common, 50), Live(donat, 5)}, false);
+        if (mode != Mode::Home) {
+            EXPECT_EQ(Shown(inv->homeArea.Get()), before);
+            continue;
+        }
+        std::vector<std::string> after = Shown(inv->homeArea.Get());
+        EXPECT_NE(std::find(after.begin(), after.end(), "cur_commonx80"), after.end());
+        EXPECT_NE(std::find(after.begin(), after.end(), "wpn_laserx1"), after.end()) << "a new visual for a module";
+        EXPECT_EQ(std::find(after.begin(), after.end(), "cur_donatx5"), after.end()) << "a payment without a stack";
+    }
+}
+
+TEST_F(InventoryScreenTest, ClosingTheRewardInventoryWithLootInTheTrayAlwaysAsksFirst) {
+    run->CreateNewDange("test", 0, {});
+    // Every hold cell closed: the tray's loot would be lost without a word; the player is asked.
+    ship->countHoldSlots = 0;
+    int closed = 0;
+    std::vector<ItemRef> tray{Live(laser, 1)};
+    inv->OpenInventary(Mode::Reward, ship.Get(), &tray, [&] { ++closed; });
+    inv->buttonContinuos->Press();
+    WindowMessage* m = WindowMessage::instance;
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->ui->activeSelf());
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(inv->IsOpen());
+    m->OkMessage();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(inv->IsOpen());
+    // With the tray emptied into the hold it closes at once.
+    ship->countHoldSlots = 6;
+    inv->OpenInventary(Mode::Reward, ship.Get(), &tray, [&] { ++closed; });
+    inv->GetAllReward();
+    inv->buttonContinuos->Press();
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Ids(run->dangeInfo.holdSlots), std::vector<std::string>{"wpn_laserx1"});
+    EXPECT_TRUE(tray[0]) << "the tray showed a copy; the caller's item is untouched";
+}
