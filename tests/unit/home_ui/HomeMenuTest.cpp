@@ -19,12 +19,12 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         menuUi = engine->CreateObject("MenuUi");
-        spec = engine->CreateObject("Spec");
+        special = engine->CreateObject("Special");
         GameObject* root = engine->CreateObject("Home");
         root->SetActive(false);
         menu = root->AddComponent<MainMenu>();
         menu->ui = menuUi;
-        menu->canvasSpec = spec;
+        menu->canvasSpec = special;
         menu->hangar = Screen("hangar");
         menu->mission = Screen("mission");
         menu->shop = Screen("shop");
@@ -37,7 +37,7 @@ protected:
     }
 
     GameObject* menuUi = nullptr;
-    GameObject* spec = nullptr;
+    GameObject* special = nullptr;
     MainMenu* menu = nullptr;
     std::vector<std::string> calls;
 };
@@ -68,13 +68,13 @@ TEST_F(MainMenuTest, EveryOpenClosesAllInOrderFirst) {
         EXPECT_EQ(calls, expected);
         // The menu's own screen and its second layer leave first.
         EXPECT_FALSE(menuUi->activeSelf());
-        EXPECT_FALSE(spec->activeSelf());
+        EXPECT_FALSE(special->activeSelf());
     }
     calls.clear();
     menu->OpenMainMenu();
     EXPECT_EQ(calls, closeAll);
     EXPECT_TRUE(menuUi->activeSelf());
-    EXPECT_TRUE(spec->activeSelf());
+    EXPECT_TRUE(special->activeSelf());
 }
 
 TEST_F(MainMenuTest, AScreenNotBuiltYetOpensNothingAndClosesNothing) {
