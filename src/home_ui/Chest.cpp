@@ -11,17 +11,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-namespace {
-ItemRef NewItem(Engine& engine, const std::string& id, int count) {
-    ItemDatabase* db = ItemDatabase::Current(engine);
-    if (!db || id.empty()) return {};
-    ItemInfo info;
-    info.id = id;
-    info.count = count;
-    return db->GetNewItem(info);
-}
-}  // namespace
-
 int Chest::PriceFor(int gain, int countOpen) {
     if (gain <= 0 || countOpen <= 0) return 0;
     const long long p = static_cast<long long>(gain) * countOpen;
@@ -58,7 +47,7 @@ void Chest::InitInfo() {
 }
 
 void Chest::UpdateInfo() {
-    if (currencyUI) currencyUI->Init(NewItem(engine(), currency, Price()), false, false);
+    if (currencyUI) currencyUI->Init(ItemDatabase::NewItem(engine(), currency, Price()), false, false);
 }
 
 void Chest::GetReward() {
@@ -71,7 +60,7 @@ void Chest::GetReward() {
     if (!window) return;
     Handle<Chest> self(this);
     window->OpenWindow(
-        {NewItem(engine(), currency, Price())},
+        {ItemDatabase::NewItem(engine(), currency, Price())},
         [self] {
             if (self) self->Get();
         },

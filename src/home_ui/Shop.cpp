@@ -7,17 +7,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
-namespace {
-ItemRef NewItem(Engine& engine, const std::string& id, int count) {
-    ItemDatabase* db = ItemDatabase::Current(engine);
-    if (!db || id.empty()) return {};
-    ItemInfo info;
-    info.id = id;
-    info.count = count;
-    return db->GetNewItem(info);
-}
-}  // namespace
-
 void PanelShopCommon::Init(const OfferStor& newOffer) {
     offer = newOffer;
     if (textHead) textHead->SetText(LocalizationManager::GetText(offer.head));
@@ -25,11 +14,14 @@ void PanelShopCommon::Init(const OfferStor& newOffer) {
 }
 
 void PanelShopCommon::InitCurrencies() {
-    if (currencyUICost) currencyUICost->Init(NewItem(engine(), offer.currencyCost, offer.costCurrency), true, false);
+    if (currencyUICost)
+        currencyUICost->Init(ItemDatabase::NewItem(engine(), offer.currencyCost, offer.costCurrency), true, false);
     if (!currencyUIReward) return;
     if (offer.offerStorType == OfferStor::OfferStorType::Chest)
-        currencyUIReward->Init(NewItem(engine(), offer.box, 1), true, false);
-    else currencyUIReward->Init(NewItem(engine(), offer.currencyReward, offer.rewardCurrency), true, false);
+        currencyUIReward->Init(ItemDatabase::NewItem(engine(), offer.box, 1), true, false);
+    else
+        currencyUIReward->Init(ItemDatabase::NewItem(engine(), offer.currencyReward, offer.rewardCurrency), true,
+                               false);
 }
 
 void PanelShopCommon::Buy() {
@@ -38,7 +30,7 @@ void PanelShopCommon::Buy() {
     // The window pays the price before calling back, and offers the shop when short.
     Handle<PanelShopCommon> self(this);
     window->OpenWindow(
-        {NewItem(engine(), offer.currencyCost, offer.costCurrency)},
+        {ItemDatabase::NewItem(engine(), offer.currencyCost, offer.costCurrency)},
         [self] {
             if (self) self->GetReward();
         },
@@ -49,8 +41,8 @@ void PanelShopCommon::GetReward() {
     WindowsReward* window = WindowsReward::instance;
     if (!window) return;
     ItemRef reward = offer.offerStorType == OfferStor::OfferStorType::Chest
-                         ? NewItem(engine(), offer.box, 1)
-                         : NewItem(engine(), offer.currencyReward, offer.rewardCurrency);
+                         ? ItemDatabase::NewItem(engine(), offer.box, 1)
+                         : ItemDatabase::NewItem(engine(), offer.currencyReward, offer.rewardCurrency);
     window->OpenWindow({reward}, nullptr, false, WindowsReward::TypeReward::Home);
 }
 

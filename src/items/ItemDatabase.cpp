@@ -22,6 +22,15 @@ ItemDatabase* ItemDatabase::Current(Engine& engine) {
     return engine.Service<CurrentDatabase>().database.Get();
 }
 
+ItemRef ItemDatabase::NewItem(Engine& engine, const std::string& id, int count) {
+    ItemDatabase* db = Current(engine);
+    if (!db || id.empty()) return {};
+    ItemInfo info;
+    info.id = id;
+    info.count = count;
+    return db->GetNewItem(info);
+}
+
 void ItemDatabase::Awake() {
     engine().Service<CurrentDatabase>().database = Handle<ItemDatabase>(this);
 }

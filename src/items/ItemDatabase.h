@@ -40,6 +40,8 @@ public:
 
     // The database of the game running in `engine` (set while one exists).
     static ItemDatabase* Current(Engine& engine);
+    // A new live item of `count` of `id` from the database of `engine`; empty without a database or an id.
+    static ItemRef NewItem(Engine& engine, const std::string& id, int count);
 
     void Awake() override;
     void OnDestroy() override;
