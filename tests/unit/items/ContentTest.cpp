@@ -188,7 +188,8 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"offer_special_priced",
          "Offers/offer_test.json: currencyCost: expected no price: a special offer is paid for by a rewarded video"},
         // The shop shows every offer's title in both languages.
-        {"offer_missing_text", "Offers/offer_test.json: id_offer_test_name: expected a text in Text/Rus, there is none"},
+        {"offer_missing_text",
+         "Offers/offer_test.json: id_offer_test_name: expected a text in Text/Rus, there is none"},
     };
     for (const Case& c : cases) {
         const fs::path dir = Overlay(c.name);
