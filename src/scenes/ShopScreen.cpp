@@ -193,12 +193,13 @@ Shop* Build(Scene& scene, UiBuilder& ui, RectTransform& root, const Hooks* hooks
 
     // The one-time bonus of the first special grant, announced until it has been given; a press
     // leads to the special offers.
-    Button* banner = MakeButton(ui, screen, "FirstPay", {0.5f, 1}, {0, -50}, {380, 76}, "", false, 20);
+    // It sits in the top bar, between the player card and the balances.
+    Button* banner = MakeButton(ui, screen, "FirstPay", {0.5f, 1}, {-30, -50}, {360, 76}, "", false, 20);
     banner->gameObject()->GetComponent<Image>()->color = kGold;
     Text* bannerText = Caption(banner);
     bannerText->gameObject()->SetActive(false);
     Text* gift = LocalLabel(ui, banner->gameObject()->GetComponent<RectTransform>(), "Text", {0.5f, 0.5f}, {0, 0},
-                            {356, 66}, "id_shop_first_pay", 20, TextAnchor::MiddleCenter, kGold);
+                            {340, 68}, "id_shop_first_pay", 20, TextAnchor::MiddleCenter, kGold);
     gift->bestFit = true;
     gift->minSize = 12;
     shop->firstPayUI = banner->gameObject();
