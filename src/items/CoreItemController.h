@@ -21,6 +21,8 @@ public:
     // one again, so a closed screen is never called and the list does not grow per scene load.
     int AddUpdateListener(std::function<void()> fn);
     void RemoveUpdateListener(int id);
+    // How many screens listen now; loading a scene again must not leave the old ones behind.
+    size_t UpdateListenerCount() const { return removableListeners_.size(); }
     // Every item definition: modules, then currencies, then boxes.
     std::vector<ItemRef> items;
 

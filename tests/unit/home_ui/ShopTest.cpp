@@ -241,3 +241,62 @@ TEST_F(ShopTest, TheFirstSpecialGrantBringsTheBonusOnceAndTheBannerGoes) {
     shop->OpenShop(static_cast<int>(T::Other));
     EXPECT_FALSE(shop->firstPayUI->activeSelf());
 }
+
+// The first opening builds every tab's panels and opens the first tab before switching to the one
+// asked for; a tab the shop does not have leaves the open one.
+TEST_F(ShopTest, TheFirstOpeningBuildsEveryTabAndAMissingTabLeavesTheOpenOne) {
+    auto offer = [](const std::string& id, T type) {
+        OfferStor o;
+        o.InitId(id);
+        o.offerStorType = type;
+        o.currencyCost = "cur_donat";
+        o.costCurrency = 1;
+        o.currencyReward = "cur_common";
+        o.rewardCurrency = 10;
+        o.box = "box_small";
+        return o;
+    };
+    offers->offers = {offer("box_a", T::Chest), offer("pack_a", T::CurrencyCommon), offer("pack_b", T::CurrencyCommon),
+                      offer("gem_a", T::CurrencyDonat)};
+    offers->InitStor(std::nullopt);
+    auto* shop = engine->CreateObject("Shop")->AddComponent<Shop>();
+    shop->offerStorManager = offers;
+    shop->ui = shop->gameObject();
+    shop->container = engine->CreateObject("Container")->transform();
+    int made = 0;
+    shop->prefabPanel = [&](Transform& container, const OfferStor&) -> PanelShop* {
+        ++made;
+        GameObject* go = engine->CreateObject("Panel");
+        go->transform()->SetParent(&container);
+        return go->AddComponent<PanelShopCommon>();
+    };
+    std::vector<ButtonNavigationShop*> tabs;
+    for (T type : {T::Chest, T::CurrencyCommon, T::CurrencyDonat}) {
+        auto* tab = engine->CreateObject("Tab")->AddComponent<ButtonNavigationShop>();
+        tab->offersType = type;
+        shop->navigationShops.emplace_back(tab);
+        tabs.push_back(tab);
+    }
+    auto shownPanels = [](ButtonNavigationShop* tab) {
+        int n = 0;
+        for (auto& p : tab->panelsShop) n += p && p->gameObject()->activeSelf();
+        return n;
+    };
+
+    shop->OpenShop(static_cast<int>(T::CurrencyCommon));
+    EXPECT_EQ(made, 4) << "every tab's panels, on the first opening";
+    EXPECT_EQ(shop->currentNavegation.Get(), tabs[1]);
+    EXPECT_EQ(shownPanels(tabs[0]), 0) << "the first tab was opened, then left";
+    EXPECT_EQ(shownPanels(tabs[1]), 2);
+    EXPECT_EQ(shownPanels(tabs[2]), 0);
+
+    for (int missing : {static_cast<int>(T::GoodOffer), static_cast<int>(T::Other), 99, -1}) {
+        shop->OpenShop(missing);
+        EXPECT_EQ(shop->currentNavegation.Get(), tabs[1]) << missing;
+        EXPECT_EQ(shownPanels(tabs[1]), 2) << missing;
+    }
+    shop->OpenShop(static_cast<int>(T::CurrencyDonat));
+    EXPECT_EQ(made, 4) << "later openings only switch tabs";
+    EXPECT_EQ(shownPanels(tabs[1]), 0);
+    EXPECT_EQ(shownPanels(tabs[2]), 1);
+}
