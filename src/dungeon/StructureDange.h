@@ -33,6 +33,10 @@ public:
     int countBattles = 0;
     int countEvents = 0;
     int countToBoss = 0;
+    // The map shop: a template outside starsInMapPrefabs, placed once per run in a free cell as
+    // soon as shopAfterStars battle and event stars are completed (0: this layout has no shop).
+    Handle<StarInMapShop> shopStar;
+    int shopAfterStars = 0;
     // The run whose infoStars the map edits once shared; without one the layout keeps its own list.
     Handle<GameInfoManager> run;
 
@@ -55,6 +59,12 @@ public:
     bool TryStartLeaving();
 
     void OpenStars(int count);
+    // Places the shop when it is due and a cell is free, drawing its goods into the run; true
+    // when it did (the caller saves the run).
+    bool PlaceShop();
+    // The placement rule: a layout with a shop, no shop placed yet in this run, and at least
+    // `afterStars` completed stars.
+    static bool ShopDue(int afterStars, const std::vector<StarInfo>& stars);
     CellInMap* GetContainer();
     std::vector<StarInMap*> GetPrefabs();
     void UpdateInfo();
