@@ -273,11 +273,21 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
         "[reward ID=COUNT...] | "
         "battle bot | battle drop ID=COUNT... | battle damage player|boss|enemies POWER | battle sweep POWER");
     // `run new frontier_route [level 2]`: a new run on that layout, as the mode selection starts one.
+    // `run scrap 150`: the run currency the player carries, saved as a battle's scrap would be.
     runner.AddCommand(
         "run",
         [](Engine& e, const Args& a) -> StepOutcome {
+            if (a.size() == 3 && a[1] == "scrap") {
+                ItemDatabase* db = ItemDatabase::Current(e);
+                auto n = ScenarioNumber(a[2]);
+                if (!db) return StepOutcome::Failed("no item database");
+                if (!n || *n < 0) return StepOutcome::Failed("not an amount: " + a[2]);
+                db->SetZeroCurrency(Currency::TypeCurrencies::Internal);
+                db->AddItems({db->GetNewCurrency(Currency::TypeCurrencies::Internal, static_cast<int>(*n))}, true);
+                return StepOutcome::Ok();
+            }
             if ((a.size() != 3 && a.size() != 5) || a[1] != "new" || (a.size() == 5 && a[3] != "level"))
-                return StepOutcome::Failed("usage: run new LAYOUT [level N]");
+                return StepOutcome::Failed("usage: run new LAYOUT [level N] | run scrap N");
             GameInfoManager* run = BattleHarness::RunState(e);
             if (!run) return StepOutcome::Failed("no run state");
             int level = 0;
@@ -289,7 +299,7 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
             run->CreateNewDange(a[2], level, {});
             return run->dangeInfo.isCreating ? StepOutcome::Ok() : StepOutcome::Failed("no run could be made");
         },
-        "run new LAYOUT [level N]");
+        "run new LAYOUT [level N] | run scrap N");
     runner.AddCommand(
         "seed",
         [](Engine& e, const Args& a) -> StepOutcome {
