@@ -217,6 +217,8 @@ void StructureDange::UpdateInfo() {
 void StructureDange::CheakFinishBoss() {
     const bool open = countToBoss <= 0;
     if (Button* b = boss.Get()) b->interactable = open;
-    if (Text* t = textButtonBoss.Get())
+    if (Text* t = textButtonBoss.Get()) {
         t->SetText(LocalizationManager::GetText(open ? "id_final_fight" : "id_data_collection"));
+        t->color = open ? openTextColor : lockedTextColor;
+    }
 }

@@ -29,6 +29,9 @@ public:
     Handle<Image> fillBarBoss;
     Handle<Text> textProgressToBoss;
     Handle<Text> textButtonBoss;
+    // The boss button's label while it is locked and once it opens: a locked button reads dimmed.
+    Color lockedTextColor{0.5f, 0.53f, 0.66f, 1.0f};
+    Color openTextColor = Color::White();
     int countMaxStarsInMap = 10;
     int countBattles = 0;
     int countEvents = 0;

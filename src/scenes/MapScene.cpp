@@ -196,6 +196,8 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
     layout->finishStar = finish;
     Button* boss = MakeButton(ui, br, "BossButton", {0.5f, 0.5f}, {0, 22}, {340, 64}, "", true, 28);
     boss->onClick.Bind<StructureDange>(layout, &StructureDange::StartBossBattle);
+    // Locked, the frame fades well back, not just a shade.
+    boss->disabledColor = Color(0.42f, 0.44f, 0.56f, 0.55f);
     layout->boss = boss;
     layout->textButtonBoss = Caption(boss);
     Image* barBack = ui.Panel(br, "ProgressBack", {0.5f, 0.5f}, {-40, -36}, {240, 14}, Color(0.15f, 0.17f, 0.32f, 1),
@@ -397,7 +399,7 @@ void BuildMapScene(Engine& engine, Scene& scene) {
 
     // The run's ship and its hold, read-only for the fitting during the raid.
     Button* inventoryButton =
-        MakeButton(ui, root, "ButtonInventory", {1, 0}, {-150, 56}, {240, 76}, "id_inventory_head", false, 26);
+        MakeButton(ui, root, "ButtonInventory", {0.5f, 0}, {0, 70}, {240, 76}, "id_inventory_head", false, 26);
 
     BuildWindowEvent(ui);
     WindowInMapShop* shop = BuildWindowShop(ui);
