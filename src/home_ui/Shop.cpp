@@ -1,6 +1,7 @@
 #include "home_ui/Shop.h"
 
 #include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
@@ -9,7 +10,8 @@
 
 void PanelShopCommon::Init(const OfferStor& newOffer) {
     PanelShop::Init(newOffer);
-    if (textHead) textHead->SetText(LocalizationManager::GetText(offer.head));
+    // The title follows a language change made while the shop is built.
+    if (textHead) LocalizationText::Bind(*textHead, offer.head);
     InitCurrencies();
 }
 
