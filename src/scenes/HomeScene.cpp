@@ -39,6 +39,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
@@ -271,7 +272,9 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     RectTransform* veil = ui.Fill(root, "ui");
     veil->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.04f, 0.72f);
     settings->ui = veil->gameObject();
-    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 500});
+    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 640});
+    // The window grows with the interface size it sets, as far as the screen allows.
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
     LocalLabel(ui, p, "Head", {0.5f, 1}, {0, -50}, {600, 56}, "id_settings_head", 38, TextAnchor::MiddleCenter, kCyan);
 
@@ -280,7 +283,7 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
         LocalLabel(ui, r, "Head", {0, 0.5f}, {110, 0}, {210, 40}, headId, 26, TextAnchor::MiddleLeft, kDim);
         return r;
     };
-    RectTransform* volume = row("Volume", -140, "id_settings_volume");
+    RectTransform* volume = row("Volume", -130, "id_settings_volume");
     settings->sliderSound =
         ui.MakeSlider(volume, "Slider", {0, 0.5f}, {390, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
     settings->sliderSound->onValueChanged.Bind([settings](float) { settings->UpdateTextProcSound(); });
@@ -299,15 +302,22 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
         right->onClick.Bind<SettingsUI>(settings, next);
     };
     Text* languageText = nullptr;
-    stepper(row("Language", -240, "id_home_language"), languageText, &SettingsUI::PrevLanguage,
+    stepper(row("Language", -220, "id_home_language"), languageText, &SettingsUI::PrevLanguage,
             &SettingsUI::NextLanguage);
     settings->textLanguage = languageText;
     Text* qualityText = nullptr;
-    stepper(row("Quality", -340, "id_settings_quality"), qualityText, &SettingsUI::PrevQuality,
+    stepper(row("Quality", -310, "id_settings_quality"), qualityText, &SettingsUI::PrevQuality,
             &SettingsUI::NextQuality);
     settings->textGraphics = qualityText;
+    Text* scaleText = nullptr;
+    stepper(row("Scale", -400, "id_settings_scale"), scaleText, &SettingsUI::PrevScale, &SettingsUI::NextScale);
+    settings->textScale = scaleText;
+    RectTransform* marks = row("ColorBlind", -490, "id_settings_color_blind");
+    Button* toggle = MakeButton(ui, marks, "ButtonToggle", {0, 0.5f}, {435, 0}, {384, 64}, "", false, 28);
+    toggle->onClick.Bind<SettingsUI>(settings, &SettingsUI::ToggleColorBlind);
+    settings->textColorBlind = Caption(toggle);
 
-    Button* close = MakeButton(ui, p, "ButtonClose", {0.5f, 0}, {0, 60}, {300, 76}, "id_settings_close", true, 30);
+    Button* close = MakeButton(ui, p, "ButtonClose", {0.5f, 0}, {0, 56}, {300, 76}, "id_settings_close", true, 30);
     close->onClick.Bind<SettingsUI>(settings, &SettingsUI::CloseSettings);
     veil->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);

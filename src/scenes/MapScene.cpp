@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -198,6 +199,7 @@ void BuildWindowEvent(UiBuilder& ui) {
     RectTransform* u = ui.Fill(root, "Ui");
     ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.7f));
     Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* pr = panel->rectTransform();
     window->image = ui.Panel(pr, "Image", {0, 1}, {130, -150}, {180, 180}, Color::White());
     window->image->raycastTarget = false;
