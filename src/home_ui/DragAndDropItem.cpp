@@ -3,6 +3,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/DropArea.h"
 #include "home_ui/DropCell.h"
+#include "home_ui/RarityMark.h"
 #include "items/ColorsManager.h"
 #include "items/IItem.h"
 #include "platform/Engine.h"
@@ -44,6 +45,7 @@ void DragAndDropItem::InitItem(DropCell* cell, const ItemRef& newItem) {
             iconOutline->color = Color{c.r, c.g, c.b, c.a};
             iconOutline->SetEnabled(true);
         }
+        RarityMark::Show(iconOutline.Get(), outline.empty() ? std::nullopt : std::optional(it->Rarity()));
     }
     InitInfo();
 }
