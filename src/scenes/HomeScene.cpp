@@ -35,7 +35,6 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -43,6 +42,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/FocusRing.h"
 #include "scenes/HangarBuilder.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -474,7 +474,6 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     });
     auto* keys = root->gameObject()->AddComponent<BackKeyQuit>();
     Handle<SettingsUI> settingsHandle(settings);
-    keys->backFirst = [settingsHandle, m] { return StepBack(settingsHandle.Get(), m.Get()); };
 
     root->gameObject()->SetActive(true);
     RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
@@ -498,25 +497,21 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
                 });
     }
 
-    // Keyboard and gamepad: the focus ring over the top-most open layer.
-    Canvas* ringCanvas = ui.MakeCanvas("FocusRing", {1280, 720}, 500);
-    ringCanvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
-    RectTransform* ringRoot = ringCanvas->gameObject()->GetComponent<RectTransform>();
-    RectTransform* ring = ui.Rect(ringRoot, "Ring", {0, 0}, {0, 0}, {10, 10});
-    ring->pivot = {0, 0};
-    Image* ringImage = ring->gameObject()->AddComponent<Image>();
-    ringImage->sprite = SpriteLibrary::ForUi("Sprites/UI/Frame");
-    if (ringImage->sprite.HasBorder()) ringImage->type = Image::Type::Sliced;
-    ringImage->color = kCyan;
-    ringImage->raycastTarget = false;
-    ring->gameObject()->SetActive(false);
-    auto* focus = ringRoot->gameObject()->AddComponent<FocusNavigator>();
-    focus->ring = ring;
-    for (const char* window : {"WindowMessage", "WindowUpdate", "WindowsReward"})
-        if (Transform* w = modal->transform()->Find(window))
-            if (Transform* windowUi = w->Find("Ui")) focus->layers.emplace_back(windowUi->gameObject());
-    focus->layers.emplace_back(settings->ui);
-    focus->layers.emplace_back(root->gameObject());
+    // Keyboard and gamepad: the focus ring over the top-most open layer, top-most first. The
+    // back key is read by BackKeyQuit, which asks the navigator for the layer's way back first.
+    FocusNavigator* focus = FocusRing::Build(engine);
+    focus->backKeys = FocusNavigator::BackKeys::None;
+    FocusRing::AddModalWindows(*focus, modal);
+    FocusRing::AddItemWindows(*focus);
+    FocusRing::AddLayer(*focus, settings->gameObject(), "ui", "Panel/ButtonClose");
+    if (inventory) FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
+    if (*hangarScreen) FocusRing::AddLayer(*focus, (*hangarScreen)->gameObject(), "Ui", "ButtonBack");
+    focus->AddLayer(root->gameObject());
+    Handle<FocusNavigator> focusHandle(focus);
+    keys->backFirst = [focusHandle, settingsHandle, m] {
+        if (focusHandle && focusHandle->Back()) return true;
+        return StepBack(settingsHandle.Get(), m.Get());
+    };
     // The upgrade window's way to the shop when the player is short of a currency.
     if (WindowUpdate* update = modal->gameObject()->GetComponentInChildren<WindowUpdate>(true))
         update->openShop = [m](WindowUpdate::ShopTab tab) {

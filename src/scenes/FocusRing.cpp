@@ -1,0 +1,60 @@
+#include "scenes/FocusRing.h"
+
+#include "home_ui/ControllerModuleUI.h"
+#include "home_ui/InfoModuleUI.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "scenes/MenuStyle.h"
+
+namespace FocusRing {
+namespace {
+Button* ButtonAt(GameObject* layer, const char* path) {
+    if (!layer || !path || !*path) return nullptr;
+    Transform* t = layer->transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<Button>() : nullptr;
+}
+}  // namespace
+
+FocusNavigator* Build(Engine& engine) {
+    RectTransform* root = RectTransform::Create(engine, "FocusRing", static_cast<Transform*>(nullptr));
+    auto* canvas = root->gameObject()->AddComponent<Canvas>();
+    // In screen pixels: the ring is placed on the focused control's screen rectangle.
+    canvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    canvas->sortOrder = 500;
+    RectTransform* ring = RectTransform::Create(engine, "Ring", root);
+    ring->anchorMin = ring->anchorMax = {0, 0};
+    ring->pivot = {0, 0};
+    ring->sizeDelta = {10, 10};
+    Image* image = ring->gameObject()->AddComponent<Image>();
+    image->sprite = SpriteLibrary::ForUi("Sprites/UI/Frame");
+    if (image->sprite.HasBorder()) image->type = Image::Type::Sliced;
+    image->color = MenuStyle::kCyan;
+    image->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+    auto* focus = root->gameObject()->AddComponent<FocusNavigator>();
+    focus->ring = ring;
+    return focus;
+}
+
+void AddLayer(FocusNavigator& focus, GameObject* root, const char* layerPath, const char* backPath) {
+    if (!root) return;
+    Transform* t = layerPath && *layerPath ? root->transform()->Find(layerPath) : root->transform();
+    if (!t) return;
+    focus.AddLayer(t->gameObject(), ButtonAt(t->gameObject(), backPath));
+}
+
+void AddModalWindows(FocusNavigator& focus, RectTransform* modalRoot, bool withBacks) {
+    if (!modalRoot) return;
+    GameObject* root = modalRoot->gameObject();
+    AddLayer(focus, root, "WindowMessage/Ui", withBacks ? "Panel/ButtonClose" : nullptr);
+    AddLayer(focus, root, "WindowUpdate/Ui", withBacks ? "Panel/Elements/ButtonClose" : nullptr);
+    AddLayer(focus, root, "WindowsReward/Ui", nullptr);
+}
+
+void AddItemWindows(FocusNavigator& focus) {
+    for (WindowInfoItem* w : {static_cast<WindowInfoItem*>(ControllerModuleUI::instance),
+                              static_cast<WindowInfoItem*>(InfoModuleUI::instance)})
+        if (w && w->ui) focus.AddLayer(w->ui.Get(), ButtonAt(w->ui.Get(), "Panel/ButtonClose"));
+}
+}  // namespace FocusRing
