@@ -193,7 +193,7 @@ void FocusNavigator::Update() {
         AnyDown(in, {"Right", "Gamepad Right"}) || pad.GetButtonDown(PadButton::DpadRight) || flicked.x > 0;
     const bool activate = AnyDown(in, kActivate) || pad.GetButtonDown(PadButton::A);
     const bool padBack = AnyDown(in, {"Gamepad B"}) || pad.GetButtonDown(PadButton::B);
-    const bool back = backKeys == BackKeys::All    ? padBack || AnyDown(in, {"Escape", "AC Back"})
+    const bool back = backKeys == BackKeys::All       ? padBack || AnyDown(in, {"Escape", "AC Back"})
                       : backKeys == BackKeys::PadOnly ? padBack
                                                       : false;
     if (AnyDown(in, {"Tab"})) MoveOrder(AnyHeld(in, {"Left Shift", "Right Shift"}) ? -1 : 1);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include <glm/vec2.hpp>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

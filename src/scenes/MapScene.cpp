@@ -30,6 +30,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/FocusRing.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
@@ -191,7 +192,7 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
 }
 
 // The event window over the map.
-void BuildWindowEvent(UiBuilder& ui) {
+GameObject* BuildWindowEvent(UiBuilder& ui) {
     Canvas* canvas = ui.MakeCanvas("EventWindow", {1280, 720}, 60);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
     root->gameObject()->SetActive(false);
@@ -228,6 +229,7 @@ void BuildWindowEvent(UiBuilder& ui) {
     window->ui = u->gameObject();
     u->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
+    return root->gameObject();
 }
 
 // The hold takes what the reward window offered for it while the map has no inventory screen.
@@ -339,9 +341,18 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     Button* inventoryButton =
         MakeButton(ui, root, "ButtonInventory", {1, 0}, {-150, 56}, {240, 76}, "id_inventory_head", false, 26);
 
-    BuildWindowEvent(ui);
+    GameObject* eventWindow = BuildWindowEvent(ui);
     root->gameObject()->SetActive(true);
-    ModalWindowsBuilder::BuildAll(engine);
+    RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
     InventoryUI* inventory = InventoryBuilder::Build(engine, {.battleLockShip = true});
     InventoryBuilder::WireRaid(engine, *inventory, inventoryButton, nullptr);
+
+    // Keyboard and controller: windows first, then the event, then the stars and buttons of the
+    // map, whose way back is save and exit (which asks first).
+    FocusNavigator* focus = FocusRing::Build(engine);
+    FocusRing::AddModalWindows(*focus, modal);
+    FocusRing::AddItemWindows(*focus);
+    FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
+    FocusRing::AddLayer(*focus, eventWindow, "Ui", "Panel/ButtonClose");
+    focus->AddLayer(root->gameObject(), toBase);
 }
