@@ -57,4 +57,24 @@ void AddItemWindows(FocusNavigator& focus) {
                               static_cast<WindowInfoItem*>(InfoModuleUI::instance)})
         if (w && w->ui) focus.AddLayer(w->ui.Get(), ButtonAt(w->ui.Get(), "Panel/ButtonClose"));
 }
+void AddScenarioSteps(ScenarioRunner& runner) {
+    runner.AddAssertion(
+        "focus",
+        [](Engine& e, const ScenarioRunner::Args& a) -> std::optional<std::string> {
+            if (a.size() != 2) return "usage: focus PATH | none";
+            GameObject* ring = e.Find("FocusRing");
+            FocusNavigator* focus = ring ? ring->GetComponent<FocusNavigator>() : nullptr;
+            if (!focus) return "no focus ring in this scene";
+            GameObject* at = focus->focused();
+            if (a[1] == "none") {
+                if (at) return "the focus is on " + at->name;
+                return std::nullopt;
+            }
+            GameObject* want = e.Find(a[1]);
+            if (!want) return "no object " + a[1];
+            if (at != want) return "the focus is on " + (at ? at->name : std::string("nothing"));
+            return std::nullopt;
+        },
+        "focus PATH | none");
+}
 }  // namespace FocusRing

@@ -4,6 +4,7 @@
 // each with its way back.
 #include "home_ui/FocusNavigator.h"
 #include "platform/Engine.h"
+#include "platform/Scenario.h"
 #include "platform/ui/RectTransform.h"
 
 namespace FocusRing {
@@ -18,4 +19,6 @@ void AddItemWindows(FocusNavigator& focus);
 // A layer found by path under `root` ("Ui"), with the button at `backPath` under that layer as its
 // way back (none when empty or not found).
 void AddLayer(FocusNavigator& focus, GameObject* root, const char* layerPath, const char* backPath);
+// The scenario check `focus PATH` (the ring is on that object) and `focus none`.
+void AddScenarioSteps(ScenarioRunner& runner);
 }  // namespace FocusRing
