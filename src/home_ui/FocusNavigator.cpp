@@ -174,6 +174,13 @@ void FocusNavigator::Update() {
         lastRect_.reset();
         return;
     }
+    // Another layer on top (or the same one shown again) starts without a focus: the ring never
+    // waits on a button of a window that has closed and opened since.
+    if (const int layer = CurrentLayerIndex(); layer != layer_) {
+        layer_ = layer;
+        Focus(nullptr);
+        lastRect_.reset();
+    }
     if (focused_ && !Valid(focused_.Get())) {
         focused_ = nullptr;
         PlaceRing();
@@ -220,6 +227,13 @@ void FocusNavigator::Update() {
             holding_ = false;
             hold->events.Invoke();
         }
+    }
+    // A press that closed the layer (Resume, a close button) leaves no focus behind on it.
+    if (focused_ && !Valid(focused_.Get())) focused_ = nullptr;
+    if (CurrentLayerIndex() != layer_) {
+        layer_ = CurrentLayerIndex();
+        focused_ = nullptr;
+        lastRect_.reset();
     }
     PlaceRing();
 }

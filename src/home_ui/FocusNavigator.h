@@ -60,6 +60,7 @@ private:
     std::optional<UiRect> lastRect_;
     float holdTime_ = 0;
     bool holding_ = false;
+    int layer_ = -1;
     // The left stick moves the focus once per push past the flick threshold.
     glm::ivec2 stick_{0, 0};
 };
