@@ -79,6 +79,10 @@ void DragAndDropItem::OnPointerUp(PointerEventData& e) {
     Log::Info(std::string("DBG up ") + (e.dragging ? "drag" : "") + (dragged_ ? "dragged" : "") +
               (dropCell ? "cell" : "nocell"));
     if (e.dragging || dragged_) return;
+    Tap();
+}
+
+void DragAndDropItem::Tap() {
     if (DropCell* c = dropCell.Get())
         if (DropArea* a = c->area.Get()) a->TapItem(*this);
 }

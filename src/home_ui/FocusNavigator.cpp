@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "home_ui/ButtonRetentionTouch.h"
+#include "home_ui/DragAndDropItem.h"
 #include "platform/Engine.h"
 #include "platform/Gamepad.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -65,7 +67,12 @@ bool FocusNavigator::Valid(const GameObject* s) const {
     GameObject* layer = CurrentLayer();
     if (!s || !layer || !s->activeInHierarchy()) return false;
     const auto* control = s->GetComponent<Selectable>();
-    if (control ? !control->IsInteractable() : !s->GetComponent<ButtonRetentionTouch>()) return false;
+    const auto* cell = s->GetComponent<DragAndDropItem>();
+    if (cell) {
+        if (!cell->dropCell || !CanvasGroup::GroupInteractable(s)) return false;
+    } else if (control ? !control->IsInteractable() : !s->GetComponent<ButtonRetentionTouch>()) {
+        return false;
+    }
     for (const Transform* t = s->transform(); t; t = t->GetParent())
         if (t->gameObject() == layer) return true;
     return false;
@@ -81,6 +88,7 @@ std::vector<GameObject*> FocusNavigator::Candidates() const {
     for (Button* b : layer->GetComponentsInChildren<Button>()) add(b->gameObject());
     for (Slider* s : layer->GetComponentsInChildren<Slider>()) add(s->gameObject());
     for (ButtonRetentionTouch* h : layer->GetComponentsInChildren<ButtonRetentionTouch>()) add(h->gameObject());
+    for (DragAndDropItem* item : layer->GetComponentsInChildren<DragAndDropItem>()) add(item->gameObject());
     std::stable_sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) {
         const glm::vec2 ca = Centre(a), cb = Centre(b);
         if (std::abs(ca.y - cb.y) > 8) return ca.y > cb.y;  // top rows first
@@ -152,6 +160,7 @@ void FocusNavigator::Activate() {
         holdTime_ = 0;
         return;
     }
+    if (auto* cell = s->GetComponent<DragAndDropItem>()) return cell->Tap();
     if (auto* b = s->GetComponent<Button>()) b->Press();
 }
 

@@ -71,8 +71,14 @@ void AddScenarioSteps(ScenarioRunner& runner) {
                 return std::nullopt;
             }
             GameObject* want = e.Find(a[1]);
-            if (!want) return "no object " + a[1];
-            if (at != want) return "the focus is on " + (at ? at->name : std::string("nothing"));
+            std::string where = "nothing";
+            if (at) {
+                where = at->name;
+                for (Transform* t = at->transform()->GetParent(); t; t = t->GetParent())
+                    where = t->gameObject()->name + "/" + where;
+            }
+            if (!want) return "no object " + a[1] + " (the focus is on " + where + ")";
+            if (at != want) return "the focus is on " + where;
             return std::nullopt;
         },
         "focus PATH | none");
