@@ -50,7 +50,7 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
         outlineIcon->SetEnabled(true);
         outlineIcon->gameObject()->SetActive(true);
     }
-    if (outlineIcon) RarityMark::Show(outlineIcon.Get(), outline.empty() ? std::nullopt : std::optional(it->Rarity()));
+    if (outlineIcon) RarityMark::Show(outlineIcon.Get(), it->Rarity());
 
     if (withMax && count != 0) {
         int owned = 0;

@@ -45,7 +45,7 @@ void DragAndDropItem::InitItem(DropCell* cell, const ItemRef& newItem) {
             iconOutline->color = Color{c.r, c.g, c.b, c.a};
             iconOutline->SetEnabled(true);
         }
-        RarityMark::Show(iconOutline.Get(), outline.empty() ? std::nullopt : std::optional(it->Rarity()));
+        RarityMark::Show(iconOutline.Get(), it ? std::optional(it->Rarity()) : std::nullopt);
     }
     InitInfo();
 }

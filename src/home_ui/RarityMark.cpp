@@ -33,18 +33,24 @@ void RarityMark::Refresh() {
 
 RarityMark* RarityMark::Show(Image* outline, std::optional<RarityItem> rarity) {
     if (!outline) return nullptr;
-    GameObject* host = outline->gameObject();
-    RarityMark* mark = host->GetComponent<RarityMark>();
+    // The mark sits beside the outline, not inside it: an item drawn without an outline sprite
+    // still shows its shape.
+    auto* frame = outline->gameObject()->GetComponent<RectTransform>();
+    RectTransform* host = frame ? frame->ParentRect() : nullptr;
+    if (!host) return nullptr;
+    RarityMark* mark = host->gameObject()->GetComponent<RarityMark>();
     if (!mark && !rarity) return nullptr;
     if (!mark) {
-        mark = host->AddComponent<RarityMark>();
-        auto* frame = host->GetComponent<RectTransform>();
-        const glm::vec2 size = frame ? frame->RectSize() : glm::vec2(100.0f);
+        mark = host->gameObject()->AddComponent<RarityMark>();
+        const glm::vec2 size = frame->sizeDelta;
         const float side = std::max(18.0f, std::min(size.x, size.y) * 0.3f);
         Engine& engine = outline->engine();
-        RectTransform* badge = RectTransform::Create(engine, "RarityMark", frame);
-        badge->AnchorAt({0, 1}, {0, 1});
-        badge->anchoredPosition = {2, -2};
+        RectTransform* badge = RectTransform::Create(engine, "RarityMark", host);
+        // In the outline's top left corner.
+        badge->anchorMin = badge->anchorMax = frame->anchorMin;
+        badge->pivot = {0.5f, 0.5f};
+        badge->anchoredPosition =
+            frame->anchoredPosition + glm::vec2(-size.x / 2 + side / 2 + 2, size.y / 2 - side / 2 - 2);
         badge->sizeDelta = {side, side};
         auto* back = badge->gameObject()->AddComponent<Image>();
         back->SetSprite(SpriteLibrary::ForUi("Sprites/UI/Circle"));

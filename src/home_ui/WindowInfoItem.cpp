@@ -63,7 +63,7 @@ void WindowInfoItem::InitIcon() {
         const glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
         outline->color = Color{c.r, c.g, c.b, c.a};
     }
-    if (outline) RarityMark::Show(outline, line.empty() ? std::nullopt : std::optional(it->Rarity()));
+    if (outline) RarityMark::Show(outline, it->Rarity());
 }
 
 void WindowInfoItem::InitParam() {

@@ -24,13 +24,17 @@ TEST(RarityMark, TheMarkFollowsTheSettingAndTheItemShown) {
     engine.input->SetScreenSize({800, 600});
     RectTransform* canvas = RectTransform::Create(engine, "Canvas", static_cast<Transform*>(nullptr));
     canvas->gameObject()->AddComponent<Canvas>();
-    RectTransform* cell = RectTransform::Create(engine, "Outline", canvas);
+    RectTransform* item = RectTransform::Create(engine, "Item", canvas);
+    item->sizeDelta = {130, 130};
+    RectTransform* cell = RectTransform::Create(engine, "Outline", item);
     cell->sizeDelta = {120, 120};
     Image* outline = cell->gameObject()->AddComponent<Image>();
+    // Items without an outline sprite (the outline hidden) still show their shape.
+    cell->gameObject()->SetActive(false);
 
     // An outline that never showed a rarity gets no mark at all.
     EXPECT_EQ(RarityMark::Show(outline, std::nullopt), nullptr);
-    EXPECT_EQ(cell->transform()->Find("RarityMark"), nullptr);
+    EXPECT_EQ(item->transform()->Find("RarityMark"), nullptr);
 
     RarityMark* mark = RarityMark::Show(outline, RarityItem::Legendary);
     ASSERT_NE(mark, nullptr);
@@ -43,16 +47,20 @@ TEST(RarityMark, TheMarkFollowsTheSettingAndTheItemShown) {
     EXPECT_EQ(mark->shape->text, RarityMark::Shape(RarityItem::Legendary));
     // Inside the outline's top left corner.
     const UiRect badge = mark->badge->GetComponent<RectTransform>()->ScreenRect();
+    cell->gameObject()->SetActive(true);
     const UiRect frame = cell->ScreenRect();
+    cell->gameObject()->SetActive(false);
     EXPECT_GE(badge.x, frame.x);
     EXPECT_LE(badge.y + badge.height, frame.y + frame.height);
     EXPECT_LT(badge.width, frame.width / 2);
+    EXPECT_LT(badge.x + badge.width, frame.x + frame.width / 2);
+    EXPECT_GT(badge.y, frame.y + frame.height / 2);
 
     // The same cell showing another item changes its shape; the mark is reused, not doubled.
     EXPECT_EQ(RarityMark::Show(outline, RarityItem::Rare), mark);
     EXPECT_EQ(mark->shape->text, RarityMark::Shape(RarityItem::Rare));
     int badges = 0;
-    for (Transform* t : cell->transform()->Children()) badges += t->gameObject()->name == "RarityMark";
+    for (Transform* t : item->transform()->Children()) badges += t->gameObject()->name == "RarityMark";
     EXPECT_EQ(badges, 1);
 
     // An item without an outline hides it even while the shapes are on.
