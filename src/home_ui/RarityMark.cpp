@@ -43,14 +43,14 @@ RarityMark* RarityMark::Show(Image* outline, std::optional<RarityItem> rarity) {
     if (!mark) {
         mark = host->gameObject()->AddComponent<RarityMark>();
         const glm::vec2 size = frame->sizeDelta;
-        const float side = std::max(18.0f, std::min(size.x, size.y) * 0.3f);
+        const float side = std::max(18.0f, std::min(size.x, size.y) * 0.36f);
         Engine& engine = outline->engine();
         RectTransform* badge = RectTransform::Create(engine, "RarityMark", host);
-        // In the outline's top left corner.
+        // In the outline's bottom left corner, clear of a cell's size letter and damage icon.
         badge->anchorMin = badge->anchorMax = frame->anchorMin;
         badge->pivot = {0.5f, 0.5f};
         badge->anchoredPosition =
-            frame->anchoredPosition + glm::vec2(-size.x / 2 + side / 2 + 2, size.y / 2 - side / 2 - 2);
+            frame->anchoredPosition + glm::vec2(-size.x / 2 + side / 2 + 2, -size.y / 2 + side / 2 + 2);
         badge->sizeDelta = {side, side};
         auto* back = badge->gameObject()->AddComponent<Image>();
         back->SetSprite(SpriteLibrary::ForUi("Sprites/UI/Circle"));

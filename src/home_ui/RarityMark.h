@@ -1,5 +1,5 @@
 #pragma once
-// The colour-blind-safe sign of an item's rarity: a small shape at the top left corner of where its
+// The colour-blind-safe sign of an item's rarity: a small shape at the bottom left corner of where its
 // rarity outline goes (a ring, a dot, a triangle, a square, a diamond, a star from Common up),
 // shown while the player has the rarity shapes on. The outline's owner calls Show with the item's
 // rarity whenever it shows an item; the mark follows the setting every frame, so switching

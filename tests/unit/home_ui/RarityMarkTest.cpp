@@ -45,16 +45,16 @@ TEST(RarityMark, TheMarkFollowsTheSettingAndTheItemShown) {
     engine.Step();
     EXPECT_TRUE(mark->badge->activeSelf());
     EXPECT_EQ(mark->shape->text, RarityMark::Shape(RarityItem::Legendary));
-    // Inside the outline's top left corner.
+    // Inside the outline's bottom left corner.
     const UiRect badge = mark->badge->GetComponent<RectTransform>()->ScreenRect();
     cell->gameObject()->SetActive(true);
     const UiRect frame = cell->ScreenRect();
     cell->gameObject()->SetActive(false);
     EXPECT_GE(badge.x, frame.x);
-    EXPECT_LE(badge.y + badge.height, frame.y + frame.height);
     EXPECT_LT(badge.width, frame.width / 2);
     EXPECT_LT(badge.x + badge.width, frame.x + frame.width / 2);
-    EXPECT_GT(badge.y, frame.y + frame.height / 2);
+    EXPECT_LT(badge.y + badge.height, frame.y + frame.height / 2);
+    EXPECT_GE(badge.y, frame.y);
 
     // The same cell showing another item changes its shape; the mark is reused, not doubled.
     EXPECT_EQ(RarityMark::Show(outline, RarityItem::Rare), mark);
