@@ -111,8 +111,8 @@ public:
 };
 
 // What Escape (or the back key) closes before it asks to quit: the settings window, the upgrade
-// window, then any screen other than the main menu.
-bool StepBack(SettingsUI* settings, MainMenu* menu) {
+// window, the hangar's viewing mode, then any screen other than the main menu.
+bool StepBack(SettingsUI* settings, MainMenu* menu, Hangar* hangar) {
     if (settings && settings->IsOpen()) {
         settings->CloseSettings();
         return true;
@@ -123,6 +123,10 @@ bool StepBack(SettingsUI* settings, MainMenu* menu) {
     }
     if (WindowsReward* w = WindowsReward::instance; w && w->ui && w->ui->activeInHierarchy())
         return true;  // the reward is taken with its button, never dismissed
+    if (hangar && hangar->IsViewing()) {
+        hangar->EndShowShip();
+        return true;
+    }
     if (menu && menu->ui && !menu->ui->activeSelf()) {
         menu->OpenMainMenu();
         return true;
@@ -464,7 +468,9 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     });
     auto* keys = root->gameObject()->AddComponent<BackKeyQuit>();
     Handle<SettingsUI> settingsHandle(settings);
-    keys->backFirst = [settingsHandle, m] { return StepBack(settingsHandle.Get(), m.Get()); };
+    keys->backFirst = [settingsHandle, m, hangarScreen] {
+        return StepBack(settingsHandle.Get(), m.Get(), hangarScreen->Get());
+    };
 
     root->gameObject()->SetActive(true);
     RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
@@ -506,6 +512,13 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         if (Transform* w = modal->transform()->Find(window))
             if (Transform* windowUi = w->Find("Ui")) focus->layers.emplace_back(windowUi->gameObject());
     focus->layers.emplace_back(settings->ui);
+    // The fitting over the hangar over the home, and over the hangar its viewing mode, which has
+    // nothing to focus: its keys are its own.
+    if (inventory) focus->layers.emplace_back(inventory->ui);
+    if (Hangar* hangar = hangarScreen->Get()) {
+        focus->layers.emplace_back(hangar->viewingUi);
+        focus->layers.emplace_back(hangar->ui);
+    }
     focus->layers.emplace_back(root->gameObject());
     // The upgrade window's way to the shop when the player is short of a currency.
     if (WindowUpdate* update = modal->gameObject()->GetComponentInChildren<WindowUpdate>(true))
