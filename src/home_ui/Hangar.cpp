@@ -94,7 +94,7 @@ void Hangar::MakeShipOnShow(const ShipInfo& record) {
     Ship* ship = db ? db->GetShip(record.id).Get() : nullptr;
     if (!ship) return;
     ship->shipInfo = record;
-    ship->gameObject()->name = "ShipOnShow";
+    ship->gameObject()->name = "HangarShip";
     ShipBody::FitShowBody(*ship, db->GetItemsOf<Module>(record.activeModules),
                           db->GetItemsOf<Module>(record.passiveModules), true);
     if (Transform* model = ship->transform()->Find("Model")) {

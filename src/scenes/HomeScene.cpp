@@ -16,6 +16,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/FocusNavigator.h"
 #include "home_ui/Hangar.h"
+#include "home_ui/InfoModuleUI.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/MainMenu.h"
 #include "home_ui/MissionMenu.h"
@@ -111,7 +112,8 @@ public:
 };
 
 // What Escape (or the back key) closes before it asks to quit: the settings window, the upgrade
-// window, the hangar's viewing mode, then any screen other than the main menu.
+// window, a currency card's item window, the hangar's viewing mode, then any screen other than the
+// main menu.
 bool StepBack(SettingsUI* settings, MainMenu* menu, Hangar* hangar) {
     if (settings && settings->IsOpen()) {
         settings->CloseSettings();
@@ -123,6 +125,10 @@ bool StepBack(SettingsUI* settings, MainMenu* menu, Hangar* hangar) {
     }
     if (WindowsReward* w = WindowsReward::instance; w && w->ui && w->ui->activeInHierarchy())
         return true;  // the reward is taken with its button, never dismissed
+    if (InfoModuleUI* info = InfoModuleUI::instance; info && info->ui && info->ui->activeInHierarchy()) {
+        info->CloseInfo();
+        return true;
+    }
     if (hangar && hangar->IsViewing()) {
         hangar->EndShowShip();
         return true;
@@ -161,6 +167,9 @@ GameObject* ShipOnShow(Engine& engine) {
 CurrencyUI* WalletCard(UiBuilder& ui, RectTransform* parent, const std::string& name, glm::vec2 at) {
     RectTransform* r = ui.Rect(parent, name, {0, 0.5f}, at, {170, 56});
     CurrencyUI* card = r->gameObject()->AddComponent<CurrencyUI>();
+    // A tap tells what the currency is (the read-only item window).
+    r->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    r->gameObject()->AddComponent<Button>()->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
     Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {28, 0}, {44, 44}, Color::White());
     icon->raycastTarget = false;
     card->imageObj = icon->gameObject();
@@ -508,6 +517,8 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     ring->gameObject()->SetActive(false);
     auto* focus = ringRoot->gameObject()->AddComponent<FocusNavigator>();
     focus->ring = ring;
+    // A currency card's item window sits above the modal windows.
+    if (InfoModuleUI* info = InfoModuleUI::instance) focus->layers.emplace_back(info->ui);
     for (const char* window : {"WindowMessage", "WindowUpdate", "WindowsReward"})
         if (Transform* w = modal->transform()->Find(window))
             if (Transform* windowUi = w->Find("Ui")) focus->layers.emplace_back(windowUi->gameObject());
