@@ -17,6 +17,7 @@
 #include "items/ItemText.h"
 #include "platform/Engine.h"
 #include "platform/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiTween.h"
 
@@ -114,8 +115,17 @@ void Hangar::PlaceShip(bool show) {
     if (!ship) return;
     engine().tweens.Kill(ship->gameObject());
     Transform* t = ship->transform();
-    t->SetPosition(show ? pointShowShipPosition : pointShipPosition);
+    glm::vec3 at = show ? pointShowShipPosition : pointShipPosition;
+    Camera* cam = Camera::Main(engine());
+    if (!show && showWindow && cam) {
+        const glm::vec3 eye = cam->transform()->GetPosition();
+        const float depth = glm::dot(at - eye, cam->transform()->Forward());
+        const glm::vec2 middle = showWindow->ScreenRect().Center();
+        if (depth > 0) at = cam->ScreenToWorldPoint({middle.x, middle.y, depth});
+    }
+    t->SetPosition(at);
     t->SetEulerAngles(show ? pointShowShipRotation : pointShipRotation);
+    placedFor_ = engine().input->ScreenSize();
 }
 
 ShipBody::Figures Hangar::Figures() const {
@@ -286,7 +296,12 @@ void Hangar::TurnTo(const glm::vec3& euler) {
 }
 
 void Hangar::Update() {
-    if (viewing_) ViewingInput();
+    if (viewing_) {
+        ViewingInput();
+        return;
+    }
+    // The window moves with the screen's shape; the ship follows it.
+    if (currentShip && engine().input->ScreenSize() != placedFor_) PlaceShip(false);
 }
 
 void Hangar::ViewingInput() {

@@ -17,6 +17,7 @@
 #include "platform/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 class InventoryUI;
@@ -39,9 +40,11 @@ public:
     std::vector<Handle<Image>> ratingBars;
     std::vector<Handle<Text>> ratingValues;
     // Where the ship on show stands in the hangar, and in the viewing mode (world position,
-    // Euler angles in degrees).
-    glm::vec3 pointShipPosition{-5.0f, 0.4f, 13.0f}, pointShipRotation{14, 215, 0};
+    // Euler angles in degrees). With `showWindow` and a camera, the hangar's point is moved onto
+    // the middle of that window at the same distance, whatever the screen's shape.
+    glm::vec3 pointShipPosition{-6.25f, 0.2f, 13.0f}, pointShipRotation{14, 215, 0};
     glm::vec3 pointShowShipPosition{0.0f, -0.2f, 10.0f}, pointShowShipRotation{10, 200, 0};
+    Handle<RectTransform> showWindow;
     // The rocking roll's peak rate for the ship on show, degrees per second.
     float rotatePower = 6;
     // Shown instead of `ui` in the viewing mode: takes the touches so nothing under it reacts.
@@ -105,4 +108,5 @@ private:
     float farthest_ = 0;
     uint64_t viewingSince_ = 0;
     glm::vec3 turnTarget_{0.0f};
+    glm::vec2 placedFor_{0.0f};
 };

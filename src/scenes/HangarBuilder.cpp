@@ -28,20 +28,30 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     // The screen is dark all round the window through which the ship on show is seen (the show
     // panel), and takes every touch so nothing under it reacts.
     screen->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    // The strips follow the screen's edges at any shape; the window is the show panel's rectangle
+    // (600 x 520 canvas units, its left edge 40 units in, its middle 10 units above the centre).
     const Color veil(0.01f, 0.01f, 0.05f, 0.97f);
-    auto strip = [&](const char* name, glm::vec2 at, glm::vec2 size) {
-        Image* i = ui.Panel(screen, name, {0, 0}, at, size, veil);
+    auto strip = [&](const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 at,
+                     glm::vec2 size) {
+        Image* i = ui.Panel(screen, name, {0, 0}, {0, 0}, {0, 0}, veil);
         i->raycastTarget = false;
+        RectTransform* r = i->rectTransform();
+        r->anchorMin = anchorMin;
+        r->anchorMax = anchorMax;
+        r->pivot = pivot;
+        r->anchoredPosition = at;
+        r->sizeDelta = size;
     };
-    strip("VeilLeft", {20, 360}, {40, 720});
-    strip("VeilRight", {960, 360}, {640, 720});
-    strip("VeilBottom", {340, 55}, {600, 110});
-    strip("VeilTop", {340, 675}, {600, 90});
+    strip("VeilLeft", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {40, 0});
+    strip("VeilRight", {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {-640, 0});
+    strip("VeilBottom", {0, 0}, {0, 0.5f}, {0.5f, 0}, {340, 0}, {600, -250});
+    strip("VeilTop", {0, 0.5f}, {0, 1}, {0.5f, 1}, {340, 0}, {600, -270});
     LocalLabel(ui, screen, "Head", {0, 1}, {240, -40}, {420, 56}, "id_hangar_head", 40, TextAnchor::MiddleLeft, kCyan);
 
     // The ship on show between the carousel arrows.
     Image* show = Panel(ui, screen, "Show", {0, 0.5f}, {340, 10}, {600, 520}, Color(0.05f, 0.08f, 0.2f, 0.18f));
     RectTransform* sr = show->rectTransform();
+    h->showWindow = sr;
     h->nameShip = LocalLabel(ui, sr, "Name", {0.5f, 1}, {0, -44}, {520, 52}, "", 38, TextAnchor::MiddleCenter, kText);
     h->rangText = LocalLabel(ui, sr, "Grade", {0, 1}, {90, -96}, {140, 36}, "", 26, TextAnchor::MiddleLeft, kGold);
     h->levelText = LocalLabel(ui, sr, "Level", {1, 1}, {-110, -96}, {200, 36}, "", 26, TextAnchor::MiddleRight, kGold);
