@@ -62,6 +62,9 @@ void Hangar::CloseHangar() {
     if (viewing_) EndShowShip();
     if (!ui || !ui->activeSelf()) return;
     ui->SetActive(false);
+    // The ship on show belongs to the hangar's window; the main menu shows its own.
+    if (currentShip) engine().Destroy(currentShip->gameObject());
+    currentShip = nullptr;
 }
 
 void Hangar::NextShip() {
