@@ -247,6 +247,7 @@ void Hangar::ChangeShip() {
     ItemDatabase* db = ItemDatabase::Current(engine());
     if (!ship || !db || !ship->shipInfo.isOpen) return;
     db->ChangeShipHangar(ship->shipInfo.id);
+    onChangeShip();
     UpdateInfoShip();
 }
 

@@ -15,6 +15,7 @@
 #include "battle/ShipBody.h"
 #include "items/Ship.h"
 #include "platform/Component.h"
+#include "platform/Hook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -50,6 +51,8 @@ public:
     // Shown instead of `ui` in the viewing mode: takes the touches so nothing under it reacts.
     Handle<GameObject> viewingUi;
     Handle<Button> buttonShowShip;
+    // The ship the player flies changed (the main menu shows it); wired where the scene is built.
+    Hook<void()> onChangeShip{"Hangar::onChangeShip"};
     // A touch that ends within this many pixels of where it began is a tap, not a turn.
     static constexpr float kTapSlop = 10;
     // Keys (and the controller's pad) turn the ship at this rate, degrees per second.

@@ -495,6 +495,22 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         }
     if (Hangar* hangar = HangarBuilder::Build(engine, inventory)) {
         *hangarScreen = Handle<Hangar>(hangar);
+        // A new ship to fly: the main menu's ship on show and its name follow.
+        Engine* e = &engine;
+        hangar->onChangeShip = [e, m] {
+            MainMenu* main = m.Get();
+            if (!main) return;
+            const bool shown = main->canvasSpec && main->canvasSpec->activeSelf();
+            if (main->canvasSpec) e->Destroy(main->canvasSpec.Get());
+            GameObject* onShow = ShipOnShow(*e);
+            if (onShow) onShow->SetActive(shown);
+            main->canvasSpec = onShow;
+            if (Transform* name = main->ui ? main->ui->transform()->Find("ShipName") : nullptr)
+                if (auto* label = name->gameObject()->GetComponent<LocalizationText>()) {
+                    label->id = "id_" + HangarShipId() + "_name";
+                    label->UpdateText();
+                }
+        };
         // The hangar's own Back returns to the main menu, as the Home tab does.
         if (Transform* back = hangar->transform()->Find("Ui/ButtonBack"))
             if (auto* b = back->gameObject()->GetComponent<Button>())
