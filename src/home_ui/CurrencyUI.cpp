@@ -4,14 +4,11 @@
 
 #include <string>
 
-#include "items/ActiveModule.h"
 #include "items/Box.h"
-#include "items/CargoModule.h"
 #include "items/ColorsManager.h"
 #include "items/Currency.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
-#include "items/PassiveModule.h"
 #include "items/Weapon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -29,36 +26,6 @@ std::string ItemIconPath(const IItem& it) {
         return t >= 0 && t < 3 ? std::string("Sprites/Modules/") + Weapon::damageTypeNames[t] : std::string();
     }
     if (dynamic_cast<const Box*>(&it)) return "Sprites/Boxes/Common";
-    // Modules without an icon of their own show what they work on: the layer a passive module
-    // strengthens first (targeting and the like take the engine), a device its kind, cargo a crate.
-    if (auto* passive = dynamic_cast<const PassiveModule*>(&it)) {
-        using S = Param::StatName;
-        for (const Param& p : passive->stats) switch (p.statName) {
-                case S::Shield:
-                case S::ShieldRegen:
-                case S::ShieldDef:
-                    return "Sprites/Modules/Shield";
-                case S::Armor:
-                case S::ArmorRegen:
-                case S::ArmorDef:
-                case S::AllDef:
-                    return "Sprites/Modules/Armor";
-                case S::Hull:
-                case S::HullDef:
-                    return "Sprites/Modules/Hull";
-                default:
-                    break;
-            }
-        return "Sprites/Modules/Engine";
-    }
-    if (auto* device = dynamic_cast<const ActiveModule*>(&it)) {
-        const std::string& a = device->actionName;
-        if (a.find("Repair") != std::string::npos) return "Sprites/Modules/Repair";
-        if (a.find("Shield") != std::string::npos) return "Sprites/Modules/Shield";
-        if (a.find("Afterburner") != std::string::npos) return "Sprites/Modules/Afterburner";
-        return "Sprites/Modules/Engine";
-    }
-    if (dynamic_cast<const CargoModule*>(&it)) return "Sprites/Modules/Cargo";
     return {};
 }
 
