@@ -1,5 +1,7 @@
 #include "scenes/FocusRing.h"
 
+#include <algorithm>
+
 #include "home_ui/ControllerModuleUI.h"
 #include "home_ui/InfoModuleUI.h"
 #include "platform/render/SpriteLibrary.h"
@@ -47,15 +49,22 @@ void AddLayer(FocusNavigator& focus, GameObject* root, const char* layerPath, co
 void AddModalWindows(FocusNavigator& focus, RectTransform* modalRoot, bool withBacks) {
     if (!modalRoot) return;
     GameObject* root = modalRoot->gameObject();
+    // The read-only item window that a card of these windows opens is drawn above them.
+    if (InfoModuleUI* info = InfoModuleUI::instance; info && info->ui)
+        focus.AddLayer(info->ui.Get(), ButtonAt(info->ui.Get(), withBacks ? "Panel/ButtonClose" : nullptr));
     AddLayer(focus, root, "WindowMessage/Ui", withBacks ? "Panel/ButtonClose" : nullptr);
     AddLayer(focus, root, "WindowUpdate/Ui", withBacks ? "Panel/Elements/ButtonClose" : nullptr);
     AddLayer(focus, root, "WindowsReward/Ui", nullptr);
 }
 
 void AddItemWindows(FocusNavigator& focus) {
+    // The read-only one is already in, above the modal windows, when those were added first.
     for (WindowInfoItem* w : {static_cast<WindowInfoItem*>(ControllerModuleUI::instance),
-                              static_cast<WindowInfoItem*>(InfoModuleUI::instance)})
-        if (w && w->ui) focus.AddLayer(w->ui.Get(), ButtonAt(w->ui.Get(), "Panel/ButtonClose"));
+                              static_cast<WindowInfoItem*>(InfoModuleUI::instance)}) {
+        if (!w || !w->ui) continue;
+        if (std::find(focus.layers.begin(), focus.layers.end(), w->ui) != focus.layers.end()) continue;
+        focus.AddLayer(w->ui.Get(), ButtonAt(w->ui.Get(), "Panel/ButtonClose"));
+    }
 }
 void AddScenarioSteps(ScenarioRunner& runner) {
     runner.AddAssertion(

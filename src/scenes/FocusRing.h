@@ -11,10 +11,11 @@ namespace FocusRing {
 // The ring canvas "FocusRing" with its navigator, no layers yet.
 FocusNavigator* Build(Engine& engine);
 // The modal windows under `modalRoot` (ModalWindowsBuilder::BuildAll), top-most first: the
-// message, the upgrade window (both closed by their close buttons) and the reward window (taken
-// with its button, never dismissed). With `withBacks` false the scene steps back itself.
+// read-only item window a card opens (drawn above them), the message, the upgrade window (all
+// closed by their close buttons) and the reward window (taken with its button, never
+// dismissed). With `withBacks` false the scene steps back itself.
 void AddModalWindows(FocusNavigator& focus, RectTransform* modalRoot, bool withBacks = true);
-// The two item windows of the scene, when built, each closed by its close button.
+// The item windows of the scene not yet added, when built, each closed by its close button.
 void AddItemWindows(FocusNavigator& focus);
 // A layer found by path under `root` ("Ui"), with the button at `backPath` under that layer as its
 // way back (none when empty or not found).

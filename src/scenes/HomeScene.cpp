@@ -16,6 +16,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/FocusNavigator.h"
 #include "home_ui/Hangar.h"
+#include "home_ui/InfoModuleUI.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/MainMenu.h"
 #include "home_ui/MissionMenu.h"
@@ -112,8 +113,9 @@ public:
 };
 
 // What Escape (or the back key) closes before it asks to quit: the settings window, the upgrade
-// window, then any screen other than the main menu.
-bool StepBack(SettingsUI* settings, MainMenu* menu) {
+// window, a currency card's item window, the hangar's viewing mode, then any screen other than the
+// main menu.
+bool StepBack(SettingsUI* settings, MainMenu* menu, Hangar* hangar) {
     if (settings && settings->IsOpen()) {
         settings->CloseSettings();
         return true;
@@ -124,6 +126,14 @@ bool StepBack(SettingsUI* settings, MainMenu* menu) {
     }
     if (WindowsReward* w = WindowsReward::instance; w && w->ui && w->ui->activeInHierarchy())
         return true;  // the reward is taken with its button, never dismissed
+    if (InfoModuleUI* info = InfoModuleUI::instance; info && info->ui && info->ui->activeInHierarchy()) {
+        info->CloseInfo();
+        return true;
+    }
+    if (hangar && hangar->IsViewing()) {
+        hangar->EndShowShip();
+        return true;
+    }
     if (menu && menu->ui && !menu->ui->activeSelf()) {
         menu->OpenMainMenu();
         return true;
@@ -158,6 +168,9 @@ GameObject* ShipOnShow(Engine& engine) {
 CurrencyUI* WalletCard(UiBuilder& ui, RectTransform* parent, const std::string& name, glm::vec2 at) {
     RectTransform* r = ui.Rect(parent, name, {0, 0.5f}, at, {170, 56});
     CurrencyUI* card = r->gameObject()->AddComponent<CurrencyUI>();
+    // A tap tells what the currency is (the read-only item window).
+    r->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    r->gameObject()->AddComponent<Button>()->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
     Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {28, 0}, {44, 44}, Color::White());
     icon->raycastTarget = false;
     card->imageObj = icon->gameObject();
@@ -489,6 +502,22 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         }
     if (Hangar* hangar = HangarBuilder::Build(engine, inventory)) {
         *hangarScreen = Handle<Hangar>(hangar);
+        // A new ship to fly: the main menu's ship on show and its name follow.
+        Engine* e = &engine;
+        hangar->onChangeShip = [e, m] {
+            MainMenu* main = m.Get();
+            if (!main) return;
+            const bool shown = main->canvasSpec && main->canvasSpec->activeSelf();
+            if (main->canvasSpec) e->Destroy(main->canvasSpec.Get());
+            GameObject* onShow = ShipOnShow(*e);
+            if (onShow) onShow->SetActive(shown);
+            main->canvasSpec = onShow;
+            if (Transform* name = main->ui ? main->ui->transform()->Find("ShipName") : nullptr)
+                if (auto* label = name->gameObject()->GetComponent<LocalizationText>()) {
+                    label->id = "id_" + HangarShipId() + "_name";
+                    label->UpdateText();
+                }
+        };
         // The hangar's own Back returns to the main menu, as the Home tab does.
         if (Transform* back = hangar->transform()->Find("Ui/ButtonBack"))
             if (auto* b = back->gameObject()->GetComponent<Button>())
@@ -505,12 +534,17 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     FocusRing::AddItemWindows(*focus);
     FocusRing::AddLayer(*focus, settings->gameObject(), "ui", "Panel/ButtonClose");
     if (inventory) FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
-    if (*hangarScreen) FocusRing::AddLayer(*focus, (*hangarScreen)->gameObject(), "Ui", "ButtonBack");
+    // Over the hangar its viewing mode, which has nothing to focus: its keys are its own, and the
+    // back key ends it (StepBack).
+    if (Hangar* hangar = hangarScreen->Get()) {
+        focus->AddLayer(hangar->viewingUi.Get());
+        FocusRing::AddLayer(*focus, hangar->gameObject(), "Ui", "ButtonBack");
+    }
     focus->AddLayer(root->gameObject());
     Handle<FocusNavigator> focusHandle(focus);
-    keys->backFirst = [focusHandle, settingsHandle, m] {
+    keys->backFirst = [focusHandle, settingsHandle, m, hangarScreen] {
         if (focusHandle && focusHandle->Back()) return true;
-        return StepBack(settingsHandle.Get(), m.Get());
+        return StepBack(settingsHandle.Get(), m.Get(), hangarScreen->Get());
     };
     // The upgrade window's way to the shop when the player is short of a currency.
     if (WindowUpdate* update = modal->gameObject()->GetComponentInChildren<WindowUpdate>(true))

@@ -332,6 +332,9 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     {
         RectTransform* r = ui.Rect(wallet->rectTransform(), "Scrap", {0.5f, 0.5f}, {0, 0}, {180, 60});
         auto* card = r->gameObject()->AddComponent<CurrencyUI>();
+        // A tap tells what the run's currency is (the read-only item window).
+        r->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+        r->gameObject()->AddComponent<Button>()->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
         Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {34, 0}, {46, 46}, Color::White());
         icon->raycastTarget = false;
         card->imageObj = icon->gameObject();
