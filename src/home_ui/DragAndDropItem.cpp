@@ -76,8 +76,6 @@ void DragAndDropItem::ClearCell() {
 void DragAndDropItem::OnPointerDown(PointerEventData&) {}
 
 void DragAndDropItem::OnPointerUp(PointerEventData& e) {
-    Log::Info(std::string("DBG up ") + (e.dragging ? "drag" : "") + (dragged_ ? "dragged" : "") +
-              (dropCell ? "cell" : "nocell"));
     if (e.dragging || dragged_) return;
     Tap();
 }
