@@ -75,7 +75,7 @@ MissionMenu* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     Button* close = MakeButton(ui, screen, "ButtonClose", {1, 1}, {-110, -50}, {180, 64}, "id_play_back", false, 26);
     close->onClick.Bind<MissionMenu>(menu, &MissionMenu::CloseMissionMenu);
 
-    Image* view = Panel(ui, screen, "List", kTopLeft, {740, -420}, {940, 560});
+    Image* view = Panel(ui, screen, "List", kTopLeft, {740, -380}, {940, 480});
     view->gameObject()->AddComponent<RectMask>();
     RectTransform* content = ui.Rect(view->rectTransform(), "Content", {0.5f, 1}, {0, -10}, {920, 20 * kPanelStep});
     content->pivot = {0.5f, 1};
