@@ -76,9 +76,8 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
     UiBuilder ui(engine.ActiveScene());
     RectTransform* root = ui.Fill(canvas, "ControlsHelp");
     auto* help = root->gameObject()->AddComponent<ControlsHelp>();
-    // Opaque: it opens over the pause screen too, whose buttons would show through its lines.
-    const Color back{MenuStyle::kPanel.r, MenuStyle::kPanel.g, MenuStyle::kPanel.b, 1.0f};
-    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1160, 620}, back);
+    // It opens over the pause screen too, whose buttons would show through its lines.
+    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1160, 620}, MenuStyle::kWindowPanel);
     auto* rt = panel->gameObject()->GetComponent<RectTransform>();
     MenuStyle::LocalLabel(ui, rt, "Title", {0.5f, 1}, {0, -44}, {1000, 56}, "id_controls_title", 40,
                           TextAnchor::MiddleCenter, MenuStyle::kGold);
