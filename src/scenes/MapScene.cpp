@@ -333,9 +333,10 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         }
     };
 
-    // The run's ship and its hold, read-only for the fitting during the raid.
+    // The run's ship and its hold, read-only for the fitting during the raid; bottom centre,
+    // between the ship's figures and the boss panel.
     Button* inventoryButton =
-        MakeButton(ui, root, "ButtonInventory", {1, 0}, {-150, 56}, {240, 76}, "id_inventory_head", false, 26);
+        MakeButton(ui, root, "ButtonInventory", {0.5f, 0}, {0, 56}, {240, 76}, "id_inventory_head", false, 26);
 
     BuildWindowEvent(ui);
     root->gameObject()->SetActive(true);
