@@ -197,7 +197,7 @@ void BuildWindowEvent(UiBuilder& ui) {
     auto* window = root->gameObject()->AddComponent<WindowEvent>();
     RectTransform* u = ui.Fill(root, "Ui");
     ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.7f));
-    Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 560}, kWindowPanel);
     RectTransform* pr = panel->rectTransform();
     window->image = ui.Panel(pr, "Image", {0, 1}, {130, -150}, {180, 180}, Color::White());
     window->image->raycastTarget = false;
