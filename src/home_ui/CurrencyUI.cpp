@@ -1,5 +1,6 @@
 #include "home_ui/CurrencyUI.h"
 
+#include "home_ui/RarityMark.h"
 #include "items/ItemText.h"
 
 #include <string>
@@ -49,6 +50,7 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
         outlineIcon->SetEnabled(true);
         outlineIcon->gameObject()->SetActive(true);
     }
+    if (outlineIcon) RarityMark::Show(outlineIcon.Get(), it->Rarity());
 
     if (withMax && count != 0) {
         int owned = 0;

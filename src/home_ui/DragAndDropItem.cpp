@@ -3,6 +3,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/DropArea.h"
 #include "home_ui/DropCell.h"
+#include "home_ui/RarityMark.h"
 #include "items/ColorsManager.h"
 #include "items/IItem.h"
 #include "platform/Engine.h"
@@ -44,6 +45,7 @@ void DragAndDropItem::InitItem(DropCell* cell, const ItemRef& newItem) {
             iconOutline->color = Color{c.r, c.g, c.b, c.a};
             iconOutline->SetEnabled(true);
         }
+        RarityMark::Show(iconOutline.Get(), it ? std::optional(it->Rarity()) : std::nullopt);
     }
     InitInfo();
 }
@@ -74,9 +76,11 @@ void DragAndDropItem::ClearCell() {
 void DragAndDropItem::OnPointerDown(PointerEventData&) {}
 
 void DragAndDropItem::OnPointerUp(PointerEventData& e) {
-    Log::Info(std::string("DBG up ") + (e.dragging ? "drag" : "") + (dragged_ ? "dragged" : "") +
-              (dropCell ? "cell" : "nocell"));
     if (e.dragging || dragged_) return;
+    Tap();
+}
+
+void DragAndDropItem::Tap() {
     if (DropCell* c = dropCell.Get())
         if (DropArea* a = c->area.Get()) a->TapItem(*this);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/LocalizationManager.h"
+#include "home_ui/RarityMark.h"
 #include "items/Box.h"
 #include "items/ColorsManager.h"
 #include "items/ItemDatabase.h"
@@ -62,6 +63,7 @@ void WindowInfoItem::InitIcon() {
         const glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
         outline->color = Color{c.r, c.g, c.b, c.a};
     }
+    if (outline) RarityMark::Show(outline, it->Rarity());
 }
 
 void WindowInfoItem::InitParam() {
