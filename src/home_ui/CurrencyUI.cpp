@@ -30,6 +30,11 @@ std::string ItemIconPath(const IItem& it) {
     return {};
 }
 
+std::string ItemOutlinePath(const IItem& it) {
+    std::string outline = it.IconItemOutline();
+    return outline.empty() ? std::string("Sprites/UI/Outline") : outline;
+}
+
 void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
     ClearInfo();
     IItem* it = newItem.Get();
@@ -42,9 +47,10 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
     std::string text = it->GetStringValue(isZero);
     item_ = newItem;
 
-    const std::string outline = it->IconItemOutline();
-    if (outlineIcon && !outline.empty()) {
-        outlineIcon->SetSprite(Sprite(outline));
+    if (outlineIcon) {
+        outlineIcon->SetSprite(Sprite(ItemOutlinePath(*it)));
+        outlineIcon->type = Image::Type::Sliced;
+        outlineIcon->fillCenter = false;
         glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
         outlineIcon->color = Color{c.r, c.g, c.b, c.a};
         outlineIcon->SetEnabled(true);

@@ -37,10 +37,11 @@ void DragAndDropItem::InitItem(DropCell* cell, const ItemRef& newItem) {
     if (info) info->SetActive(!(cell && cell->isCellShip));
     isDrop = false;
     if (iconOutline) {
-        const std::string outline = it ? it->IconItemOutline() : std::string();
-        iconOutline->gameObject()->SetActive(!outline.empty());
-        if (!outline.empty()) {
-            iconOutline->SetSprite(Sprite(outline));
+        iconOutline->gameObject()->SetActive(it != nullptr);
+        if (it) {
+            iconOutline->SetSprite(Sprite(ItemOutlinePath(*it)));
+            iconOutline->type = Image::Type::Sliced;
+            iconOutline->fillCenter = false;
             const glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
             iconOutline->color = Color{c.r, c.g, c.b, c.a};
             iconOutline->SetEnabled(true);

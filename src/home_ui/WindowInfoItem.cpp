@@ -56,10 +56,11 @@ void WindowInfoItem::InitIcon() {
         icon->gameObject()->SetActive(true);
         icon->SetSprite(Sprite(ItemIconPath(*it)));
     }
-    const std::string line = it->IconItemOutline();
-    if (outline && !line.empty()) {
+    if (outline) {
         outline->gameObject()->SetActive(true);
-        outline->SetSprite(Sprite(line));
+        outline->SetSprite(Sprite(ItemOutlinePath(*it)));
+        outline->type = Image::Type::Sliced;
+        outline->fillCenter = false;
         const glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
         outline->color = Color{c.r, c.g, c.b, c.a};
     }
