@@ -146,7 +146,8 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     RectTransform* screen = ui.Fill(root, "Ui");
     // Built hidden, so that its texts wake configured when it first opens.
     screen->gameObject()->SetActive(false);
-    screen->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.05f, 0.97f);
+    // Opaque: over the hangar the ship's figures and buttons would otherwise read through the cells.
+    screen->gameObject()->AddComponent<Image>()->color = kScreenBack;
     inv->ui = screen->gameObject();
 
     DropCell* cellTpl = CellTemplate(engine);
