@@ -76,9 +76,11 @@ void InventoryUI::FitSlotCells(DropArea* area, int open) {
                 c->isBattleLockCell = model.isBattleLockCell;
             }
     }
-    // Cells grown for a bigger ship leave the row while a smaller one is shown.
-    for (size_t i = row.cells; i < area->cells.size(); ++i)
-        if (DropCell* c = area->cells[i].Get()) c->gameObject()->SetActive(i < want);
+    // Only the ship's own slots take part in the row: the closed cells (drawn invisible) and those
+    // grown for a bigger ship leave it, so the grid centres the open ones in the panel.
+    const size_t open_cells = static_cast<size_t>(std::max(open, 0));
+    for (size_t i = 0; i < area->cells.size(); ++i)
+        if (DropCell* c = area->cells[i].Get()) c->gameObject()->SetActive(i < open_cells);
     if (!grid || !area->containerCells) return;
     const SlotGrid fit = FitSlotGrid(static_cast<int>(want), row.columns, row.scale);
     grid->constraintCount = fit.columns;

@@ -52,8 +52,8 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     RectTransform* sr = show->rectTransform();
     h->showWindow = sr;
     h->nameShip = LocalLabel(ui, sr, "Name", {0.5f, 1}, {0, -44}, {520, 52}, "", 38, TextAnchor::MiddleCenter, kText);
-    h->rangText = LocalLabel(ui, sr, "Grade", {0, 1}, {90, -96}, {140, 36}, "", 26, TextAnchor::MiddleLeft, kGold);
-    h->levelText = LocalLabel(ui, sr, "Level", {1, 1}, {-110, -96}, {200, 36}, "", 26, TextAnchor::MiddleRight, kGold);
+    h->rangText = LocalLabel(ui, sr, "Grade", {0, 1}, {100, -96}, {140, 36}, "", 26, TextAnchor::MiddleLeft, kGold);
+    h->levelText = LocalLabel(ui, sr, "Level", {1, 1}, {-130, -96}, {200, 36}, "", 26, TextAnchor::MiddleRight, kGold);
     Text* lock = LocalLabel(ui, sr, "Locked", {0.5f, 0.5f}, {0, 10}, {400, 44}, "id_access_limited", 30,
                             TextAnchor::MiddleCenter, kDanger);
     h->lockText = lock;

@@ -121,6 +121,8 @@ DropArea* BuildArea(Engine& engine, RectTransform* parent, const AreaLook& look,
     cells->pivot = {0, 1};
     cells->transform()->localScale = glm::vec3(look.scale, look.scale, 1);
     auto* grid = cells->gameObject()->AddComponent<GridLayoutGroup>();
+    // A ship shows only its own slots, in the middle of its row.
+    if (look.isCellShip) grid->childAlignment = TextAnchor::UpperCenter;
     grid->cellSize = {kCell, kCell};
     grid->spacing = {8, 8};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
@@ -163,9 +165,9 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     icon->SetEnabled(false);
     inv->shipIcon = icon;
     const bool lock = settings.battleLockShip;
-    AreaLook active{"ActiveSlots", {0.5f, 1}, {0, -14}, 4, 4, Module::TypeModules::Active, true, lock, false, 0.72f};
+    AreaLook active{"ActiveSlots", {0.5f, 1}, {0, -30}, 4, 4, Module::TypeModules::Active, true, lock, false, 0.72f};
     inv->activeArea = BuildArea(engine, sp, active, "id_inventory_active", cellTpl, itemTpl);
-    AreaLook passive{"PassiveSlots", {0.5f, 1}, {0, -190}, 6, 6, Module::TypeModules::Passive, true, lock, false, 0.5f};
+    AreaLook passive{"PassiveSlots", {0.5f, 1}, {0, -200}, 6, 6, Module::TypeModules::Passive, true, lock, false, 0.5f};
     inv->passiveArea = BuildArea(engine, sp, passive, "id_inventory_passive", cellTpl, itemTpl);
     Text* stats = LocalLabel(ui, sp, "Stats", {0.5f, 1}, {0, -460}, {500, 250}, "", 24, TextAnchor::UpperLeft, kText);
     stats->raycastTarget = false;

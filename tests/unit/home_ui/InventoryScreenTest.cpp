@@ -214,8 +214,8 @@ TEST_F(InventoryScreenTest, ShipsWithMoreSlotsThanTheRowsGetCellsForTheExtras) {
                             r.y + r.height <= panel.y + panel.height + 0.5f)
                     << cell->gameObject()->name << " leaves its panel";
             }
-            const int built = a == inv->activeArea.Get() ? 4 : 6;
-            EXPECT_EQ(shown, std::max(built, a == inv->activeArea.Get() ? c.active : c.passive));
+            // The row holds the ship's own slots only: a smaller ship's closed cells leave it too.
+            EXPECT_EQ(shown, a == inv->activeArea.Get() ? c.active : c.passive);
         }
         const bool grown = c.active > 4;
         EXPECT_EQ(inv->activeArea->containerCells->transform()->localScale.x < activeScale, grown);
@@ -223,6 +223,29 @@ TEST_F(InventoryScreenTest, ShipsWithMoreSlotsThanTheRowsGetCellsForTheExtras) {
         inv->SaveInventary();
         EXPECT_EQ(HangarShip().activeModules.size(), static_cast<size_t>(c.active));
         EXPECT_EQ(HangarShip().passiveModules.size(), static_cast<size_t>(c.passive));
+    }
+}
+
+TEST_F(InventoryScreenTest, AShipWithFewerSlotsThanTheRowShowsItsOpenCellsInTheMiddleOfThePanel) {
+    struct Case {
+        int active, passive;
+    } cases[] = {{2, 3}, {1, 5}, {4, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.active) + " active, " + std::to_string(c.passive) + " passive");
+        ship = db->GetShipHangar();
+        ship->countActiveSlots = c.active;
+        ship->countPassiveSlots = c.passive;
+        inv->OpenInventary(Mode::Home, ship.Get(), nullptr, nullptr);
+        Canvas::UpdateLayouts(*engine);
+        for (auto [a, open] :
+             {std::pair{inv->activeArea.Get(), c.active}, std::pair{inv->passiveArea.Get(), c.passive}}) {
+            const UiRect panel = a->area->rectTransform()->ScreenRect();
+            const UiRect first = a->cells.front()->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+            const UiRect last =
+                a->cells[static_cast<size_t>(open - 1)]->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+            const float middle = (first.x + last.x + last.width) / 2;
+            EXPECT_NEAR(middle, panel.x + panel.width / 2, 1.0f) << a->gameObject()->name;
+        }
     }
 }
 
