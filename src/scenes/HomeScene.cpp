@@ -221,17 +221,21 @@ RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root, MainMenu& mai
     Image* menuPanel = Panel(ui, screen, "Menu", {0, 1}, {290, -150}, {500, 470});
     menuPanel->rectTransform()->pivot = {0.5f, 1};
     RectTransform* mr = menuPanel->rectTransform();
-    raids->runStatus =
-        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -44}, {440, 48}, "", 24, TextAnchor::MiddleCenter, kDim);
     Button* campaign =
-        MakeButton(ui, mr, "ButtonCampaign", {0.5f, 1}, {0, -124}, {420, 96}, "id_home_campaign", true, 34);
+        MakeButton(ui, mr, "ButtonCampaign", {0.5f, 1}, {0, -76}, {420, 96}, "id_home_campaign", true, 34);
     campaign->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressCampaign);
     Button* raidsButton =
-        MakeButton(ui, mr, "ButtonRaids", {0.5f, 1}, {0, -228}, {420, 84}, "id_home_raids", false, 28);
+        MakeButton(ui, mr, "ButtonRaids", {0.5f, 1}, {0, -172}, {420, 84}, "id_home_raids", false, 28);
+    // What a raid is, or how the one under way stands, reads under the Raids button: placed above
+    // Campaign it read as the campaign's caption.
+    raids->runStatus =
+        LocalLabel(ui, mr, "RunStatus", {0.5f, 1}, {0, -240}, {440, 48}, "", 20, TextAnchor::MiddleCenter, kDim);
+    raids->runStatus->bestFit = true;
+    raids->runStatus->minSize = 14;
     raidsButton->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressRaids);
     // The raids open at pilot level 5; the strip under the button says so.
     Image* raidStrip =
-        ui.Panel(mr, "RaidsState", {0.5f, 1}, {0, -288}, {420, 30}, Color(0.898f, 0.442f, 0.0705f, 0.502f));
+        ui.Panel(mr, "RaidsState", {0.5f, 1}, {0, -283}, {420, 30}, Color(0.898f, 0.442f, 0.0705f, 0.502f));
     raidStrip->raycastTarget = false;
     auto* entry = raidsButton->gameObject()->AddComponent<StartGamePanel>();
     entry->buttonDange = raidsButton;

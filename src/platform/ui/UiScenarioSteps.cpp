@@ -390,6 +390,26 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
           << both.x << ", " << both.y << ")";
         return s.str();
     });
+    // A caption or note that belongs to the widget above it: A lies wholly under B.
+    r.AddAssertion("below", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 3) return "use: below WIDGET WIDGET";
+        std::string err;
+        UiRect rects[2];
+        for (int i = 0; i < 2; ++i) {
+            GameObject* go = Need(e, a[static_cast<size_t>(i) + 1], err);
+            if (!go) return err;
+            auto* rect = go->GetComponent<RectTransform>();
+            if (!rect || !IsShown(*go)) return "'" + a[static_cast<size_t>(i) + 1] + "' is not a shown widget";
+            rects[i] = rect->ScreenRect();
+        }
+        constexpr float kSlack = 0.5f;  // pixels: rounding at the edges
+        // Screen points run up from the bottom: A's top must not rise above B's bottom.
+        const float top = rects[0].y + rects[0].height;
+        if (top <= rects[1].y + kSlack) return std::nullopt;
+        std::ostringstream s;
+        s << "'" << a[1] << "' reaches " << top - rects[1].y << " pixels above the bottom of '" << a[2] << "'";
+        return s.str();
+    });
     r.AddAssertion("shown", [](Engine& e, const Args& a) -> Check {
         auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
         if (!want) return "use: shown WIDGET true|false";
