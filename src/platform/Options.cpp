@@ -120,6 +120,32 @@ const std::vector<Flag>& Flags() {
              o.enemies = n;
              return std::string();
          }},
+        {"--autoplay", nullptr, "play the game from a first start as a player would (with --headless)",
+         [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--hours", "H", "the autopilot's limit of simulated hours (default 40)",
+         [](Options& o, const std::string& v) {
+             try {
+                 size_t used = 0;
+                 double h = std::stod(v, &used);
+                 if (used != v.size() || !(h > 0 && h <= 10000)) return "expected hours in (0, 10000], got " + v;
+                 o.hours = h;
+                 return std::string();
+             } catch (...) {
+                 return "expected hours in (0, 10000], got '" + v + "'";
+             }
+         }},
+        {"--autoplay-until", "STOP",
+         "stop the autopilot with success at: dungeon (the first raid may be entered), easy, medium or hard "
+         "(the first raid won on it); the save folder is kept",
+         [](Options& o, const std::string& v) {
+             if (v != "dungeon" && v != "easy" && v != "medium" && v != "hard")
+                 return "expected dungeon, easy, medium or hard, got '" + v + "'";
+             o.autoplayUntil = v;
+             return std::string();
+         }},
         {"--log-level", "LEVEL", "write log lines from LEVEL up to stderr: debug, info (default), warning, error",
          [](Options& o, const std::string& v) {
              std::optional<LogLevel> level = Log::ParseLevel(v);
@@ -189,6 +215,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     const Options& o = res.options;
     if (!o.record.empty() && (o.scene.rfind("battle_", 0) != 0 || !o.script.empty()))
         res.error = "--record: needs --scene battle_NAME and no --script";
+    else if (o.autoplay &&
+             (!o.headless || !o.script.empty() || !o.scene.empty() || !o.record.empty() || !o.replay.empty() || o.bot))
+        res.error = "--autoplay: needs --headless and none of --script, --scene, --record, --replay, --bot";
+    else if (!o.autoplay && !o.autoplayUntil.empty()) res.error = "--autoplay-until: needs --autoplay";
     else if (!o.replay.empty() && (!o.record.empty() || !o.script.empty() || !o.scene.empty() || o.seed || o.bot))
         res.error =
             "--replay: the replay names its scene and seed; use it without --scene, --seed, --bot, --script "

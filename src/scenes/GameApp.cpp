@@ -26,6 +26,7 @@
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiScenarioSteps.h"
+#include "scenes/Autopilot.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleUiSteps.h"
@@ -66,6 +67,14 @@ void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
     battle.replay = replay;
     battle.onSummary = std::move(onSummary);
     RegisterBattleScenes(engine, battle);
+}
+
+void AddGameScenarioSteps(ScenarioRunner& runner) {
+    AddCoreScenarioSteps(runner);
+    AddBattleScenarioSteps(runner);
+    AddBattleRecordSteps(runner);
+    AddProgressionScenarioSteps(runner);
+    AddBattleUiSteps(runner);
 }
 
 int RunGame(const Options& given) {
@@ -200,15 +209,19 @@ int RunGame(const Options& given) {
 
     if (!options.script.empty()) {
         ScenarioRunner runner;
-        AddCoreScenarioSteps(runner);
-        AddBattleScenarioSteps(runner);
-        AddBattleRecordSteps(runner);
-        AddProgressionScenarioSteps(runner);
+        AddGameScenarioSteps(runner);
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
-        AddBattleUiSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;
+    }
+
+    if (options.autoplay) {
+        AutopilotSettings settings;
+        settings.hours = options.hours;
+        settings.until = options.autoplayUntil;
+        Autopilot pilot(engine, settings);
+        return pilot.Run(stdout);
     }
 
     int frames = 0;
