@@ -74,8 +74,6 @@ void DragAndDropItem::ClearCell() {
 void DragAndDropItem::OnPointerDown(PointerEventData&) {}
 
 void DragAndDropItem::OnPointerUp(PointerEventData& e) {
-    Log::Info(std::string("DBG up ") + (e.dragging ? "drag" : "") + (dragged_ ? "dragged" : "") +
-              (dropCell ? "cell" : "nocell"));
     if (e.dragging || dragged_) return;
     if (DropCell* c = dropCell.Get())
         if (DropArea* a = c->area.Get()) a->TapItem(*this);

@@ -433,15 +433,18 @@ bool Autopilot::PlayCampaign() {
 
 bool Autopilot::PlayRaid(int difficulty) {
     const std::string raid = RaidId();
-    if (!Do("tap Home/Tabs/Tab_Play") || !Do("wait frames 2") || !Do(std::string("tap ") + kPlay + "Mode_Dange") ||
+    // The main menu's raid button opens the mode selection on the raids.
+    if (!Do("tap Home/Tabs/Tab_Home") || !Do("wait frames 2") || !Do("tap Home/MainMenu/Menu/ButtonRaids") ||
         !Do("wait frames 2") || !Do(std::string("tap ") + kPlay + "List/Content/Panel_" + raid) ||
         !Do(std::string("tap ") + kPlay + "Complexity_" + std::to_string(difficulty)))
         return false;
     // A run left over (the program was stopped in one) is played on.
     const std::string button =
-        Holds(std::string("shown ") + kPlay + "ButtonContinue true") ? "ButtonContinue" : "ButtonStart";
-    if (!Do(std::string("tap ") + kPlay + button) || !Do("wait until scene Map timeout 20") || !Do("wait frames 2"))
+        Holds(std::string("interactable ") + kPlay + "ButtonContinue true") ? "ButtonContinue" : "ButtonStart";
+    if (!Do(std::string("tap ") + kPlay + button) || !Do("wait frames 2")) return false;
+    if (Holds(std::string("shown ") + kMessage + " true") && !Do(std::string("tap ") + kMessage + "/Panel/ButtonOk"))
         return false;
+    if (!Do("wait until scene Map timeout 20") || !Do("wait seconds 1")) return false;
     Milestone(std::string("raid ") + raid + " on " + kDifficulty[difficulty] + " started");
     if (!playRun) return Fail("the star map is open, but no run driver is wired to play the raid");
     AutopilotRunResult r = playRun(engine_, difficulty);
