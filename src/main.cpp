@@ -8,6 +8,7 @@
 #include "platform/Options.h"
 #include "scenes/ContentTool.h"
 #include "scenes/GameApp.h"
+#include "scenes/SaveCheck.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,5 +27,11 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.validateContent) return ContentTool::Validate(std::cout, std::cerr);
     if (parsed.options.listContent) return ContentTool::List(std::cout, std::cerr);
+    if (!parsed.options.checkSaves.empty()) {
+        SaveCheckResult check = CheckSaveFolder(parsed.options.checkSaves);
+        for (const std::string& fault : check.faults) std::fprintf(stderr, "nebula-wardens: save %s\n", fault.c_str());
+        if (check.ok()) std::printf("saves: %d files, all valid\n", check.files);
+        return check.ok() ? 0 : 1;
+    }
     return RunGame(parsed.options);
 }

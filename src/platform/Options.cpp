@@ -120,6 +120,12 @@ const std::vector<Flag>& Flags() {
              o.enemies = n;
              return std::string();
          }},
+        {"--check-saves", "DIR", "check that every file of the save folder DIR is a valid save, then exit (1 if not)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a folder");
+             o.checkSaves = v;
+             return std::string();
+         }},
         {"--autoplay", nullptr, "play the game from a first start as a player would (with --headless)",
          [](Options& o, const std::string&) {
              o.autoplay = true;

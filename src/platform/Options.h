@@ -23,6 +23,7 @@ struct Options {
     std::string record;                  // keep the battle's inputs in this replay file
     std::string replay;                  // play this replay file
     int enemies = -1;                    // the sandbox's enemy count; -1 keeps its own
+    std::string checkSaves;              // check the save files of this folder and exit (1 on a fault)
     bool autoplay = false;               // play the whole game from a first start (headless)
     double hours = 40;                   // the autopilot's limit of simulated hours
     std::string autoplayUntil;           // where the autopilot stops: dungeon, easy, medium, hard
