@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/LocalizationManager.h"
 #include "dungeon/Manager.h"
@@ -309,9 +310,11 @@ bool Autopilot::FitBest() {
 }
 
 // Upgrades: the fitted module of the lowest level first, while the upgrade window says the price
-// can be paid (it offers the shop instead when it cannot).
+// can be paid (it offers the shop instead when it cannot: a material short, or the credits). A
+// module that cannot be paid for is passed over until the next visit, and the next one tried.
 bool Autopilot::Upgrade() {
     const std::string shopText = LocalizationManager::GetText("id_shop");
+    std::set<std::string> short_;
     for (int guard = 0; guard < 100; ++guard) {
         InventoryUI* inv = InventoryUI::instance;
         if (!inv) return Fail("no inventory screen");
@@ -320,7 +323,8 @@ bool Autopilot::Upgrade() {
         for (const auto& [area, name] : {std::pair{inv->activeArea.Get(), "Ship/ActiveSlots"},
                                          std::pair{inv->passiveArea.Get(), "Ship/PassiveSlots"}})
             for (const CellItem& c : ItemsOf(area))
-                if (!c.item->IsMaxLevel() && (path.empty() || c.item->GetItemInfo().level < lowest)) {
+                if (!c.item->IsMaxLevel() && !short_.count(CellPath(name, c.index)) &&
+                    (path.empty() || c.item->GetItemInfo().level < lowest)) {
                     lowest = c.item->GetItemInfo().level;
                     path = CellPath(name, c.index);
                 }
@@ -331,9 +335,12 @@ bool Autopilot::Upgrade() {
         WindowUpdate* window = WindowUpdate::instance;
         const bool payable = window && window->textButtonNext && window->textButtonNext->text != shopText;
         if (!payable) {
-            return Do(std::string("tap ") + kUpdateClose) && Do("wait seconds 1") &&
-                   (!Holds(std::string("shown ") + kItemClose + " true") || Do(std::string("tap ") + kItemClose)) &&
-                   Do("wait frames 2");
+            short_.insert(path);
+            if (!Do(std::string("tap ") + kUpdateClose) || !Do("wait seconds 1") ||
+                (Holds(std::string("shown ") + kItemClose + " true") && !Do(std::string("tap ") + kItemClose)) ||
+                !Do("wait frames 2"))
+                return false;
+            continue;
         }
         if (!Do(std::string("tap ") + kUpdateNext) || !Do("wait seconds 1")) return false;
         if (Holds(std::string("shown ") + kItemClose + " true") && !Do(std::string("tap ") + kItemClose)) return false;
@@ -402,10 +409,11 @@ bool Autopilot::PlayCampaign() {
     const bool training = pick != next;
 
     const std::string groupName = group == ModePlay::ModeType::Company_1 ? "Mode_Company_1" : "Mode_Company_2";
+    const std::string panel = std::string(kPlay) + "List/Content/Panel_" + pick;
     if (!Do("tap Home/Tabs/Tab_Play") || !Do("wait frames 2") || !Do(std::string("tap ") + kPlay + groupName) ||
-        !Do("wait frames 2") || !Do(std::string("tap ") + kPlay + "List/Content/Panel_" + pick) ||
-        !Do(std::string("tap ") + kPlay + "Complexity_0") || !Do(std::string("tap ") + kPlay + "ButtonStart") ||
-        !Do("wait frames 2"))
+        !Do("wait frames 2") || !ScrollIntoView(std::string(kPlay) + "List", panel, "Home/Tabs") ||
+        !Do("tap " + panel) || !Do(std::string("tap ") + kPlay + "Complexity_0") ||
+        !Do(std::string("tap ") + kPlay + "ButtonStart") || !Do("wait frames 2"))
         return false;
     // A question before the start (no active module): the autopilot flies anyway.
     if (Holds(std::string("shown ") + kMessage + " true") && !Do(std::string("tap ") + kMessage + "/Panel/ButtonOk"))
@@ -433,10 +441,11 @@ bool Autopilot::PlayCampaign() {
 
 bool Autopilot::PlayRaid(int difficulty) {
     const std::string raid = RaidId();
+    const std::string panel = std::string(kPlay) + "List/Content/Panel_" + raid;
     // The main menu's raid button opens the mode selection on the raids.
     if (!Do("tap Home/Tabs/Tab_Home") || !Do("wait frames 2") || !Do("tap Home/MainMenu/Menu/ButtonRaids") ||
-        !Do("wait frames 2") || !Do(std::string("tap ") + kPlay + "List/Content/Panel_" + raid) ||
-        !Do(std::string("tap ") + kPlay + "Complexity_" + std::to_string(difficulty)))
+        !Do("wait frames 2") || !ScrollIntoView(std::string(kPlay) + "List", panel, "Home/Tabs") ||
+        !Do("tap " + panel) || !Do(std::string("tap ") + kPlay + "Complexity_" + std::to_string(difficulty)))
         return false;
     // A run left over (the program was stopped in one) is played on.
     const std::string button =

@@ -221,7 +221,11 @@ int RunGame(const Options& given) {
         settings.hours = options.hours;
         settings.until = options.autoplayUntil;
         Autopilot pilot(engine, settings);
-        return pilot.Run(stdout);
+        const int code = pilot.Run(stdout);
+        // The last frame, where it reached its goal or stopped.
+        if (!options.screenshot.empty())
+            if (auto err = screenshot(options.screenshot)) std::fprintf(stderr, "nebula-wardens: %s\n", err->c_str());
+        return code;
     }
 
     int frames = 0;
