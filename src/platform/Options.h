@@ -27,6 +27,10 @@ struct Options {
     bool autoplay = false;               // play the whole game from a first start (headless)
     double hours = 40;                   // the autopilot's limit of simulated hours
     std::string autoplayUntil;           // where the autopilot stops: dungeon, easy, medium, hard
+    bool runPilot = false;               // play one dungeon run through the screens, then quit
+    std::string mode;                    // the dungeon mode a pilot's run is started in
+    int difficulty = -1;                 // 0 easy, 1 medium, 2 hard; -1: easy
+    std::string pilotReport;             // the pilot's report as JSON into this file
     LogLevel logLevel = LogLevel::Info;  // the least level of the lines written to stderr
     bool help = false;
     bool version = false;

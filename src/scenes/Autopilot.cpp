@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "core/LocalizationManager.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameApp.h"
+#include "scenes/RunPilot.h"
 
 namespace {
 
@@ -363,9 +365,34 @@ bool Autopilot::UpgradeShip() {
     return true;
 }
 
-bool Autopilot::Housekeeping() {
-    if (!ClaimMissions() || !OpenInventory() || !OpenBoxes() || !FitBest() || !Upgrade() || !CloseInventory())
-        return false;
+// The shop's chests, the best first, bought with what the upgrades left: at most three a visit,
+// each only when the upgrade window offers to pay for it. Returns how many were bought.
+int Autopilot::BuyBoxes() {
+    const std::string shopText = LocalizationManager::GetText("id_shop");
+    if (!Do("tap Home/Tabs/Tab_Shop") || !Do("wait frames 2") || !Do("tap Home/Shop/Tabs/Tab_Chest") ||
+        !Do("wait frames 2"))
+        return -1;
+    int bought = 0;
+    for (const char* offer : {"offer_box_legendary", "offer_box_mythic", "offer_box_rare", "offer_box_supply"}) {
+        const std::string buy = std::string("Home/Shop/Offers/") + offer + "/ButtonBuy";
+        while (bought < 3 && Holds("shown " + buy + " true") && Holds("interactable " + buy + " true")) {
+            if (!Do("tap " + buy) || !WaitShown(kUpdateNext, 5)) return -1;
+            WindowUpdate* window = WindowUpdate::instance;
+            if (!window || !window->textButtonNext || window->textButtonNext->text == shopText) {
+                if (!Do(std::string("tap ") + kUpdateClose) || !Do("wait seconds 1")) return -1;
+                break;
+            }
+            if (!Do(std::string("tap ") + kUpdateNext) || !Do("wait seconds 1")) return -1;
+            if (Holds(std::string("shown ") + kReward + " true") && !CloseRewardWindow()) return -1;
+            ++bought;
+            ++boxesBought_;
+        }
+    }
+    return Do("tap Home/Tabs/Tab_Home") && Do("wait frames 2") ? bought : -1;
+}
+
+bool Autopilot::FittingPass() {
+    if (!OpenInventory() || !OpenBoxes() || !FitBest() || !Upgrade() || !CloseInventory()) return false;
     // Back in the hangar: the ship, when it lags behind its modules.
     const Manager* m = Manager::instance;
     PlayerManager* players = m ? m->playerManager.Get() : nullptr;
@@ -376,6 +403,24 @@ bool Autopilot::Housekeeping() {
             for (const ItemInfo& info : *list) lowestModule = std::min(lowestModule, info.level);
     if (ship && ship->level <= lowestModule && !UpgradeShip()) return false;
     return Do("tap Hangar/Ui/ButtonBack") && Do("wait frames 2") && Do("tap Home/Tabs/Tab_Home") && Do("wait frames 2");
+}
+
+bool Autopilot::Housekeeping() {
+    if (!ClaimMissions() || !FittingPass()) return false;
+    const int bought = BuyBoxes();
+    if (bought < 0) return false;
+    // What the boxes held is fitted at once.
+    return bought == 0 || FittingPass();
+}
+
+std::string Autopilot::NextCampaign() const {
+    const Manager* m = Manager::instance;
+    const ModePlayManager* modes = m ? m->modePlayManager.Get() : nullptr;
+    if (!modes) return {};
+    for (ModePlay::ModeType group : {ModePlay::ModeType::Company_1, ModePlay::ModeType::Company_2})
+        for (ModePlay* mode : modes->GetModes(group))
+            if (mode->Stage() == ModePlay::ModeStage::OpenEazy) return mode->Id();
+    return {};
 }
 
 // The campaign: the first battle in the list that is open and not yet won on Easy; when every
@@ -439,28 +484,36 @@ bool Autopilot::PlayCampaign() {
     return true;
 }
 
+// A raid is played by the run pilot, from the home screen (raids, the mode, the difficulty,
+// Launch) over the star map to the finish window and home again.
 bool Autopilot::PlayRaid(int difficulty) {
-    const std::string raid = RaidId();
-    const std::string panel = std::string(kPlay) + "List/Content/Panel_" + raid;
-    // The main menu's raid button opens the mode selection on the raids.
-    if (!Do("tap Home/Tabs/Tab_Home") || !Do("wait frames 2") || !Do("tap Home/MainMenu/Menu/ButtonRaids") ||
-        !Do("wait frames 2") || !ScrollIntoView(std::string(kPlay) + "List", panel, "Home/Tabs") ||
-        !Do("tap " + panel) || !Do(std::string("tap ") + kPlay + "Complexity_" + std::to_string(difficulty)))
-        return false;
-    // A run left over (the program was stopped in one) is played on.
-    const std::string button =
-        Holds(std::string("interactable ") + kPlay + "ButtonContinue true") ? "ButtonContinue" : "ButtonStart";
-    if (!Do(std::string("tap ") + kPlay + button) || !Do("wait frames 2")) return false;
-    if (Holds(std::string("shown ") + kMessage + " true") && !Do(std::string("tap ") + kMessage + "/Panel/ButtonOk"))
-        return false;
-    if (!Do("wait until scene Map timeout 20") || !Do("wait seconds 1")) return false;
-    Milestone(std::string("raid ") + raid + " on " + kDifficulty[difficulty] + " started");
-    if (!playRun) return Fail("the star map is open, but no run driver is wired to play the raid");
-    AutopilotRunResult r = playRun(engine_, difficulty);
-    Sample();
-    if (!r.played) return Fail("the raid could not be played: " + r.error);
-    (r.won ? raids_[difficulty].won : raids_[difficulty].lost)++;
-    Milestone(std::string("raid on ") + kDifficulty[difficulty] + (r.won ? " won" : " lost"));
+    if (!Do("tap Home/Tabs/Tab_Home") || !Do("wait frames 2")) return false;
+    RunPilotPolicy policy;
+    policy.mode = RaidId();
+    policy.difficulty = difficulty;
+    policy.pilotName = settings_.pilotName;
+    auto report = std::make_shared<std::optional<RunPilotReport>>();
+    RunPilot* pilot = RunPilot::Start(engine_, policy, [report](const RunPilotReport& r) { *report = r; });
+    if (!pilot) return Fail("the run pilot could not be started");
+    Milestone("raid " + policy.mode + " on " + kDifficulty[difficulty] + " started");
+    const bool ended =
+        WaitFor([report] { return report->has_value(); }, policy.timeLimitSeconds + 600, "the end of the raid");
+    // One pilot at a time: this one has done its run.
+    engine_.Destroy(pilot->gameObject());
+    if (!ended) return false;
+    const RunPilotReport& r = **report;
+    using R = RunPilotReport::Result;
+    if (r.result != R::Won && r.result != R::Lost)
+        return Fail(std::string("the raid was not played to its end: ") + RunPilotReport::ResultName(r.result) +
+                    (r.why.empty() ? "" : " (" + r.why + ")"));
+    (r.result == R::Won ? raids_[difficulty].won : raids_[difficulty].lost)++;
+    campaignFirst_ = r.result == R::Lost;
+    std::string text = std::string("raid on ") + kDifficulty[difficulty] + (r.result == R::Won ? " won" : " lost") +
+                       ": " + std::to_string(r.starsCompleted) + " stars, " + std::to_string(r.battlesWon) +
+                       " battles won, " + Fixed(r.seconds / 60.0, 1) + " min";
+    if (r.result == R::Lost && !r.lostScene.empty())
+        text += ", lost in " + r.lostScene + (r.killer.empty() ? "" : " to " + r.killer);
+    Milestone(text);
     return GoHome();
 }
 
@@ -512,7 +565,11 @@ int Autopilot::Run(std::FILE* out) {
             if ((settings_.until == "easy" && wonUpTo >= 1) || (settings_.until == "medium" && wonUpTo >= 2) ||
                 wonUpTo >= 3)
                 break;
-            const bool ok = canEnter ? PlayRaid(wonUpTo) : PlayCampaign();
+            // After a lost raid the campaign's next open battle is tried once first, for what it
+            // pays.
+            const bool raid = canEnter && !(campaignFirst_ && !NextCampaign().empty());
+            const bool ok = raid ? PlayRaid(wonUpTo) : PlayCampaign();
+            if (!raid) campaignFirst_ = false;
             if (!ok) {
                 finish(1, "fault");
                 break;
@@ -532,7 +589,7 @@ int Autopilot::Run(std::FILE* out) {
         summary_ += std::string(" ") + (id + 4) + "=+" + std::to_string(f.earned) + "/-" + std::to_string(f.spent);
     }
     summary_ += " upgrades=" + std::to_string(upgrades_) + " boxes=" + std::to_string(boxes_) +
-                " missions=" + std::to_string(claims_);
+                " bought=" + std::to_string(boxesBought_) + " missions=" + std::to_string(claims_);
     if (out) std::fprintf(out, "%s\n", summary_.c_str());
     if (code == 1 && !failure_.empty()) std::fprintf(stderr, "nebula-wardens: autopilot: %s\n", failure_.c_str());
     if (code == 3)

@@ -24,13 +24,6 @@ struct AutopilotSettings {
     std::string pilotName = "Autopilot";
 };
 
-// What one raid came to, as the autopilot counts it.
-struct AutopilotRunResult {
-    bool played = false;  // false: the run could not be played (the reason is in `error`)
-    bool won = false;
-    std::string error;
-};
-
 class Autopilot {
 public:
     Autopilot(Engine& engine, AutopilotSettings settings);
@@ -42,10 +35,6 @@ public:
     int Run(std::FILE* out);
     const std::string& summary() const { return summary_; }
     const std::string& failure() const { return failure_; }
-
-    // Plays one raid from the star map until the home scene is back. Wired where the game is
-    // built; unwired, the autopilot stops at the star map with a clear reason.
-    std::function<AutopilotRunResult(Engine&, int difficulty)> playRun;
 
     // The stop points `until` accepts.
     static bool KnownStop(const std::string& until);
@@ -71,6 +60,9 @@ private:
     bool NameEntry();
     bool GoHome();
     bool Housekeeping();
+    bool FittingPass();
+    int BuyBoxes();
+    std::string NextCampaign() const;
     bool ClaimMissions();
     bool OpenInventory();
     bool CloseInventory();
@@ -98,5 +90,6 @@ private:
     Tally raids_[3];
     std::map<std::string, int> lostInARow_;
     int lastLevel_ = 0;
-    int upgrades_ = 0, boxes_ = 0, claims_ = 0, fits_ = 0;
+    int upgrades_ = 0, boxes_ = 0, boxesBought_ = 0, claims_ = 0, fits_ = 0;
+    bool campaignFirst_ = false;
 };
