@@ -115,10 +115,11 @@ bool Autopilot::WaitFor(const std::function<bool()>& until, double seconds, cons
     return true;
 }
 
-// A window's buttons are laid out in the frame after it opens; a tap before that would land where
-// the last opening put them. So, as a person would, the autopilot looks once the frame is drawn.
+// A window's buttons are laid out in the frame after it opens (a tap before that lands where the
+// last opening put them), and a message window takes no tap while it fades in. So, as a person
+// would, the autopilot takes in the window for half a second before it taps.
 bool Autopilot::WaitShown(const std::string& path, double seconds) {
-    return Do("wait until shown " + path + " true timeout " + Fixed(seconds, 0)) && Do("wait frames 2");
+    return Do("wait until shown " + path + " true timeout " + Fixed(seconds, 0)) && Do("wait realseconds 0.5");
 }
 
 // A list longer than its window is scrolled as a person would, with a finger inside the window,
@@ -311,6 +312,35 @@ bool Autopilot::FitBest() {
     return true;
 }
 
+// Scrapping: the storage keeps four cells free for what the next battle or raid brings (a full
+// storage starts nothing); above that, the worst-ranked module in it is scrapped for its refund.
+bool Autopilot::ScrapSurplus() {
+    const Manager* m = Manager::instance;
+    const PlayerManager* players = m ? m->playerManager.Get() : nullptr;
+    const int capacity = players && players->player ? players->player->countCellsHome : 0;
+    for (int guard = 0; guard < 100; ++guard) {
+        InventoryUI* inv = InventoryUI::instance;
+        if (!inv) return Fail("no inventory screen");
+        const std::vector<CellItem> stored = ItemsOf(inv->homeArea.Get());
+        if (static_cast<int>(stored.size()) <= capacity - 4) return true;
+        CellItem worst;
+        for (const CellItem& c : stored) {
+            const auto kind = c.item->TypeModule();
+            if (kind != Module::TypeModules::Active && kind != Module::TypeModules::Passive) continue;
+            if (!worst.item || Rank(*c.item) < Rank(*worst.item)) worst = c;
+        }
+        if (!worst.item) return true;
+        if (!Do("tap " + CellPath("Storage/Home", worst.index)) ||
+            !WaitShown(std::string(kItemButtons) + "ButtonDelete", 5) ||
+            !Do(std::string("tap ") + kItemButtons + "ButtonDelete") ||
+            !WaitShown(std::string(kMessage) + "/Panel/ButtonOk", 5) ||
+            !Do(std::string("tap ") + kMessage + "/Panel/ButtonOk") || !CloseRewardWindow() || !Do("wait frames 2"))
+            return false;
+        ++scrapped_;
+    }
+    return true;
+}
+
 // Upgrades: the fitted module of the lowest level first, while the upgrade window says the price
 // can be paid (it offers the shop instead when it cannot: a material short, or the credits). A
 // module that cannot be paid for is passed over until the next visit, and the next one tried.
@@ -392,7 +422,8 @@ int Autopilot::BuyBoxes() {
 }
 
 bool Autopilot::FittingPass() {
-    if (!OpenInventory() || !OpenBoxes() || !FitBest() || !Upgrade() || !CloseInventory()) return false;
+    if (!OpenInventory() || !OpenBoxes() || !FitBest() || !ScrapSurplus() || !Upgrade() || !CloseInventory())
+        return false;
     // Back in the hangar: the ship, when it lags behind its modules.
     const Manager* m = Manager::instance;
     PlayerManager* players = m ? m->playerManager.Get() : nullptr;
@@ -589,7 +620,8 @@ int Autopilot::Run(std::FILE* out) {
         summary_ += std::string(" ") + (id + 4) + "=+" + std::to_string(f.earned) + "/-" + std::to_string(f.spent);
     }
     summary_ += " upgrades=" + std::to_string(upgrades_) + " boxes=" + std::to_string(boxes_) +
-                " bought=" + std::to_string(boxesBought_) + " missions=" + std::to_string(claims_);
+                " bought=" + std::to_string(boxesBought_) + " scrapped=" + std::to_string(scrapped_) +
+                " missions=" + std::to_string(claims_);
     if (out) std::fprintf(out, "%s\n", summary_.c_str());
     if (code == 1 && !failure_.empty()) std::fprintf(stderr, "nebula-wardens: autopilot: %s\n", failure_.c_str());
     if (code == 3)

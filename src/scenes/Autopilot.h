@@ -68,6 +68,7 @@ private:
     bool CloseInventory();
     bool OpenBoxes();
     bool FitBest();
+    bool ScrapSurplus();
     bool Upgrade();
     bool UpgradeShip();
     bool PlayCampaign();
@@ -90,6 +91,6 @@ private:
     Tally raids_[3];
     std::map<std::string, int> lostInARow_;
     int lastLevel_ = 0;
-    int upgrades_ = 0, boxes_ = 0, boxesBought_ = 0, claims_ = 0, fits_ = 0;
+    int upgrades_ = 0, boxes_ = 0, boxesBought_ = 0, scrapped_ = 0, claims_ = 0, fits_ = 0;
     bool campaignFirst_ = false;
 };
