@@ -313,7 +313,8 @@ bool Autopilot::FitBest() {
 }
 
 // Scrapping: the storage keeps four cells free for what the next battle or raid brings (a full
-// storage starts nothing); above that, the worst-ranked module in it is scrapped for its refund.
+// storage starts nothing); above that, the worst-ranked module in it is scrapped for its refund
+// (the question asks for OK to be held down, so a slip of the finger scraps nothing).
 bool Autopilot::ScrapSurplus() {
     const Manager* m = Manager::instance;
     const PlayerManager* players = m ? m->playerManager.Get() : nullptr;
@@ -334,7 +335,7 @@ bool Autopilot::ScrapSurplus() {
             !WaitShown(std::string(kItemButtons) + "ButtonDelete", 5) ||
             !Do(std::string("tap ") + kItemButtons + "ButtonDelete") ||
             !WaitShown(std::string(kMessage) + "/Panel/ButtonOk", 5) ||
-            !Do(std::string("tap ") + kMessage + "/Panel/ButtonOk") || !CloseRewardWindow() || !Do("wait frames 2"))
+            !Do(std::string("hold ") + kMessage + "/Panel/ButtonOk 2") || !CloseRewardWindow() || !Do("wait frames 2"))
             return false;
         ++scrapped_;
     }
