@@ -524,6 +524,8 @@ bool Autopilot::PlayRaid(int difficulty) {
     policy.mode = RaidId();
     policy.difficulty = difficulty;
     policy.pilotName = settings_.pilotName;
+    // A raid takes minutes; one still going after an hour is stuck, and the hour is better spent.
+    policy.timeLimitSeconds = 3600;
     auto report = std::make_shared<std::optional<RunPilotReport>>();
     RunPilot* pilot = RunPilot::Start(engine_, policy, [report](const RunPilotReport& r) { *report = r; });
     if (!pilot) return Fail("the run pilot could not be started");

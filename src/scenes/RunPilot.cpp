@@ -330,6 +330,8 @@ bool RunPilot::Act() {
     // The finish window's button was tapped: home is loading.
     if (finishing_) return true;
     if (TapWhenSettled(kRewardNext)) return true;
+    // Loot the hold could not take: the reward inventory asks before leaving it, and it is left.
+    if (Shown(kInventoryContinue) && Shown(kMessageOk)) return TapWhenSettled(kMessageOk);
     if (Shown(kInventoryContinue)) {
         if (!tookAll_ && Shown(kTakeAll)) {
             if (TapWhenSettled(kTakeAll) && settling_.empty()) tookAll_ = true;
