@@ -32,6 +32,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
+#include "scenes/FocusRing.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/PreloadScene.h"
@@ -77,6 +78,7 @@ void AddGameScenarioSteps(ScenarioRunner& runner) {
     AddBattleRecordSteps(runner);
     AddProgressionScenarioSteps(runner);
     AddBattleUiSteps(runner);
+    FocusRing::AddScenarioSteps(runner);
 }
 
 int RunGame(const Options& given) {
