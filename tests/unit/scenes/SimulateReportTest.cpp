@@ -52,7 +52,7 @@ TEST(SimulateReportTest, OnlyWinsCountAndLossesAreSortedByWhere) {
         run(End::Hung, 0),
         run(End::Unfinished, 0),
     };
-    const SimulationSummary s = SimulationSummary::Of(runs, "dange_frontier", "easy", "frontier_ready");
+    const SimulationSummary s = SimulationSummary::Of(runs, "dange_frontier", "easy", "easy_campaign");
     EXPECT_EQ(s.runs, 8);
     EXPECT_EQ(s.won, 2);
     EXPECT_EQ(s.lost, 3);
