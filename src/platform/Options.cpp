@@ -163,7 +163,7 @@ const std::vector<Flag>& Flags() {
              if (err.empty()) o.jobs = static_cast<int>(n);
              return err;
          }},
-        {"--fleet", "DIR|ID", "--simulate's runs start from this save folder or built-in fleet (easy_campaign)",
+        {"--fleet", "DIR|ID", "--simulate's runs start from this save folder or built-in fleet (DIFFICULTY_campaign)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expected a folder or a fleet id");
              o.fleet = v;

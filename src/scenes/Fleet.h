@@ -37,7 +37,6 @@ struct FleetData {
     void Fields(FieldVisitor& v);
 
     static constexpr const char* kFolder = "Fleets";
-    static constexpr const char* kDefault = "easy_campaign";
     // The rules between fields and files: the ship exists, the modules fit its slots and kinds,
     // the modes have files and the stages exist.
     static void Check(const FleetData& fleet, const std::string& file, const ContentCatalog& catalog,

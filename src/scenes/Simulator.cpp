@@ -126,7 +126,9 @@ int Run(const Options& options, const std::string& self) {
     } cleanup{work};
 
     // The fleet: a save folder given, or a built-in fleet given to a fresh profile.
-    const std::string fleetName = options.fleet.empty() ? FleetData::kDefault : options.fleet;
+    // Each difficulty has the fleet of the campaign that leads to it.
+    const std::string fleetName =
+        options.fleet.empty() ? std::string(kDifficulties[difficulty]) + "_campaign" : options.fleet;
     fs::path fleetDir;
     if (fs::is_directory(fleetName, ec)) {
         fleetDir = fleetName;
