@@ -284,19 +284,20 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     all->gameObject()->SetActive(false);
     return inv;
 }
-void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow) {
+void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow,
+              std::function<void()> afterReward) {
     Handle<InventoryUI> inv = &inventory;
     if (button) button->onClick.Bind<InventoryUI>(&inventory, &InventoryUI::OpenMapInvantary);
     if (!rewardWindow) return;
     Engine* e = &engine;
     // The run's ship stays alive for the scene, so the screen can show and save its slots.
     auto ship = std::make_shared<Handle<Ship>>();
-    rewardWindow->openInventoryReward = [inv, e, ship](const std::vector<ItemRef>& items) {
+    rewardWindow->openInventoryReward = [inv, e, ship, afterReward](const std::vector<ItemRef>& items) {
         InventoryUI* i = inv.Get();
         ItemDatabase* db = ItemDatabase::Current(*e);
         if (!i || !db) return;
         if (!*ship) *ship = db->GetShipDange();
-        i->OpenInventary(InventoryUI::TypeInventary::Reward, ship->Get(), &items, nullptr);
+        i->OpenInventary(InventoryUI::TypeInventary::Reward, ship->Get(), &items, afterReward);
     };
 }
 }  // namespace InventoryBuilder
