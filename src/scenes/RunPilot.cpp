@@ -253,6 +253,10 @@ void RunPilot::Update() {
     // While the bot flies there is nothing to tap; the battle's own windows come after it.
     if (inBattle && !battleOver_) {
         lastActionAt_ = now;
+        if (now - battleStartedAt_ > policy.battleLimitSeconds)
+            Finish(RunPilotReport::Result::TimedOut,
+                   "the battle in " + engine().ActiveScene().Name() + " did not end in " +
+                       std::to_string(static_cast<int>(policy.battleLimitSeconds)) + " s");
         return;
     }
     if (!Act() && now - lastActionAt_ > policy.stuckSeconds)
