@@ -154,4 +154,7 @@ private:
     bool finishSeen_ = false;
     bool finishing_ = false;
     bool reported_ = false;
+    static constexpr int kMaxRepeats = 30;
+    std::string lastTapped_;
+    int repeats_ = 0;
 };
