@@ -13,8 +13,10 @@
 #include "home_ui/WindowFinishGame.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "items/Ship.h"
 #include "platform/Engine.h"
 #include "platform/Scenario.h"
+#include "platform/Transform.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
 #include "scenes/BattleScene.h"
@@ -355,6 +357,17 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
                 if (have != static_cast<int>(*n)) return a[2] + " is " + std::to_string(have);
                 return std::nullopt;
             }
+            if (a.size() >= 3 && a[1] == "ship") {
+                // The ship flying the battle, as built from the run's record: the id and the
+                // battle body (its model, and its damage model on the flight rig).
+                GameController* gc = Controller();
+                Ship* ship = gc ? gc->ShipPlayer() : nullptr;
+                if (!ship) return "no player ship";
+                if (ship->shipInfo.id != a[2]) return "the player flies " + ship->shipInfo.id;
+                if (!ship->transform()->Find("Model")) return "the ship has no model";
+                if (!dynamic_cast<HpSystem*>(ship->hpSystem.Get())) return "the ship has no damage model";
+                return std::nullopt;
+            }
             if (a.size() >= 3 && a[1] == "kills") {
                 GameController* gc = Controller();
                 auto n = ScenarioNumber(a[2]);
@@ -362,7 +375,7 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
                 if (gc->countEnemyDestroy < *n) return "kills " + std::to_string(gc->countEnemyDestroy);
                 return std::nullopt;
             }
-            return "usage: battle outcome none|win|lose | savedfractions | paidkept | kills N | balance ID N";
+            return "usage: battle outcome none|win|lose | savedfractions | paidkept | kills N | balance ID N | ship ID";
         },
-        "battle outcome none|win|lose | savedfractions | paidkept | kills N (at least) | balance ID N");
+        "battle outcome none|win|lose | savedfractions | paidkept | kills N (at least) | balance ID N | ship ID");
 }

@@ -33,6 +33,7 @@
 #include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
 #include "scenes/Fleet.h"
+#include "scenes/FocusRing.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/PreloadScene.h"
@@ -226,6 +227,7 @@ int RunGame(const Options& given) {
         AddProgressionScenarioSteps(runner);
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
         AddBattleUiSteps(runner);
+        FocusRing::AddScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

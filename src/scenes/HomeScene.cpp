@@ -16,6 +16,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/FocusNavigator.h"
 #include "home_ui/Hangar.h"
+#include "home_ui/InfoModuleUI.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/MainMenu.h"
 #include "home_ui/MissionMenu.h"
@@ -35,13 +36,14 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/FocusRing.h"
 #include "scenes/HangarBuilder.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -111,8 +113,9 @@ public:
 };
 
 // What Escape (or the back key) closes before it asks to quit: the settings window, the upgrade
-// window, then any screen other than the main menu.
-bool StepBack(SettingsUI* settings, MainMenu* menu) {
+// window, a currency card's item window, the hangar's viewing mode, then any screen other than the
+// main menu.
+bool StepBack(SettingsUI* settings, MainMenu* menu, Hangar* hangar) {
     if (settings && settings->IsOpen()) {
         settings->CloseSettings();
         return true;
@@ -123,6 +126,14 @@ bool StepBack(SettingsUI* settings, MainMenu* menu) {
     }
     if (WindowsReward* w = WindowsReward::instance; w && w->ui && w->ui->activeInHierarchy())
         return true;  // the reward is taken with its button, never dismissed
+    if (InfoModuleUI* info = InfoModuleUI::instance; info && info->ui && info->ui->activeInHierarchy()) {
+        info->CloseInfo();
+        return true;
+    }
+    if (hangar && hangar->IsViewing()) {
+        hangar->EndShowShip();
+        return true;
+    }
     if (menu && menu->ui && !menu->ui->activeSelf()) {
         menu->OpenMainMenu();
         return true;
@@ -157,6 +168,9 @@ GameObject* ShipOnShow(Engine& engine) {
 CurrencyUI* WalletCard(UiBuilder& ui, RectTransform* parent, const std::string& name, glm::vec2 at) {
     RectTransform* r = ui.Rect(parent, name, {0, 0.5f}, at, {170, 56});
     CurrencyUI* card = r->gameObject()->AddComponent<CurrencyUI>();
+    // A tap tells what the currency is (the read-only item window).
+    r->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    r->gameObject()->AddComponent<Button>()->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
     Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {28, 0}, {44, 44}, Color::White());
     icon->raycastTarget = false;
     card->imageObj = icon->gameObject();
@@ -271,7 +285,9 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     RectTransform* veil = ui.Fill(root, "ui");
     veil->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.04f, 0.72f);
     settings->ui = veil->gameObject();
-    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 500});
+    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 640});
+    // The window grows with the interface size it sets, as far as the screen allows.
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
     LocalLabel(ui, p, "Head", {0.5f, 1}, {0, -50}, {600, 56}, "id_settings_head", 38, TextAnchor::MiddleCenter, kCyan);
 
@@ -280,7 +296,7 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
         LocalLabel(ui, r, "Head", {0, 0.5f}, {110, 0}, {210, 40}, headId, 26, TextAnchor::MiddleLeft, kDim);
         return r;
     };
-    RectTransform* volume = row("Volume", -140, "id_settings_volume");
+    RectTransform* volume = row("Volume", -130, "id_settings_volume");
     settings->sliderSound =
         ui.MakeSlider(volume, "Slider", {0, 0.5f}, {390, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
     settings->sliderSound->onValueChanged.Bind([settings](float) { settings->UpdateTextProcSound(); });
@@ -299,15 +315,22 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
         right->onClick.Bind<SettingsUI>(settings, next);
     };
     Text* languageText = nullptr;
-    stepper(row("Language", -240, "id_home_language"), languageText, &SettingsUI::PrevLanguage,
+    stepper(row("Language", -220, "id_home_language"), languageText, &SettingsUI::PrevLanguage,
             &SettingsUI::NextLanguage);
     settings->textLanguage = languageText;
     Text* qualityText = nullptr;
-    stepper(row("Quality", -340, "id_settings_quality"), qualityText, &SettingsUI::PrevQuality,
+    stepper(row("Quality", -310, "id_settings_quality"), qualityText, &SettingsUI::PrevQuality,
             &SettingsUI::NextQuality);
     settings->textGraphics = qualityText;
+    Text* scaleText = nullptr;
+    stepper(row("Scale", -400, "id_settings_scale"), scaleText, &SettingsUI::PrevScale, &SettingsUI::NextScale);
+    settings->textScale = scaleText;
+    RectTransform* marks = row("ColorBlind", -490, "id_settings_color_blind");
+    Button* toggle = MakeButton(ui, marks, "ButtonToggle", {0, 0.5f}, {435, 0}, {384, 64}, "", false, 28);
+    toggle->onClick.Bind<SettingsUI>(settings, &SettingsUI::ToggleColorBlind);
+    settings->textColorBlind = Caption(toggle);
 
-    Button* close = MakeButton(ui, p, "ButtonClose", {0.5f, 0}, {0, 60}, {300, 76}, "id_settings_close", true, 30);
+    Button* close = MakeButton(ui, p, "ButtonClose", {0.5f, 0}, {0, 56}, {300, 76}, "id_settings_close", true, 30);
     close->onClick.Bind<SettingsUI>(settings, &SettingsUI::CloseSettings);
     veil->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
@@ -464,7 +487,6 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     });
     auto* keys = root->gameObject()->AddComponent<BackKeyQuit>();
     Handle<SettingsUI> settingsHandle(settings);
-    keys->backFirst = [settingsHandle, m] { return StepBack(settingsHandle.Get(), m.Get()); };
 
     root->gameObject()->SetActive(true);
     RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
@@ -480,6 +502,22 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         }
     if (Hangar* hangar = HangarBuilder::Build(engine, inventory)) {
         *hangarScreen = Handle<Hangar>(hangar);
+        // A new ship to fly: the main menu's ship on show and its name follow.
+        Engine* e = &engine;
+        hangar->onChangeShip = [e, m] {
+            MainMenu* main = m.Get();
+            if (!main) return;
+            const bool shown = main->canvasSpec && main->canvasSpec->activeSelf();
+            if (main->canvasSpec) e->Destroy(main->canvasSpec.Get());
+            GameObject* onShow = ShipOnShow(*e);
+            if (onShow) onShow->SetActive(shown);
+            main->canvasSpec = onShow;
+            if (Transform* name = main->ui ? main->ui->transform()->Find("ShipName") : nullptr)
+                if (auto* label = name->gameObject()->GetComponent<LocalizationText>()) {
+                    label->id = "id_" + HangarShipId() + "_name";
+                    label->UpdateText();
+                }
+        };
         // The hangar's own Back returns to the main menu, as the Home tab does.
         if (Transform* back = hangar->transform()->Find("Ui/ButtonBack"))
             if (auto* b = back->gameObject()->GetComponent<Button>())
@@ -488,25 +526,26 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
                 });
     }
 
-    // Keyboard and gamepad: the focus ring over the top-most open layer.
-    Canvas* ringCanvas = ui.MakeCanvas("FocusRing", {1280, 720}, 500);
-    ringCanvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
-    RectTransform* ringRoot = ringCanvas->gameObject()->GetComponent<RectTransform>();
-    RectTransform* ring = ui.Rect(ringRoot, "Ring", {0, 0}, {0, 0}, {10, 10});
-    ring->pivot = {0, 0};
-    Image* ringImage = ring->gameObject()->AddComponent<Image>();
-    ringImage->sprite = SpriteLibrary::ForUi("Sprites/UI/Frame");
-    if (ringImage->sprite.HasBorder()) ringImage->type = Image::Type::Sliced;
-    ringImage->color = kCyan;
-    ringImage->raycastTarget = false;
-    ring->gameObject()->SetActive(false);
-    auto* focus = ringRoot->gameObject()->AddComponent<FocusNavigator>();
-    focus->ring = ring;
-    for (const char* window : {"WindowMessage", "WindowUpdate", "WindowsReward"})
-        if (Transform* w = modal->transform()->Find(window))
-            if (Transform* windowUi = w->Find("Ui")) focus->layers.emplace_back(windowUi->gameObject());
-    focus->layers.emplace_back(settings->ui);
-    focus->layers.emplace_back(root->gameObject());
+    // Keyboard and gamepad: the focus ring over the top-most open layer, top-most first. The
+    // back key is read by BackKeyQuit, which asks the navigator for the layer's way back first.
+    FocusNavigator* focus = FocusRing::Build(engine);
+    focus->backKeys = FocusNavigator::BackKeys::None;
+    FocusRing::AddModalWindows(*focus, modal);
+    FocusRing::AddItemWindows(*focus);
+    FocusRing::AddLayer(*focus, settings->gameObject(), "ui", "Panel/ButtonClose");
+    if (inventory) FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
+    // Over the hangar its viewing mode, which has nothing to focus: its keys are its own, and the
+    // back key ends it (StepBack).
+    if (Hangar* hangar = hangarScreen->Get()) {
+        focus->AddLayer(hangar->viewingUi.Get());
+        FocusRing::AddLayer(*focus, hangar->gameObject(), "Ui", "ButtonBack");
+    }
+    focus->AddLayer(root->gameObject());
+    Handle<FocusNavigator> focusHandle(focus);
+    keys->backFirst = [focusHandle, settingsHandle, m, hangarScreen] {
+        if (focusHandle && focusHandle->Back()) return true;
+        return StepBack(settingsHandle.Get(), m.Get(), hangarScreen->Get());
+    };
     // The upgrade window's way to the shop when the player is short of a currency.
     if (WindowUpdate* update = modal->gameObject()->GetComponentInChildren<WindowUpdate>(true))
         update->openShop = [m](WindowUpdate::ShopTab tab) {

@@ -267,11 +267,15 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
         open = [wh](DragAndDropItem& v) {
             if (wh) wh->OpenInfo(v);
         };
+        // The home's read-only window, for taps on currency cards (the wallet, prices, rewards).
+        ItemWindowsBuilder::WireCurrencyCards(engine, *ItemWindowsBuilder::BuildInfoModuleUI(engine, "CardInfo"));
     } else {
-        Handle<InfoModuleUI> wh = ItemWindowsBuilder::BuildInfoModuleUI(engine);
+        InfoModuleUI* info = ItemWindowsBuilder::BuildInfoModuleUI(engine);
+        Handle<InfoModuleUI> wh = info;
         open = [wh](DragAndDropItem& v) {
             if (wh) wh->OpenInfo(v);
         };
+        ItemWindowsBuilder::WireCurrencyCards(engine, *info);
     }
     for (DropArea* a :
          {inv->activeArea.Get(), inv->passiveArea.Get(), inv->homeArea.Get(), inv->rewardUI.Get(), inv->holdArea.Get()})
