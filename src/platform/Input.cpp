@@ -58,7 +58,7 @@ void Input::BeginTouch(int fingerId, glm::vec2 position) {
     TouchState s;
     s.touch.fingerId = fingerId;
     s.touch.phase = Touch::Phase::Began;
-    s.touch.position = position;
+    s.touch.position = s.touch.startPosition = position;
     states_.push_back(s);
     RebuildVisible();
 }

@@ -23,6 +23,8 @@ struct Touch {
     int fingerId = 0;
     Phase phase = Phase::Began;
     glm::vec2 position{0.0f};
+    // Where it landed: a touch may move on within the frame it began in.
+    glm::vec2 startPosition{0.0f};
     // Movement since the previous frame, in pixels.
     glm::vec2 deltaPosition{0.0f};
 };

@@ -83,9 +83,17 @@ void EventSystem::Process() {
             if (t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Cancelled) continue;
             PointerEventData p;
             p.pointerId = t.fingerId;
-            p.position = p.pressPosition = t.position;
+            // Pressed where it landed, not where a quick flick already took it in this frame;
+            // that movement then counts towards a drag at once.
+            const bool landed = t.phase == Touch::Phase::Began;
+            p.position = p.pressPosition = landed ? t.startPosition : t.position;
             it = pointers_.insert_or_assign(t.fingerId, p).first;
             Press(it->second);
+            if (landed && t.position != t.startPosition) {
+                it->second.delta = t.position - t.startPosition;
+                it->second.position = t.position;
+                Move(it->second);
+            }
             continue;
         }
         PointerEventData& p = it->second;

@@ -181,3 +181,30 @@ TEST_F(EventSystemTest, MouseActsAsATouch) {
     engine->Step();
     EXPECT_EQ(clicks, 1);
 }
+
+// A quick flick of the mouse: the button goes down and the pointer moves on within one frame. The
+// press belongs to where the button went down, and the drag starts in that same frame; pressing at
+// the frame's last position would miss a small item altogether.
+TEST_F(EventSystemTest, APressThatMovesInItsFirstFrameIsPressedWhereItLandedAndDrags) {
+    struct Case {
+        const char* what;
+        glm::vec2 to;  // where the pointer is at the end of the press's frame
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"off the item at once", {200, 30}, {"item.down", "item.begin", "item.drag"}},
+        {"a wobble under the threshold", {24, 26}, {"item.down"}},
+        {"still", {20, 20}, {"item.down"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Image* item = ImageAt("Item", 0, 0, 40, 40);
+        Recorder(item, "item");
+        log.clear();
+        engine->input->MouseDown(0, {20, 20});
+        engine->input->MouseMove(c.to);
+        engine->Step();
+        EXPECT_EQ(log, c.expected);
+        TearDown();
+    }
+}
