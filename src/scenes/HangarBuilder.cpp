@@ -90,7 +90,7 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
         h->ratingValues.emplace_back(LocalLabel(ui, ir, std::string("RatingValue") + std::to_string(i), {1, 1},
                                                 {-50, y}, {70, 36}, "", 22, TextAnchor::MiddleRight, kText));
     }
-    h->statsText = LocalLabel(ui, ir, "Stats", {0, 1}, {150, -350}, {280, 320}, "", 19, TextAnchor::UpperLeft, kText);
+    h->statsText = LocalLabel(ui, ir, "Stats", {0, 1}, {160, -350}, {280, 320}, "", 19, TextAnchor::UpperLeft, kText);
     h->statsMoreText =
         LocalLabel(ui, ir, "StatsMore", {1, 1}, {-140, -350}, {260, 320}, "", 19, TextAnchor::UpperLeft, kText);
 
