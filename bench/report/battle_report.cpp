@@ -11,6 +11,7 @@
 //   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--writes-only] [--out FILE]
 //                        [--reference FILE] [--write-reference FILE]
 //   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
+//   nebula_battle_report --profile-volleys N   (N frames in which 50 projectiles hit, for a profiler)
 //
 // With --reference, every battle measured is checked against the line of its size and length in
 // FILE (how the seeded fight went: hits, kills, a digest of the player's flight); a battle that
@@ -300,6 +301,7 @@ int main(int argc, char** argv) {
     bool withoutWrites = true;
     std::string out;
     int profile = -1;
+    int profileVolleys = 0;
     bool profileWrites = true;
     std::string referencePath, writeReference;
     for (int i = 1; i < argc; ++i) {
@@ -313,6 +315,7 @@ int main(int argc, char** argv) {
             for (std::string item; std::getline(ss, item, ',');) sizes.push_back(std::atoi(item.c_str()));
         } else if (a == "--writes-only") withoutWrites = false;
         else if (a == "--profile") profile = std::atoi(next().c_str());
+        else if (a == "--profile-volleys") profileVolleys = std::max(1, std::atoi(next().c_str()));
         else if (a == "--no-writes") profileWrites = false;
         else if (a == "--out") out = next();
         else if (a == "--reference") referencePath = next();
@@ -331,6 +334,26 @@ int main(int argc, char** argv) {
         std::printf("%d enemies: %.1f us per frame (CPU %.1f, back end %.1f)\n", profile,
                     r.t.wall / r.stats.frames * 1e6, r.t.cpu / r.stats.frames * 1e6,
                     r.t.backEnd / r.stats.frames * 1e6);
+        return 0;
+    }
+
+    if (profileVolleys > 0) {
+        // One battle, a volley every tenth frame: the hit frames dominate the profile.
+        BattleSetup setup;
+        setup.missionWrites = false;
+        BenchBattle b(setup);
+        for (int f = 0; f < 300; ++f) b.Frame();
+        double volleyUs = 0;
+        for (int v = 0; v < profileVolleys; ++v) {
+            b.Volley(50);
+            for (int f = 0; f < 10; ++f) {
+                const long long before = b.Stats().hits;
+                const auto t0 = Clock::now();
+                b.Frame();
+                if (b.Stats().hits - before >= 50) volleyUs += Seconds(t0, Clock::now()) * 1e6;
+            }
+        }
+        std::printf("%d volleys: %.1f us per volley frame\n", profileVolleys, volleyUs / profileVolleys);
         return 0;
     }
 
