@@ -411,6 +411,9 @@ Physics& Engine::physics() {
 void Engine::AddSystem(EngineSystem* system) {
     systems_.push_back(system);
 }
+void Engine::AddInputFeeder(EngineSystem* system) {
+    systems_.insert(systems_.begin(), system);
+}
 void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }

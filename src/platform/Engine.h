@@ -117,6 +117,9 @@ public:
     GameObject* Find(const std::string& path, bool includeInactive = true);
 
     void AddSystem(EngineSystem* system);
+    // A system whose BeginFrame runs before every other one, the event system included: what it
+    // feeds the input reaches this frame's widgets as the platform's own events would.
+    void AddInputFeeder(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
     // A subsystem this engine owns for its whole life (the render world, the audio mixer), made

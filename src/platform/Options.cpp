@@ -13,6 +13,7 @@ struct Flag {
     const char* value;  // nullptr for switches
     const char* help;
     std::function<std::string(Options&, const std::string&)> apply;  // error text or empty
+    bool hidden = false;  // used by the game itself between its processes; not in --help
 };
 
 std::string ParseInt(const std::string& v, long long min, long long max, long long& out) {
@@ -120,6 +121,33 @@ const std::vector<Flag>& Flags() {
              o.enemies = n;
              return std::string();
          }},
+        {"--run-pilot", nullptr,
+         "play one dungeon run through the screens as a player (the flight bot flies), print its report, quit",
+         [](Options& o, const std::string&) {
+             o.runPilot = true;
+             return std::string();
+         }},
+        {"--mode", "ID", "the dungeon mode of --run-pilot's run (default dange_frontier)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a mode id");
+             o.mode = v;
+             return std::string();
+         }},
+        {"--difficulty", "LEVEL", "easy (default), medium or hard: the difficulty of --run-pilot's run",
+         [](Options& o, const std::string& v) {
+             if (v == "easy") o.difficulty = 0;
+             else if (v == "medium") o.difficulty = 1;
+             else if (v == "hard") o.difficulty = 2;
+             else return "expected easy, medium or hard, got '" + v + "'";
+             return std::string();
+         }},
+        {"--pilot-report", "FILE", "",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a file");
+             o.pilotReport = v;
+             return std::string();
+         },
+         true},
         {"--log-level", "LEVEL", "write log lines from LEVEL up to stderr: debug, info (default), warning, error",
          [](Options& o, const std::string& v) {
              std::optional<LogLevel> level = Log::ParseLevel(v);
@@ -189,6 +217,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     const Options& o = res.options;
     if (!o.record.empty() && (o.scene.rfind("battle_", 0) != 0 || !o.script.empty()))
         res.error = "--record: needs --scene battle_NAME and no --script";
+    else if (o.runPilot && (!o.script.empty() || !o.scene.empty() || !o.replay.empty() || o.bot))
+        res.error = "--run-pilot: plays from the start screens; use it without --script, --scene, --replay and --bot";
+    else if (!o.pilotReport.empty() && !o.runPilot) res.error = "--pilot-report: needs --run-pilot";
     else if (!o.replay.empty() && (!o.record.empty() || !o.script.empty() || !o.scene.empty() || o.seed || o.bot))
         res.error =
             "--replay: the replay names its scene and seed; use it without --scene, --seed, --bot, --script "
@@ -221,6 +252,7 @@ std::string UsageText() {
     std::ostringstream out;
     out << "Usage: nebula-wardens [options]\n\nOptions:\n";
     for (const Flag& f : Flags()) {
+        if (f.hidden) continue;
         std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
         out << left;
         for (size_t n = left.size(); n < 26; ++n) out << ' ';

@@ -23,6 +23,10 @@ struct Options {
     std::string record;                  // keep the battle's inputs in this replay file
     std::string replay;                  // play this replay file
     int enemies = -1;                    // the sandbox's enemy count; -1 keeps its own
+    bool runPilot = false;               // play one dungeon run through the screens, then quit
+    std::string mode;                    // the dungeon mode a pilot's run is started in
+    int difficulty = -1;                 // 0 easy, 1 medium, 2 hard; -1: easy
+    std::string pilotReport;             // the pilot's report as JSON into this file
     LogLevel logLevel = LogLevel::Info;  // the least level of the lines written to stderr
     bool help = false;
     bool version = false;

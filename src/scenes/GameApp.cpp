@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "scenes/MapScene.h"
 #include "scenes/PreloadScene.h"
 #include "scenes/ProgressionScenarioSteps.h"
+#include "scenes/RunPilot.h"
 #include "scenes/SampleScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -209,6 +211,26 @@ int RunGame(const Options& given) {
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;
+    }
+
+    // A pilot plays one run from the start screens and ends the program with its report:
+    // 0 won, 3 lost, 5 not played to an end (not started, stuck, over its time limit).
+    if (options.runPilot) {
+        RunPilotPolicy policy;
+        if (!options.mode.empty()) policy.mode = options.mode;
+        if (options.difficulty >= 0) policy.difficulty = options.difficulty;
+        const std::string reportFile = options.pilotReport;
+        RunPilot::Start(engine, policy, [&engine, reportFile](const RunPilotReport& report) {
+            std::printf("%s\n", report.Line().c_str());
+            std::fflush(stdout);
+            if (!reportFile.empty()) {
+                std::ofstream out(reportFile, std::ios::trunc);
+                out << report.Json() << "\n";
+                if (!out) Log::Error("runpilot: cannot write the report to " + reportFile);
+            }
+            using R = RunPilotReport::Result;
+            engine.RequestQuit(report.result == R::Won ? 0 : report.result == R::Lost ? 3 : 5);
+        });
     }
 
     int frames = 0;
