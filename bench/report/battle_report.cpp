@@ -149,12 +149,13 @@ T MedianBy(std::vector<T> v, double T::*key) {
     return v[v.size() / 2];
 }
 
-Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
+Row Measure(int enemies, double simSeconds, int repeats, bool writes, bool numbers = true) {
     // The back end's own share, timed in place in a run that is not one of the ratio's.
     const auto backEnd = [&] {
         BattleSetup setup;
         setup.enemies = enemies;
         setup.missionWrites = writes;
+        setup.interface = numbers;
         setup.seed = 1;
         return InChild<BattleRun>([&] { return RunBattle(setup, static_cast<int>(simSeconds * 60.0 + 0.5), true); })
             .t.backEnd;
@@ -168,6 +169,7 @@ Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
         BattleSetup setup;
         setup.enemies = enemies;
         setup.missionWrites = writes;
+        setup.interface = numbers;
         setup.seed = 1;
         const BattleRun run = InChild<BattleRun>([&] { return RunBattle(setup, row.frames, false); });
         battle.push_back(run.t);
@@ -367,6 +369,10 @@ int main(int argc, char** argv) {
     std::vector<Row> quiet;
     if (withoutWrites)
         for (int n : sizes) quiet.push_back(Measure(n, simSeconds, repeats, false));
+    // The interface's share: the standard battle again without the damage numbers.
+    std::vector<Row> plain;
+    if (withoutWrites && std::find(sizes.begin(), sizes.end(), 3) != sizes.end())
+        plain.push_back(Measure(3, simSeconds, repeats, false, false));
 
     auto table = [&](const std::vector<Row>& rs, const char* title) {
         md << "### " << title << "\n\n"
@@ -408,6 +414,7 @@ int main(int argc, char** argv) {
     };
     table(rows, "Battles, every hit reported twice to the missions (the file written once per frame)");
     if (!quiet.empty()) table(quiet, "The same battles without mission progress");
+    if (!plain.empty()) table(plain, "The standard battle without mission progress and without the damage numbers");
 
     md << "### A frame in which 50 projectiles hit\n\n"
        << "| mission writes | ordinary frame µs | volley frame µs | hits | writes | µs per hit |\n"
@@ -440,6 +447,9 @@ int main(int argc, char** argv) {
         // The mission writes only count; the fight must not notice them.
         for (const Row& r : quiet)
             if (!CheckReference(refs, r.enemies, simSeconds, r.stats, "without the mission writes")) status = 1;
+        // Nor the damage numbers.
+        for (const Row& r : plain)
+            if (!CheckReference(refs, r.enemies, simSeconds, r.stats, "without the damage numbers")) status = 1;
         bool anyMet = false;
         for (const Reference& r : refs) anyMet = anyMet || r.met;
         if (!anyMet) {
