@@ -12,6 +12,7 @@
 //                        [--reference FILE] [--write-reference FILE]
 //   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
 //   nebula_battle_report --profile-volleys N   (N frames in which 50 projectiles hit, for a profiler)
+//   nebula_battle_report --volleys-only   (only the frame in which 50 projectiles hit)
 //
 // With --reference, every battle measured is checked against the line of its size and length in
 // FILE (how the seeded fight went: hits, kills, a digest of the player's flight); a battle that
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -35,6 +37,24 @@
 #include "platform/bullet/BulletWorld.h"
 #include "support/BarePhysics.h"
 #include "support/BenchBattle.h"
+
+// Every allocation the game makes through operator new is counted (Bullet's own go through its
+// allocator and are not), so that a frame can be checked for allocations.
+namespace {
+long long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -198,33 +218,48 @@ struct VolleyResult {
     double ordinaryFrameUs = 0;
     long long hits = 0;
     long long writes = 0;
+    long long allocations = 0;          // in the volley frame
+    long long ordinaryAllocations = 0;  // median of the ordinary frames
 };
 
 // The frame in which `count` projectiles land at once, against the ordinary frames before it.
-VolleyResult MeasureVolley(int count, bool writes) {
+// With `warm`, a first volley lands four seconds earlier, so that the shots, flashes and trails of
+// that many hits have gone back to their pools, as in a fight that has seen such a volley before.
+VolleyResult MeasureVolley(int count, bool writes, bool warm) {
     BattleSetup setup;
     setup.missionWrites = writes;
     BenchBattle b(setup);
     for (int f = 0; f < 300; ++f) b.Frame();
+    if (warm) {
+        b.Volley(count);
+        for (int f = 0; f < 240; ++f) b.Frame();
+    }
     std::vector<double> ordinary;
+    std::vector<long long> ordinaryAllocations;
     for (int f = 0; f < 60; ++f) {
+        const long long a0 = allocations;
         const auto t0 = Clock::now();
         b.Frame();
         ordinary.push_back(Seconds(t0, Clock::now()));
+        ordinaryAllocations.push_back(allocations - a0);
     }
     std::sort(ordinary.begin(), ordinary.end());
+    std::sort(ordinaryAllocations.begin(), ordinaryAllocations.end());
     VolleyResult r;
     r.ordinaryFrameUs = ordinary[ordinary.size() / 2] * 1e6;
+    r.ordinaryAllocations = ordinaryAllocations[ordinaryAllocations.size() / 2];
     b.Volley(count);
     const long long hits0 = b.Stats().hits, writes0 = b.Stats().missionWrites;
     // The volley lands at the next physics step, which may be a frame later.
     for (int f = 0; f < 4; ++f) {
         const long long before = b.Stats().hits;
+        const long long a0 = allocations;
         const auto t0 = Clock::now();
         b.Frame();
         const double t = Seconds(t0, Clock::now());
         if (b.Stats().hits - before >= count) {
             r.volleyFrameUs = t * 1e6;
+            r.allocations = allocations - a0;
             break;
         }
     }
@@ -319,6 +354,7 @@ int main(int argc, char** argv) {
         else if (a == "--profile") profile = std::atoi(next().c_str());
         else if (a == "--profile-volleys") profileVolleys = std::max(1, std::atoi(next().c_str()));
         else if (a == "--no-writes") profileWrites = false;
+        else if (a == "--volleys-only") sizes.clear();
         else if (a == "--out") out = next();
         else if (a == "--reference") referencePath = next();
         else if (a == "--write-reference") writeReference = next();
@@ -412,19 +448,25 @@ int main(int argc, char** argv) {
             md << "\n";
         }
     };
-    table(rows, "Battles, every hit reported twice to the missions (the file written once per frame)");
+    if (!rows.empty())
+        table(rows, "Battles, every hit reported twice to the missions (the file written once per frame)");
     if (!quiet.empty()) table(quiet, "The same battles without mission progress");
     if (!plain.empty()) table(plain, "The standard battle without mission progress and without the damage numbers");
 
     md << "### A frame in which 50 projectiles hit\n\n"
-       << "| mission writes | ordinary frame µs | volley frame µs | hits | writes | µs per hit |\n"
-       << "|---|---:|---:|---:|---:|---:|\n";
-    for (bool w : {true, false}) {
-        const VolleyResult v = MeasureVolley(50, w);
-        md << "| " << (w ? "two reports per hit" : "none") << " | " << Fmt("%.1f", v.ordinaryFrameUs) << " | "
-           << Fmt("%.1f", v.volleyFrameUs) << " | " << v.hits << " | " << v.writes << " | "
-           << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0) << " |\n";
-    }
+       << "| mission writes | pools | ordinary frame µs | volley frame µs | hits | writes | µs per hit | "
+          "allocations ordinary / volley frame |\n"
+       << "|---|---|---:|---:|---:|---:|---:|---:|\n";
+    for (bool w : {true, false})
+        for (bool warm : {false, true}) {
+            const VolleyResult v = InChild<VolleyResult>([&] { return MeasureVolley(50, w, warm); });
+            md << "| " << (w ? "two reports per hit" : "none") << " | "
+               << (warm ? "after an earlier volley" : "first volley of the fight") << " | "
+               << Fmt("%.1f", v.ordinaryFrameUs) << " | " << Fmt("%.1f", v.volleyFrameUs) << " | " << v.hits << " | "
+               << v.writes << " | "
+               << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0)
+               << " | " << v.ordinaryAllocations << " / " << v.allocations << " |\n";
+        }
     md << "\n";
 
     std::fputs(md.str().c_str(), stdout);
