@@ -10,7 +10,8 @@
 //
 //   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--writes-only] [--out FILE]
 //                        [--reference FILE] [--write-reference FILE]
-//   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
+//   nebula_battle_report --profile ENEMIES [--seconds S] [--no-writes] [--no-numbers]
+//                        (only the battle, for a profiler)
 //   nebula_battle_report --profile-volleys N   (N frames in which 50 projectiles hit, for a profiler)
 //   nebula_battle_report --volleys-only   (only the frame in which 50 projectiles hit)
 //
@@ -340,6 +341,7 @@ int main(int argc, char** argv) {
     int profile = -1;
     int profileVolleys = 0;
     bool profileWrites = true;
+    bool profileNumbers = true;
     std::string referencePath, writeReference;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -354,6 +356,7 @@ int main(int argc, char** argv) {
         else if (a == "--profile") profile = std::atoi(next().c_str());
         else if (a == "--profile-volleys") profileVolleys = std::max(1, std::atoi(next().c_str()));
         else if (a == "--no-writes") profileWrites = false;
+        else if (a == "--no-numbers") profileNumbers = false;
         else if (a == "--volleys-only") sizes.clear();
         else if (a == "--out") out = next();
         else if (a == "--reference") referencePath = next();
@@ -368,6 +371,7 @@ int main(int argc, char** argv) {
         BattleSetup setup;
         setup.enemies = profile;
         setup.missionWrites = profileWrites;
+        setup.interface = profileNumbers;
         const BattleRun r = RunBattle(setup, static_cast<int>(simSeconds * 60), true);
         std::printf("%d enemies: %.1f us per frame (CPU %.1f, back end %.1f)\n", profile,
                     r.t.wall / r.stats.frames * 1e6, r.t.cpu / r.stats.frames * 1e6,

@@ -463,7 +463,9 @@ bool Engine::Fits(const PooledCopy& copy, const ObjectPool& pool) {
         const auto& have = copy.members[i]->components_;
         if (want.size() != have.size()) return false;
         for (size_t j = 0; j < want.size(); ++j)
-            if (typeid(*want[j]) != typeid(*have[j]) || !have[j]->RebuildsAsItself()) return false;
+            if (const std::type_info& a = typeid(*want[j]), &b = typeid(*have[j]);
+                (&a != &b && a != b) || !have[j]->RebuildsAsItself())
+                return false;
     }
     return true;
 }

@@ -114,6 +114,7 @@ struct Physics::ContactBuffers {
     std::vector<size_t> order;
     std::vector<ContactPoint> points, pairPoints;
     std::vector<Pair> pairs;
+    std::vector<Handle<Component>> targets;  // the components one delivery reaches
 };
 
 Physics::Physics(Engine& engine)
@@ -470,11 +471,11 @@ void Physics::PhysicsStep(float dt) {
 }
 
 namespace {
+// `targets` is the caller's list, kept between deliveries (a callback never delivers contacts).
 template <class Fn>
-void DeliverTo(GameObject* go, const char* what, Fn&& fn) {
+void DeliverTo(GameObject* go, const char* what, std::vector<Handle<Component>>& targets, Fn&& fn) {
     if (!go || !go->IsAlive()) return;
-    std::vector<Handle<Component>> targets;
-    targets.reserve(go->Components().size());
+    targets.clear();
     for (auto& c : go->Components()) targets.emplace_back(c.get());
     for (auto& h : targets) {
         Component* c = h.Get();
@@ -623,7 +624,7 @@ void Physics::DeliverContacts() {
                 GameObject* to[2];
                 const int n = receivers(self, to);
                 for (int i = 0; i < n; ++i)
-                    DeliverTo(to[i], "OnTriggerEnter", [&](Component& c) {
+                    DeliverTo(to[i], "OnTriggerEnter", cb.targets, [&](Component& c) {
                         if (Collider* oc = other.collider.Get()) c.OnTriggerEnter(*oc);
                     });
             }
@@ -637,7 +638,7 @@ void Physics::DeliverContacts() {
             GameObject* to[2];
             const int n = receivers(self, to);
             for (int i = 0; i < n; ++i)
-                DeliverTo(to[i], stay ? "OnCollisionStay" : "OnCollisionEnter", [&](Component& c) {
+                DeliverTo(to[i], stay ? "OnCollisionStay" : "OnCollisionEnter", cb.targets, [&](Component& c) {
                     if (stay) c.OnCollisionStay(col);
                     else c.OnCollisionEnter(col);
                 });
