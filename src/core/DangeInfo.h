@@ -1,6 +1,6 @@
 #pragma once
 // The saved dungeon run in progress: modes it unlocks, the hold, the generated map, a copy of the
-// ship flown, hull and armour left and the run's statistics.
+// ship flown, hull and armour left, the run's statistics and the map shop's goods.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "core/ItemInfo.h"
 #include "core/ModePlayOpen.h"
 #include "core/ShipInfo.h"
+#include "core/ShopOfferInfo.h"
 #include "core/StarInfo.h"
 
 struct DangeInfo {
@@ -25,6 +26,8 @@ struct DangeInfo {
     int getExp = 0;
     int levelEnemy = 0;
     bool isCreating = false;
+    // The map shop's goods once the shop has appeared on the map; empty before and in older runs.
+    std::vector<ShopOfferInfo> shopOffers;
 
     DangeInfo() = default;
     // A new run: a copy of `shipInfo` (given a copy of the standard module when it has no active
@@ -52,6 +55,7 @@ struct DangeInfo {
         v.Int("getExp", getExp, 0, SaveLimits::kMaxCount);
         v.Int("levelEnemy", levelEnemy, 0, SaveLimits::kMaxLevel);
         v.Bool("isCreating", isCreating);
+        v.List("shopOffers", shopOffers);
     }
     bool operator==(const DangeInfo&) const = default;
 };

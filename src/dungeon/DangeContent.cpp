@@ -15,6 +15,7 @@ struct LayoutCatalog {
 
 const char* const kChecks[] = {"Empty", "NoFullPlayerHp", "NoFullPlayerArmor", "FullPlayerHp", "FullPlayerArmor"};
 const char* const kCalls[] = {"AddHealingHp", "AddHealingArmor", "SetZeroInternalCurrency", "AddItems"};
+const char* const kShopOffers[] = {"RepairHull", "RepairArmor", "Items"};
 
 std::string FileOf(const char* folder, const std::string& id) {
     return std::string(folder) + "/" + id + ".json";
@@ -88,6 +89,21 @@ int CallIndex(const std::string& call) {
     return -1;
 }
 
+int ShopOfferIndex(const std::string& kind) {
+    for (int i = 0; i < 3; ++i)
+        if (kind == kShopOffers[i]) return i;
+    return -1;
+}
+
+const std::vector<std::string>& ShopTextIds() {
+    static const std::vector<std::string> ids = {
+        "id_map_shop_head",     "id_map_shop_description", "id_map_shop_leave",      "id_map_shop_hull",
+        "id_map_shop_armor",    "id_map_shop_price",       "id_map_shop_sold",       "id_map_shop_sold_out",
+        "id_map_shop_no_money", "id_map_shop_full_hull",   "id_map_shop_full_armor", "id_map_shop_thanks",
+        "id_map_shop_nothing"};
+    return ids;
+}
+
 DangeContentData Load(const Resources& resources, ContentReport& report) {
     DangeContentData data;
     for (const std::string& id : CatalogIds(resources, report))
@@ -147,6 +163,29 @@ void CheckText(const std::string& file, const std::string& field, const std::str
     if (known.text && !known.text(id))
         report.Error(file, field, "expected the text \"" + id + "\" in both text tables");
 }
+void CheckShop(const DangeShopData& shop, const DangeLayoutData& l, const std::string& file, const Known& known,
+               ContentReport& report) {
+    // The shop needs completed stars to appear, and stars the run can still complete.
+    if (shop.afterStars < 1 || shop.afterStars > l.countBattles + l.countEvents)
+        report.Error(file, "shop.afterStars",
+                     "expected 1 to countBattles + countEvents (" + std::to_string(l.countBattles + l.countEvents) +
+                         "), got " + std::to_string(shop.afterStars));
+    if (shop.offers.empty()) report.Error(file, "shop.offers", "expected at least one offer");
+    for (size_t i = 0; i < shop.offers.size(); ++i) {
+        const DangeShopOfferData& o = shop.offers[i];
+        const std::string field = "shop.offers[" + std::to_string(i) + "]";
+        const int kind = DangeContent::ShopOfferIndex(o.kind);
+        if (kind < 0)
+            report.Error(file, field + ".kind", "expected RepairHull, RepairArmor or Items, got \"" + o.kind + "\"");
+        if (o.price <= 0) report.Error(file, field + ".price", "expected a price above 0");
+        if ((kind == 0 || kind == 1) && o.value <= 0)
+            report.Error(file, field + ".value", "expected the percentage a repair restores, 1 to 100");
+        if (kind == 2 && known.reward && !known.reward(o.reward))
+            report.Error(file, field + ".reward",
+                         "expected the id of a drop table, no such definition \"" + o.reward + "\"");
+    }
+    for (const std::string& id : DangeContent::ShopTextIds()) CheckText(file, "shop", id, known, report);
+}
 }  // namespace
 
 void CheckLayout(const DangeLayoutData& l, const std::string& file, const Known& known, ContentReport& report) {
@@ -176,6 +215,7 @@ void CheckLayout(const DangeLayoutData& l, const std::string& file, const Known&
         report.Error(file, "stars", "expected a battle star: countBattles asks for battles");
     if (l.countEvents > 0 && !event) report.Error(file, "stars", "expected an event star: countEvents asks for events");
     if (l.cells.empty()) report.Error(file, "cells", "expected at least one cell");
+    if (l.shop) CheckShop(*l.shop, l, file, known, report);
     if (!l.boss) report.Error(file, "boss", "expected the boss star");
     else if (l.boss->kind != "Battle") report.Error(file, "boss.kind", "expected Battle, got \"" + l.boss->kind + "\"");
     else CheckBattle(*l.boss, file, "boss", known, report);

@@ -49,6 +49,31 @@ struct DangeStarData {
     }
 };
 
+// One offer of a layout's map shop; prices are in the run currency.
+struct DangeShopOfferData {
+    std::string kind;  // "RepairHull", "RepairArmor" or "Items"
+    int value = 0;     // repairs: the percentage restored
+    int price = 0;
+    std::string reward;  // Items: the drop table the goods are drawn from
+    void Fields(FieldVisitor& v) {
+        v.String("kind", kind);
+        v.Int("value", value, 0, 100);
+        v.Int("price", price, 0, 1000000);
+        v.String("reward", reward);
+    }
+};
+
+// The map shop of a layout: it appears once per run, in a free cell, when `afterStars` stars
+// are completed.
+struct DangeShopData {
+    int afterStars = 0;
+    std::vector<DangeShopOfferData> offers;
+    void Fields(FieldVisitor& v) {
+        v.Int("afterStars", afterStars, 0, 1000);
+        v.List("offers", offers);
+    }
+};
+
 struct DangeLayoutData {
     std::string idStructure;
     int countMaxStarsInMap = 10;
@@ -58,6 +83,7 @@ struct DangeLayoutData {
     std::vector<DangeCellData> cells;
     std::vector<DangeStarData> stars;
     std::optional<DangeStarData> boss;
+    std::optional<DangeShopData> shop;
     void Fields(FieldVisitor& v) {
         v.String("idStructure", idStructure);
         v.Int("countMaxStarsInMap", countMaxStarsInMap, 0, 1000);
@@ -67,6 +93,7 @@ struct DangeLayoutData {
         v.List("cells", cells);
         v.List("stars", stars);
         v.Optional("boss", boss);
+        v.Optional("shop", shop);
     }
 };
 
@@ -150,4 +177,8 @@ std::string RezultId(const std::string& name, size_t i, size_t j);
 // Index of a check name, -1 when unknown.
 int CheckIndex(const std::string& check);
 int CallIndex(const std::string& call);
+// Index of a shop offer kind (MapShopOffer::Type), -1 when unknown.
+int ShopOfferIndex(const std::string& kind);
+// The texts the map shop window shows, checked in both tables.
+const std::vector<std::string>& ShopTextIds();
 }  // namespace DangeContent

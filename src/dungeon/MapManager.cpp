@@ -7,6 +7,7 @@
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
+#include "dungeon/WindowInMapShop.h"
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -42,6 +43,8 @@ void MapManager::Start() {
                                                    : SetSave(r->dangeInfo, r->battleInfo ? &*r->battleInfo : nullptr);
     if (!ok) return;
     UpdateInfo();
+    // Goods bought in the shop just before the program closed are handed over now.
+    if (WindowInMapShop* shop = WindowInMapShop::instance) shop->DeliverPending();
     StartCoroutine(MapAccelerationBackProcess());
 }
 

@@ -8,6 +8,7 @@
 #include "dungeon/MapManager.h"
 #include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
+#include "dungeon/WindowInMapShop.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
 #include "items/Reward.h"
@@ -194,4 +195,40 @@ void StarInMapEvent::Run(const EventCall& call) {
 
 void StarInMapEvent::OpenNextStar() {
     if (StructureDange* layout = structure.Get()) layout->NextStars(*this);
+}
+
+void StarInMapShop::ChoiceStar(bool) {
+    WindowInMapShop* window = WindowInMapShop::instance;
+    if (!window) {
+        Log::Error("StarInMapShop: no shop window in the scene");
+        return;
+    }
+    window->OpenShop(*this, nullptr);
+}
+
+std::vector<ShopOfferInfo> StarInMapShop::Stock() {
+    std::vector<ShopOfferInfo> out;
+    for (size_t i = 0; i < offers.size(); ++i) {
+        ShopOfferInfo info;
+        info.offer = static_cast<int>(i);
+        const MapShopOffer& o = offers[i];
+        if (o.type == MapShopOffer::Type::Items) {
+            if (Talvenor::Reward* reward = o.reward.Get()) {
+                reward->GetReward();
+                // The run keeps the records; the live items of the draw are not needed on screen yet.
+                for (const ItemRef& it : reward->dropedList) {
+                    if (!it) continue;
+                    info.items.push_back(it->GetItemInfo());
+                    if (GameObject* go = it->ItemObject();
+                        go && go->scene != &engine().TemplateScene() && !go->IsDestroyQueued())
+                        engine().Destroy(go);
+                }
+                reward->dropedList.clear();
+            } else {
+                Log::Error("StarInMapShop: offer " + std::to_string(i) + " has no drop table");
+            }
+        }
+        out.push_back(std::move(info));
+    }
+    return out;
 }

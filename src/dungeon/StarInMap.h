@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ShopOfferInfo.h"
 #include "core/StarInfo.h"
 #include "dungeon/ShipEnemesInBattle.h"
 #include "items/Reward.h"
@@ -126,7 +127,24 @@ public:
     void OpenNextStar();
 };
 
-// Shop stars are not placed on maps: a layout keeps none among its star templates.
+// One offer of the map shop, priced in the run currency.
+struct MapShopOffer {
+    enum class Type { RepairHull, RepairArmor, Items };
+    Type type = Type::RepairHull;
+    int value = 0;  // the percentage a repair restores
+    int price = 0;
+    // Items: the drop table the goods are drawn from when the shop appears.
+    Handle<Talvenor::Reward> reward;
+};
+
+// The map shop. Its template stands outside the layout's star list (the list's order is the
+// saved format of battle and event stars); the layout places it once per run, and it stays open
+// for the rest of the run, so the player can come back to it.
 class StarInMapShop : public StarInMap {
     NW_COMPONENT(StarInMapShop)
+public:
+    std::vector<MapShopOffer> offers;
+    void ChoiceStar(bool isFinishStar) override;
+    // The goods of a new shop: one record per offer, item offers drawn from their tables.
+    std::vector<ShopOfferInfo> Stock();
 };

@@ -19,6 +19,11 @@ void StructureDange::Awake() {
     for (size_t i = 0; i < containers.size(); ++i)
         if (CellInMap* c = containers[i].Get()) c->id = static_cast<int>(i);
     if (StarInMapBattle* f = finishStar.Get()) f->structure = this;
+    if (StarInMapShop* shop = shopStar.Get()) {
+        shop->structure = this;
+        shop->starInfo.type = Kind::Shop;
+        shop->starInfo.id = -1;
+    }
     maxStarCompliteToBoss_ = countToBoss;
 }
 
@@ -47,8 +52,10 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
         if (info.typeStatus != Status::Open) continue;
         const bool cellOk = info.idCell >= 0 && info.idCell < static_cast<int>(containers.size()) &&
                             containers[static_cast<size_t>(info.idCell)];
-        const bool idOk = info.id >= 0 && info.id < static_cast<int>(starsInMapPrefabs.size()) &&
-                          starsInMapPrefabs[static_cast<size_t>(info.id)];
+        const bool isShop = info.type == Kind::Shop;
+        const bool idOk = isShop ? static_cast<bool>(shopStar)
+                                 : info.id >= 0 && info.id < static_cast<int>(starsInMapPrefabs.size()) &&
+                                       starsInMapPrefabs[static_cast<size_t>(info.id)];
         if (!cellOk || !idOk) {
             // Kept in the record, so a later version of the layout may show it again.
             Log::Error("StructureDange " + idStructure + ": saved star " + std::to_string(i) + " (id " +
@@ -57,7 +64,7 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
             continue;
         }
         CellInMap& c = *containers[static_cast<size_t>(info.idCell)];
-        StarInMap* star = Place(*starsInMapPrefabs[static_cast<size_t>(info.id)], c);
+        StarInMap* star = Place(isShop ? *shopStar : *starsInMapPrefabs[static_cast<size_t>(info.id)], c);
         if (!star) continue;
         star->gameObject()->name = "Star_" + std::to_string(i);
         star->InitSaveStar(static_cast<int>(i), c);
@@ -71,6 +78,9 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
         // Applied once: a star placed later in the freed cell must not be completed by it again.
         battleInfo->isWin = false;
         NextStars(*won);
+    } else if (PlaceShop() && run) {
+        // A run saved before its layout had a shop gets one once it is due.
+        run->SaveStageDange();
     }
     CheakFinishBoss();
     UpdateInfo();
@@ -85,6 +95,7 @@ void StructureDange::NextStars(StarInMap& star) {
     else countBattles -= 1;
     CheakFinishBoss();
     OpenStars(2);
+    PlaceShop();
     if (run) run->SaveStageDange();
     UpdateInfo();
 }
@@ -111,7 +122,8 @@ StarInMap* StructureDange::Place(StarInMap& prefab, CellInMap& c) {
 void StructureDange::OpenStars(int count) {
     std::vector<StarInfo>& list = GetInfoStars();
     int open = 0;
-    for (const StarInfo& s : list) open += s.typeStatus == Status::Open ? 1 : 0;
+    // The shop is an extra: it takes a cell but not a place under the cap.
+    for (const StarInfo& s : list) open += s.typeStatus == Status::Open && s.type != Kind::Shop ? 1 : 0;
     // <=, not <: with the map at the cap one more star is still placed.
     for (int i = 0; i < count && open + i <= countMaxStarsInMap; ++i) {
         CellInMap* cell = GetContainer();
@@ -128,6 +140,33 @@ void StructureDange::OpenStars(int count) {
         // Scenarios aim at stars by their record's index.
         star->gameObject()->name = "Star_" + std::to_string(stars.size() - 1);
     }
+}
+
+bool StructureDange::ShopDue(int afterStars, const std::vector<StarInfo>& stars) {
+    if (afterStars <= 0) return false;
+    int done = 0;
+    for (const StarInfo& s : stars) {
+        if (s.type == Kind::Shop) return false;
+        done += s.typeStatus == Status::Complite ? 1 : 0;
+    }
+    return done >= afterStars;
+}
+
+bool StructureDange::PlaceShop() {
+    StarInMapShop* tpl = shopStar.Get();
+    if (!tpl || !ShopDue(shopAfterStars, GetInfoStars())) return false;
+    // No free cell now: the shop waits for the next completed star.
+    CellInMap* cell = GetContainer();
+    if (!cell) return false;
+    StarInMap* star = Place(*tpl, *cell);
+    if (!star) return false;
+    star->InitNewStar(tpl->starInfo, *cell);
+    std::vector<StarInfo>& stars = GetInfoStars();
+    stars.push_back(star->starInfo);
+    star->BindRecord(static_cast<int>(stars.size()) - 1);
+    star->gameObject()->name = "Star_" + std::to_string(stars.size() - 1);
+    if (run) run->dangeInfo.shopOffers = tpl->Stock();
+    return true;
 }
 
 CellInMap* StructureDange::GetContainer() {
@@ -178,6 +217,8 @@ void StructureDange::UpdateInfo() {
 void StructureDange::CheakFinishBoss() {
     const bool open = countToBoss <= 0;
     if (Button* b = boss.Get()) b->interactable = open;
-    if (Text* t = textButtonBoss.Get())
+    if (Text* t = textButtonBoss.Get()) {
         t->SetText(LocalizationManager::GetText(open ? "id_final_fight" : "id_data_collection"));
+        t->color = open ? openTextColor : lockedTextColor;
+    }
 }

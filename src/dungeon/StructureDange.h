@@ -29,10 +29,17 @@ public:
     Handle<Image> fillBarBoss;
     Handle<Text> textProgressToBoss;
     Handle<Text> textButtonBoss;
+    // The boss button's label while it is locked and once it opens: a locked button reads dimmed.
+    Color lockedTextColor{0.5f, 0.53f, 0.66f, 1.0f};
+    Color openTextColor = Color::White();
     int countMaxStarsInMap = 10;
     int countBattles = 0;
     int countEvents = 0;
     int countToBoss = 0;
+    // The map shop: a template outside starsInMapPrefabs, placed once per run in a free cell as
+    // soon as shopAfterStars battle and event stars are completed (0: this layout has no shop).
+    Handle<StarInMapShop> shopStar;
+    int shopAfterStars = 0;
     // The run whose infoStars the map edits once shared; without one the layout keeps its own list.
     Handle<GameInfoManager> run;
 
@@ -55,6 +62,12 @@ public:
     bool TryStartLeaving();
 
     void OpenStars(int count);
+    // Places the shop when it is due and a cell is free, drawing its goods into the run; true
+    // when it did (the caller saves the run).
+    bool PlaceShop();
+    // The placement rule: a layout with a shop, no shop placed yet in this run, and at least
+    // `afterStars` completed stars.
+    static bool ShopDue(int afterStars, const std::vector<StarInfo>& stars);
     CellInMap* GetContainer();
     std::vector<StarInMap*> GetPrefabs();
     void UpdateInfo();

@@ -152,25 +152,3 @@ void WindowEvent::Close() {
     if (ui) ui->SetActive(false);
     if (Button* close = buttonClose.Get()) close->gameObject()->SetActive(false);
 }
-
-void WindowInMapShop::Awake() {
-    instance = this;
-}
-
-void WindowInMapShop::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
-void WindowInMapShop::Open(std::function<void()> action) {
-    action_ = std::move(action);
-    if (ui) ui->SetActive(true);
-}
-
-void WindowInMapShop::Close() {
-    if (ui) ui->SetActive(false);
-    if (action_) {
-        std::function<void()> run = std::move(action_);
-        action_ = nullptr;
-        run();
-    }
-}

@@ -69,19 +69,3 @@ private:
     // An answer was taken since the window opened: a second tap in the same frame does nothing.
     bool answered_ = false;
 };
-
-// The map shop window: shows itself and runs the given action when closed.
-class WindowInMapShop : public Component {
-    NW_COMPONENT(WindowInMapShop)
-public:
-    static inline WindowInMapShop* instance = nullptr;
-    Handle<GameObject> ui;
-    void Awake() override;
-    void OnDestroy() override;
-    bool WantsUpdate() const override { return false; }
-    void Open(std::function<void()> action);
-    void Close();
-
-private:
-    std::function<void()> action_;
-};

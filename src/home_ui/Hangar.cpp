@@ -1,15 +1,24 @@
 #include "home_ui/Hangar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
+
+#include <glm/geometric.hpp>
 
 #include "core/LocalizationManager.h"
 #include "home_ui/InventoryUI.h"
+#include "home_ui/ShipRotateAnimation.h"
 #include "home_ui/ShipStats.h"
 #include "home_ui/WindowTweens.h"
 #include "home_ui/WindowUpdate.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemText.h"
 #include "platform/Engine.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiTween.h"
 
 Hangar::Hangar(const Hangar& o) = default;
@@ -50,8 +59,12 @@ void Hangar::OpenHangar() {
 }
 
 void Hangar::CloseHangar() {
+    if (viewing_) EndShowShip();
     if (!ui || !ui->activeSelf()) return;
     ui->SetActive(false);
+    // The ship on show belongs to the hangar's window; the main menu shows its own.
+    if (currentShip) engine().Destroy(currentShip->gameObject());
+    currentShip = nullptr;
 }
 
 void Hangar::NextShip() {
@@ -63,13 +76,63 @@ void Hangar::PreviousShip() {
 }
 
 void Hangar::ShowIndex(int index) {
-    ItemDatabase* db = ItemDatabase::Current(engine());
     indexCurrentShip = Wrap(index, static_cast<int>(shipsShow.size()));
-    if (currentShip) engine().Destroy(currentShip->gameObject());
-    currentShip = nullptr;
-    // No ship, or a record naming no ship of the catalog: the panel stays empty.
-    if (db && !shipsShow.empty()) currentShip = db->GetShip(shipsShow[indexCurrentShip].id);
+    if (shipsShow.empty()) {
+        if (currentShip) engine().Destroy(currentShip->gameObject());
+        currentShip = nullptr;
+    } else {
+        MakeShipOnShow(shipsShow[indexCurrentShip]);
+    }
     UpdateInfoShip();
+}
+
+void Hangar::MakeShipOnShow(const ShipInfo& record) {
+    Engine& e = engine();
+    ItemDatabase* db = ItemDatabase::Current(e);
+    // A ship rebuilt in the viewing mode keeps the turn the player gave it.
+    const bool keepTurn = viewing_ && currentShip;
+    const glm::quat turn = keepTurn ? currentShip->transform()->GetRotation() : glm::quat(1, 0, 0, 0);
+    if (currentShip) e.Destroy(currentShip->gameObject());
+    currentShip = nullptr;
+    // A record naming no ship of the catalog leaves the panel empty.
+    Ship* ship = db ? db->GetShip(record.id).Get() : nullptr;
+    if (!ship) return;
+    ship->shipInfo = record;
+    ship->gameObject()->name = "HangarShip";
+    ShipBody::FitShowBody(*ship, db->GetItemsOf<Module>(record.activeModules),
+                          db->GetItemsOf<Module>(record.passiveModules), true);
+    if (Transform* model = ship->transform()->Find("Model")) {
+        model->gameObject()->AddComponent<ShipRotateAnimation>()->rotatePower = rotatePower;
+        // A ship not opened yet is shown as a dark shape.
+        if (!record.isOpen)
+            for (MeshRenderer* r : model->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
+                r->GetMaterial().color = glm::vec4(0.1f, 0.1f, 0.14f, 1);
+    }
+    currentShip = ship;
+    PlaceShip(viewing_);
+    if (keepTurn) ship->transform()->SetRotation(turn);
+}
+
+void Hangar::PlaceShip(bool show) {
+    Ship* ship = currentShip.Get();
+    if (!ship) return;
+    engine().tweens.Kill(ship->gameObject());
+    Transform* t = ship->transform();
+    glm::vec3 at = show ? pointShowShipPosition : pointShipPosition;
+    Camera* cam = Camera::Main(engine());
+    if (!show && showWindow && cam) {
+        const glm::vec3 eye = cam->transform()->GetPosition();
+        const float depth = glm::dot(at - eye, cam->transform()->Forward());
+        const glm::vec2 middle = showWindow->ScreenRect().Center();
+        if (depth > 0) at = cam->ScreenToWorldPoint({middle.x, middle.y, depth});
+    }
+    t->SetPosition(at);
+    t->SetEulerAngles(show ? pointShowShipRotation : pointShipRotation);
+    placedFor_ = engine().input->ScreenSize();
+}
+
+ShipBody::Figures Hangar::Figures() const {
+    return currentShip ? ShipBody::Read(*currentShip.Get()) : ShipBody::Figures{};
 }
 
 void Hangar::UpdateInfoShip() {
@@ -77,11 +140,18 @@ void Hangar::UpdateInfoShip() {
     ItemDatabase* db = ItemDatabase::Current(engine());
     if (db && db->playerManager && db->playerManager->player) {
         shipsShow = db->playerManager->player->ships;
-        if (ship)
+        // The figures come from the body's fitting: a changed record (a level, an unlock, a new
+        // fitting) gets a new body, but never under an open inventory, which holds this ship.
+        const bool fitting = inventory && inventory->IsOpen();
+        if (ship && !fitting)
             for (const ShipInfo& s : shipsShow)
-                if (s.id == ship->shipInfo.id) ship->shipInfo = s;
+                if (s.id == ship->shipInfo.id && !(s == ship->shipInfo)) {
+                    MakeShipOnShow(s);
+                    ship = currentShip.Get();
+                    break;
+                }
     }
-    for (const Handle<Button>& b : {buttonUpShip, buttonChangeShip, buttonInventary})
+    for (const Handle<Button>& b : {buttonUpShip, buttonChangeShip, buttonInventary, buttonShowShip})
         if (b) b->interactable = ship != nullptr;
     if (!ship) {
         if (nameShip) nameShip->SetText("");
@@ -106,7 +176,6 @@ void Hangar::UpdateInfoShip() {
     if (buttonChangeShip) buttonChangeShip->interactable = info.isOpen && info.id != flown;
     if (buttonInventary) buttonInventary->interactable = info.isOpen;
     if (lockText) lockText->gameObject()->SetActive(!info.isOpen);
-    if (shipImage) shipImage->color = info.isOpen ? Color::White() : Color(0.12f, 0.12f, 0.18f, 1);
     const float ratings[3] = {ship->survive, ship->firepower, ship->maneuver};
     for (size_t i = 0; i < ratingBars.size() && i < 3; ++i) {
         if (Image* bar = ratingBars[i].Get()) UiTween::Fill(*bar, ratings[i], 0.5f);
@@ -114,19 +183,11 @@ void Hangar::UpdateInfoShip() {
         std::snprintf(buf, sizeof buf, "%.1f", ratings[i] * 10);
         if (i < ratingValues.size() && ratingValues[i]) ratingValues[i]->SetText(buf);
     }
-    if (statsText) {
-        std::vector<IItem*> fitted;
-        std::vector<ItemRef> live = db ? db->GetItems(info.activeModules) : std::vector<ItemRef>{};
-        for (const ItemRef& r : db ? db->GetItems(info.passiveModules) : std::vector<ItemRef>{}) live.push_back(r);
-        for (const ItemRef& r : live) fitted.push_back(r.Get());
-        std::string text = ShipStats::Rows(ShipStats::Compute(*ship, fitted), nullptr);
-        text += LocalizationManager::GetText("id_inventory_active") + "  " + std::to_string(ship->countActiveSlots) +
-                "\n" + LocalizationManager::GetText("id_inventory_passive") + "  " +
-                std::to_string(ship->countPassiveSlots) + "\n" + LocalizationManager::GetText("id_inventory_hold") +
-                "  " + std::to_string(ship->countHoldSlots);
-        statsText->SetText(text);
-        DiscardLiveItems(engine(), live);
-    }
+    // Durability on the left, firepower, slots and handling on the right.
+    const std::vector<ShipStats::Line> lines = ShipStats::HangarLines(ShipBody::Read(*ship));
+    const auto split = lines.begin() + std::min<std::ptrdiff_t>(kDurabilityLines, std::ssize(lines));
+    if (statsText) statsText->SetText(ShipStats::Rows({lines.begin(), split}, nullptr));
+    if (statsMoreText) statsMoreText->SetText(ShipStats::Rows({split, lines.end()}, nullptr));
 }
 
 std::vector<ItemRef> Hangar::Price() {
@@ -186,6 +247,7 @@ void Hangar::ChangeShip() {
     ItemDatabase* db = ItemDatabase::Current(engine());
     if (!ship || !db || !ship->shipInfo.isOpen) return;
     db->ChangeShipHangar(ship->shipInfo.id);
+    onChangeShip();
     UpdateInfoShip();
 }
 
@@ -196,4 +258,115 @@ void Hangar::OpenInventary() {
     inv->OpenInventary(InventoryUI::TypeInventary::Home, currentShip.Get(), nullptr, [self] {
         if (self) self->UpdateInfoShip();
     });
+}
+
+void Hangar::ShowShip() {
+    if (!currentShip || viewing_) return;
+    viewing_ = true;
+    following_ = false;
+    viewingSince_ = engine().time.frameCount;
+    if (ui) ui->SetActive(false);
+    if (viewingUi) viewingUi->SetActive(true);
+    PlaceShip(true);
+}
+
+void Hangar::EndShowShip() {
+    if (!viewing_) return;
+    viewing_ = false;
+    following_ = false;
+    if (viewingUi) viewingUi->SetActive(false);
+    if (ui) ui->SetActive(true);
+    PlaceShip(false);
+}
+
+glm::vec3 Hangar::TurnTarget(const glm::vec3& euler, glm::vec2 delta) {
+    if (std::abs(delta.x) > std::abs(delta.y)) return {euler.x, euler.y - 0.5f * delta.x, euler.z};
+    return {euler.x, euler.y, euler.z - 0.5f * delta.y};
+}
+
+void Hangar::TurnTo(const glm::vec3& euler) {
+    Ship* ship = currentShip.Get();
+    if (!ship) return;
+    Engine& e = engine();
+    e.tweens.Kill(ship->gameObject());
+    Handle<Transform> t(ship->transform());
+    e.tweens
+        .To<glm::quat>([t] { return t ? t->GetRotation() : glm::quat(1, 0, 0, 0); },
+                       [t](const glm::quat& q) {
+                           if (t) t->SetRotation(q);
+                       },
+                       EulerToQuat(euler), 0.5f)
+        .SetTarget(ship->gameObject());
+}
+
+void Hangar::Update() {
+    if (viewing_) {
+        ViewingInput();
+        return;
+    }
+    // The window moves with the screen's shape; the ship follows it.
+    if (currentShip && engine().input->ScreenSize() != placedFor_) PlaceShip(false);
+}
+
+void Hangar::ViewingInput() {
+    Ship* ship = currentShip.Get();
+    if (!ship) {
+        EndShowShip();
+        return;
+    }
+    const Input& in = *engine().input;
+    auto any = [&in](std::initializer_list<const char*> keys, bool down) {
+        for (const char* k : keys)
+            if (down ? in.GetKeyDown(k) : in.GetKey(k)) return true;
+        return false;
+    };
+    // The key that opened the viewing mode is still down in its first frame.
+    if (engine().time.frameCount != viewingSince_ &&
+        any({"Return", "Enter", "Keypad Enter", "Space", "Gamepad A"}, true)) {
+        EndShowShip();
+        return;
+    }
+    glm::vec2 keys{0.0f};
+    if (any({"Left", "A", "Gamepad Left"}, false)) keys.x -= 1;
+    if (any({"Right", "D", "Gamepad Right"}, false)) keys.x += 1;
+    if (any({"Up", "W", "Gamepad Up"}, false)) keys.y += 1;
+    if (any({"Down", "S", "Gamepad Down"}, false)) keys.y -= 1;
+    if (keys != glm::vec2(0.0f)) {
+        // As a drag of the same speed would: the turn is half the pixels moved.
+        const float pixels = 2 * kKeyTurnRate * engine().time.deltaTime;
+        engine().tweens.Kill(ship->gameObject());
+        ship->transform()->SetEulerAngles(TurnTarget(ship->transform()->GetEulerAngles(), keys * pixels));
+    }
+
+    // The first finger (or the mouse) that lands while the ship is on view turns it; lifted
+    // where it landed, give or take a few pixels, it was a tap.
+    const Touch* touch = nullptr;
+    if (following_) {
+        touch = in.FindTouch(fingerId_);
+        if (!touch) {
+            following_ = false;
+            return;
+        }
+    } else {
+        if (in.touchCount() == 0 || in.GetTouch(0).phase != Touch::Phase::Began) return;
+        touch = &in.GetTouch(0);
+        following_ = true;
+        fingerId_ = touch->fingerId;
+        touchStart_ = touch->position;
+        farthest_ = 0;
+        turnTarget_ = ship->transform()->GetEulerAngles();
+    }
+    farthest_ = std::max(farthest_, glm::distance(touch->position, touchStart_));
+    // Each movement adds to where the ship is heading, not to where it has got to, so a drag
+    // turns it by half a degree per pixel however fast the ship follows.
+    if (touch->deltaPosition != glm::vec2(0.0f)) {
+        turnTarget_ = TurnTarget(turnTarget_, touch->deltaPosition);
+        TurnTo(turnTarget_);
+    }
+    if (touch->phase == Touch::Phase::Ended) {
+        following_ = false;
+        if (farthest_ <= kTapSlop) EndShowShip();
+    } else if (touch->phase == Touch::Phase::Cancelled) {
+        following_ = false;
+    }
 }

@@ -1,11 +1,16 @@
 #include "home_ui/InventoryUI.h"
 
+#include <algorithm>
+
 #include "core/LocalizationManager.h"
 #include "home_ui/DragAndDropItem.h"
 #include "items/CheckedMath.h"
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 using TC = DropCell::TypeCloseCell;
@@ -33,6 +38,54 @@ ItemDatabase* InventoryUI::Db() const {
 
 int InventoryUI::ActiveSlots(const Ship& ship) {
     return ship.cellModules.empty() ? ship.countActiveSlots : static_cast<int>(ship.cellModules.size());
+}
+
+InventoryUI::SlotGrid InventoryUI::FitSlotGrid(int cells, int columns, float scale) {
+    SlotGrid best{std::max(columns, 1), 1, scale};
+    if (cells <= columns || columns <= 0) return best;
+    best.scale = 0;
+    for (int rows = 1; rows <= 3; ++rows) {
+        const int across = (cells + rows - 1) / rows;
+        // As wide as the row was, and as tall as its one row was.
+        const float s = std::min(scale * static_cast<float>(columns) / static_cast<float>(across),
+                                 scale / static_cast<float>(rows));
+        if (s > best.scale + 1e-6f) best = {across, rows, s};
+    }
+    return best;
+}
+
+void InventoryUI::FitSlotCells(DropArea* area, int open) {
+    if (!area) return;
+    GridLayoutGroup* grid =
+        area->containerCells ? area->containerCells->gameObject()->GetComponent<GridLayoutGroup>() : nullptr;
+    auto [it, first] = slotRows_.try_emplace(area);
+    SlotRow& row = it->second;
+    if (first) {
+        row.cells = area->cells.size();
+        row.columns = grid ? grid->constraintCount : static_cast<int>(row.cells);
+        row.scale = area->containerCells ? area->containerCells->transform()->localScale.x : 1;
+    }
+    const size_t want = std::max(row.cells, static_cast<size_t>(std::max(open, 0)));
+    if (area->cells.size() < want && !area->cells.empty() && area->cells[0]) {
+        const DropCell& model = *area->cells[0];
+        const size_t from = area->cells.size();
+        area->AddCells(static_cast<int>(want - from), model.typeCell, false);
+        for (size_t i = from; i < area->cells.size(); ++i)
+            if (DropCell* c = area->cells[i].Get()) {
+                c->isCellShip = model.isCellShip;
+                c->isBattleLockCell = model.isBattleLockCell;
+            }
+    }
+    // Cells grown for a bigger ship leave the row while a smaller one is shown.
+    for (size_t i = row.cells; i < area->cells.size(); ++i)
+        if (DropCell* c = area->cells[i].Get()) c->gameObject()->SetActive(i < want);
+    if (!grid || !area->containerCells) return;
+    const SlotGrid fit = FitSlotGrid(static_cast<int>(want), row.columns, row.scale);
+    grid->constraintCount = fit.columns;
+    Transform* cells = area->containerCells->transform();
+    cells->localScale = glm::vec3(fit.scale, fit.scale, 1);
+    area->containerCells->sizeDelta = {static_cast<float>(fit.columns) * (grid->cellSize.x + grid->spacing.x),
+                                       static_cast<float>(fit.rows) * (grid->cellSize.y + grid->spacing.y)};
 }
 
 bool InventoryUI::IsOpen() const {
@@ -77,6 +130,8 @@ void InventoryUI::OpenInventary(TypeInventary type, Ship* ship, const std::vecto
         }
     };
     if (ship) {
+        FitSlotCells(activeArea.Get(), ActiveSlots(*ship));
+        FitSlotCells(passiveArea.Get(), ship->countPassiveSlots);
         fill(activeArea.Get(), ship->shipInfo.activeModules, TC::Invis, ActiveSlots(*ship), keptActive_);
         fill(passiveArea.Get(), ship->shipInfo.passiveModules, TC::Invis, ship->countPassiveSlots, keptPassive_);
     }

@@ -3,6 +3,7 @@
 // tray to the saved records. It opens in a mode that says which areas it fills, mirrors payments
 // and rewards into the home storage while open, and writes the areas back at fixed moments.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ public:
     // The active slots open for the ship: its mount points once it is built for battle, else the
     // number its content gives.
     static int ActiveSlots(const Ship& ship);
+    // How a row of ship slots fits more cells than the screen was built with, in the space the
+    // screen gave it (`columns` cells across at `scale`, one row): the cells shrink, in up to
+    // three rows, whichever keeps them largest.
+    struct SlotGrid {
+        int columns = 1, rows = 1;
+        float scale = 1;
+    };
+    static SlotGrid FitSlotGrid(int cells, int columns, float scale);
     bool IsOpen() const;
     // The home storage was rebuilt in this scene (only then does a save write it).
     bool homeBuilt() const { return homeBuilt_; }
@@ -72,6 +81,16 @@ private:
     static std::vector<ItemInfo> Records(const std::vector<ItemRef>& items);
     void Changed();
     void DiscardLive(const ItemRef& item);
+    // Gives the slot row `area` at least `open` cells (a ship with more slots than the screen's
+    // cells), hides the cells grown for a bigger ship, and fits the row into its space.
+    void FitSlotCells(DropArea* area, int open);
+    struct SlotRow {
+        size_t cells = 0;
+        int columns = 0;
+        float scale = 1;
+    };
+    // What the screen built each slot row with, taken when it is first filled.
+    std::map<const DropArea*, SlotRow> slotRows_;
     // Records that the areas could not show; the next save writes them back where they were.
     std::vector<ItemInfo> keptActive_, keptPassive_, keptHold_, keptHome_;
     bool homeBuilt_ = false;

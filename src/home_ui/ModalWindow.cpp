@@ -24,6 +24,8 @@ void ModalWindow::ShowCards(Transform* container, bool isZero, bool withMax) {
     for (const ItemRef& it : items) {
         if (!it) continue;
         CurrencyUI* card = engine().Instantiate(*prefabCurrencyUI, container);
+        // Named by place, so each card of a row can be told apart.
+        card->gameObject()->name = "CurrencyCard_" + std::to_string(currencyUIs.size());
         card->Init(it, isZero, withMax);
         currencyUIs.emplace_back(card);
     }

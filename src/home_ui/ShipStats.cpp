@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "home_ui/WindowTweens.h"
 #include "items/IItem.h"
+#include "items/ItemDatabase.h"
 #include "items/ItemText.h"
 #include "items/PassiveModule.h"
 #include "items/Ship.h"
-#include "items/Weapon.h"
+#include "platform/Engine.h"
 
 namespace ShipStats {
 namespace {
@@ -18,37 +20,62 @@ std::string Number(float v) {
 }
 }  // namespace
 
-std::vector<Line> Compute(const Ship& ship, const std::vector<IItem*>& modules) {
-    const int level = ship.shipInfo.level;
-    float pct[Param::statNameCount] = {};
-    for (IItem* it : modules)
-        if (auto* passive = dynamic_cast<PassiveModule*>(it))
-            for (const Param& p : passive->stats) pct[static_cast<int>(p.statName)] += p.statCount;
-    auto layer = [&](const Param& max, Param::StatName s) {
-        const float base = max.GetStat(level);
-        return base + base * pct[static_cast<int>(s)] / 100;
-    };
-    float damage = 0, crit = 0;
-    int weapons = 0;
-    for (IItem* it : modules)
-        if (auto* w = dynamic_cast<Weapon*>(it)) {
-            // The battle raises a weapon's damage by 2% per ship level, then by the passive share.
-            float d = w->damage.GetStat(w->GetItemInfo().level);
-            d += d * static_cast<float>(level * 2) / 100;
-            d += d * pct[static_cast<int>(Param::StatName::Damage)] / 100;
-            damage += d;
-            crit += w->critRate.GetStat(w->GetItemInfo().level) + pct[static_cast<int>(Param::StatName::CritRate)];
-            ++weapons;
+ShipBody::Figures Fitted(const Ship& ship, const std::vector<IItem*>& modules) {
+    Engine& engine = const_cast<Ship&>(ship).engine();
+    ItemDatabase* db = ItemDatabase::Current(engine);
+    Handle<Ship> body = db ? db->GetShip(ship.shipInfo) : Handle<Ship>();
+    if (!body) return {};
+    std::vector<Handle<Module>> active, passive;
+    std::vector<ItemRef> copies;
+    for (IItem* it : modules) {
+        if (!it) continue;
+        ItemRef copy = db->GetNewItem(it->GetItemInfo());
+        auto* m = copy.As<Module>();
+        if (!m) {
+            copies.push_back(copy);
+            continue;
         }
+        (dynamic_cast<PassiveModule*>(m) ? passive : active).emplace_back(m);
+    }
+    ShipBody::FitShowBody(*body, active, passive, false);
+    const ShipBody::Figures f = ShipBody::Read(*body);
+    DiscardLiveItems(engine, copies);
+    engine.Destroy(body->gameObject());
+    return f;
+}
+
+std::vector<Line> Lines(const ShipBody::Figures& f) {
     return {
-        {"id_stat_shield", layer(ship.hpStats.shieldMax, Param::StatName::Shield)},
-        {"id_stat_armor", layer(ship.hpStats.armorMax, Param::StatName::Armor)},
-        {"id_stat_hull", layer(ship.hpStats.hullMax, Param::StatName::Hull)},
-        {"id_stat_damage", damage},
-        {"id_stat_critRate", weapons ? crit / static_cast<float>(weapons) : 0},
+        {"id_stat_shield", f.shield}, {"id_stat_armor", f.armor},       {"id_stat_hull", f.hull},
+        {"id_stat_damage", f.damage}, {"id_stat_critRate", f.critRate},
     };
 }
 
+std::vector<Line> Compute(const Ship& ship, const std::vector<IItem*>& modules) {
+    return Lines(Fitted(ship, modules));
+}
+
+std::vector<Line> HangarLines(const ShipBody::Figures& f) {
+    return {
+        {"id_stat_shield", f.shield},
+        {"id_stat_armor", f.armor},
+        {"id_stat_hull", f.hull},
+        {"id_stat_shieldRegen", f.shieldRegen},
+        {"id_stat_armorRegen", f.armorRegen},
+        {"id_hangar_hull_regen", f.hullRegen},
+        {"id_stat_shieldDef", f.shieldRes},
+        {"id_stat_armorDef", f.armorRes},
+        {"id_stat_hullDef", f.hullRes},
+        {"id_stat_allDef", f.allRes},
+        {"id_stat_damage", f.damage},
+        {"id_stat_critRate", f.critRate},
+        {"id_inventory_active", static_cast<float>(f.activeSlots)},
+        {"id_inventory_passive", static_cast<float>(f.passiveSlots)},
+        {"id_inventory_hold", static_cast<float>(f.holdSlots)},
+        {"id_hangar_speed", f.speed},
+        {"id_hangar_rotate", f.rotate},
+    };
+}
 std::string Rows(const std::vector<Line>& before, const std::vector<Line>* after) {
     std::string out;
     for (size_t i = 0; i < before.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "battle/DropReward.h"
 #include "battle/HpSystem.h"
 #include "battle/ShieldSystem.h"
+#include "battle/ShipBody.h"
 #include "battle_ui/DistortionFade.h"
 #include "items/ContentLoader.h"
 #include "items/Ship.h"
@@ -13,12 +14,6 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-
-namespace {
-// Where the module cells sit on a ship's body, in world units ahead of and beside its centre.
-constexpr float kCellSide = 1.2f, kCellAhead = 1.5f;
-
-}  // namespace
 
 BattleContent::BattleContent(Engine& engine) : engine_(engine) {
     catalog_ = ContentLoader::Load(engine, engine.resources, report_);
@@ -118,14 +113,7 @@ void BattleContent::FitBattleBody(Ship& ship, GameObject& collisionVolume) {
     bubble->transform()->localScale = glm::vec3(radius);
     hp->shieldEffect = bubble->GetComponent<ShieldSystem>();
     ship.hpSystem = Handle<Component>(hp);
-    // One mount point per active slot, spread across the ship's width in pairs.
-    if (ship.cellModules.empty())
-        for (int i = 0; i < ship.countActiveSlots; ++i) {
-            GameObject* cell = engine_.CreateObject("Cell", root->transform());
-            const float side = (i % 2 == 0 ? -kCellSide : kCellSide) * (1.0f + 0.5f * static_cast<float>(i / 2));
-            cell->transform()->localPosition = glm::vec3(side, 0, kCellAhead - 0.4f * static_cast<float>(i / 2));
-            ship.cellModules.emplace_back(cell->transform());
-        }
+    ShipBody::AddModuleCells(engine_, ship);
 }
 
 GameObject* BattleContent::PlayerModel(const std::string& id, float& radius) {

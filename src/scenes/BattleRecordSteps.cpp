@@ -7,13 +7,16 @@
 
 #include "battle/GameController.h"
 #include "battle/HpSystem.h"
+#include "battle/PlayerFlightControl.h"
 #include "core/SaveManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "home_ui/WindowFinishGame.h"
 #include "items/ItemDatabase.h"
 #include "items/PlayerManager.h"
+#include "items/Ship.h"
 #include "platform/Engine.h"
 #include "platform/Scenario.h"
+#include "platform/Transform.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
 #include "scenes/BattleScene.h"
@@ -177,6 +180,35 @@ public:
     }
 };
 
+// Keeps the player's ship where it is until the battle ends: its flight control off and its body
+// at rest, so a scenario that is about the map does not hang on where the ship drifts.
+class PlayerHold : public Component {
+    NW_COMPONENT(PlayerHold)
+public:
+    void Update() override { Hold(); }
+    void FixedUpdate() override { Hold(); }
+
+private:
+    void Hold() {
+        GameController* gc = Controller();
+        if (!gc || gc->outcome() != GameController::Outcome::None) return;
+        PlayerFlightControl* flight = PlayerFlightControl::instance;
+        if (!flight) return;
+        if (flight->enabled()) flight->SetEnabled(false);
+        if (Rigidbody* body = flight->_rigidbody.Get()) {
+            body->SetVelocity(glm::vec3(0));
+            body->SetAngularVelocity(glm::vec3(0));
+        }
+    }
+};
+
+StepOutcome Hold(Engine&, const Args& a) {
+    GameController* gc = Controller();
+    if (!gc || a.size() != 2) return StepOutcome::Failed("usage: battle hold (in a battle)");
+    gc->gameObject()->AddComponent<PlayerHold>();
+    return StepOutcome::Ok();
+}
+
 StepOutcome Sweep(Engine&, const Args& a) {
     GameController* gc = Controller();
     auto power = a.size() == 3 ? ScenarioNumber(a[2]) : std::nullopt;
@@ -262,6 +294,7 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
             if (a[1] == "drop") return Drop(e, a);
             if (a[1] == "damage") return Damage(e, a);
             if (a[1] == "sweep") return Sweep(e, a);
+            if (a[1] == "hold") return Hold(e, a);
             if (a[1] == "bot") {
                 GameController* gc = Controller();
                 if (!gc) return StepOutcome::Failed("no battle");
@@ -271,13 +304,24 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
         },
         "battle dange|company [finish] [hp F] [armor F] [level N] [fit M,M...] [shiplevel N] ENEMY=COUNT... "
         "[reward ID=COUNT...] | "
-        "battle bot | battle drop ID=COUNT... | battle damage player|boss|enemies POWER | battle sweep POWER");
+        "battle bot | battle drop ID=COUNT... | battle damage player|boss|enemies POWER | battle sweep POWER | "
+        "battle hold");
     // `run new frontier_route [level 2]`: a new run on that layout, as the mode selection starts one.
+    // `run scrap 150`: the run currency the player carries, saved as a battle's scrap would be.
     runner.AddCommand(
         "run",
         [](Engine& e, const Args& a) -> StepOutcome {
+            if (a.size() == 3 && a[1] == "scrap") {
+                ItemDatabase* db = ItemDatabase::Current(e);
+                auto n = ScenarioNumber(a[2]);
+                if (!db) return StepOutcome::Failed("no item database");
+                if (!n || *n < 0) return StepOutcome::Failed("not an amount: " + a[2]);
+                db->SetZeroCurrency(Currency::TypeCurrencies::Internal);
+                db->AddItems({db->GetNewCurrency(Currency::TypeCurrencies::Internal, static_cast<int>(*n))}, true);
+                return StepOutcome::Ok();
+            }
             if ((a.size() != 3 && a.size() != 5) || a[1] != "new" || (a.size() == 5 && a[3] != "level"))
-                return StepOutcome::Failed("usage: run new LAYOUT [level N]");
+                return StepOutcome::Failed("usage: run new LAYOUT [level N] | run scrap N");
             GameInfoManager* run = BattleHarness::RunState(e);
             if (!run) return StepOutcome::Failed("no run state");
             int level = 0;
@@ -289,7 +333,7 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
             run->CreateNewDange(a[2], level, {});
             return run->dangeInfo.isCreating ? StepOutcome::Ok() : StepOutcome::Failed("no run could be made");
         },
-        "run new LAYOUT [level N]");
+        "run new LAYOUT [level N] | run scrap N");
     runner.AddCommand(
         "seed",
         [](Engine& e, const Args& a) -> StepOutcome {
@@ -313,6 +357,17 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
                 if (have != static_cast<int>(*n)) return a[2] + " is " + std::to_string(have);
                 return std::nullopt;
             }
+            if (a.size() >= 3 && a[1] == "ship") {
+                // The ship flying the battle, as built from the run's record: the id and the
+                // battle body (its model, and its damage model on the flight rig).
+                GameController* gc = Controller();
+                Ship* ship = gc ? gc->ShipPlayer() : nullptr;
+                if (!ship) return "no player ship";
+                if (ship->shipInfo.id != a[2]) return "the player flies " + ship->shipInfo.id;
+                if (!ship->transform()->Find("Model")) return "the ship has no model";
+                if (!dynamic_cast<HpSystem*>(ship->hpSystem.Get())) return "the ship has no damage model";
+                return std::nullopt;
+            }
             if (a.size() >= 3 && a[1] == "kills") {
                 GameController* gc = Controller();
                 auto n = ScenarioNumber(a[2]);
@@ -320,7 +375,7 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
                 if (gc->countEnemyDestroy < *n) return "kills " + std::to_string(gc->countEnemyDestroy);
                 return std::nullopt;
             }
-            return "usage: battle outcome none|win|lose | savedfractions | paidkept | kills N | balance ID N";
+            return "usage: battle outcome none|win|lose | savedfractions | paidkept | kills N | balance ID N | ship ID";
         },
-        "battle outcome none|win|lose | savedfractions | paidkept | kills N (at least) | balance ID N");
+        "battle outcome none|win|lose | savedfractions | paidkept | kills N (at least) | balance ID N | ship ID");
 }

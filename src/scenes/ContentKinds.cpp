@@ -7,8 +7,11 @@
 #include "core/LocalizationManager.h"
 #include "dungeon/DangeContent.h"
 #include "dungeon/EnemyList.h"
+#include "home_ui/CurrencyUI.h"
+#include "items/Box.h"
 #include "items/ChestContent.h"
 #include "items/ContentCatalog.h"
+#include "items/Module.h"
 #include "items/OfferStor.h"
 #include "items/Ship.h"
 #include "modes/ProgressionContent.h"
@@ -115,6 +118,19 @@ ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentRep
             report.Error(FileName(BattleTemplates::kPlayerShips, id), "",
                          "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
     }
+    // Every item a grid cell or a card shows has a picture: without one it is a blank square.
+    // Weapons, currencies and boxes fall back to a picture of their kind; other modules name theirs.
+    auto pictured = [&report](const IItem& item, const std::string& file, const char* field) {
+        if (!item.IsShowUI()) return;
+        const std::string icon = ItemIconPath(item);
+        if (icon.empty()) report.Error(file, field, "expected the sprite of its icon, it names none");
+        else if (!SpriteLibrary::Find(icon))
+            report.Error(file, field, "expected the name of a sprite, no sprite \"" + icon + "\"");
+    };
+    for (const auto& m : catalog.modules)
+        if (m) pictured(*m, FileName("Items/Modules", m->GetItemInfo().id), "iconModule");
+    for (const auto& b : catalog.boxes)
+        if (b) pictured(*b, FileName("Items/Boxes", b->GetItemInfo().id), "iconBox");
     if (!index.Has("drop table", OfferStor::kRewardFirstBuy))
         report.Error(FileName("Items/Rewards", OfferStor::kRewardFirstBuy), "",
                      "expected the drop table of the shop's first-pay bonus, it is missing");

@@ -24,20 +24,37 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     RectTransform* screen = ui.Fill(root, "Ui");
     // Built hidden, so that its texts wake configured when it first opens.
     screen->gameObject()->SetActive(false);
-    screen->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.05f, 0.97f);
     h->ui = screen->gameObject();
+    // The screen is dark all round the window through which the ship on show is seen (the show
+    // panel), and takes every touch so nothing under it reacts.
+    screen->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    // The strips follow the screen's edges at any shape; the window is the show panel's rectangle
+    // (600 x 520 canvas units, its left edge 40 units in, its middle 10 units above the centre).
+    const Color veil(0.01f, 0.01f, 0.05f, 0.97f);
+    auto strip = [&](const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 at,
+                     glm::vec2 size) {
+        Image* i = ui.Panel(screen, name, {0, 0}, {0, 0}, {0, 0}, veil);
+        i->raycastTarget = false;
+        RectTransform* r = i->rectTransform();
+        r->anchorMin = anchorMin;
+        r->anchorMax = anchorMax;
+        r->pivot = pivot;
+        r->anchoredPosition = at;
+        r->sizeDelta = size;
+    };
+    strip("VeilLeft", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {40, 0});
+    strip("VeilRight", {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {-640, 0});
+    strip("VeilBottom", {0, 0}, {0, 0.5f}, {0.5f, 0}, {340, 0}, {600, -250});
+    strip("VeilTop", {0, 0.5f}, {0, 1}, {0.5f, 1}, {340, 0}, {600, -270});
     LocalLabel(ui, screen, "Head", {0, 1}, {240, -40}, {420, 56}, "id_hangar_head", 40, TextAnchor::MiddleLeft, kCyan);
 
     // The ship on show between the carousel arrows.
-    Image* show = Panel(ui, screen, "Show", {0, 0.5f}, {340, 10}, {600, 520});
+    Image* show = Panel(ui, screen, "Show", {0, 0.5f}, {340, 10}, {600, 520}, Color(0.05f, 0.08f, 0.2f, 0.18f));
     RectTransform* sr = show->rectTransform();
+    h->showWindow = sr;
     h->nameShip = LocalLabel(ui, sr, "Name", {0.5f, 1}, {0, -44}, {520, 52}, "", 38, TextAnchor::MiddleCenter, kText);
     h->rangText = LocalLabel(ui, sr, "Grade", {0, 1}, {90, -96}, {140, 36}, "", 26, TextAnchor::MiddleLeft, kGold);
     h->levelText = LocalLabel(ui, sr, "Level", {1, 1}, {-110, -96}, {200, 36}, "", 26, TextAnchor::MiddleRight, kGold);
-    Image* picture = ui.Panel(sr, "Ship", {0.5f, 0.5f}, {0, 10}, {300, 220}, Color::White(),
-                              SpriteLibrary::ForUi("Sprites/UI/Circle"));
-    picture->raycastTarget = false;
-    h->shipImage = picture;
     Text* lock = LocalLabel(ui, sr, "Locked", {0.5f, 0.5f}, {0, 10}, {400, 44}, "id_access_limited", 30,
                             TextAnchor::MiddleCenter, kDanger);
     h->lockText = lock;
@@ -52,6 +69,10 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     Button* next = MakeButton(ui, sr, "ButtonNext", {1, 0.5f}, {-40, 10}, {64, 120}, "", false, 40);
     Caption(next)->SetText(">");
     next->onClick.Bind<Hangar>(h, &Hangar::NextShip);
+    // Into the viewing mode: the ship alone in the middle of the screen, turned by dragging.
+    Button* view = MakeButton(ui, sr, "ButtonShowShip", {1, 1}, {-90, -150}, {140, 52}, "id_hangar_view", false, 22);
+    view->onClick.Bind<Hangar>(h, &Hangar::ShowShip);
+    h->buttonShowShip = view;
 
     // Ratings and figures on the right.
     Image* info = Panel(ui, screen, "Info", {1, 0.5f}, {-320, 10}, {580, 520});
@@ -70,7 +91,9 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
         h->ratingValues.emplace_back(LocalLabel(ui, ir, std::string("RatingValue") + std::to_string(i), {1, 1},
                                                 {-50, y}, {70, 36}, "", 22, TextAnchor::MiddleRight, kText));
     }
-    h->statsText = LocalLabel(ui, ir, "Stats", {0.5f, 1}, {0, -330}, {520, 300}, "", 22, TextAnchor::UpperLeft, kText);
+    h->statsText = LocalLabel(ui, ir, "Stats", {0, 1}, {150, -350}, {280, 320}, "", 19, TextAnchor::UpperLeft, kText);
+    h->statsMoreText =
+        LocalLabel(ui, ir, "StatsMore", {1, 1}, {-140, -350}, {260, 320}, "", 19, TextAnchor::UpperLeft, kText);
 
     Button* up = MakeButton(ui, screen, "ButtonUpShip", {0, 0}, {170, 56}, {300, 80}, "", true, 28);
     up->onClick.Bind<Hangar>(h, &Hangar::PressUpShip);
@@ -86,6 +109,15 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     h->buttonInventary = fit;
     Button* back = MakeButton(ui, screen, "ButtonBack", {1, 1}, {-110, -46}, {180, 68}, "id_inventory_back", false, 26);
     back->onClick.Bind<Hangar>(h, &Hangar::CloseHangar);
+
+    // The viewing mode's layer: nothing but the hint, over a veil that takes the touches.
+    RectTransform* viewing = ui.Fill(root, "Viewing");
+    viewing->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    LocalLabel(ui, viewing, "Hint", {0.5f, 0}, {0, 150}, {900, 40}, "id_hangar_view_hint", 24, TextAnchor::MiddleCenter,
+               kDim)
+        ->raycastTarget = false;
+    viewing->gameObject()->SetActive(false);
+    h->viewingUi = viewing->gameObject();
     return h;
 }
 }  // namespace HangarBuilder

@@ -16,6 +16,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/FocusNavigator.h"
 #include "home_ui/Hangar.h"
+#include "home_ui/InfoModuleUI.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/MainMenu.h"
 #include "home_ui/MissionMenu.h"
@@ -111,8 +112,9 @@ public:
 };
 
 // What Escape (or the back key) closes before it asks to quit: the settings window, the upgrade
-// window, then any screen other than the main menu.
-bool StepBack(SettingsUI* settings, MainMenu* menu) {
+// window, a currency card's item window, the hangar's viewing mode, then any screen other than the
+// main menu.
+bool StepBack(SettingsUI* settings, MainMenu* menu, Hangar* hangar) {
     if (settings && settings->IsOpen()) {
         settings->CloseSettings();
         return true;
@@ -123,6 +125,14 @@ bool StepBack(SettingsUI* settings, MainMenu* menu) {
     }
     if (WindowsReward* w = WindowsReward::instance; w && w->ui && w->ui->activeInHierarchy())
         return true;  // the reward is taken with its button, never dismissed
+    if (InfoModuleUI* info = InfoModuleUI::instance; info && info->ui && info->ui->activeInHierarchy()) {
+        info->CloseInfo();
+        return true;
+    }
+    if (hangar && hangar->IsViewing()) {
+        hangar->EndShowShip();
+        return true;
+    }
     if (menu && menu->ui && !menu->ui->activeSelf()) {
         menu->OpenMainMenu();
         return true;
@@ -157,6 +167,9 @@ GameObject* ShipOnShow(Engine& engine) {
 CurrencyUI* WalletCard(UiBuilder& ui, RectTransform* parent, const std::string& name, glm::vec2 at) {
     RectTransform* r = ui.Rect(parent, name, {0, 0.5f}, at, {170, 56});
     CurrencyUI* card = r->gameObject()->AddComponent<CurrencyUI>();
+    // A tap tells what the currency is (the read-only item window).
+    r->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+    r->gameObject()->AddComponent<Button>()->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
     Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {28, 0}, {44, 44}, Color::White());
     icon->raycastTarget = false;
     card->imageObj = icon->gameObject();
@@ -464,7 +477,9 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     });
     auto* keys = root->gameObject()->AddComponent<BackKeyQuit>();
     Handle<SettingsUI> settingsHandle(settings);
-    keys->backFirst = [settingsHandle, m] { return StepBack(settingsHandle.Get(), m.Get()); };
+    keys->backFirst = [settingsHandle, m, hangarScreen] {
+        return StepBack(settingsHandle.Get(), m.Get(), hangarScreen->Get());
+    };
 
     root->gameObject()->SetActive(true);
     RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
@@ -480,6 +495,22 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         }
     if (Hangar* hangar = HangarBuilder::Build(engine, inventory)) {
         *hangarScreen = Handle<Hangar>(hangar);
+        // A new ship to fly: the main menu's ship on show and its name follow.
+        Engine* e = &engine;
+        hangar->onChangeShip = [e, m] {
+            MainMenu* main = m.Get();
+            if (!main) return;
+            const bool shown = main->canvasSpec && main->canvasSpec->activeSelf();
+            if (main->canvasSpec) e->Destroy(main->canvasSpec.Get());
+            GameObject* onShow = ShipOnShow(*e);
+            if (onShow) onShow->SetActive(shown);
+            main->canvasSpec = onShow;
+            if (Transform* name = main->ui ? main->ui->transform()->Find("ShipName") : nullptr)
+                if (auto* label = name->gameObject()->GetComponent<LocalizationText>()) {
+                    label->id = "id_" + HangarShipId() + "_name";
+                    label->UpdateText();
+                }
+        };
         // The hangar's own Back returns to the main menu, as the Home tab does.
         if (Transform* back = hangar->transform()->Find("Ui/ButtonBack"))
             if (auto* b = back->gameObject()->GetComponent<Button>())
@@ -502,10 +533,19 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     ring->gameObject()->SetActive(false);
     auto* focus = ringRoot->gameObject()->AddComponent<FocusNavigator>();
     focus->ring = ring;
+    // A currency card's item window sits above the modal windows.
+    if (InfoModuleUI* info = InfoModuleUI::instance) focus->layers.emplace_back(info->ui);
     for (const char* window : {"WindowMessage", "WindowUpdate", "WindowsReward"})
         if (Transform* w = modal->transform()->Find(window))
             if (Transform* windowUi = w->Find("Ui")) focus->layers.emplace_back(windowUi->gameObject());
     focus->layers.emplace_back(settings->ui);
+    // The fitting over the hangar over the home, and over the hangar its viewing mode, which has
+    // nothing to focus: its keys are its own.
+    if (inventory) focus->layers.emplace_back(inventory->ui);
+    if (Hangar* hangar = hangarScreen->Get()) {
+        focus->layers.emplace_back(hangar->viewingUi);
+        focus->layers.emplace_back(hangar->ui);
+    }
     focus->layers.emplace_back(root->gameObject());
     // The upgrade window's way to the shop when the player is short of a currency.
     if (WindowUpdate* update = modal->gameObject()->GetComponentInChildren<WindowUpdate>(true))

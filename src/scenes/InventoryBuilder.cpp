@@ -267,11 +267,15 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
         open = [wh](DragAndDropItem& v) {
             if (wh) wh->OpenInfo(v);
         };
+        // The home's read-only window, for taps on currency cards (the wallet, prices, rewards).
+        ItemWindowsBuilder::WireCurrencyCards(engine, *ItemWindowsBuilder::BuildInfoModuleUI(engine, "CardInfo"));
     } else {
-        Handle<InfoModuleUI> wh = ItemWindowsBuilder::BuildInfoModuleUI(engine);
+        InfoModuleUI* info = ItemWindowsBuilder::BuildInfoModuleUI(engine);
+        Handle<InfoModuleUI> wh = info;
         open = [wh](DragAndDropItem& v) {
             if (wh) wh->OpenInfo(v);
         };
+        ItemWindowsBuilder::WireCurrencyCards(engine, *info);
     }
     for (DropArea* a :
          {inv->activeArea.Get(), inv->passiveArea.Get(), inv->homeArea.Get(), inv->rewardUI.Get(), inv->holdArea.Get()})
@@ -284,19 +288,20 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     all->gameObject()->SetActive(false);
     return inv;
 }
-void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow) {
+void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow,
+              std::function<void()> afterReward) {
     Handle<InventoryUI> inv = &inventory;
     if (button) button->onClick.Bind<InventoryUI>(&inventory, &InventoryUI::OpenMapInvantary);
     if (!rewardWindow) return;
     Engine* e = &engine;
     // The run's ship stays alive for the scene, so the screen can show and save its slots.
     auto ship = std::make_shared<Handle<Ship>>();
-    rewardWindow->openInventoryReward = [inv, e, ship](const std::vector<ItemRef>& items) {
+    rewardWindow->openInventoryReward = [inv, e, ship, afterReward](const std::vector<ItemRef>& items) {
         InventoryUI* i = inv.Get();
         ItemDatabase* db = ItemDatabase::Current(*e);
         if (!i || !db) return;
         if (!*ship) *ship = db->GetShipDange();
-        i->OpenInventary(InventoryUI::TypeInventary::Reward, ship->Get(), &items, nullptr);
+        i->OpenInventary(InventoryUI::TypeInventary::Reward, ship->Get(), &items, afterReward);
     };
 }
 }  // namespace InventoryBuilder

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the inventory grid's templates (a cell, an item visual), its areas and the inventory
 // screen, and wires the screen to the windows of the scene it is built in.
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -45,6 +46,8 @@ struct Settings {
 // scene when they exist; the reward warning goes through the message window.
 InventoryUI* Build(Engine& engine, const Settings& settings);
 // The raid's own screens: the inventory in Map mode behind `button`, and the reward window of a
-// map event handing its shown items to the reward inventory.
-void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow);
+// map reward handing its shown items to the reward inventory; `afterReward` runs each time that
+// reward inventory closes.
+void WireRaid(Engine& engine, InventoryUI& inventory, Button* button, WindowsReward* rewardWindow,
+              std::function<void()> afterReward = nullptr);
 }  // namespace InventoryBuilder

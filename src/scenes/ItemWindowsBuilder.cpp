@@ -1,8 +1,11 @@
 #include "scenes/ItemWindowsBuilder.h"
 
 #include "home_ui/ControllerModuleUI.h"
+#include "home_ui/CurrencyUI.h"
 #include "home_ui/InfoModuleUI.h"
+#include "home_ui/ModalWindow.h"
 #include "platform/Engine.h"
+#include "platform/Transform.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -30,9 +33,9 @@ InfoModuleParametrUI* RowTemplate(Engine& engine) {
 
 // The shared window: icon, texts, stat rows, perks and the box-contents row.
 template <class W>
-W* Shell(Engine& engine, const std::string& name, RectTransform*& panelOut) {
+W* Shell(Engine& engine, const std::string& name, RectTransform*& panelOut, int sortOrder = 60) {
     UiBuilder ui(engine.ActiveScene());
-    Canvas* canvas = ui.MakeCanvas(name, {1280, 720}, 60);
+    Canvas* canvas = ui.MakeCanvas(name, {1280, 720}, sortOrder);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
     RectTransform* dim = ui.Fill(root, "Ui");
     dim->gameObject()->SetActive(false);
@@ -119,8 +122,24 @@ ControllerModuleUI* BuildControllerModuleUI(Engine& engine) {
     return w;
 }
 
-InfoModuleUI* BuildInfoModuleUI(Engine& engine) {
+InfoModuleUI* BuildInfoModuleUI(Engine& engine, const char* name) {
     RectTransform* p = nullptr;
-    return Shell<InfoModuleUI>(engine, "ItemWindow", p);
+    return Shell<InfoModuleUI>(engine, name, p, 110);
+}
+
+void WireCurrencyCards(Engine& engine, InfoModuleUI& window) {
+    Handle<InfoModuleUI> wh(&window);
+    auto wire = [wh](CurrencyUI* card) {
+        if (!card) return;
+        card->openItemInfo = [wh](const ItemRef& item) {
+            if (InfoModuleUI* w = wh.Get()) w->OpenInfo(item);
+        };
+    };
+    for (Transform* root : engine.ActiveScene().RootTransforms()) {
+        GameObject* go = root->gameObject();
+        for (CurrencyUI* card : go->GetComponentsInChildren<CurrencyUI>(true)) wire(card);
+        for (ModalWindow* modal : go->GetComponentsInChildren<ModalWindow>(true)) wire(modal->prefabCurrencyUI.Get());
+        for (WindowInfoItem* w : go->GetComponentsInChildren<WindowInfoItem>(true)) wire(w->currencyUIPrefab.Get());
+    }
 }
 }  // namespace ItemWindowsBuilder

@@ -1,5 +1,7 @@
 #include "scenes/MapScene.h"
 
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "core/LocalizationManager.h"
@@ -9,6 +11,7 @@
 #include "dungeon/MapManager.h"
 #include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
+#include "dungeon/WindowInMapShop.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/WindowMessage.h"
@@ -167,6 +170,23 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
         }
     }
 
+    // The shop: its template stands beside the star templates, outside their list.
+    if (l.shop) {
+        auto* shop = StarObject<StarInMapShop>(ui, templates, "Template_Shop", kGold, "$");
+        const ContentCatalog& catalog = engine.Service<BattleContent>().catalog();
+        for (const DangeShopOfferData& o : l.shop->offers) {
+            MapShopOffer offer;
+            const int kind = DangeContent::ShopOfferIndex(o.kind);
+            offer.type = static_cast<MapShopOffer::Type>(kind < 0 ? 0 : kind);
+            offer.value = o.value;
+            offer.price = o.price;
+            if (offer.type == MapShopOffer::Type::Items) offer.reward = catalog.FindReward(o.reward);
+            shop->offers.push_back(offer);
+        }
+        layout->shopStar = shop;
+        layout->shopAfterStars = l.shop->afterStars;
+    }
+
     // The boss: its star outside any cell, the button, the progress bar and text, bottom right.
     Image* bossPanel = Panel(ui, root, "Boss", {1, 0}, {-210, 82}, {380, 130});
     RectTransform* br = bossPanel->rectTransform();
@@ -176,6 +196,8 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
     layout->finishStar = finish;
     Button* boss = MakeButton(ui, br, "BossButton", {0.5f, 0.5f}, {0, 22}, {340, 64}, "", true, 28);
     boss->onClick.Bind<StructureDange>(layout, &StructureDange::StartBossBattle);
+    // Locked, the frame fades well back, not just a shade.
+    boss->disabledColor = Color(0.42f, 0.44f, 0.56f, 0.55f);
     layout->boss = boss;
     layout->textButtonBoss = Caption(boss);
     Image* barBack = ui.Panel(br, "ProgressBack", {0.5f, 0.5f}, {-40, -36}, {240, 14}, Color(0.15f, 0.17f, 0.32f, 1),
@@ -228,14 +250,47 @@ void BuildWindowEvent(UiBuilder& ui) {
     root->gameObject()->SetActive(true);
 }
 
-// The hold takes what the reward window offered for it while the map has no inventory screen.
-void AddToHold(GameInfoManager& run, const std::vector<ItemRef>& items) {
-    ItemDatabase* db = run.itemDatabase.Get();
-    if (!db) return;
-    std::vector<ItemInfo> hold = run.dangeInfo.holdSlots;
-    for (const ItemRef& it : items)
-        if (it && it->IsShowUI()) hold.push_back(it->GetItemInfo());
-    db->SetModulesHoldDange(hold);
+// The map shop window over the map: the offers as rows of name and price, a message line and
+// the button that leaves the shop.
+WindowInMapShop* BuildWindowShop(UiBuilder& ui) {
+    Canvas* canvas = ui.MakeCanvas("ShopWindow", {1280, 720}, 60);
+    RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
+    root->gameObject()->SetActive(false);
+    auto* window = root->gameObject()->AddComponent<WindowInMapShop>();
+    RectTransform* u = ui.Fill(root, "Ui");
+    ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.7f));
+    Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 580});
+    RectTransform* pr = panel->rectTransform();
+    LocalLabel(ui, pr, "Head", {0.5f, 1}, {0, -56}, {800, 60}, "id_map_shop_head", 36, TextAnchor::MiddleCenter, kGold);
+    Text* message = ui.Label(pr, "Message", {0.5f, 1}, {0, -116}, {800, 44}, "", 22, TextAnchor::MiddleCenter, kText);
+    message->bestFit = true;
+    message->minSize = 14;
+    window->message = message;
+    RectTransform* offers = ui.Rect(pr, "Offers", {0.5f, 0.5f}, {0, -10}, {820, 300});
+    auto* layout = offers->gameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    window->containerOffers = offers;
+    // The offer row template, inactive.
+    RectTransform* holder = ui.Rect(pr, "Templates", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    holder->gameObject()->SetActive(false);
+    Button* prefab = MakeButton(ui, holder, "Offer", {0.5f, 0.5f}, {0, 0}, {800, 62}, "", false, 24);
+    auto* row = prefab->gameObject()->AddComponent<MapShopOfferButton>();
+    row->button = prefab;
+    RectTransform* pb = prefab->gameObject()->GetComponent<RectTransform>();
+    row->text = ui.Label(pb, "Text", {0, 0.5f}, {300, 0}, {560, 50}, "", 24, TextAnchor::MiddleLeft, kText);
+    row->text->bestFit = true;
+    row->text->minSize = 14;
+    row->text->raycastTarget = false;
+    row->price = ui.Label(pb, "Price", {1, 0.5f}, {-110, 0}, {190, 50}, "", 24, TextAnchor::MiddleRight, kGold);
+    row->price->raycastTarget = false;
+    window->prefabOffer = row;
+    Button* close = MakeButton(ui, pr, "ButtonClose", {0.5f, 0}, {0, 60}, {320, 72}, "id_map_shop_leave", true, 28);
+    close->onClick.Bind<WindowInMapShop>(window, &WindowInMapShop::Close);
+    window->ui = u->gameObject();
+    u->gameObject()->SetActive(false);
+    root->gameObject()->SetActive(true);
+    return window;
 }
 }  // namespace
 
@@ -273,6 +328,9 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     {
         RectTransform* r = ui.Rect(wallet->rectTransform(), "Scrap", {0.5f, 0.5f}, {0, 0}, {180, 60});
         auto* card = r->gameObject()->AddComponent<CurrencyUI>();
+        // A tap tells what the run's currency is (the read-only item window).
+        r->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+        r->gameObject()->AddComponent<Button>()->onClick.Bind<CurrencyUI>(card, &CurrencyUI::OpenInfo);
         Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {34, 0}, {46, 46}, Color::White());
         icon->raycastTarget = false;
         card->imageObj = icon->gameObject();
@@ -309,37 +367,57 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         else action();
     };
     Handle<MapManager> mapHandle = map;
-    map->openReward = [mapHandle](std::vector<ItemRef> items, int typeReward) {
+    // What runs once the reward inventory of a map reward closes (the shop's goods are then taken).
+    auto afterTray = std::make_shared<std::function<void()>>();
+    // The reward window with `items` of kind Home or MapDange; `taken` runs once the items are
+    // where they go: credited (Home), or past the reward inventory's tray (MapDange).
+    auto openReward = [mapHandle, afterTray](std::vector<ItemRef> items, int typeReward, std::function<void()> taken) {
         WindowsReward* w = WindowsReward::instance;
-        GameInfoManager* run = mapHandle ? mapHandle->Run() : nullptr;
         const auto kind = static_cast<WindowsReward::TypeReward>(typeReward);
-        std::function<void()> after;
-        // Until the map has its inventory screen, what is offered for the hold goes into it.
-        if (kind == WindowsReward::TypeReward::MapDange && w && !w->openInventoryReward.Wired() && run) {
-            Handle<GameInfoManager> runHandle = run;
-            std::vector<ItemRef> kept = items;
-            after = [runHandle, kept] {
-                if (runHandle) AddToHold(*runHandle, kept);
-            };
-        }
-        auto redraw = [mapHandle, after] {
-            if (after) after();
+        auto redraw = [mapHandle] {
             if (mapHandle) mapHandle->UpdateInfo();
         };
-        if (w) w->OpenWindow(std::move(items), redraw, false, kind);
-        else if (ItemDatabase* db = mapHandle ? ItemDatabase::Current(mapHandle->engine()) : nullptr) {
-            db->AddItems(items, true);
-            redraw();
+        if (w && kind == WindowsReward::TypeReward::MapDange && w->openInventoryReward.WiredOrWarn()) {
+            *afterTray = [taken, redraw] {
+                if (taken) taken();
+                redraw();
+            };
+            w->OpenWindow(std::move(items), redraw, false, kind);
+            return;
         }
+        auto done = [taken, redraw] {
+            if (taken) taken();
+            redraw();
+        };
+        if (w) {
+            w->OpenWindow(std::move(items), done, false, WindowsReward::TypeReward::Home);
+        } else if (ItemDatabase* db = mapHandle ? ItemDatabase::Current(mapHandle->engine()) : nullptr) {
+            db->AddItems(items, true);
+            done();
+        }
+    };
+    map->openReward = [openReward](std::vector<ItemRef> items, int typeReward) {
+        openReward(std::move(items), typeReward, nullptr);
     };
 
     // The run's ship and its hold, read-only for the fitting during the raid.
     Button* inventoryButton =
-        MakeButton(ui, root, "ButtonInventory", {1, 0}, {-150, 56}, {240, 76}, "id_inventory_head", false, 26);
+        MakeButton(ui, root, "ButtonInventory", {0.5f, 0}, {0, 70}, {240, 76}, "id_inventory_head", false, 26);
 
     BuildWindowEvent(ui);
+    WindowInMapShop* shop = BuildWindowShop(ui);
+    shop->deliver = [openReward](std::vector<ItemRef> items, std::function<void()> taken) {
+        bool shown = false;
+        for (const ItemRef& it : items) shown = shown || (it && it->IsShowUI());
+        openReward(std::move(items), shown ? 2 : 0, std::move(taken));
+    };
     root->gameObject()->SetActive(true);
     ModalWindowsBuilder::BuildAll(engine);
     InventoryUI* inventory = InventoryBuilder::Build(engine, {.battleLockShip = true});
-    InventoryBuilder::WireRaid(engine, *inventory, inventoryButton, nullptr);
+    // Map rewards with items for the hold go through the reward inventory's tray, like a battle's.
+    InventoryBuilder::WireRaid(engine, *inventory, inventoryButton, WindowsReward::instance, [afterTray] {
+        std::function<void()> run = std::move(*afterTray);
+        *afterTray = nullptr;
+        if (run) run();
+    });
 }

@@ -447,6 +447,8 @@ bool RunPilot::ActMap() {
     for (size_t k = 0; k < info.infoStars.size(); ++k) {
         const StarInfo& s = info.infoStars[k];
         if (s.typeStatus != StarInfo::TypeStatusStar::Open) continue;
+        // The trading post is neither a battle nor an event, and visiting it completes nothing.
+        if (s.type == StarInfo::TypeStar::Shop) continue;
         if (!Shown("Star_" + std::to_string(k))) continue;
         int& slot = s.type == StarInfo::TypeStar::Event ? event : battle;
         if (slot < 0) slot = static_cast<int>(k);

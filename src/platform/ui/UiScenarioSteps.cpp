@@ -80,6 +80,9 @@ std::optional<glm::vec2> Point(Engine& e, const Args& a, size_t& at, std::string
         return std::nullopt;
     }
     ++at;
+    // Laid out first, as the event system does before it looks for what is under a touch: a
+    // widget added to a layout group since the last drawn frame is not in its place yet.
+    Canvas::UpdateLayouts(e);
     return r->ScreenRect().Center();
 }
 

@@ -75,3 +75,26 @@ TEST(GoldenSaves, EveryKindWithAFileHasAGoldenFile) {
         EXPECT_TRUE(fs::exists(kGolden / SaveManager::FileName(key))) << SaveManager::FileName(key);
     }
 }
+
+// A run written before the map shop existed reads as the same run with no shop: everything it
+// holds comes through, the shop's goods are empty, and no star reads as a shop.
+TEST(GoldenSaves, AGameInfoFromBeforeTheMapShopReadsWithoutAShop) {
+    auto read = [](const fs::path& folder) {
+        SaveManager saves;
+        saves.saveFolder = folder.string();
+        return saves.GetSave<DangeInfo>(TypeSave::GameInfo);
+    };
+    std::optional<DangeInfo> older = read(kGolden / "older");
+    std::optional<DangeInfo> current = read(kGolden);
+    ASSERT_TRUE(older);
+    ASSERT_TRUE(current);
+    ASSERT_FALSE(current->shopOffers.empty()) << "the current golden file shows the shop's fields";
+    EXPECT_TRUE(older->shopOffers.empty());
+    for (const StarInfo& star : older->infoStars) EXPECT_NE(star.type, StarInfo::TypeStar::Shop);
+
+    // The current file is the older one plus a shop star and the shop's goods.
+    DangeInfo stripped = *current;
+    stripped.shopOffers.clear();
+    std::erase_if(stripped.infoStars, [](const StarInfo& s) { return s.type == StarInfo::TypeStar::Shop; });
+    EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
+}

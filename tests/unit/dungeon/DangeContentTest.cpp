@@ -30,6 +30,7 @@ DangeContentData Good() {
     ev.event = "event_test";
     l.stars.push_back(ev);
     l.boss = Battle({"battle_lair"});
+    l.shop = DangeShopData{2, {{"RepairHull", 30, 10, ""}, {"Items", 0, 20, "drop_test"}}};
     d.layouts.push_back(l);
     EventData e;
     e.name = "event_test";
@@ -73,6 +74,18 @@ TEST(DangeContentTest, EachBrokenRuleIsReportedWithItsField) {
         {"no boss", [](DangeContentData& d) { d.layouts[0].boss.reset(); }, "boss", "boss star"},
         {"shop star listed", [](DangeContentData& d) { d.layouts[0].stars[0].kind = "Shop"; }, "stars[0].kind",
          "never placed"},
+        {"shop never due", [](DangeContentData& d) { d.layouts[0].shop->afterStars = 4; }, "shop.afterStars",
+         "expected 1 to countBattles + countEvents (3)"},
+        {"shop without offers", [](DangeContentData& d) { d.layouts[0].shop->offers.clear(); }, "shop.offers",
+         "at least one offer"},
+        {"unknown offer", [](DangeContentData& d) { d.layouts[0].shop->offers[0].kind = "Refuel"; },
+         "shop.offers[0].kind", "Refuel"},
+        {"free offer", [](DangeContentData& d) { d.layouts[0].shop->offers[1].price = 0; }, "shop.offers[1].price",
+         "price above 0"},
+        {"repair of nothing", [](DangeContentData& d) { d.layouts[0].shop->offers[0].value = 0; },
+         "shop.offers[0].value", "percentage"},
+        {"goods from no table", [](DangeContentData& d) { d.layouts[0].shop->offers[1].reward = "drop_gone"; },
+         "shop.offers[1].reward", "drop_gone"},
         {"unknown event", [](DangeContentData& d) { d.layouts[0].stars[1].event = "event_gone"; }, "stars[1].event",
          "event_gone"},
         {"unknown check", [](DangeContentData& d) { d.events[0].answars[0].check = "HalfHp"; }, "answars[0].check",
@@ -118,6 +131,9 @@ TEST(DangeContentTest, TheShippedLayoutsAndEventsLoadWithTheirCounters) {
         EXPECT_GE(l->countBattles + l->countEvents, l->countToBoss) << id;
         EXPECT_TRUE(l->boss) << id;
     }
+    // Every difficulty of the dungeon has its shop; the old route's runs stay as they were.
+    for (const char* id : {"frontier_easy", "frontier_medium", "frontier_hard"}) EXPECT_TRUE(d.Layout(id)->shop) << id;
+    EXPECT_FALSE(d.Layout("frontier_route")->shop);
     // The old fixed route's runs name battle stars 0..2 in cells 1..3.
     const DangeLayoutData* route = d.Layout("frontier_route");
     ASSERT_GE(route->stars.size(), 3u);

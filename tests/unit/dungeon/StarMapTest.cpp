@@ -6,6 +6,7 @@
 #include "dungeon/RunWorld.h"
 #include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
+#include "items/Reward.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -276,6 +277,43 @@ TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce)
     window->buttonClose->Press();
     EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 0.5f) << "the outcome runs once";
     EXPECT_EQ(window->buttonClose->onClick.RuntimeCount(), 1u) << "replaced, not added";
+}
+
+// An event's loot goes to the map's reward hook: of kind MapDange (its items then reach the hold
+// through the reward inventory's tray) when an item the grid shows is among it, of kind Home when
+// it is only currencies the grid does not show.
+TEST_F(StarMapTest, AnEventsLootAsksForTheHoldOnlyWhenTheGridShowsAnItemOfIt) {
+    NewRun();
+    GameObject* mapGo = engine->CreateObject("Map");
+    auto* map = mapGo->AddComponent<MapManager>();
+    map->run = run;
+    int kind = -1;
+    std::vector<std::string> ids;
+    map->openReward = [&](std::vector<ItemRef> items, int typeReward) {
+        kind = typeReward;
+        ids.clear();
+        for (const ItemRef& it : items) ids.push_back(it ? it->GetItemInfo().id : "");
+    };
+    GameObject* starGo = engine->CreateObject("Event");
+    auto* star = starGo->AddComponent<StarInMapEvent>();
+    struct Case {
+        bool withModule;
+        int kind;
+        std::vector<std::string> ids;
+    } cases[] = {{false, 0, {"cur_internal"}}, {true, 2, {"cur_internal", "wpn_laser"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.withModule ? "scrap and a module" : "scrap only");
+        auto* reward = engine->CreateObject("Reward")->AddComponent<Talvenor::Reward>();
+        reward->itemDatabase = db;
+        reward->dropCurrencyList = {{{internal}, 10, {0, 0}, 100, true}};
+        if (c.withModule) reward->dropItemsList = {{{laser}, 100, true}};
+        kind = -1;
+        star->AddItems(*reward);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_TRUE(reward->dropedList.empty()) << "the roll is handed on, not kept";
+        EXPECT_EQ(Balance(Currency::TypeCurrencies::Internal), 0) << "the window credits, not the roll";
+    }
 }
 
 TEST(EventDrawTest, WeightsChooseTheOutcome) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "dungeon/RunWorld.h"
 #include "home_ui/DragAndDropItem.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/WindowMessage.h"
+#include "items/PassiveModule.h"
+#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/ModalWindowsBuilder.h"
 
@@ -166,4 +173,77 @@ TEST_F(InventoryScreenTest, ClosingTheRewardInventoryWithLootInTheTrayAlwaysAsks
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(Ids(run->dangeInfo.holdSlots), std::vector<std::string>{"wpn_laserx1"});
     EXPECT_TRUE(tray[0]) << "the tray showed a copy; the caller's item is untouched";
+}
+
+// A ship with more slots than the screen's rows were built with (4 active, 6 passive) gets cells
+// for the extras: every fitted module is shown and saved, the cells shrink to stay inside their
+// panel, and a smaller ship shows the screen's own rows again.
+TEST_F(InventoryScreenTest, ShipsWithMoreSlotsThanTheRowsGetCellsForTheExtras) {
+    auto* plate = engine->CreateTemplate("pas_plate")->AddComponent<PassiveModule>();
+    plate->GetItemInfo().id = "pas_plate";
+    db->modules.push_back(plate);
+    db->Init();
+    const float activeScale = inv->activeArea->containerCells->transform()->localScale.x;
+    const float passiveScale = inv->passiveArea->containerCells->transform()->localScale.x;
+    ASSERT_EQ(inv->activeArea->cells.size(), 4u);
+    ASSERT_EQ(inv->passiveArea->cells.size(), 6u);
+
+    struct Case {
+        int active, passive;
+    } cases[] = {{6, 8}, {9, 13}, {2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.active) + " active, " + std::to_string(c.passive) + " passive");
+        HangarShip().activeModules.assign(static_cast<size_t>(c.active), Rec("std_gun"));
+        HangarShip().passiveModules.assign(static_cast<size_t>(c.passive), Rec("pas_plate"));
+        ship = db->GetShipHangar();
+        ship->countActiveSlots = c.active;
+        ship->countPassiveSlots = c.passive;
+        inv->OpenInventary(Mode::Home, ship.Get(), nullptr, nullptr);
+        EXPECT_EQ(Shown(inv->activeArea.Get()).size(), static_cast<size_t>(c.active));
+        EXPECT_EQ(Shown(inv->passiveArea.Get()).size(), static_cast<size_t>(c.passive));
+        Canvas::UpdateLayouts(*engine);
+        for (DropArea* a : {inv->activeArea.Get(), inv->passiveArea.Get()}) {
+            const UiRect panel = a->area->rectTransform()->ScreenRect();
+            int shown = 0;
+            for (const auto& cell : a->cells) {
+                if (!cell->gameObject()->activeSelf()) continue;
+                ++shown;
+                const UiRect r = cell->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+                EXPECT_TRUE(r.x >= panel.x - 0.5f && r.y >= panel.y - 0.5f &&
+                            r.x + r.width <= panel.x + panel.width + 0.5f &&
+                            r.y + r.height <= panel.y + panel.height + 0.5f)
+                    << cell->gameObject()->name << " leaves its panel";
+            }
+            const int built = a == inv->activeArea.Get() ? 4 : 6;
+            EXPECT_EQ(shown, std::max(built, a == inv->activeArea.Get() ? c.active : c.passive));
+        }
+        const bool grown = c.active > 4;
+        EXPECT_EQ(inv->activeArea->containerCells->transform()->localScale.x < activeScale, grown);
+        EXPECT_EQ(inv->passiveArea->containerCells->transform()->localScale.x<passiveScale, c.passive> 6);
+        inv->SaveInventary();
+        EXPECT_EQ(HangarShip().activeModules.size(), static_cast<size_t>(c.active));
+        EXPECT_EQ(HangarShip().passiveModules.size(), static_cast<size_t>(c.passive));
+    }
+}
+
+TEST(InventorySlotGrid, MoreCellsShrinkInUpToThreeRowsWhicheverKeepsThemLargest) {
+    struct Case {
+        int cells, columns;
+        float scale;
+        InventoryUI::SlotGrid want;
+    } cases[] = {
+        {4, 4, 0.72f, {4, 1, 0.72f}},   // the row as built
+        {2, 4, 0.72f, {4, 1, 0.72f}},   // fewer slots: the closed cells keep their places
+        {6, 4, 0.72f, {6, 1, 0.48f}},   // one longer row
+        {8, 4, 0.72f, {8, 1, 0.36f}},   // one row or two: the same size, the first kept
+        {12, 4, 0.72f, {6, 2, 0.36f}},  // two rows beat one of twelve
+        {8, 6, 0.5f, {8, 1, 0.375f}},   // the passive row
+        {30, 6, 0.5f, {15, 2, 0.2f}},   // three rows would be as short as one row is tall
+    };
+    for (const Case& c : cases) {
+        const InventoryUI::SlotGrid g = InventoryUI::FitSlotGrid(c.cells, c.columns, c.scale);
+        EXPECT_EQ(g.columns, c.want.columns) << c.cells;
+        EXPECT_EQ(g.rows, c.want.rows) << c.cells;
+        EXPECT_NEAR(g.scale, c.want.scale, 1e-4f) << c.cells;
+    }
 }

@@ -181,6 +181,12 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"price_base_currency",
          "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected a special currency, not the base currency "
          "\"cur_gold\""},
+        // A module the grid shows without a picture of its own kind is a blank square there.
+        {"module_without_icon",
+         "Items/Modules/pas_test.json: iconModule: expected the sprite of its icon, it names none"},
+        {"module_unknown_icon",
+         "Items/Modules/pas_test.json: iconModule: expected the name of a sprite, no sprite "
+         "\"Sprites/Modules/Nowhere\""},
         {"price_repeated_currency",
          "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected each special currency once, \"cur_gem\" is "
          "listed already"},

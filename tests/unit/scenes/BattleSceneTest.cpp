@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "battle/DamageReport.h"
 #include "battle/GameController.h"
 #include "battle/HpSystem.h"
+#include "battle/ShipBody.h"
 #include "battle/SpaceAI.h"
 #include "battle/TurretLock.h"
 #include "battle_ui/AddTargetIndicatorCanvas.h"
@@ -19,14 +22,19 @@
 #include "core/LocalizationManager.h"
 #include "dungeon/BattleInfo.h"
 #include "dungeon/GameInfoManager.h"
+#include "home_ui/Hangar.h"
 #include "home_ui/InventoryUI.h"
+#include "home_ui/ShipStats.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowsReward.h"
+#include "items/ContentCatalog.h"
+#include "items/ItemDatabase.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
 #include "scenes/BattleScene.h"
@@ -272,4 +280,79 @@ TEST(BattleScene, ABattleStartedOnItsOwnEndsWithItsSummary) {
         EXPECT_EQ(log.Count(c.line), 1u);
         EXPECT_FALSE(log.Contains("no scene switcher"));
     }
+}
+
+// The hangar and the inventory read a ship's figures from a show body; they must be the figures
+// the same fitted ship flies with. One fitting with weapons and passive percentages at a level
+// above 1, so the level growth, the ship level's weapon bonus and every passive layer count.
+TEST(BattleScene, TheShowBodyOfAFittedShipReadsWhatItsBattleBodyHas) {
+    Fight f;
+    BattleHarness::Setup setup;
+    setup.groups = {{"drone", 1}};
+    setup.fit = {"wpn_pulse_cannon", "wpn_railgun"};
+    setup.shipLevel = 7;
+    ASSERT_EQ(BattleHarness::SetUp(*f.e, setup), "");
+    GameInfoManager* run = f.Run();
+    ASSERT_TRUE(run && run->battleInfo);
+    const ContentCatalog& catalog = f.e->Service<BattleContent>().catalog();
+    ShipInfo& record = run->battleInfo->shipPlayer;
+    for (const char* id : {"pas_armor_plating", "pas_shield_capacitor", "pas_crit_matrix"}) {
+        auto* def = dynamic_cast<IItem*>(catalog.Find(ContentVisitor::Kind::Module, id));
+        ASSERT_TRUE(def) << id;
+        record.passiveModules.push_back(def->GetItemInfo());
+    }
+    const ShipInfo fitted = record;
+
+    GameController* gc = f.Load("battle_rim");
+    ASSERT_TRUE(gc);
+    const ShipBody::Figures flown = ShipBody::Read(*gc->ShipPlayer());
+    ItemDatabase* db = run->itemDatabase.Get();
+    ASSERT_TRUE(db);
+    Ship* def = db->FindShip(fitted.id);
+    ASSERT_TRUE(def);
+    // Every layer and the weapons took the fitting: the figures are not the template's.
+    EXPECT_GT(flown.armor, def->hpStats.armorMax.GetStat(fitted.level));
+    EXPECT_GT(flown.shield, def->hpStats.shieldMax.GetStat(fitted.level));
+    EXPECT_GT(flown.damage, 0.0f);
+    EXPECT_EQ(flown.activeSlots, def->countActiveSlots);
+
+    // The show body the hangar makes of the same record.
+    Handle<Ship> shown = db->GetShip(fitted);
+    ASSERT_TRUE(shown);
+    ShipBody::FitShowBody(*shown, db->GetItemsOf<Module>(fitted.activeModules),
+                          db->GetItemsOf<Module>(fitted.passiveModules), true);
+    EXPECT_EQ(ShipBody::Read(*shown), flown);
+    EXPECT_TRUE(shown->transform()->Find("Model")) << "the ship on show has its model";
+
+    // The inventory's figures for the modules in its slots (live items of the screen).
+    std::vector<ItemRef> slots = db->GetItems(fitted.activeModules);
+    for (const ItemRef& r : db->GetItems(fitted.passiveModules)) slots.push_back(r);
+    std::vector<IItem*> items;
+    for (const ItemRef& r : slots) items.push_back(r.Get());
+    const Handle<Ship> bare = db->GetShip(fitted);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(ShipStats::Fitted(*bare, items), flown);
+
+    // The hangar with that record as the player's ship: the panel reads the same figures.
+    ASSERT_TRUE(db->playerManager && db->playerManager->player);
+    Player& player = *db->playerManager->player;
+    bool found = false;
+    for (ShipInfo& s : player.ships)
+        if (s.id == fitted.id) {
+            s = fitted;
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    player.idShipHangar = fitted.id;
+    GameObject* ui = f.e->CreateObject("HangarUi");
+    auto* hangar = f.e->CreateObject("Hangar")->AddComponent<Hangar>();
+    hangar->ui = ui;
+    Text* stats = f.e->CreateObject("Stats")->AddComponent<Text>();
+    hangar->statsText = stats;
+    hangar->OpenHangar();
+    ASSERT_TRUE(hangar->currentShip);
+    EXPECT_EQ(hangar->Figures(), flown);
+    char hull[32];
+    std::snprintf(hull, sizeof hull, "%.7g", std::round(flown.hull * 10) / 10);
+    EXPECT_NE(stats->text.find(hull), std::string::npos) << stats->text;
 }
