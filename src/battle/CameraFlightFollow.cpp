@@ -1,9 +1,16 @@
 #include "battle/CameraFlightFollow.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "battle/BattleLinks.h"
 #include "battle/FlightMath.h"
 #include "battle/PlayerFlightControl.h"
 #include "platform/Engine.h"
+#include "platform/Gamepad.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 
 CameraFlightFollow* CameraFlightFollow::instance = nullptr;
@@ -20,7 +27,23 @@ glm::vec3 CameraFlightFollow::GoalPosition() const {
     const Transform* t = target.Get();
     const PlayerFlightControl* c = control.Get();
     if (!t || !c) return transform()->GetPosition();
-    return t->TransformPoint(glm::vec3(yawMultiplier * c->yaw, camera_elevation, -follow_distance));
+    glm::vec3 offset(yawMultiplier * c->yaw, camera_elevation, -follow_distance);
+    // Untouched, the chase offset stays exactly as it was (replays depend on it).
+    if (look_.x != 0 || look_.y != 0) {
+        const glm::quat swing = glm::angleAxis(glm::radians(look_.x * lookYawDegrees), glm::vec3(0, 1, 0)) *
+                                glm::angleAxis(glm::radians(-look_.y * lookPitchDegrees), glm::vec3(1, 0, 0));
+        // Behind the ship and swung by the stick: pushed right the camera moves to the ship's left
+        // and looks right past it; pushed up it drops and looks up.
+        offset = swing * offset;
+    }
+    return t->TransformPoint(offset);
+}
+
+glm::vec2 CameraFlightFollow::LookInput(glm::vec2 stick, float deadZone) {
+    const float length = glm::length(stick);
+    if (length <= deadZone || deadZone >= 1) return glm::vec2(0.0f);
+    const float stretched = std::min(1.0f, (length - deadZone) / (1 - deadZone));
+    return stick * (stretched / length);
 }
 
 void CameraFlightFollow::FixedUpdate() {
@@ -38,6 +61,13 @@ void CameraFlightFollow::FixedUpdate() {
     missing_.Clear("control");
     Engine& e = engine();
     const float dt = e.time.deltaTime;
+    const Gamepad& pad = e.input->gamepad();
+    const glm::vec2 want = LookInput({pad.GetAxis(PadAxis::RightX), pad.GetAxis(PadAxis::RightY)}, lookDeadZone);
+    if (want != look_) {
+        look_ += (want - look_) * std::min(1.0f, dt * lookTightness);
+        // Close enough is home: the view settles exactly behind the ship again.
+        if (glm::length(want - look_) < 1e-3f) look_ = want;
+    }
     Transform* own = transform();
     const glm::vec3 goal = GoalPosition();
     glm::vec3 look = t->GetPosition() - own->GetPosition();

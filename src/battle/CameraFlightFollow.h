@@ -1,11 +1,16 @@
 #pragma once
 // The battle's chase camera: hangs behind and above its target in the target's own axes, swings a
 // little with the yaw command, looks at the target with the target's up direction, and shakes
-// while the flight control reports its afterburner. One per battle scene (`instance`).
+// while the flight control reports its afterburner. The controller's right stick swings it around
+// the ship (up to lookYawDegrees to either side, lookPitchDegrees up or down) while it is held, and
+// it eases back behind the ship when the stick is let go; what the view faces is what the turrets
+// pick, so the look also aims. One per battle scene (`instance`).
 #include "battle/PlayerFlightControl.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+
+#include <glm/vec2.hpp>
 
 class CameraFlightFollow : public Component {
     NW_COMPONENT(CameraFlightFollow)
@@ -21,6 +26,12 @@ public:
     float afterburner_Shake_Amount = 2;
     bool shake_on_afterburn = true;
     float yawMultiplier = 0.005f;
+    float lookYawDegrees = 120;
+    float lookPitchDegrees = 40;
+    // How fast the view follows the stick and comes back, per second.
+    float lookTightness = 6;
+    // Stick travel that counts as resting.
+    float lookDeadZone = 0.15f;
 
     void Awake() override;
     void OnDestroy() override;
@@ -28,8 +39,13 @@ public:
 
     // Where the camera is heading this step, in world space.
     glm::vec3 GoalPosition() const;
+    // The look as fractions of its limits (-1..1 each, x to the right, y up), eased.
+    glm::vec2 look() const { return look_; }
+    // The stick's value with its rest zone taken out and the rest stretched to the full range.
+    static glm::vec2 LookInput(glm::vec2 stick, float deadZone);
 
 private:
     // A missing target or control is reported when it goes missing, not on every step.
     LogOnce missing_;
+    glm::vec2 look_{0.0f};
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -107,6 +108,7 @@ BlockPause* BlockPause::Build(Engine& engine, RectTransform* canvas) {
 
     RectTransform* panel = RectTransform::Create(engine, "Panel", screen);
     panel->SetSize({440, 320});
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     auto* back = panel->gameObject()->AddComponent<Image>();
     back->SetSprite(Sprite("Sprites/UI/Panel", {64, 64}, glm::vec4(16.0f)));
     back->type = Image::Type::Sliced;

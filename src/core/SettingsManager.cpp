@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/ui/UiOptions.h"
 
 void SettingsManager::Init(std::optional<SettingsInfo> settingsInfo) {
     settings_ = settingsInfo ? *settingsInfo : SettingsInfo(engine().Device().GetSystemLanguage());
@@ -16,6 +17,7 @@ void SettingsManager::Init(std::optional<SettingsInfo> settingsInfo) {
     QualitySettings& levels = RenderWorld::For(engine()).quality;
     levels.SetQualityLevel(settings_.quality, true);
     settings_.quality = levels.GetQualityLevel();
+    ApplyInterface();
 }
 
 void SettingsManager::SetCommonVolumSound(float value) {
@@ -36,6 +38,24 @@ void SettingsManager::SetQuality(int quality) {
     // What the platform has: an index past its list would be saved but never shown.
     settings_.quality = levels.GetQualityLevel();
     Save();
+}
+
+void SettingsManager::SetInterfaceScale(int percent) {
+    settings_.interfaceScale = std::clamp(percent, SettingsInfo::kMinInterfaceScale, SettingsInfo::kMaxInterfaceScale);
+    ApplyInterface();
+    Save();
+}
+
+void SettingsManager::SetColorBlind(bool on) {
+    settings_.colorBlind = on;
+    ApplyInterface();
+    Save();
+}
+
+void SettingsManager::ApplyInterface() {
+    UiOptions& ui = engine().Service<UiOptions>();
+    ui.interfaceScale = static_cast<float>(settings_.interfaceScale) / 100.0f;
+    ui.rarityShapes = settings_.colorBlind;
 }
 
 void SettingsManager::Save() {

@@ -1,5 +1,6 @@
 #include "home_ui/CurrencyUI.h"
 
+#include "home_ui/RarityMark.h"
 #include "items/ItemText.h"
 
 #include <string>
@@ -29,6 +30,11 @@ std::string ItemIconPath(const IItem& it) {
     return {};
 }
 
+std::string ItemOutlinePath(const IItem& it) {
+    std::string outline = it.IconItemOutline();
+    return outline.empty() ? std::string("Sprites/UI/Outline") : outline;
+}
+
 void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
     ClearInfo();
     IItem* it = newItem.Get();
@@ -41,14 +47,16 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
     std::string text = it->GetStringValue(isZero);
     item_ = newItem;
 
-    const std::string outline = it->IconItemOutline();
-    if (outlineIcon && !outline.empty()) {
-        outlineIcon->SetSprite(Sprite(outline));
+    if (outlineIcon) {
+        outlineIcon->SetSprite(Sprite(ItemOutlinePath(*it)));
+        outlineIcon->type = Image::Type::Sliced;
+        outlineIcon->fillCenter = false;
         glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
         outlineIcon->color = Color{c.r, c.g, c.b, c.a};
         outlineIcon->SetEnabled(true);
         outlineIcon->gameObject()->SetActive(true);
     }
+    if (outlineIcon) RarityMark::Show(outlineIcon.Get(), it->Rarity());
 
     if (withMax && count != 0) {
         int owned = 0;

@@ -15,6 +15,8 @@ class IItem;
 // The icon an item is shown with: its own, or the generic icon of its kind when its content names
 // none.
 std::string ItemIconPath(const IItem& item);
+// The ring drawn in the item's rarity colour around its icon: its own, or the generic one.
+std::string ItemOutlinePath(const IItem& item);
 
 class CurrencyUI : public Component {
     NW_COMPONENT(CurrencyUI)

@@ -3,6 +3,7 @@
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/DropArea.h"
 #include "home_ui/DropCell.h"
+#include "home_ui/RarityMark.h"
 #include "items/ColorsManager.h"
 #include "items/IItem.h"
 #include "platform/Engine.h"
@@ -36,14 +37,16 @@ void DragAndDropItem::InitItem(DropCell* cell, const ItemRef& newItem) {
     if (info) info->SetActive(!(cell && cell->isCellShip));
     isDrop = false;
     if (iconOutline) {
-        const std::string outline = it ? it->IconItemOutline() : std::string();
-        iconOutline->gameObject()->SetActive(!outline.empty());
-        if (!outline.empty()) {
-            iconOutline->SetSprite(Sprite(outline));
+        iconOutline->gameObject()->SetActive(it != nullptr);
+        if (it) {
+            iconOutline->SetSprite(Sprite(ItemOutlinePath(*it)));
+            iconOutline->type = Image::Type::Sliced;
+            iconOutline->fillCenter = false;
             const glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
             iconOutline->color = Color{c.r, c.g, c.b, c.a};
             iconOutline->SetEnabled(true);
         }
+        RarityMark::Show(iconOutline.Get(), it ? std::optional(it->Rarity()) : std::nullopt);
     }
     InitInfo();
 }
@@ -74,9 +77,11 @@ void DragAndDropItem::ClearCell() {
 void DragAndDropItem::OnPointerDown(PointerEventData&) {}
 
 void DragAndDropItem::OnPointerUp(PointerEventData& e) {
-    Log::Info(std::string("DBG up ") + (e.dragging ? "drag" : "") + (dragged_ ? "dragged" : "") +
-              (dropCell ? "cell" : "nocell"));
     if (e.dragging || dragged_) return;
+    Tap();
+}
+
+void DragAndDropItem::Tap() {
     if (DropCell* c = dropCell.Get())
         if (DropArea* a = c->area.Get()) a->TapItem(*this);
 }

@@ -47,6 +47,9 @@ public:
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
+    // What a tap does: the cell's area opens the item's window. Also the keyboard's and the
+    // controller's press on a focused cell.
+    void Tap();
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "home_ui/ButtonRetentionTouch.h"
+#include "home_ui/DragAndDropItem.h"
 #include "platform/Engine.h"
+#include "platform/Gamepad.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -34,17 +37,42 @@ bool Overlap(float a, float aSize, float b, float bSize) {
 constexpr std::initializer_list<const char*> kActivate = {"Return", "Enter", "Keypad Enter", "Space", "Gamepad A"};
 }  // namespace
 
+int FocusNavigator::CurrentLayerIndex() const {
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i] && layers[i]->activeInHierarchy()) return static_cast<int>(i);
+    return -1;
+}
+
 GameObject* FocusNavigator::CurrentLayer() const {
-    for (const auto& layer : layers)
-        if (layer && layer->activeInHierarchy()) return layer.Get();
-    return nullptr;
+    const int i = CurrentLayerIndex();
+    return i < 0 ? nullptr : layers[static_cast<size_t>(i)].Get();
+}
+
+void FocusNavigator::AddLayer(GameObject* root, Button* back) {
+    layers.emplace_back(root);
+    backs.resize(layers.size() - 1);
+    backs.emplace_back(back);
+}
+
+bool FocusNavigator::Back() {
+    const int i = CurrentLayerIndex();
+    if (i < 0 || static_cast<size_t>(i) >= backs.size()) return false;
+    Button* b = backs[static_cast<size_t>(i)].Get();
+    if (!b || !b->gameObject()->activeInHierarchy() || !b->IsInteractable()) return false;
+    b->Press();
+    return true;
 }
 
 bool FocusNavigator::Valid(const GameObject* s) const {
     GameObject* layer = CurrentLayer();
     if (!s || !layer || !s->activeInHierarchy()) return false;
     const auto* control = s->GetComponent<Selectable>();
-    if (control ? !control->IsInteractable() : !s->GetComponent<ButtonRetentionTouch>()) return false;
+    const auto* cell = s->GetComponent<DragAndDropItem>();
+    if (cell) {
+        if (!cell->dropCell || !CanvasGroup::GroupInteractable(s)) return false;
+    } else if (control ? !control->IsInteractable() : !s->GetComponent<ButtonRetentionTouch>()) {
+        return false;
+    }
     for (const Transform* t = s->transform(); t; t = t->GetParent())
         if (t->gameObject() == layer) return true;
     return false;
@@ -60,6 +88,7 @@ std::vector<GameObject*> FocusNavigator::Candidates() const {
     for (Button* b : layer->GetComponentsInChildren<Button>()) add(b->gameObject());
     for (Slider* s : layer->GetComponentsInChildren<Slider>()) add(s->gameObject());
     for (ButtonRetentionTouch* h : layer->GetComponentsInChildren<ButtonRetentionTouch>()) add(h->gameObject());
+    for (DragAndDropItem* item : layer->GetComponentsInChildren<DragAndDropItem>()) add(item->gameObject());
     std::stable_sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) {
         const glm::vec2 ca = Centre(a), cb = Centre(b);
         if (std::abs(ca.y - cb.y) > 8) return ca.y > cb.y;  // top rows first
@@ -131,6 +160,7 @@ void FocusNavigator::Activate() {
         holdTime_ = 0;
         return;
     }
+    if (auto* cell = s->GetComponent<DragAndDropItem>()) return cell->Tap();
     if (auto* b = s->GetComponent<Button>()) b->Press();
 }
 
@@ -153,33 +183,66 @@ void FocusNavigator::Update() {
         lastRect_.reset();
         return;
     }
+    // Another layer on top (or the same one shown again) starts without a focus: the ring never
+    // waits on a button of a window that has closed and opened since.
+    if (const int layer = CurrentLayerIndex(); layer != layer_) {
+        layer_ = layer;
+        Focus(nullptr);
+        lastRect_.reset();
+    }
     if (focused_ && !Valid(focused_.Get())) {
         focused_ = nullptr;
         PlaceRing();
     }
     auto* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr;
+    const Gamepad& pad = in.gamepad();
+    // A flick of the left stick counts once, until the stick comes back towards the middle.
+    const glm::vec2 lean{pad.GetAxis(PadAxis::LeftX), pad.GetAxis(PadAxis::LeftY)};
+    auto flick = [](float v, int was) { return v > 0.6f ? 1 : v < -0.6f ? -1 : std::abs(v) > 0.3f ? was : 0; };
+    const glm::ivec2 stick{flick(lean.x, stick_.x), flick(lean.y, stick_.y)};
+    const glm::ivec2 flicked{stick.x != stick_.x ? stick.x : 0, stick.y != stick_.y ? stick.y : 0};
+    stick_ = stick;
+    const bool up = AnyDown(in, {"Up", "Gamepad Up"}) || pad.GetButtonDown(PadButton::DpadUp) || flicked.y > 0;
+    const bool down = AnyDown(in, {"Down", "Gamepad Down"}) || pad.GetButtonDown(PadButton::DpadDown) || flicked.y < 0;
+    const bool left = AnyDown(in, {"Left", "Gamepad Left"}) || pad.GetButtonDown(PadButton::DpadLeft) || flicked.x < 0;
+    const bool right =
+        AnyDown(in, {"Right", "Gamepad Right"}) || pad.GetButtonDown(PadButton::DpadRight) || flicked.x > 0;
+    const bool activate = AnyDown(in, kActivate) || pad.GetButtonDown(PadButton::A);
+    const bool padBack = AnyDown(in, {"Gamepad B"}) || pad.GetButtonDown(PadButton::B);
+    const bool back = backKeys == BackKeys::All       ? padBack || AnyDown(in, {"Escape", "AC Back"})
+                      : backKeys == BackKeys::PadOnly ? padBack
+                                                      : false;
     if (AnyDown(in, {"Tab"})) MoveOrder(AnyHeld(in, {"Left Shift", "Right Shift"}) ? -1 : 1);
-    else if (AnyDown(in, {"Up", "Gamepad Up"})) MoveSpatial(0, 1);
-    else if (AnyDown(in, {"Down", "Gamepad Down"})) MoveSpatial(0, -1);
-    else if (AnyDown(in, {"Left", "Gamepad Left"})) {
+    else if (up) MoveSpatial(0, 1);
+    else if (down) MoveSpatial(0, -1);
+    else if (left) {
         if (slider) slider->SetValue(slider->value() - sliderStep * (slider->maxValue - slider->minValue));
         else MoveSpatial(-1, 0);
-    } else if (AnyDown(in, {"Right", "Gamepad Right"})) {
+    } else if (right) {
         if (slider) slider->SetValue(slider->value() + sliderStep * (slider->maxValue - slider->minValue));
         else MoveSpatial(1, 0);
-    } else if (AnyDown(in, kActivate)) {
+    } else if (activate) {
         if (!focused_) MoveOrder(1);
         else Activate();
+    } else if (back) {
+        Back();
     }
     // A hold-to-confirm button fires once the key has been held as long as a finger would.
     if (holding_) {
         auto* hold = focused_ ? focused_->GetComponent<ButtonRetentionTouch>() : nullptr;
-        if (!hold || !AnyHeld(in, kActivate)) {
+        if (!hold || !(AnyHeld(in, kActivate) || pad.GetButton(PadButton::A))) {
             holding_ = false;
         } else if ((holdTime_ += engine().time.unscaledDeltaTime) >= hold->timeRetention) {
             holding_ = false;
             hold->events.Invoke();
         }
+    }
+    // A press that closed the layer (Resume, a close button) leaves no focus behind on it.
+    if (focused_ && !Valid(focused_.Get())) focused_ = nullptr;
+    if (CurrentLayerIndex() != layer_) {
+        layer_ = CurrentLayerIndex();
+        focused_ = nullptr;
+        lastRect_.reset();
     }
     PlaceRing();
 }

@@ -2,14 +2,20 @@
 // Keyboard and gamepad reach of a screen: arrows (or the pad's cross) move a focus ring to the
 // nearest control in that direction, Tab and Shift+Tab step through them in reading order, and
 // Enter, Space or the pad's A button activate the focused one (a hold-to-confirm button is held).
-// Left and right move a focused slider. Only the top-most open layer is navigated, so a window
-// keeps the focus until it closes. The ring appears with the first key and hides on a touch.
+// Left and right move a focused slider. Escape, the back key or the pad's B press the layer's own
+// way back (its close or back button), as a finger would. Only the top-most open layer is
+// navigated, so a window keeps the focus until it closes. The ring appears with the first key and
+// hides on a touch. The controller is read both as keys ("Gamepad A", from the window's back end)
+// and from the controller model (its cross, a flick of the left stick, A and B).
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -18,11 +24,19 @@ class FocusNavigator : public Component {
 public:
     // The navigable layers, top-most first; the first one shown is the one navigated.
     std::vector<Handle<GameObject>> layers;
+    // Each layer's way back, by index into `layers`; a layer without one (or a list shorter than
+    // `layers`) leaves the back keys to whoever else reads them on that screen.
+    std::vector<Handle<Button>> backs;
+    // Which back keys the navigator reads itself: all of them; only the pad's B (where Escape
+    // belongs to the battle's pause); or none (the home's back key calls Back() first).
+    enum class BackKeys { All, PadOnly, None };
+    BackKeys backKeys = BackKeys::All;
     // The ring drawn around the focused control, on a canvas in screen pixels.
     Handle<RectTransform> ring;
     float sliderStep = 0.1f;
 
     void Update() override;
+    void AddLayer(GameObject* root, Button* back = nullptr);
 
     GameObject* focused() const { return focused_.Get(); }
     // The controls of the current layer that can be used now, in reading order.
@@ -31,9 +45,12 @@ public:
     void MoveSpatial(int dx, int dy);
     void MoveOrder(int step);
     void Activate();
+    // Presses the current layer's way back when it is shown and usable; false when there is none.
+    bool Back();
 
 private:
     GameObject* CurrentLayer() const;
+    int CurrentLayerIndex() const;
     bool Valid(const GameObject* s) const;
     void Focus(GameObject* s);
     void PlaceRing();
@@ -43,4 +60,7 @@ private:
     std::optional<UiRect> lastRect_;
     float holdTime_ = 0;
     bool holding_ = false;
+    int layer_ = -1;
+    // The left stick moves the focus once per push past the flick threshold.
+    glm::ivec2 stick_{0, 0};
 };

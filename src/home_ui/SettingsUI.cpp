@@ -1,8 +1,10 @@
 #include "home_ui/SettingsUI.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "core/SettingsInfo.h"
 #include "core/SettingsManager.h"
 #include "dungeon/Manager.h"
 #include "platform/Engine.h"
@@ -25,6 +27,8 @@ void SettingsUI::OpenSettings() {
     language_ = LocalizationManager::currLang();
     SettingsManager* settings = Settings();
     quality_ = settings ? settings->settings().quality : RenderWorld::For(engine()).quality.GetQualityLevel();
+    scale_ = settings ? settings->settings().interfaceScale : SettingsInfo::kMinInterfaceScale;
+    colorBlind_ = settings && settings->settings().colorBlind;
     UpdateTextProcSound();
     ShowTexts();
 }
@@ -47,6 +51,29 @@ void SettingsUI::StepQuality(int step) {
     ShowTexts();
 }
 
+void SettingsUI::StepScale(int step) {
+    scale_ = ScaleStep(scale_, step);
+    if (SettingsManager* settings = Settings()) settings->SetInterfaceScale(scale_);
+    ShowTexts();
+}
+
+void SettingsUI::ToggleColorBlind() {
+    colorBlind_ = !colorBlind_;
+    if (SettingsManager* settings = Settings()) settings->SetColorBlind(colorBlind_);
+    ShowTexts();
+}
+
+int SettingsUI::ScaleStep(int percent, int step) {
+    const int lo = SettingsInfo::kMinInterfaceScale, hi = SettingsInfo::kMaxInterfaceScale;
+    const int p = std::clamp(percent, lo, hi);
+    // Off the grid, the first step lands on the grid: 130 goes up to 150 and down to 125.
+    const int below = lo + (p - lo) / kScaleStep * kScaleStep;
+    int next = p;
+    if (step > 0) next = below + kScaleStep * step;
+    else if (step < 0) next = (below == p ? p : below + kScaleStep) + kScaleStep * step;
+    return std::clamp(next, lo, hi);
+}
+
 void SettingsUI::UpdateTextProcSound() {
     if (!sliderSound) return;
     if (procFillSound) procFillSound->SetText(PercentText(sliderSound->value()));
@@ -60,6 +87,8 @@ void SettingsUI::SaveSettings() {
     if (sliderSound) settings->SetCommonVolumSound(sliderSound->value());
     settings->SetLanguage(language_);
     settings->SetQuality(quality_);
+    settings->SetInterfaceScale(scale_);
+    settings->SetColorBlind(colorBlind_);
 }
 
 void SettingsUI::CloseSettings() {
@@ -70,6 +99,9 @@ void SettingsUI::CloseSettings() {
 void SettingsUI::ShowTexts() {
     if (textLanguage) textLanguage->SetText(LocalizationManager::namesLanguage().at(language_));
     if (textGraphics) textGraphics->SetText(QualityName(quality_));
+    if (textScale) textScale->SetText(std::to_string(scale_) + "%");
+    if (textColorBlind)
+        textColorBlind->SetText(LocalizationManager::GetText(colorBlind_ ? "id_settings_on" : "id_settings_off"));
 }
 
 std::string SettingsUI::PercentText(float value) {

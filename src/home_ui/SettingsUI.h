@@ -1,7 +1,8 @@
 #pragma once
 // The settings window of the home scene: master volume with its percentage, the language and the
-// graphics quality, each stepped with wrapping arrows. Every change is applied and saved at once,
-// so what the player sees in the window is what the game runs with; closing saves it all again.
+// graphics quality, each stepped with wrapping arrows, the interface size (100 to 200 % in steps,
+// stopping at both ends) and the rarity shapes for colour-blind players, switched on and off. Every change is applied
+// and saved at once, so what the player sees in the window is what the game runs with; closing saves it all again.
 #include <functional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     Handle<Text> procFillSound;
     Handle<Text> textLanguage;
     Handle<Text> textGraphics;
+    Handle<Text> textScale;
+    Handle<Text> textColorBlind;
     // Screens whose texts are made from patterns refresh here; wired by the scene.
     std::function<void()> onLanguageChanged;
 
@@ -30,6 +33,9 @@ public:
     void PrevLanguage() { StepLanguage(-1); }
     void NextQuality() { StepQuality(+1); }
     void PrevQuality() { StepQuality(-1); }
+    void NextScale() { StepScale(+1); }
+    void PrevScale() { StepScale(-1); }
+    void ToggleColorBlind();
     // Bound to the slider.
     void UpdateTextProcSound();
     void SaveSettings();
@@ -42,11 +48,18 @@ public:
     static int Wrap(int index, int step, int count);
     // The player-visible name of quality level `index`.
     static std::string QualityName(int index);
+    // The interface scale one step (25 %) up or down from `percent`, kept within 100..200; a
+    // saved value between steps moves to the neighbouring step.
+    static int ScaleStep(int percent, int step);
+    static constexpr int kScaleStep = 25;
 
 private:
     void StepLanguage(int step);
     void StepQuality(int step);
+    void StepScale(int step);
     void ShowTexts();
     LocalizationManager::Language language_ = LocalizationManager::Language::Eng;
     int quality_ = 0;
+    int scale_ = 100;
+    bool colorBlind_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/LocalizationManager.h"
+#include "home_ui/RarityMark.h"
 #include "items/Box.h"
 #include "items/ColorsManager.h"
 #include "items/ItemDatabase.h"
@@ -55,13 +56,15 @@ void WindowInfoItem::InitIcon() {
         icon->gameObject()->SetActive(true);
         icon->SetSprite(Sprite(ItemIconPath(*it)));
     }
-    const std::string line = it->IconItemOutline();
-    if (outline && !line.empty()) {
+    if (outline) {
         outline->gameObject()->SetActive(true);
-        outline->SetSprite(Sprite(line));
+        outline->SetSprite(Sprite(ItemOutlinePath(*it)));
+        outline->type = Image::Type::Sliced;
+        outline->fillCenter = false;
         const glm::vec4 c = ColorsManager::GetColorRarityItem(it->Rarity());
         outline->color = Color{c.r, c.g, c.b, c.a};
     }
+    if (outline) RarityMark::Show(outline, it->Rarity());
 }
 
 void WindowInfoItem::InitParam() {

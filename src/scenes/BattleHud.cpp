@@ -88,8 +88,8 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
          {"id_controls_touch", "id_controls_touch_steer", "id_controls_touch_throttle", "id_controls_touch_dodge",
           "id_controls_touch_modules", "id_controls_touch_help"}},
         {"Gamepad",
-         {"id_controls_pad", "id_controls_pad_steer", "id_controls_pad_throttle", "id_controls_pad_dodge",
-          "id_controls_pad_modules", "id_controls_pad_pause", "id_controls_pad_help"}},
+         {"id_controls_pad", "id_controls_pad_steer", "id_controls_pad_look", "id_controls_pad_throttle",
+          "id_controls_pad_dodge", "id_controls_pad_modules", "id_controls_pad_pause", "id_controls_pad_help"}},
     };
     constexpr float kColumn = 370, kLine = 50;
     for (int c = 0; c < 3; ++c) {

@@ -53,6 +53,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/FinishWindowBuilder.h"
 #include "scenes/FlightRig.h"
+#include "scenes/FocusRing.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/ModalWindowsBuilder.h"
 #include "scenes/ProgressionHooks.h"
@@ -374,7 +375,7 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     BattleHud::WireExit(*ui.pause, engine);
     BattleHud::WireNumbers(*damageReport, ui);
 
-    ModalWindowsBuilder::BuildAll(engine);
+    RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
     // The reward inventory over the battle: the ship's slots cannot change here.
     InventoryUI* inventory = InventoryBuilder::Build(engine, {.battleLockShip = true});
 
@@ -476,6 +477,15 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
         if (finishWindow) finishWindow->OpenWindow(text, isWin);
         else if (BattleSummary* s = summaryHandle.Get()) s->End();
     };
+    // Keyboard and controller over the windows of the battle: the pause, the reward window and
+    // its tray, the finish window. Escape belongs to the pause here; the pad's B goes back.
+    FocusNavigator* focus = FocusRing::Build(engine);
+    focus->backKeys = FocusNavigator::BackKeys::PadOnly;
+    FocusRing::AddModalWindows(*focus, modal);
+    FocusRing::AddItemWindows(*focus);
+    if (finishWindow) FocusRing::AddLayer(*focus, finishWindow->gameObject(), "Ui", nullptr);
+    if (inventory) FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
+    if (ui.pause) FocusRing::AddLayer(*focus, ui.pause->gameObject(), "Screen", "Panel/ButtonResume");
     gcObj->SetActive(true);
 
     if (!content.report().Ok()) Log::Error("battle: content problems:\n" + content.report().Text());

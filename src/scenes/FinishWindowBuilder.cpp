@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -39,6 +40,7 @@ WindowFinishGame* Build(Engine& engine) {
     RectTransform* u = ui.Fill(root, "Ui");
     ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.78f));
     Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
     w->headText = ui.Label(p, "Head", {0.5f, 1}, {0, -52}, {900, 70}, "", 50, TextAnchor::MiddleCenter, kGold);
 

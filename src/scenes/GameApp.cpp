@@ -31,6 +31,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
+#include "scenes/FocusRing.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/PreloadScene.h"
@@ -208,6 +209,7 @@ int RunGame(const Options& given) {
         AddProgressionScenarioSteps(runner);
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
         AddBattleUiSteps(runner);
+        FocusRing::AddScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;

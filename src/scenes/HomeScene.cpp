@@ -36,13 +36,14 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/FocusRing.h"
 #include "scenes/HangarBuilder.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -284,7 +285,9 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     RectTransform* veil = ui.Fill(root, "ui");
     veil->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.04f, 0.72f);
     settings->ui = veil->gameObject();
-    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 500});
+    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 640});
+    // The window grows with the interface size it sets, as far as the screen allows.
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
     LocalLabel(ui, p, "Head", {0.5f, 1}, {0, -50}, {600, 56}, "id_settings_head", 38, TextAnchor::MiddleCenter, kCyan);
 
@@ -293,7 +296,7 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
         LocalLabel(ui, r, "Head", {0, 0.5f}, {110, 0}, {210, 40}, headId, 26, TextAnchor::MiddleLeft, kDim);
         return r;
     };
-    RectTransform* volume = row("Volume", -140, "id_settings_volume");
+    RectTransform* volume = row("Volume", -130, "id_settings_volume");
     settings->sliderSound =
         ui.MakeSlider(volume, "Slider", {0, 0.5f}, {390, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
     settings->sliderSound->onValueChanged.Bind([settings](float) { settings->UpdateTextProcSound(); });
@@ -312,15 +315,22 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
         right->onClick.Bind<SettingsUI>(settings, next);
     };
     Text* languageText = nullptr;
-    stepper(row("Language", -240, "id_home_language"), languageText, &SettingsUI::PrevLanguage,
+    stepper(row("Language", -220, "id_home_language"), languageText, &SettingsUI::PrevLanguage,
             &SettingsUI::NextLanguage);
     settings->textLanguage = languageText;
     Text* qualityText = nullptr;
-    stepper(row("Quality", -340, "id_settings_quality"), qualityText, &SettingsUI::PrevQuality,
+    stepper(row("Quality", -310, "id_settings_quality"), qualityText, &SettingsUI::PrevQuality,
             &SettingsUI::NextQuality);
     settings->textGraphics = qualityText;
+    Text* scaleText = nullptr;
+    stepper(row("Scale", -400, "id_settings_scale"), scaleText, &SettingsUI::PrevScale, &SettingsUI::NextScale);
+    settings->textScale = scaleText;
+    RectTransform* marks = row("ColorBlind", -490, "id_settings_color_blind");
+    Button* toggle = MakeButton(ui, marks, "ButtonToggle", {0, 0.5f}, {435, 0}, {384, 64}, "", false, 28);
+    toggle->onClick.Bind<SettingsUI>(settings, &SettingsUI::ToggleColorBlind);
+    settings->textColorBlind = Caption(toggle);
 
-    Button* close = MakeButton(ui, p, "ButtonClose", {0.5f, 0}, {0, 60}, {300, 76}, "id_settings_close", true, 30);
+    Button* close = MakeButton(ui, p, "ButtonClose", {0.5f, 0}, {0, 56}, {300, 76}, "id_settings_close", true, 30);
     close->onClick.Bind<SettingsUI>(settings, &SettingsUI::CloseSettings);
     veil->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
@@ -477,9 +487,6 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     });
     auto* keys = root->gameObject()->AddComponent<BackKeyQuit>();
     Handle<SettingsUI> settingsHandle(settings);
-    keys->backFirst = [settingsHandle, m, hangarScreen] {
-        return StepBack(settingsHandle.Get(), m.Get(), hangarScreen->Get());
-    };
 
     root->gameObject()->SetActive(true);
     RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
@@ -519,34 +526,26 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
                 });
     }
 
-    // Keyboard and gamepad: the focus ring over the top-most open layer.
-    Canvas* ringCanvas = ui.MakeCanvas("FocusRing", {1280, 720}, 500);
-    ringCanvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
-    RectTransform* ringRoot = ringCanvas->gameObject()->GetComponent<RectTransform>();
-    RectTransform* ring = ui.Rect(ringRoot, "Ring", {0, 0}, {0, 0}, {10, 10});
-    ring->pivot = {0, 0};
-    Image* ringImage = ring->gameObject()->AddComponent<Image>();
-    ringImage->sprite = SpriteLibrary::ForUi("Sprites/UI/Frame");
-    if (ringImage->sprite.HasBorder()) ringImage->type = Image::Type::Sliced;
-    ringImage->color = kCyan;
-    ringImage->raycastTarget = false;
-    ring->gameObject()->SetActive(false);
-    auto* focus = ringRoot->gameObject()->AddComponent<FocusNavigator>();
-    focus->ring = ring;
-    // A currency card's item window sits above the modal windows.
-    if (InfoModuleUI* info = InfoModuleUI::instance) focus->layers.emplace_back(info->ui);
-    for (const char* window : {"WindowMessage", "WindowUpdate", "WindowsReward"})
-        if (Transform* w = modal->transform()->Find(window))
-            if (Transform* windowUi = w->Find("Ui")) focus->layers.emplace_back(windowUi->gameObject());
-    focus->layers.emplace_back(settings->ui);
-    // The fitting over the hangar over the home, and over the hangar its viewing mode, which has
-    // nothing to focus: its keys are its own.
-    if (inventory) focus->layers.emplace_back(inventory->ui);
+    // Keyboard and gamepad: the focus ring over the top-most open layer, top-most first. The
+    // back key is read by BackKeyQuit, which asks the navigator for the layer's way back first.
+    FocusNavigator* focus = FocusRing::Build(engine);
+    focus->backKeys = FocusNavigator::BackKeys::None;
+    FocusRing::AddModalWindows(*focus, modal);
+    FocusRing::AddItemWindows(*focus);
+    FocusRing::AddLayer(*focus, settings->gameObject(), "ui", "Panel/ButtonClose");
+    if (inventory) FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
+    // Over the hangar its viewing mode, which has nothing to focus: its keys are its own, and the
+    // back key ends it (StepBack).
     if (Hangar* hangar = hangarScreen->Get()) {
-        focus->layers.emplace_back(hangar->viewingUi);
-        focus->layers.emplace_back(hangar->ui);
+        focus->AddLayer(hangar->viewingUi.Get());
+        FocusRing::AddLayer(*focus, hangar->gameObject(), "Ui", "ButtonBack");
     }
-    focus->layers.emplace_back(root->gameObject());
+    focus->AddLayer(root->gameObject());
+    Handle<FocusNavigator> focusHandle(focus);
+    keys->backFirst = [focusHandle, settingsHandle, m, hangarScreen] {
+        if (focusHandle && focusHandle->Back()) return true;
+        return StepBack(settingsHandle.Get(), m.Get(), hangarScreen->Get());
+    };
     // The upgrade window's way to the shop when the player is short of a currency.
     if (WindowUpdate* update = modal->gameObject()->GetComponentInChildren<WindowUpdate>(true))
         update->openShop = [m](WindowUpdate::ShopTab tab) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -43,6 +44,7 @@ W* Shell(Engine& engine, const std::string& name, RectTransform*& panelOut, int 
     auto* w = root->gameObject()->AddComponent<W>();
     w->ui = dim->gameObject();
     Image* panel = Panel(ui, dim, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 600});
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
     panelOut = p;
     Image* frame = ui.Panel(p, "IconBack", {0, 1}, {120, -120}, {170, 170}, Color(0.08f, 0.1f, 0.22f, 1),

@@ -27,11 +27,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/FocusRing.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/ModalWindowsBuilder.h"
@@ -212,7 +214,7 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
 }
 
 // The event window over the map.
-void BuildWindowEvent(UiBuilder& ui) {
+GameObject* BuildWindowEvent(UiBuilder& ui) {
     Canvas* canvas = ui.MakeCanvas("EventWindow", {1280, 720}, 60);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
     root->gameObject()->SetActive(false);
@@ -220,6 +222,7 @@ void BuildWindowEvent(UiBuilder& ui) {
     RectTransform* u = ui.Fill(root, "Ui");
     ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.7f));
     Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* pr = panel->rectTransform();
     window->image = ui.Panel(pr, "Image", {0, 1}, {130, -150}, {180, 180}, Color::White());
     window->image->raycastTarget = false;
@@ -248,6 +251,7 @@ void BuildWindowEvent(UiBuilder& ui) {
     window->ui = u->gameObject();
     u->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
+    return root->gameObject();
 }
 
 // The map shop window over the map: the offers as rows of name and price, a message line and
@@ -404,7 +408,7 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     Button* inventoryButton =
         MakeButton(ui, root, "ButtonInventory", {0.5f, 0}, {0, 70}, {240, 76}, "id_inventory_head", false, 26);
 
-    BuildWindowEvent(ui);
+    GameObject* eventWindow = BuildWindowEvent(ui);
     WindowInMapShop* shop = BuildWindowShop(ui);
     shop->deliver = [openReward](std::vector<ItemRef> items, std::function<void()> taken) {
         bool shown = false;
@@ -412,7 +416,7 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         openReward(std::move(items), shown ? 2 : 0, std::move(taken));
     };
     root->gameObject()->SetActive(true);
-    ModalWindowsBuilder::BuildAll(engine);
+    RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
     InventoryUI* inventory = InventoryBuilder::Build(engine, {.battleLockShip = true});
     // Map rewards with items for the hold go through the reward inventory's tray, like a battle's.
     InventoryBuilder::WireRaid(engine, *inventory, inventoryButton, WindowsReward::instance, [afterTray] {
@@ -420,4 +424,14 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         *afterTray = nullptr;
         if (run) run();
     });
+
+    // Keyboard and controller: windows first, then the shop and the event, then the stars and
+    // buttons of the map, whose way back is save and exit (which asks first).
+    FocusNavigator* focus = FocusRing::Build(engine);
+    FocusRing::AddModalWindows(*focus, modal);
+    FocusRing::AddItemWindows(*focus);
+    FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
+    FocusRing::AddLayer(*focus, shop->gameObject(), "Ui", "Panel/ButtonClose");
+    FocusRing::AddLayer(*focus, eventWindow, "Ui", "Panel/ButtonClose");
+    focus->AddLayer(root->gameObject(), toBase);
 }

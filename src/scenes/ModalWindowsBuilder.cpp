@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -87,6 +88,7 @@ W* WindowShell(Engine& e, const std::string& name, RectTransform* canvas, glm::v
     W* w = uiRect->ParentRect()->gameObject()->AddComponent<W>();
     panel = At(e, "Panel", uiRect, {0.5f, 0.5f}, {0, 0}, size);
     Fill(panel, kPanel);
+    panel->gameObject()->AddComponent<InterfaceScaled>();
     w->ui = ui;
     w->lines = Lines(e, panel, lineCount, size.x, size.y);
     return w;

@@ -1,9 +1,11 @@
 #include "scenes/SandboxScene.h"
 
+#include "battle_ui/BlockPause.h"
 #include "core/ManagerScenes.h"
 #include "dungeon/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/FocusRing.h"
 #include "scenes/MenuStyle.h"
 
 #include <algorithm>
@@ -170,6 +172,10 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         BattleHud::WireLock(*lock, ui);
         BattleHud::WireExit(*ui.pause, engine);
         BattleHud::WireNumbers(*damageReport, ui);
+        // The pause by controller, as in every battle: the cross and A on its buttons, B resumes.
+        FocusNavigator* focus = FocusRing::Build(engine);
+        focus->backKeys = FocusNavigator::BackKeys::PadOnly;
+        FocusRing::AddLayer(*focus, ui.pause->gameObject(), "Screen", "Panel/ButtonResume");
     }
     // As the battle controller sets them from the ship.
     fc->speed = speed;

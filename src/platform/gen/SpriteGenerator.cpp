@@ -324,6 +324,12 @@ void Frame(Bitmap& im) {
             Rgb(0xbff0ff));
     }
 }
+// A white rounded ring that the item cards tint with the item's rarity colour.
+void RarityOutline(Bitmap& im) {
+    Painter p{im};
+    vec2 c(32, 32);
+    p.Fill([&](vec2 q) { return std::abs(RoundBox(q, c, {28, 28}, 9)) - 2.0f; }, Rgb(0xffffff));
+}
 void SoftCircle(Bitmap& im) {
     Painter p{im};
     p.Glow({32, 32}, 32, vec4(1, 1, 1, 1));
@@ -376,6 +382,7 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         s.push_back({"Sprites/UI/ButtonDark", 64, 64, b,
                      [](Bitmap& im) { Panel(im, Rgb(0x2a3050), Rgb(0x161a2e), Rgb(0x5a6a90), 12); }});
         s.push_back({"Sprites/UI/Frame", 64, 64, b, Frame});
+        s.push_back({"Sprites/UI/Outline", 64, 64, b, RarityOutline});
         s.push_back({"Sprites/UI/Bar", 64, 64, b,
                      [](Bitmap& im) { Panel(im, Rgb(0xffffff), Rgb(0xc8c8c8), Rgb(0xffffff), 8); }});
         s.push_back(

@@ -11,6 +11,8 @@
 #include "battle/FlightMath.h"
 #include "battle/LookCamera.h"
 #include "battle/RandomSoundAwake.h"
+#include "platform/Gamepad.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -44,6 +46,52 @@ TEST(CameraFlightFollow, SettlesBehindAndAboveTheTargetAndSwingsWithYaw) {
     EXPECT_NEAR(rig.cam->GoalPosition().x - rig.body->transform()->TransformPoint({0, 3, -3}).x,
                 0.0025f * rig.body->transform()->Right().x, 1e-4f);
     EXPECT_NEAR(LocalOffset(rig).x, 0.0025f, 2e-4f);
+}
+
+// The right stick swings the chase camera around the ship and lets it ease back; a resting stick
+// (inside its dead zone) leaves the chase exactly where it was.
+TEST(CameraFlightFollow, TheRightStickLooksAroundTheShipAndLetsGoBackBehindIt) {
+    const struct {
+        glm::vec2 stick, look;
+    } inputs[] = {
+        {{0.1f, 0.1f}, {0, 0}},      // inside the dead zone
+        {{1, 0}, {1, 0}},            // full right
+        {{0, -0.575f}, {0, -0.5f}},  // half of the way past the rest zone, down
+    };
+    for (const auto& c : inputs) {
+        const glm::vec2 got = CameraFlightFollow::LookInput(c.stick, 0.15f);
+        EXPECT_NEAR(got.x, c.look.x, 1e-4f);
+        EXPECT_NEAR(got.y, c.look.y, 1e-4f);
+    }
+
+    FlightRig rig;
+    rig.fc->slow_speed = 0;
+    rig.fc->turnspeed = 0;
+    rig.e.RunSeconds(3.0f);
+    const glm::vec3 behind = LocalOffset(rig);
+    Gamepad& pad = rig.e.input->gamepad();
+    pad.Connect("Test pad");
+    pad.SetAxis(PadAxis::RightX, 1.0f);
+    rig.e.RunSeconds(3.0f);
+    // Full right at 120 degrees: the camera hangs off the ship's left and ahead, looking right.
+    glm::vec3 off = LocalOffset(rig);
+    EXPECT_NEAR(rig.cam->look().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(off.x, -3.0f * std::sin(glm::radians(120.0f)), 0.05f);
+    EXPECT_NEAR(off.z, -3.0f * std::cos(glm::radians(120.0f)), 0.05f);
+    EXPECT_GT(glm::dot(rig.cam->transform()->Forward(), rig.body->transform()->Right()), 0.5f);
+    // Up: the camera drops below its height and looks up past the ship.
+    pad.SetAxis(PadAxis::RightX, 0.0f);
+    pad.SetAxis(PadAxis::RightY, 1.0f);
+    rig.e.RunSeconds(3.0f);
+    EXPECT_LT(LocalOffset(rig).y, behind.y - 1.0f);
+    // Let go, it settles behind the ship exactly as before.
+    pad.SetAxis(PadAxis::RightY, 0.0f);
+    rig.e.RunSeconds(4.0f);
+    EXPECT_EQ(rig.cam->look(), glm::vec2(0.0f));
+    off = LocalOffset(rig);
+    EXPECT_NEAR(off.x, behind.x, 1e-3f);
+    EXPECT_NEAR(off.y, behind.y, 1e-3f);
+    EXPECT_NEAR(off.z, behind.z, 1e-3f);
 }
 
 TEST(CameraFlightFollow, AfterburnerJittersTheAimByUpToTheShakeAmount) {

@@ -76,6 +76,30 @@ TEST(GoldenSaves, EveryKindWithAFileHasAGoldenFile) {
     }
 }
 
+// A Settings file from before the interface scale and the colour-blind marks keeps what it held
+// and reads the new keys as their defaults, so an update never resets a player's settings.
+TEST(GoldenSaves, ASettingsFileFromBeforeTheInterfaceKeysStillReads) {
+    std::string pattern = (fs::temp_directory_path() / "nw-golden-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const std::string name = SaveManager::FileName(TypeSave::Settings);
+    fs::copy_file(kGolden / "older" / name, dir / name);
+    SaveManager saves;
+    saves.saveFolder = dir.string();
+    const std::optional<SettingsInfo> old = saves.GetSave<SettingsInfo>(TypeSave::Settings);
+    ASSERT_TRUE(old);
+    EXPECT_FLOAT_EQ(old->volumeCommonSound, 0.35f);
+    EXPECT_EQ(old->language, 0);
+    EXPECT_EQ(old->quality, 2);
+    EXPECT_EQ(old->interfaceScale, 100);
+    EXPECT_FALSE(old->colorBlind);
+    // Nothing was set aside as damaged.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+    EXPECT_EQ(files, 1);
+    fs::remove_all(dir);
+}
+
 // A run written before the map shop existed reads as the same run with no shop: everything it
 // holds comes through, the shop's goods are empty, and no star reads as a shop.
 TEST(GoldenSaves, AGameInfoFromBeforeTheMapShopReadsWithoutAShop) {

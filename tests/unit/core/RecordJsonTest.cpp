@@ -75,7 +75,8 @@ TEST(RecordJson, WritesCompactKeysInFieldOrderEnumsAsIntegersShortestFloats) {
     run.modePlayOpens.push_back(open);
 
     const Case cases[] = {
-        {RecordJson::ToJson(SettingsInfo{}), R"({"volumeCommonSound":1.0,"language":1,"quality":3})"},
+        {RecordJson::ToJson(SettingsInfo{}),
+         R"({"volumeCommonSound":1.0,"language":1,"quality":3,"interfaceScale":100,"colorBlind":false})"},
         {RecordJson::ToJson(Ship("s1")),
          R"({"activeModules":[],"passiveModules":[],"id":"s1","isOpen":false,"level":1,"grade":1,"gradeMax":5})"},
         {RecordJson::ToJson(Item("w", 2, 1, {"p1", "p2"})),
@@ -260,7 +261,9 @@ TEST(RecordJson, WriterNeverEmitsValuesOutsideTheirRangeOrInvalidText) {
     SettingsInfo s;
     s.volumeCommonSound = std::numeric_limits<float>::quiet_NaN();
     s.quality = -3;
-    EXPECT_EQ(RecordJson::ToJson(s), R"({"volumeCommonSound":0.0,"language":1,"quality":0})");
+    s.interfaceScale = 900;
+    EXPECT_EQ(RecordJson::ToJson(s),
+              R"({"volumeCommonSound":0.0,"language":1,"quality":0,"interfaceScale":200,"colorBlind":false})");
     PerkInfo p{"bad\xff"};
     EXPECT_EQ(RecordJson::ToJson(p), "{\"id\":\"bad\xEF\xBF\xBD\"}");
 }

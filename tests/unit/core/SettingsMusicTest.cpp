@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiOptions.h"
 
 using Language = LocalizationManager::Language;
 
@@ -66,6 +67,8 @@ TEST_F(Settings, SavedSettingsApplyVolumeLanguageAndQuality) {
     saved.volumeCommonSound = 0.25f;
     saved.language = 0;
     saved.quality = 1;
+    saved.interfaceScale = 175;
+    saved.colorBlind = true;
     WriteSave("Settings", saved);
     device->language = SystemLanguage::English;              // the saved language wins over the device's
     const int qualityBefore = QualitySettings::Count() - 1;  // what the platform starts with
@@ -78,6 +81,9 @@ TEST_F(Settings, SavedSettingsApplyVolumeLanguageAndQuality) {
     EXPECT_EQ(LocalizationManager::GetText("id_buy"), "Купить");
     // A saved "Low" renders at Low from the first frame, not only once the window saves it.
     EXPECT_EQ(RenderWorld::For(*engine).quality.GetQualityLevel(), 1);
+    // The interface follows the saved scale and marks from the first screen on.
+    EXPECT_FLOAT_EQ(engine->Service<UiOptions>().interfaceScale, 1.75f);
+    EXPECT_TRUE(engine->Service<UiOptions>().rarityShapes);
 }
 
 TEST_F(Settings, ASavedQualityBeyondThePlatformsLevelsIsClampedWithoutWriting) {
@@ -116,6 +122,20 @@ TEST_F(Settings, EverySetterAppliesItsValueAndWritesTheFile) {
     ASSERT_TRUE(SavedSettings());
     EXPECT_EQ(SavedSettings()->quality, 1);
     EXPECT_EQ(SavedSettings()->language, 0);
+
+    std::filesystem::remove(dir / "Settings");
+    settings().SetInterfaceScale(150);
+    EXPECT_FLOAT_EQ(engine->Service<UiOptions>().interfaceScale, 1.5f);
+    ASSERT_TRUE(SavedSettings());
+    EXPECT_EQ(SavedSettings()->interfaceScale, 150);
+    EXPECT_EQ(SavedSettings()->quality, 1);
+
+    std::filesystem::remove(dir / "Settings");
+    settings().SetColorBlind(true);
+    EXPECT_TRUE(engine->Service<UiOptions>().rarityShapes);
+    ASSERT_TRUE(SavedSettings());
+    EXPECT_TRUE(SavedSettings()->colorBlind);
+    EXPECT_EQ(SavedSettings()->interfaceScale, 150);
 }
 
 TEST_F(Settings, OutOfRangeValuesAreSavedAsWhatThePlatformApplied) {
@@ -130,6 +150,11 @@ TEST_F(Settings, OutOfRangeValuesAreSavedAsWhatThePlatformApplied) {
     settings().SetQuality(QualitySettings::Count() + 5);
     EXPECT_EQ(SavedSettings()->quality, QualitySettings::Count() - 1);
     EXPECT_EQ(RenderWorld::For(*engine).quality.GetQualityLevel(), QualitySettings::Count() - 1);
+    for (auto [asked, kept] : {std::pair{40, 100}, {99, 100}, {200, 200}, {260, 200}}) {
+        settings().SetInterfaceScale(asked);
+        EXPECT_EQ(SavedSettings()->interfaceScale, kept) << asked;
+        EXPECT_FLOAT_EQ(engine->Service<UiOptions>().interfaceScale, kept / 100.0f) << asked;
+    }
 }
 
 TEST_F(Settings, SameLanguageIsSavedWithoutReloadingTheTexts) {

@@ -181,6 +181,28 @@ TEST(SettingsWindow, StepsWrapAtBothEnds) {
         EXPECT_EQ(SettingsUI::Wrap(c.index, c.step, c.count), c.result) << c.index << " " << c.step << " " << c.count;
 }
 
+// The interface size steps by a quarter and stops at both ends instead of wrapping: a player who
+// presses once too often at 200 % must not land on 100 %.
+TEST(SettingsWindow, InterfaceScaleStepsByAQuarterAndStopsAtBothEnds) {
+    struct Case {
+        int percent, step, result;
+    };
+    const Case cases[] = {
+        {100, +1, 125},
+        {175, +1, 200},
+        {200, +1, 200},
+        {125, -1, 100},
+        {100, -1, 100},
+        // A value between the steps (an older build, an edited file) joins the grid.
+        {130, +1, 150},
+        {130, -1, 125},
+        {40, +1, 125},
+        {260, -1, 175},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsUI::ScaleStep(c.percent, c.step), c.result) << c.percent << " " << c.step;
+}
+
 TEST(CommunityPage, OnlyPlainWebAddressesAreOpened) {
     const std::pair<const char*, bool> cases[] = {
         {"https://community.nebula-wardens.example/", true},
