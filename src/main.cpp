@@ -1,5 +1,6 @@
 // Nebula Wardens: parse the command line, build the game, run it.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/Options.h"
 #include "scenes/ContentTool.h"
 #include "scenes/GameApp.h"
+#include "scenes/Simulator.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,5 +28,12 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.validateContent) return ContentTool::Validate(std::cout, std::cerr);
     if (parsed.options.listContent) return ContentTool::List(std::cout, std::cerr);
+    if (parsed.options.simulate > 0) {
+        // The children are this very program, started again.
+        std::error_code ec;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) self = std::filesystem::absolute(argv[0], ec);
+        return Simulator::Run(parsed.options, self.string());
+    }
     return RunGame(parsed.options);
 }

@@ -14,6 +14,8 @@
 #include "dungeon/BattleInfo.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
+#include "items/CheckedMath.h"
+#include "items/Currency.h"
 #include "items/IHpSystem.h"
 #include "items/ItemDatabase.h"
 #include "items/Module.h"
@@ -238,6 +240,13 @@ void GameController::OpenInventoryReward() {
     BattleInfo* battle = Battle();
     GameInfoManager* info = Info();
     if (battle) battle->isWin = true;
+    // The run's experience statistic (shown by the finish window) is what its won battles paid;
+    // it is saved with the hull below.
+    if (info)
+        for (const ItemRef& it : reward)
+            if (auto* c = it ? dynamic_cast<Currency*>(it->ItemComponent()) : nullptr;
+                c && c->typeCurrency == Currency::TypeCurrencies::Exp)
+                info->dangeInfo.getExp = CheckedMath::Add(info->dangeInfo.getExp, it->GetItemInfo().count);
     if (info && runtime_->shipPlayer)
         if (auto* hp = dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get())) info->SaveHpSystem(*hp);
     std::vector<ItemRef> shown;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/HpSystem.h"
+#include "battle_ui/BarFill.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -74,18 +75,7 @@ HpSystemEnemyUI* HpSystemEnemyUI::Build(Engine& engine, RectTransform* canvas) {
         bar->AnchorAt({0.5f, 1}, {0.5f, 1});
         bar->anchoredPosition = {0, -44.0f - static_cast<float>(i) * 15};
         bar->SetSize({320, 10});
-        auto* bg = bar->gameObject()->AddComponent<Image>();
-        bg->color = Color(0.05f, 0.06f, 0.14f, 0.8f);
-        bg->raycastTarget = false;
-        RectTransform* fillRect = RectTransform::Create(engine, "Fill", bar);
-        fillRect->Stretch();
-        auto* fill = fillRect->gameObject()->AddComponent<Image>();
-        fill->color = colors[i];
-        fill->raycastTarget = false;
-        fill->type = Image::Type::Filled;
-        fill->fillMethod = Image::FillMethod::Horizontal;
-        fill->fillOrigin = 0;
-        *fills[i] = fill;
+        *fills[i] = BarFill::Build(engine, *bar, colors[i]);
     }
     panel->gameObject()->SetActive(false);
     return panelUi;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/PlayerFlightControl.h"
+#include "battle_ui/BarFill.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -47,18 +48,7 @@ SpeedShipUI* SpeedShipUI::Build(Engine& engine, RectTransform* canvas) {
     RectTransform* bar = RectTransform::Create(engine, "Bar", root);
     bar->AnchorAt({0, 0}, {0, 0});
     bar->SetSize({200, 14});
-    auto* bg = bar->gameObject()->AddComponent<Image>();
-    bg->color = Color(0.05f, 0.06f, 0.14f, 0.8f);
-    bg->raycastTarget = false;
-    RectTransform* fillRect = RectTransform::Create(engine, "Fill", bar);
-    fillRect->Stretch();
-    auto* fill = fillRect->gameObject()->AddComponent<Image>();
-    fill->color = Color(0.55f, 0.95f, 0.75f, 1);
-    fill->raycastTarget = false;
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->fillOrigin = 0;
-    speed->fill = fill;
+    speed->fill = BarFill::Build(engine, *bar, Color(0.55f, 0.95f, 0.75f, 1));
 
     RectTransform* number = RectTransform::Create(engine, "Value", root);
     number->AnchorAt({1, 0}, {1, 0});

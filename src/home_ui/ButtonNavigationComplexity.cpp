@@ -11,7 +11,6 @@
 #include "modes/ModePlayManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTween.h"
 
 ButtonNavigationComplexity::ButtonNavigationComplexity(const ButtonNavigationComplexity& o) = default;
 
@@ -30,20 +29,12 @@ void ButtonNavigationComplexity::CloseComplexity() {
 }
 
 void ButtonNavigationComplexity::Activate() {
-    if (back) UiTween::Fill(*back, 1, 0.3f);
-    if (icon) icon->color = colorBlackRed;
-    if (backProgress) backProgress->color = colorBlackRed;
-    if (text) text->color = colorOrange;
-    if (rightLine) rightLine->gameObject()->SetActive(true);
+    ShowChosen(true);
     if (playMenu) playMenu->UpdateInfo();
 }
 
 void ButtonNavigationComplexity::Deactivate() {
-    if (back) UiTween::Fill(*back, 0, 0.3f);
-    if (icon) icon->color = colorGray;
-    if (backProgress) backProgress->color = colorGray;
-    if (text) text->color = colorGray;
-    if (rightLine) rightLine->gameObject()->SetActive(false);
+    ShowChosen(false);
 }
 
 void ButtonNavigationComplexity::Press() {

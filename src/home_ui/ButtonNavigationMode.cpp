@@ -11,7 +11,6 @@
 #include "modes/ModePlayManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTween.h"
 
 ButtonNavigationMode::ButtonNavigationMode(const ButtonNavigationMode& o) = default;
 
@@ -38,11 +37,7 @@ void ButtonNavigationMode::InitPanels() {
 }
 
 void ButtonNavigationMode::Activate() {
-    if (back) UiTween::Fill(*back, 1, 0.3f);
-    if (icon) icon->color = colorBlackRed;
-    if (backProgress) backProgress->color = colorBlackRed;
-    if (text) text->color = colorOrange;
-    if (rightLine) rightLine->gameObject()->SetActive(true);
+    ShowChosen(true);
     for (auto& b : startButtons)
         if (b) b->SetActive(true);
     for (auto& p : panelModes_)
@@ -52,11 +47,7 @@ void ButtonNavigationMode::Activate() {
 }
 
 void ButtonNavigationMode::Deactivate() {
-    if (back) UiTween::Fill(*back, 0, 0.3f);
-    if (icon) icon->color = colorGray;
-    if (backProgress) backProgress->color = colorGray;
-    if (text) text->color = colorGray;
-    if (rightLine) rightLine->gameObject()->SetActive(false);
+    ShowChosen(false);
     for (auto& b : startButtons)
         if (b) b->SetActive(false);
     for (auto& p : panelModes_)

@@ -4,17 +4,15 @@
 #include <functional>
 #include <vector>
 
+#include "home_ui/NavigationLook.h"
 #include "modes/ModePlay.h"
 #include "platform/Component.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 class PanelModePlay;
 class PlayGame;
 class RectTransform;
 
-class ButtonNavigationMode : public Component {
+class ButtonNavigationMode : public Component, public NavigationLook {
     NW_COMPONENT(ButtonNavigationMode)
 public:
     ButtonNavigationMode() = default;
@@ -26,11 +24,6 @@ public:
     std::function<PanelModePlay*(RectTransform& container, int index)> prefabPanelMode;
     std::vector<Handle<GameObject>> startButtons;
     Handle<GameObject> panelObject;
-    Color colorBlackRed{0.20f, 0.05f, 0.08f, 1.0f};
-    Color colorGray{0.55f, 0.58f, 0.70f, 1.0f};
-    Color colorOrange{1.0f, 0.62f, 0.22f, 1.0f};
-    Handle<Image> back, icon, backProgress, rightLine;
-    Handle<Text> text;
     Handle<PlayGame> playMenu;
 
     bool WantsUpdate() const override { return false; }

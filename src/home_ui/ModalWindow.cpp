@@ -1,7 +1,10 @@
 #include "home_ui/ModalWindow.h"
 
+#include <algorithm>
+
 #include "home_ui/CurrencyUI.h"
 #include "platform/Engine.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
 void ModalWindow::SetHidePosition() {
@@ -29,6 +32,23 @@ void ModalWindow::ShowCards(Transform* container, bool isZero, bool withMax) {
         card->Init(it, isZero, withMax);
         currencyUIs.emplace_back(card);
     }
+    FitRow(container);
+}
+
+void ModalWindow::FitRow(Transform* container) {
+    // A boss pays many kinds of loot (and each module is a card of its own): a row of more cards
+    // than its room holds shrinks as a whole instead of running out of the window.
+    auto* row = container ? container->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const auto* layout = row ? row->gameObject()->GetComponent<HorizontalLayoutGroup>() : nullptr;
+    const auto* cardRect = prefabCurrencyUI ? prefabCurrencyUI->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!row || !layout || !cardRect || row->transform()->localScale.x <= 0) return;
+    // The room in the window's units, whatever an earlier fit made of the row.
+    const float room = row->sizeDelta.x * row->transform()->localScale.x;
+    const float n = static_cast<float>(currencyUIs.size());
+    const float needed = n * cardRect->sizeDelta.x + std::max(0.0f, n - 1) * layout->spacing;
+    const float scale = needed > room ? room / needed : 1.0f;
+    row->sizeDelta.x = room / scale;
+    row->transform()->localScale = {scale, scale, 1.0f};
 }
 
 void ModalWindow::HideThenDeactivate(std::function<void()> then) {

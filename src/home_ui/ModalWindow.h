@@ -33,6 +33,8 @@ public:
 protected:
     // Replaces the cards with one per item of the list, made from the prefab under the container.
     void ShowCards(Transform* container, bool isZero, bool withMax);
+    // Scales a row of cards (a horizontal layout) down to its room when they need more.
+    void FitRow(Transform* container);
     // Plays the hiding animation, then switches the window off and runs the follow-up (if any).
     void HideThenDeactivate(std::function<void()> then = {});
 

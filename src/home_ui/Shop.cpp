@@ -1,6 +1,7 @@
 #include "home_ui/Shop.h"
 
 #include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ItemDatabase.h"
@@ -8,8 +9,9 @@
 #include "platform/Log.h"
 
 void PanelShopCommon::Init(const OfferStor& newOffer) {
-    offer = newOffer;
-    if (textHead) textHead->SetText(LocalizationManager::GetText(offer.head));
+    PanelShop::Init(newOffer);
+    // The title follows a language change made while the shop is built.
+    if (textHead) LocalizationText::Bind(*textHead, offer.head);
     InitCurrencies();
 }
 
@@ -24,26 +26,75 @@ void PanelShopCommon::InitCurrencies() {
                                false);
 }
 
+ItemRef PanelShopCommon::NewReward() {
+    return offer.offerStorType == OfferStor::OfferStorType::Chest
+               ? ItemDatabase::NewItem(engine(), offer.box, 1)
+               : ItemDatabase::NewItem(engine(), offer.currencyReward, offer.rewardCurrency);
+}
+
 void PanelShopCommon::Buy() {
     WindowUpdate* window = WindowUpdate::instance;
     if (!window || !currencyUICost || !currencyUICost->item()) return;
-    // The window pays the price before calling back, and offers the shop when short.
+    // The window checks the price and offers the shop when short; it pays and credits the pack in
+    // one save, so quitting while the reward window is open loses nothing.
     Handle<PanelShopCommon> self(this);
-    window->OpenWindow(
+    window->OpenTrade(
         {ItemDatabase::NewItem(engine(), offer.currencyCost, offer.costCurrency)},
-        [self] {
-            if (self) self->GetReward();
+        [self]() -> std::vector<ItemRef> {
+            if (!self) return {};
+            return {self->NewReward()};
+        },
+        [self](std::vector<ItemRef> bought) {
+            if (self) self->GetReward(std::move(bought));
         },
         LocalizationManager::GetText("id_buy"));
 }
 
-void PanelShopCommon::GetReward() {
-    WindowsReward* window = WindowsReward::instance;
-    if (!window) return;
-    ItemRef reward = offer.offerStorType == OfferStor::OfferStorType::Chest
-                         ? ItemDatabase::NewItem(engine(), offer.box, 1)
-                         : ItemDatabase::NewItem(engine(), offer.currencyReward, offer.rewardCurrency);
-    window->OpenWindow({reward}, nullptr, false, WindowsReward::TypeReward::Home);
+void PanelShopCommon::GetReward(std::vector<ItemRef> bought) {
+    if (WindowsReward* window = WindowsReward::instance) window->OpenCreditedWindow(std::move(bought), nullptr);
+}
+
+void PanelShopDonat::Init(const OfferStor& newOffer) {
+    PanelShop::Init(newOffer);
+    if (textHead) textHead->SetText(LocalizationManager::GetText(offer.head));
+    if (textDescription)
+        textDescription->SetText(LocalizationManager::GetText("id_" + offer.offerStorInfo.id + "_description"));
+    if (GameObject* drop = engine().TemplateScene().Find(offer.reward)) reward = drop->GetComponent<Talvenor::Reward>();
+    if (!reward) Log::Error("PanelShopDonat: NotFind " + offer.reward);
+}
+
+void PanelShopDonat::Buy() {
+    // The video is the price: nothing is granted without one watched to the end.
+    if (videoPlaying_) return;
+    if (!showAd.WiredOrWarn()) return;
+    Handle<PanelShopDonat> self(this);
+    videoPlaying_ = true;
+    const bool started = showAd([self](bool finished) {
+        if (!self) return;
+        self->videoPlaying_ = false;
+        if (finished) self->Grant();
+    });
+    if (!started) {
+        videoPlaying_ = false;
+        tellNotReady();
+    }
+}
+
+void PanelShopDonat::Grant() {
+    std::vector<ItemRef> rolled;
+    if (reward) {
+        reward->GetReward();
+        rolled = reward->dropedList;
+    }
+    // Credited at once: the video has been paid, and the window that shows the roll only closes.
+    if (ItemDatabase* db = ItemDatabase::Current(engine()); db && !rolled.empty()) db->AddItems(rolled, true);
+    Handle<OfferStorManager> offers = offerStorManager;
+    auto bonus = [offers] {
+        if (offers) offers->SetFirstPay();
+    };
+    if (WindowsReward* window = WindowsReward::instance)
+        window->OpenCreditedWindow(std::move(rolled), bonus, "id_shop_special_head", true);
+    else bonus();
 }
 
 void ButtonNavigationShop::Init(Shop& owner) {
@@ -51,7 +102,7 @@ void ButtonNavigationShop::Init(Shop& owner) {
     panelsShop.clear();
     if (timedChests || !owner.offerStorManager || !owner.container || !owner.prefabPanel) return;
     for (const OfferStor& offer : owner.offerStorManager->GetOffers(offersType)) {
-        PanelShopCommon* panel = owner.prefabPanel(*owner.container);
+        PanelShop* panel = owner.prefabPanel(*owner.container, offer);
         if (!panel) continue;
         panel->Init(offer);
         // Scenarios and the keyboard find a panel by its offer.
@@ -95,8 +146,14 @@ void Shop::OpenShop(int offerStorType) {
     // A tab that does not exist leaves the current one.
     for (auto& tab : navigationShops)
         if (tab && !tab->timedChests && static_cast<int>(tab->offersType) == offerStorType) ChangeNavigation(tab.Get());
-    if (firstPayUI) firstPayUI->SetActive(!offerStorManager || !offerStorManager->GetFirstPay());
+    ShowFirstPay();
     if (ui) ui->SetActive(true);
+}
+
+void Shop::ShowFirstPay() {
+    if (!firstPayUI) return;
+    const bool show = !offerStorManager || !offerStorManager->GetFirstPay();
+    if (firstPayUI->activeSelf() != show) firstPayUI->SetActive(show);
 }
 
 void Shop::ChangeNavigation(ButtonNavigationShop* newNavigation) {

@@ -1,7 +1,9 @@
 #pragma once
 // The shop: one tab per offer type that has offers, each with one panel per offer. Buying goes
-// through the upgrade window (price, affordability, the way to the shop when short) and the
-// reward window (crediting).
+// through the upgrade window (price, affordability, the way to the shop when short), which pays
+// and credits in one save, and the reward window shows what was bought. A special offer's panel
+// grants its roll after a finished rewarded video; the first such grant also gives the one-time
+// bonus, announced by a banner until it has been given.
 #include <functional>
 #include <vector>
 
@@ -10,29 +12,72 @@
 #include "items/OfferStorManager.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Hook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class Shop;
+namespace Talvenor {
+class Reward;
+}
 
-// One offer's panel: its title, what it costs and what it gives, and the buy button.
-class PanelShopCommon : public Component {
-    NW_COMPONENT(PanelShopCommon)
+// The base of the offer panels.
+class PanelShop : public Component {
+    NW_COMPONENT(PanelShop)
 public:
     OfferStor offer;
+
+    bool WantsUpdate() const override { return false; }
+
+    virtual void Init(const OfferStor& newOffer) { offer = newOffer; }
+    // Bound to the panel's button.
+    virtual void Buy() {}
+};
+
+// A common offer's panel: its title, what it costs and what it gives, and the buy button.
+class PanelShopCommon : public PanelShop {
+    NW_COMPONENT(PanelShopCommon)
+public:
     Handle<CurrencyUI> currencyUICost;
     Handle<CurrencyUI> currencyUIReward;
     Handle<Text> textHead;
 
-    bool WantsUpdate() const override { return false; }
-
-    void Init(const OfferStor& newOffer);
+    void Init(const OfferStor& newOffer) override;
     void InitCurrencies();
-    // Bound to the panel's buy button.
-    void Buy();
-    void GetReward();
+    void Buy() override;
+    // Shows what the purchase credited.
+    void GetReward(std::vector<ItemRef> bought);
+    // What the offer gives, as a new live item.
+    ItemRef NewReward();
+};
+
+// A special offer's panel: a rewarded video pays for a roll of its drop table. Only a finished
+// video grants it, a press while its video plays starts nothing more, and a video that is not
+// ready tells the player so. The roll is credited the moment the video has paid for it and then
+// shown; after the window closes comes the one-time bonus, if it is still to be had.
+class PanelShopDonat : public PanelShop {
+    NW_COMPONENT(PanelShopDonat)
+public:
+    Handle<Talvenor::Reward> reward;
+    Handle<Text> textHead;
+    Handle<Text> textDescription;
+    Handle<OfferStorManager> offerStorManager;
+    // Shows a rewarded video and reports whether it was watched to the end; false when none is
+    // ready. Wired to the advertising manager.
+    Hook<bool(std::function<void(bool finished)> done)> showAd{"PanelShopDonat::showAd"};
+    // Tells the player that no video is ready; wired to the message window.
+    Hook<void()> tellNotReady{"PanelShopDonat::tellNotReady"};
+
+    void Init(const OfferStor& newOffer) override;
+    void Buy() override;
+    // The grant a finished video has paid for.
+    void Grant();
+    bool videoPlaying() const { return videoPlaying_; }
+
+private:
+    bool videoPlaying_ = false;
 };
 
 class ButtonNavigationShop : public Component {
@@ -40,7 +85,7 @@ class ButtonNavigationShop : public Component {
 public:
     OfferStor::OfferStorType offersType = OfferStor::OfferStorType::Other;
     Handle<Shop> shop;
-    std::vector<Handle<PanelShopCommon>> panelsShop;
+    std::vector<Handle<PanelShop>> panelsShop;
     // Panels made by the builder rather than from offers (the timed chests' tab).
     std::vector<Handle<GameObject>> fixedPanels;
     // The tab of the timed chests: it has no offer type and no request opens it but its own.
@@ -68,13 +113,17 @@ public:
     Handle<GameObject> firstPayUI;
     Handle<Transform> container;
     Handle<OfferStorManager> offerStorManager;
-    // Makes one panel under `container`; wired by the scene's builder.
-    std::function<PanelShopCommon*(Transform& container)> prefabPanel;
+    // Makes the panel for `offer` under `container` (a special offer gets its own kind); wired by
+    // the scene's builder.
+    std::function<PanelShop*(Transform& container, const OfferStor& offer)> prefabPanel;
 
-    bool WantsUpdate() const override { return false; }
+    // The banner goes the moment the bonus has been given, whichever window gave it.
+    void Update() override { ShowFirstPay(); }
 
     void OpenShop(int offerStorType);
     void ChangeNavigation(ButtonNavigationShop* newNavigation);
     void CloseShop();
     bool IsOpen() const { return ui && ui->activeSelf(); }
+    // The first-pay banner, shown only while the one-time bonus is still to be had.
+    void ShowFirstPay();
 };

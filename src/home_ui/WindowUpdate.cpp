@@ -4,6 +4,7 @@
 #include "items/ItemDatabase.h"
 #include "items/ItemText.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -37,12 +38,25 @@ void WindowUpdate::OpenWindow(std::vector<ItemRef> newItems, std::function<void(
     SetHidePosition();
     items = std::move(newItems);
     action = std::move(newAction);
+    isTrade_ = false;
+    makeBought_ = nullptr;
+    bought_ = nullptr;
     textButton = newTextButton.empty() ? ItemText::Get("id_update_item") : newTextButton;
 
     InitButtonOk();
     ShowCards(containerCurrencyUI.Get(), true, true);
     if (ui) ui->SetActive(true);
     ShowLines();
+}
+
+void WindowUpdate::OpenTrade(std::vector<ItemRef> price, std::function<std::vector<ItemRef>()> makeBought,
+                             std::function<void(std::vector<ItemRef>)> bought, const std::string& newTextButton) {
+    OpenWindow(std::move(price), nullptr, newTextButton);
+    isTrade_ = true;
+    makeBought_ = std::move(makeBought);
+    bought_ = std::move(bought);
+    // The button was set up for a window without an action; now it has one.
+    InitButtonOk();
 }
 
 void WindowUpdate::InitButtonOk() {
@@ -61,20 +75,41 @@ void WindowUpdate::InitButtonOk() {
         });
         // The check hands back a live item of its own; it is not needed past this point.
         DiscardLiveItems(engine(), {missing});
-    } else if (action) {
+    } else if (action || isTrade_) {
         if (textButtonNext) textButtonNext->SetText(textButton);
         Handle<WindowUpdate> self(this);
         buttonNext->onClick.AddListener([self] {
             if (!self) return;
             std::function<void()> run = self->action;
+            std::function<void(std::vector<ItemRef>)> bought = self->bought_;
             self->Complite();
+            std::vector<ItemRef> credited = std::move(self->credited_);
+            self->credited_.clear();
             if (run) run();
+            if (bought && !credited.empty()) bought(std::move(credited));
         });
     }
 }
 
 void WindowUpdate::Complite() {
-    if (ItemDatabase* db = ItemDatabase::Current(engine())) db->AddItems(items, false);
+    ItemDatabase* db = ItemDatabase::Current(engine());
+    if (!db) return;
+    if (!isTrade_) {
+        db->AddItems(items, false);
+        return;
+    }
+    // One press buys once, even if the button is pressed again before the window has gone.
+    if (!makeBought_) return;
+    std::vector<ItemRef> goods = makeBought_();
+    makeBought_ = nullptr;
+    std::erase_if(goods, [](const ItemRef& it) { return !it; });
+    // Nothing to credit (an offer naming no item) takes nothing either.
+    if (goods.empty()) {
+        Log::Warning("WindowUpdate: a purchase that buys nothing was not paid");
+        return;
+    }
+    credited_ = std::move(goods);
+    db->Exchange(items, credited_);
 }
 
 void WindowUpdate::CloseWindow() {

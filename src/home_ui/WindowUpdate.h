@@ -35,8 +35,13 @@ public:
     void OnDestroy() override;
 
     void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, const std::string& textButton);
+    // A purchase: `makeBought` makes what the price buys when it is paid, and the goods are
+    // credited in the same save as the payment, so quitting at any later moment loses neither;
+    // `bought` then hears what was credited (to show it).
+    void OpenTrade(std::vector<ItemRef> price, std::function<std::vector<ItemRef>()> makeBought,
+                   std::function<void(std::vector<ItemRef>)> bought, const std::string& textButton);
     void InitButtonOk();
-    // Pays the price.
+    // Pays the price (and credits a purchase with it).
     void Complite();
     // Bound to the window's buttons.
     void CloseWindow();
@@ -44,6 +49,11 @@ public:
     static ShopTab TabFor(int typeCurrency);
 
 protected:
+    bool isTrade_ = false;
+    std::function<std::vector<ItemRef>()> makeBought_;
+    std::function<void(std::vector<ItemRef>)> bought_;
+    std::vector<ItemRef> credited_;
+
     void FadeContent(Engine& engine, float alpha, float duration) override;
     // Four decoration lines: three of them slide.
     std::vector<float> HiddenLineX(int screenWidth) const override;

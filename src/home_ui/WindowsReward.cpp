@@ -45,8 +45,8 @@ void WindowsReward::OpenWindow(std::vector<ItemRef> newItems, std::function<void
 }
 
 void WindowsReward::OpenCreditedWindow(std::vector<ItemRef> newItems, std::function<void()> action,
-                                       const std::string& headId) {
-    OpenWindow(std::move(newItems), std::move(action), false, TypeReward::Home, headId);
+                                       const std::string& headId, bool isWaitClose) {
+    OpenWindow(std::move(newItems), std::move(action), isWaitClose, TypeReward::Home, headId);
     isCredited = true;
 }
 

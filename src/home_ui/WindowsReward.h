@@ -39,8 +39,10 @@ public:
     void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, bool isWaitClose, TypeReward typeReward,
                     const std::string& headId = {});
     // Shows rewards that were already credited together with the mark that they were paid (a
-    // claimed mission): the button only closes the window.
-    void OpenCreditedWindow(std::vector<ItemRef> items, std::function<void()> action, const std::string& headId = {});
+    // claimed mission, a bought pack): the button only closes the window. With `isWaitClose` the
+    // action runs once the window has gone.
+    void OpenCreditedWindow(std::vector<ItemRef> items, std::function<void()> action, const std::string& headId = {},
+                            bool isWaitClose = false);
     // Merges stacking entries by id and splits non-stacking ones into pieces of one.
     void CheakStakItems();
     // Bound to buttonNext, before CloseWindow.

@@ -69,31 +69,39 @@ void CoreItemController::AddItem(const ItemRef& item, bool isReward) {
 }
 
 void CoreItemController::AddItems(const std::vector<ItemRef>& list, bool isReward) {
-    std::vector<ItemInfo>* stock = PlayerStock();
-    if (stock) {
-        for (const ItemRef& item : list) {
-            if (!item) continue;
-            ItemInfo& info = item->GetItemInfo();
-            if (item->IsStack()) {
-                ItemInfo& rec = StockRecord(info.id);
-                // A reward that would overflow a balance saturates instead of wrapping.
-                rec.count =
-                    isReward ? CheckedMath::Add(rec.count, info.count) : CheckedMath::Sub(rec.count, info.count);
-            } else if (isReward) {
-                int n = info.count == 0 ? 1 : info.count;
-                if (n > kMaxPiecesPerGrant) {
-                    Log::Warning("AddItems: " + info.id + " x" + std::to_string(n) + " capped at " +
-                                 std::to_string(kMaxPiecesPerGrant) + " pieces");
-                    n = kMaxPiecesPerGrant;
-                }
-                info.count = 1;
-                // Every piece is its own record; a negative count grants nothing.
-                for (int k = 0; k < n; ++k) stock->push_back(info);
-            }
-        }
-        SavePlayerStock();
-    }
+    if (ApplyItems(list, isReward)) SavePlayerStock();
     RaiseEventUpdate();
+}
+
+void CoreItemController::Exchange(const std::vector<ItemRef>& price, const std::vector<ItemRef>& bought) {
+    const bool paid = ApplyItems(price, false);
+    if (ApplyItems(bought, true) || paid) SavePlayerStock();
+    RaiseEventUpdate();
+}
+
+bool CoreItemController::ApplyItems(const std::vector<ItemRef>& list, bool isReward) {
+    std::vector<ItemInfo>* stock = PlayerStock();
+    if (!stock) return false;
+    for (const ItemRef& item : list) {
+        if (!item) continue;
+        ItemInfo& info = item->GetItemInfo();
+        if (item->IsStack()) {
+            ItemInfo& rec = StockRecord(info.id);
+            // A reward that would overflow a balance saturates instead of wrapping.
+            rec.count = isReward ? CheckedMath::Add(rec.count, info.count) : CheckedMath::Sub(rec.count, info.count);
+        } else if (isReward) {
+            int n = info.count == 0 ? 1 : info.count;
+            if (n > kMaxPiecesPerGrant) {
+                Log::Warning("AddItems: " + info.id + " x" + std::to_string(n) + " capped at " +
+                             std::to_string(kMaxPiecesPerGrant) + " pieces");
+                n = kMaxPiecesPerGrant;
+            }
+            info.count = 1;
+            // Every piece is its own record; a negative count grants nothing.
+            for (int k = 0; k < n; ++k) stock->push_back(info);
+        }
+    }
+    return true;
 }
 
 ItemRef CoreItemController::CheakItems(const std::vector<ItemRef>& currencies) {

@@ -21,6 +21,8 @@ public:
     // one again, so a closed screen is never called and the list does not grow per scene load.
     int AddUpdateListener(std::function<void()> fn);
     void RemoveUpdateListener(int id);
+    // How many screens listen now; loading a scene again must not leave the old ones behind.
+    size_t UpdateListenerCount() const { return removableListeners_.size(); }
     // Every item definition: modules, then currencies, then boxes.
     std::vector<ItemRef> items;
 
@@ -50,6 +52,9 @@ public:
 
     void AddItem(const ItemRef& item, bool isReward);
     void AddItems(const std::vector<ItemRef>& items, bool isReward);
+    // Pays `price` and credits `bought` in one save of the stock, so no moment exists at which
+    // the price is gone and the goods are not there yet.
+    void Exchange(const std::vector<ItemRef>& price, const std::vector<ItemRef>& bought);
     // The first price entry the player cannot pay, as a live item carrying the player's balance.
     ItemRef CheakItems(const std::vector<ItemRef>& currencies);
     // Normalises the stock: merges stacks, splits pieces, drops records without a definition
@@ -68,6 +73,9 @@ protected:
     ItemInfo& StockRecord(const std::string& id);
 
 private:
+    // Changes the stock in memory only; false when there is no stock to change.
+    bool ApplyItems(const std::vector<ItemRef>& items, bool isReward);
+
     std::vector<std::pair<int, std::function<void()>>> removableListeners_;
     int nextListenerId_ = 1;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // One offer of the shop's catalogue: its tab, title, what it costs and what it gives (an amount of
-// a currency, or a box for the chest tab), and its saved record. Offers are content: one file per
-// offer under "Offers/", shown in the order of their `order` field.
+// a currency, or a box for the chest tab), and its saved record. A special offer instead rolls a
+// drop table (`reward`) and is paid for by watching a rewarded video. Offers are content: one file
+// per offer under "Offers/", shown in the order of their `order` field.
 #include <string>
 #include <vector>
 
@@ -26,7 +27,13 @@ public:
     std::string currencyReward;
     int rewardCurrency = 0;
     std::string box;
+    // The drop table of a special offer; empty for the others.
+    std::string reward;
     int order = 0;
+
+    bool IsSpecial() const { return !reward.empty(); }
+    // The text ids the shop shows for this offer: the title, and a special offer's description.
+    std::vector<std::string> TextIds() const;
 
     void Init(const OfferStorInfo& info) { offerStorInfo = info; }
     // The authoring aid: the record's id from the offer's name, the title id from the id.
@@ -39,6 +46,7 @@ public:
     static constexpr const char* kRewardFirstBuy = "drop_first_pay";
     // Every offer file, sorted by `order` (then id); problems go to `report`.
     static std::vector<OfferStor> LoadAll(const Resources& resources, ContentReport& report);
-    // The rules between fields: a chest offer gives a box, the others an amount of a currency.
+    // The rules between fields: a special offer has no price and gives only its roll, a chest
+    // offer gives a box, the others an amount of a currency.
     static void Check(const OfferStor& offer, const std::string& file, ContentReport& report);
 };

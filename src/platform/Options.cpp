@@ -148,6 +148,47 @@ const std::vector<Flag>& Flags() {
              return std::string();
          },
          true},
+        {"--simulate", "RUNS",
+         "play RUNS dungeon runs with the run pilot, in parallel processes, and write a balance report",
+         [](Options& o, const std::string& v) {
+             long long n;
+             std::string err = ParseInt(v, 1, 100000, n);
+             if (err.empty()) o.simulate = static_cast<int>(n);
+             return err;
+         }},
+        {"--jobs", "N", "runs played at once by --simulate (default: 4 or the cores, if fewer)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             std::string err = ParseInt(v, 1, 64, n);
+             if (err.empty()) o.jobs = static_cast<int>(n);
+             return err;
+         }},
+        {"--fleet", "DIR|ID", "--simulate's runs start from this save folder or built-in fleet (DIFFICULTY_campaign)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a folder or a fleet id");
+             o.fleet = v;
+             return std::string();
+         }},
+        {"--report", "PATH", "--simulate writes PATH.md and PATH.json (default simulate-MODE-DIFFICULTY)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a file");
+             o.report = v;
+             return std::string();
+         }},
+        {"--run-time-limit", "SECONDS", "--simulate stops a run that takes longer (default 600)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             std::string err = ParseInt(v, 1, 86400, n);
+             if (err.empty()) o.runTimeLimit = static_cast<double>(n);
+             return err;
+         }},
+        {"--make-fleet", "ID", "",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a fleet id");
+             o.makeFleet = v;
+             return std::string();
+         },
+         true},
         {"--log-level", "LEVEL", "write log lines from LEVEL up to stderr: debug, info (default), warning, error",
          [](Options& o, const std::string& v) {
              std::optional<LogLevel> level = Log::ParseLevel(v);
@@ -219,6 +260,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         res.error = "--record: needs --scene battle_NAME and no --script";
     else if (o.runPilot && (!o.script.empty() || !o.scene.empty() || !o.replay.empty() || o.bot))
         res.error = "--run-pilot: plays from the start screens; use it without --script, --scene, --replay and --bot";
+    else if (o.simulate > 0 && (o.runPilot || !o.script.empty() || !o.scene.empty() || !o.replay.empty() ||
+                                !o.makeFleet.empty() || !o.pilotReport.empty()))
+        res.error = "--simulate: plays its runs itself; use it without --run-pilot, --script, --scene and --replay";
+    else if (o.simulate == 0 && (o.jobs || !o.fleet.empty() || !o.report.empty()))
+        res.error = "--jobs, --fleet and --report: need --simulate";
+    else if (!o.makeFleet.empty() && (o.runPilot || !o.script.empty() || !o.scene.empty() || !o.replay.empty()))
+        res.error = "--make-fleet: only with --save-dir (and --headless)";
     else if (!o.pilotReport.empty() && !o.runPilot) res.error = "--pilot-report: needs --run-pilot";
     else if (!o.replay.empty() && (!o.record.empty() || !o.script.empty() || !o.scene.empty() || o.seed || o.bot))
         res.error =

@@ -76,7 +76,8 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
     UiBuilder ui(engine.ActiveScene());
     RectTransform* root = ui.Fill(canvas, "ControlsHelp");
     auto* help = root->gameObject()->AddComponent<ControlsHelp>();
-    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1160, 620});
+    // It opens over the pause screen too, whose buttons would show through its lines.
+    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1160, 620}, MenuStyle::kWindowPanel);
     auto* rt = panel->gameObject()->GetComponent<RectTransform>();
     MenuStyle::LocalLabel(ui, rt, "Title", {0.5f, 1}, {0, -44}, {1000, 56}, "id_controls_title", 40,
                           TextAnchor::MiddleCenter, MenuStyle::kGold);

@@ -497,10 +497,18 @@ void WireRewardWindow(GameController& controller) {
     Handle<WindowsReward> window = WindowsReward::instance;
     controller.rewardWindow = [window](const std::vector<ItemRef>& items, std::function<void()> then, bool toHome,
                                        const std::string& headId) {
-        if (WindowsReward* w = window.Get())
-            w->OpenWindow(items, std::move(then), false,
-                          toHome ? WindowsReward::TypeReward::Home : WindowsReward::TypeReward::BattleDange, headId);
-        else if (then) then();
+        WindowsReward* w = window.Get();
+        if (w && toHome) {
+            // A campaign battle is saved as won (the next battle open) before the window shows,
+            // so its reward is credited and saved with it: quitting while the window is open
+            // must not keep the win and lose the pay. The window then only shows it.
+            if (ItemDatabase* db = ItemDatabase::Current(w->engine())) db->AddItems(items, true);
+            w->OpenCreditedWindow(items, std::move(then), headId);
+        } else if (w) {
+            w->OpenWindow(items, std::move(then), false, WindowsReward::TypeReward::BattleDange, headId);
+        } else if (then) {
+            then();
+        }
     };
 }
 

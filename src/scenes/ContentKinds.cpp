@@ -19,6 +19,7 @@
 #include "platform/render/SkyPresets.h"
 #include "platform/render/SpriteLibrary.h"
 #include "scenes/BattleSceneData.h"
+#include "scenes/Fleet.h"
 
 namespace ContentKinds {
 namespace {
@@ -52,6 +53,26 @@ DangeContent::Known MapKnown(ContentKindContext& c) {
     return k;
 }
 
+// The name of a content file without its folder and ".json".
+std::string IdOfFile(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    return file.substr(slash + 1, file.size() - slash - 6);
+}
+
+// Every text id in `ids` must be in both text tables; each missing one is reported per table.
+void CheckTexts(ContentKindContext& c, const std::string& file, const std::vector<std::string>& ids) {
+    for (const char* lang : {"Text/Eng", "Text/Rus"}) {
+        std::set<std::string> have;
+        if (auto text = c.engine.resources.LoadText(lang)) {
+            const std::vector<std::string> fields = LocalizationManager::GetFieldArray(*text);
+            for (size_t i = 2; i + 1 < fields.size(); i += 2) have.insert(fields[i]);
+        }
+        for (const std::string& id : ids)
+            if (!have.count(id))
+                c.report.Error(file, id, std::string("expected a text in ") + lang + ", there is none");
+    }
+}
+
 // The loaders make templates; a check drops them again.
 void Drop(Engine& engine, GameObject* made) {
     if (made) engine.DestroyImmediate(made);
@@ -63,11 +84,15 @@ std::vector<ContentKind> All() {
         ContentKinds::RecordKind<OfferStor>("offer", OfferStor::kFolder,
                                             [](const OfferStor& o, const std::string& file, ContentKindContext& ctx) {
                                                 OfferStor::Check(o, file, ctx.report);
+                                                OfferStor named = o;
+                                                named.InitId(IdOfFile(file));
+                                                CheckTexts(ctx, file, named.TextIds());
                                             }),
         ContentKinds::RecordKind<ChestContent>(
             "chest", ChestContent::kFolder,
             [](const ChestContent& c, const std::string& file, ContentKindContext& ctx) {
                 ChestContent::Check(c, file, ctx.report);
+                CheckTexts(ctx, file, {"id_" + IdOfFile(file) + "_name"});
             }),
         {"enemy", BattleTemplates::kEnemies,
          [](ContentKindContext& c, const std::string& id) {
@@ -96,11 +121,14 @@ std::vector<ContentKind> All() {
             [](const DangeLayoutData& l, const std::string& file, ContentKindContext& c) {
                 DangeContent::CheckLayout(l, file, MapKnown(c), c.report);
             }),
+        ContentKinds::RecordKind<FleetData>("fleet", FleetData::kFolder,
+                                            [](const FleetData& f, const std::string& file, ContentKindContext& c) {
+                                                FleetData::Check(f, file, c.catalog, c.engine.resources, c.report);
+                                            }),
         ContentKinds::RecordKind<EventData>("map event", DangeContent::kEvents,
                                             [](const EventData& e, const std::string& file, ContentKindContext& c) {
                                                 EventData named = e;
-                                                named.name =
-                                                    file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
+                                                named.name = IdOfFile(file);
                                                 DangeContent::CheckEvent(named, file, MapKnown(c), c.report);
                                             }),
     };

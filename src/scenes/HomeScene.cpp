@@ -285,7 +285,7 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     RectTransform* veil = ui.Fill(root, "ui");
     veil->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.04f, 0.72f);
     settings->ui = veil->gameObject();
-    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 640});
+    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 640}, kWindowPanel);
     // The window grows with the interface size it sets, as far as the screen allows.
     panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
@@ -388,7 +388,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
 
     if (Manager* manager = Manager::instance; manager && manager->offerStorManager) {
         // The timed chests keep their records in the timed-event state.
-        ShopScreen::ChestHooks chests;
+        ShopScreen::Hooks chests;
         if (manager->eventManager) {
             Handle<EventManager> events = manager->eventManager;
             chests.read = [events](int id) -> std::optional<ChestInfo> {
@@ -400,7 +400,8 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
                 if (events) events->SetChestInfo(info);
             };
         }
-        // The video chest pays through the rewarded-video manager: only a finished video opens it.
+        // The video chest and the special offers pay through the rewarded-video manager: only a
+        // finished video opens or grants anything.
         Handle<AdsManager> ads(root->gameObject()->AddComponent<AdsManager>());
         chests.showAd = [ads](std::function<void(bool finished)> done) {
             if (!ads) return false;

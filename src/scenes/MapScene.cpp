@@ -221,7 +221,7 @@ GameObject* BuildWindowEvent(UiBuilder& ui) {
     auto* window = root->gameObject()->AddComponent<WindowEvent>();
     RectTransform* u = ui.Fill(root, "Ui");
     ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.7f));
-    Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 560}, kWindowPanel);
     panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* pr = panel->rectTransform();
     window->image = ui.Panel(pr, "Image", {0, 1}, {130, -150}, {180, 180}, Color::White());
@@ -263,7 +263,7 @@ WindowInMapShop* BuildWindowShop(UiBuilder& ui) {
     auto* window = root->gameObject()->AddComponent<WindowInMapShop>();
     RectTransform* u = ui.Fill(root, "Ui");
     ui.Panel(u, "Dim", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Color(0.01f, 0.01f, 0.04f, 0.7f));
-    Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 580});
+    Image* panel = Panel(ui, u, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 580}, kWindowPanel);
     RectTransform* pr = panel->rectTransform();
     LocalLabel(ui, pr, "Head", {0.5f, 1}, {0, -56}, {800, 60}, "id_map_shop_head", 36, TextAnchor::MiddleCenter, kGold);
     Text* message = ui.Label(pr, "Message", {0.5f, 1}, {0, -116}, {800, 44}, "", 22, TextAnchor::MiddleCenter, kText);
@@ -404,7 +404,8 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         openReward(std::move(items), typeReward, nullptr);
     };
 
-    // The run's ship and its hold, read-only for the fitting during the raid.
+    // The run's ship and its hold, read-only for the fitting during the raid; bottom centre,
+    // between the ship's figures and the boss panel.
     Button* inventoryButton =
         MakeButton(ui, root, "ButtonInventory", {0.5f, 0}, {0, 70}, {240, 76}, "id_inventory_head", false, 26);
 

@@ -18,6 +18,8 @@ class UiBuilder;
 
 namespace MenuStyle {
 inline const Color kPanel{0.05f, 0.06f, 0.14f, 0.86f};
+// A window that opens over another screen: opaque, so the buttons below do not read through it.
+inline const Color kWindowPanel{0.05f, 0.06f, 0.14f, 1.0f};
 inline const Color kAccent{0.56f, 0.38f, 1.0f, 1.0f};
 inline const Color kCyan{0.45f, 0.85f, 1.0f, 1.0f};
 inline const Color kGold{1.0f, 0.84f, 0.45f, 1.0f};

@@ -37,14 +37,17 @@ PanelMission* MissionPanel(Scene* scene, RectTransform& content, int index) {
     RectTransform* r = back->rectTransform();
     auto* panel = r->gameObject()->AddComponent<PanelMission>();
     panel->back = back;
+    // The description keeps left of the rewards; a long one (Russian) takes two lines and shrinks.
     panel->description =
-        ui.Label(r, "Description", {0, 1}, {250, -30}, {470, 44}, "", 24, TextAnchor::MiddleLeft, kText);
-    Image* track = ui.Panel(r, "Track", {0, 0}, {190, 24}, {350, 16}, Color(1, 1, 1, 0.15f));
+        ui.Label(r, "Description", {0, 1}, {205, -32}, {380, 56}, "", 24, TextAnchor::MiddleLeft, kText);
+    panel->description->bestFit = true;
+    panel->description->minSize = 16;
+    Image* track = ui.Panel(r, "Track", {0, 0}, {135, 24}, {240, 16}, Color(1, 1, 1, 0.15f));
     track->raycastTarget = false;
-    panel->fillPrograss = ui.Bar(track->rectTransform(), "Fill", {0.5f, 0.5f}, {0, 0}, {350, 16}, kCyan, 0);
+    panel->fillPrograss = ui.Bar(track->rectTransform(), "Fill", {0.5f, 0.5f}, {0, 0}, {240, 16}, kCyan, 0);
     panel->fillPrograss->raycastTarget = false;
-    panel->textProgress = ui.Label(r, "Progress", {0, 0}, {430, 24}, {110, 30}, "", 22, TextAnchor::MiddleLeft, kDim);
-    RectTransform* rewards = ui.Rect(r, "Rewards", {1, 0.5f}, {-390, 0}, {260, 60});
+    panel->textProgress = ui.Label(r, "Progress", {0, 0}, {325, 24}, {130, 30}, "", 22, TextAnchor::MiddleLeft, kDim);
+    RectTransform* rewards = ui.Rect(r, "Rewards", {1, 0.5f}, {-360, 0}, {260, 60});
     panel->containerCurrency = rewards;
     panel->prefabCurrency = [scene](RectTransform& container, int i) {
         UiBuilder build(*scene);
@@ -75,7 +78,7 @@ MissionMenu* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     Button* close = MakeButton(ui, screen, "ButtonClose", {1, 1}, {-110, -50}, {180, 64}, "id_play_back", false, 26);
     close->onClick.Bind<MissionMenu>(menu, &MissionMenu::CloseMissionMenu);
 
-    Image* view = Panel(ui, screen, "List", kTopLeft, {740, -420}, {940, 560});
+    Image* view = Panel(ui, screen, "List", kTopLeft, {740, -380}, {940, 480});
     view->gameObject()->AddComponent<RectMask>();
     RectTransform* content = ui.Rect(view->rectTransform(), "Content", {0.5f, 1}, {0, -10}, {920, 20 * kPanelStep});
     content->pivot = {0.5f, 1};

@@ -194,7 +194,9 @@ WindowUpdate* BuildWindowUpdate(Engine& e, RectTransform* canvas, CurrencyUI* ca
     w->textButtonNext = caption;
     // Every button of the window closes it; the run-time listener pays and acts after that.
     w->buttonNext->onClick.Bind<WindowUpdate>(w, &WindowUpdate::CloseWindow);
+    // The message window's small close control, inside the top right corner.
     Button* close = MakeButton(e, "ButtonClose", add, {300, 150}, "X");
+    close->gameObject()->GetComponent<RectTransform>()->sizeDelta = {64, 64};
     close->onClick.Bind<WindowUpdate>(w, &WindowUpdate::CloseWindow);
     w->ui->SetActive(false);
     return w;

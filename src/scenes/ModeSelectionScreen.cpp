@@ -114,8 +114,9 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
         {"Mode_Dange", "id_play_group_dange", ModePlay::ModeType::Dange, 1, 150},
     };
 
-    // The list of mode panels: a masked view that scrolls vertically.
-    Image* view = Panel(ui, screen, "List", kTopLeft, {300, -408}, {520, 470});
+    // The list of mode panels: a masked view that scrolls vertically. This screen and the right
+    // column end above the home's tab bar (98 units high), which is drawn over them.
+    Image* view = Panel(ui, screen, "List", kTopLeft, {300, -393}, {520, 440});
     view->gameObject()->AddComponent<RectMask>();
     RectTransform* content = ui.Rect(view->rectTransform(), "Content", {0.5f, 1}, {0, 0}, {500, 16 * kPanelStep});
     content->pivot = {0.5f, 1};
@@ -141,11 +142,11 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
         play->navigationComplexities.emplace_back(c);
         t.button->gameObject()->SetActive(false);
     }
-    Image* info = Panel(ui, screen, "Info", kTopLeft, {890, -400}, {600, 300});
+    Image* info = Panel(ui, screen, "Info", kTopLeft, {890, -370}, {600, 260});
     RectTransform* ir = info->rectTransform();
     play->descriptionModes =
         ui.Label(ir, "Description", {0.5f, 1}, {0, -70}, {560, 120}, "", 24, TextAnchor::UpperLeft, kText);
-    LocalLabel(ui, ir, "RewardHead", {0, 0}, {110, 116}, {200, 36}, "id_play_reward", 22, TextAnchor::MiddleLeft, kDim);
+    LocalLabel(ui, ir, "RewardHead", {0, 0}, {120, 116}, {200, 36}, "id_play_reward", 22, TextAnchor::MiddleLeft, kDim);
     RectTransform* rewards = ui.Rect(ir, "Rewards", {0, 0}, {300, 60}, {580, 70});
     play->containerReward = rewards;
     play->prefabCurrency = [where](RectTransform& container, int index) {
@@ -154,10 +155,10 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     };
     (void)rewards;
 
-    Button* start = MakeButton(ui, screen, "ButtonStart", kTopLeft, {760, -620}, {300, 92}, "id_play_start", true, 34);
+    Button* start = MakeButton(ui, screen, "ButtonStart", kTopLeft, {760, -560}, {300, 92}, "id_play_start", true, 34);
     start->onClick.Bind<PlayGame>(play, &PlayGame::NewGame);
     Button* cont =
-        MakeButton(ui, screen, "ButtonContinue", kTopLeft, {1060, -620}, {260, 92}, "id_play_continue", false, 28);
+        MakeButton(ui, screen, "ButtonContinue", kTopLeft, {1060, -560}, {260, 92}, "id_play_continue", false, 28);
     cont->onClick.Bind<PlayGame>(play, &PlayGame::ContinueGame);
     play->continueGame = cont;
     start->gameObject()->SetActive(false);

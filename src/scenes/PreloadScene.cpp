@@ -90,7 +90,8 @@ GameObject* BuildManager(Engine& engine) {
     offers->playerManager = players;
     offers->openRewardWindow = [](std::vector<ItemRef> items, std::function<void()> done) {
         if (WindowsReward* w = WindowsReward::instance)
-            w->OpenWindow(std::move(items), std::move(done), false, WindowsReward::TypeReward::Home);
+            w->OpenWindow(std::move(items), std::move(done), false, WindowsReward::TypeReward::Home,
+                          "id_shop_first_pay_head");
     };
     manager->offerStorManager = offers;
     // Timed event state, the game modes and the missions, from their content.

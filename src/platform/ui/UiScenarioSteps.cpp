@@ -369,6 +369,27 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         if (!root || !IsShown(*go)) return "'" + a[1] + "' is not a shown widget";
         return LayoutFault(*root);
     });
+    // Two widgets from different canvases (a screen and the bar drawn over it) that must not cover
+    // each other; "layout" sees only the children of one widget.
+    r.AddAssertion("apart", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 3) return "use: apart WIDGET WIDGET";
+        std::string err;
+        UiRect rects[2];
+        for (int i = 0; i < 2; ++i) {
+            GameObject* go = Need(e, a[static_cast<size_t>(i) + 1], err);
+            if (!go) return err;
+            auto* rect = go->GetComponent<RectTransform>();
+            if (!rect || !IsShown(*go)) return "'" + a[static_cast<size_t>(i) + 1] + "' is not a shown widget";
+            rects[i] = rect->ScreenRect();
+        }
+        constexpr float kSlack = 0.5f;  // pixels: rounding at the edges
+        const UiRect both = rects[0].Intersect(rects[1]);
+        if (both.width <= kSlack || both.height <= kSlack) return std::nullopt;
+        std::ostringstream s;
+        s << "'" << a[1] << "' and '" << a[2] << "' share " << both.width << " x " << both.height << " pixels at ("
+          << both.x << ", " << both.y << ")";
+        return s.str();
+    });
     r.AddAssertion("shown", [](Engine& e, const Args& a) -> Check {
         auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
         if (!want) return "use: shown WIDGET true|false";

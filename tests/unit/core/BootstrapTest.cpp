@@ -5,11 +5,13 @@
 #include "CoreWorld.h"
 #include "core/EventInfo.h"
 #include "core/LoadIcon.h"
+#include "core/ManagerScenes.h"
 #include "core/Player.h"
 #include "core/SettingsInfo.h"
 #include "core/SettingsManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/WindowMessage.h"
+#include "items/ItemDatabase.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -195,6 +197,24 @@ TEST_F(Bootstrap, NamedPlayerLoadsHomeBehindTheOverlayAndManagersSurvive) {
     EXPECT_EQ(icon->back->color.a, 0.0f);
     EXPECT_FALSE(icon->back->raycastTarget);
     EXPECT_EQ(icon->canvasGroup->alpha, 0.0f);
+}
+
+// The home's screens listen to the item store while they live; each load of the home replaces
+// them, so the store never calls into a home that has gone and its list does not grow.
+TEST_F(Bootstrap, LoadingTheHomeAgainLeavesNoListenerOfTheOldOneBehind) {
+    WriteSave("Player", Named("Ace"));
+    Boot();
+    RunSeconds(4);
+    ASSERT_EQ(SceneIndex(), 1);
+    Manager* manager = Manager::instance;
+    const size_t listening = manager->itemDatabase->UpdateListenerCount();
+    EXPECT_GE(listening, 2u) << "the player card and the currency bar";
+    for (int i = 0; i < 2; ++i) {
+        manager->managerScenes->LoadScene(1);
+        RunSeconds(4);
+        ASSERT_EQ(SceneIndex(), 1);
+        EXPECT_EQ(manager->itemDatabase->UpdateListenerCount(), listening) << "load " << i + 2;
+    }
 }
 
 TEST_F(Bootstrap, EverySceneChangeIsCoveredEvenWhenTheSceneIsReadyAtOnce) {

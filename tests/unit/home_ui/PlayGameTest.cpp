@@ -96,6 +96,13 @@ TEST_F(PlayGameWorld, LockedModesClosedDifficultiesAndSecondPressesStartNothing)
     EXPECT_FALSE(medium->isActive);
     play->ChangeNavigation(*medium);
     EXPECT_EQ(play->currentNavigationComplexity(), play->navigationComplexities[0].Get());
+    // The chosen difficulty is lit: its back filled, its label orange, its side line shown.
+    ButtonNavigationComplexity* easy = play->navigationComplexities[0].Get();
+    ASSERT_TRUE(easy->text && easy->rightLine && easy->back);
+    RunSeconds(0.5f);
+    EXPECT_EQ(easy->text->color, easy->colorOrange);
+    EXPECT_TRUE(easy->rightLine->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(easy->back->fillAmount, 1.0f);
 
     // One start, however often it is pressed.
     play->NewGame();

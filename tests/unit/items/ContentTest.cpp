@@ -190,6 +190,12 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"price_repeated_currency",
          "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected each special currency once, \"cur_gem\" is "
          "listed already"},
+        // A special offer is paid for by a video; a price as well would never be asked for.
+        {"offer_special_priced",
+         "Offers/offer_test.json: currencyCost: expected no price: a special offer is paid for by a rewarded video"},
+        // The shop shows every offer's title in both languages.
+        {"offer_missing_text",
+         "Offers/offer_test.json: id_offer_test_name: expected a text in Text/Rus, there is none"},
     };
     for (const Case& c : cases) {
         const fs::path dir = Overlay(c.name);

@@ -6,6 +6,18 @@
 #include "platform/Log.h"
 
 namespace {
+// A store that keeps what each save of the stock would write.
+class SnapshotStore : public Talvenor::CoreItemController {
+    NW_COMPONENT(SnapshotStore)
+public:
+    std::vector<ItemInfo> stock;
+    std::vector<std::vector<ItemInfo>> saves;
+
+protected:
+    std::vector<ItemInfo>* PlayerStock() override { return &stock; }
+    void SavePlayerStock() override { saves.push_back(stock); }
+};
+
 struct StoreWorld : ItemWorld {
     Weapon* gun = nullptr;
     Currency* bp = nullptr;
@@ -49,6 +61,39 @@ TEST(ItemStoreTest, StackingAmountsAreAddedOrPaidAlsoBelowZero) {
     EXPECT_EQ(w.Balance("money"), -150);
     EXPECT_EQ(events, 3);
     EXPECT_EQ(w.Pieces("money"), 1);
+}
+
+TEST(ItemStoreTest, AnExchangePaysAndCreditsInOneSave) {
+    StoreWorld w;
+    auto* store = w.engine.CreateObject("Store")->AddComponent<SnapshotStore>();
+    store->items = w.db->items;
+    ItemInfo crystals;
+    crystals.id = "donat";
+    crystals.count = 30;
+    store->stock = {crystals};
+    int events = 0;
+    store->AddUpdateListener([&] { ++events; });
+
+    store->Exchange({w.Amount(ItemWorld::TC::Donat, 10)}, {w.Amount(ItemWorld::TC::Common, 1000), w.Gun(2)});
+    ASSERT_EQ(store->saves.size(), 1u) << "no save holds the payment without the goods";
+    auto count = [](const std::vector<ItemInfo>& stock, const std::string& id) {
+        int n = 0;
+        for (const ItemInfo& i : stock)
+            if (i.id == id) n += i.count;
+        return n;
+    };
+    const std::vector<ItemInfo>& saved = store->saves[0];
+    EXPECT_EQ(count(saved, "donat"), 20);
+    EXPECT_EQ(count(saved, "money"), 1000);
+    EXPECT_EQ(count(saved, "gun"), 2);
+    EXPECT_EQ(events, 1);
+
+    // Either side may be empty; it is still one save.
+    store->Exchange({w.Amount(ItemWorld::TC::Donat, 5)}, {});
+    store->Exchange({}, {w.Amount(ItemWorld::TC::Common, 1)});
+    ASSERT_EQ(store->saves.size(), 3u);
+    EXPECT_EQ(count(store->saves[2], "donat"), 15);
+    EXPECT_EQ(count(store->saves[2], "money"), 1001);
 }
 
 TEST(ItemStoreTest, NonStackingItemsAreKeptOneRecordPerPiece) {

@@ -18,14 +18,29 @@ Engine& Fresh(std::unique_ptr<Engine>& holder) {
     holder->scenes.LoadSceneNow(0);
     return *holder;
 }
+
+// A script run on a fresh engine: whether it passes, and a piece of the runner's message.
+struct ScriptCase {
+    std::string script;
+    bool ok;
+    std::string fragment;
+};
+
+template <size_t N>
+void ExpectScripts(const ScriptCase (&cases)[N]) {
+    for (const ScriptCase& c : cases) {
+        std::unique_ptr<Engine> holder;
+        Engine& e = Fresh(holder);
+        ScenarioRunner runner;
+        ScenarioResult r = runner.Run(e, c.script, "t.scn");
+        EXPECT_EQ(r.ok, c.ok) << c.script << " -> " << r.message;
+        EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
+    }
+}
 }  // namespace
 
 TEST(Scenario, RunsStepsAndNamesTheFailingOne) {
-    struct Case {
-        std::string script;
-        bool ok;
-        std::string fragment;
-    } cases[] = {
+    const ScriptCase cases[] = {
         {"wait frames 3\nassert exists Root/Child\nassert position Root/Child 1 2 3\n", true, "passed"},
         {"# comment\n\nassert active Child true\nassert absent Nope\n", true, "passed"},
         {"assert exists Root/Missing\n", false, ":1: step 'assert exists Root/Missing' failed: no object"},
@@ -38,14 +53,7 @@ TEST(Scenario, RunsStepsAndNamesTheFailingOne) {
         {"end\nassert exists Nothing\n", true, "ended at line 1"},
         {"timescale 0\nwait realseconds 0.5\nassert timescale 0\n", true, "passed"},
     };
-    for (const Case& c : cases) {
-        std::unique_ptr<Engine> holder;
-        Engine& e = Fresh(holder);
-        ScenarioRunner runner;
-        ScenarioResult r = runner.Run(e, c.script, "t.scn");
-        EXPECT_EQ(r.ok, c.ok) << c.script << " -> " << r.message;
-        EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
-    }
+    ExpectScripts(cases);
 }
 
 TEST(Scenario, KeysArePressedForAFrameAndHeldUntilReleased) {
@@ -65,11 +73,7 @@ TEST(Scenario, KeysArePressedForAFrameAndHeldUntilReleased) {
 // A count that is not a whole number in range fails its own line; converting a huge double to a
 // frame count is undefined behaviour, and a fraction silently became fewer frames.
 TEST(Scenario, CountsOutOfRangeFailTheirLine) {
-    struct Case {
-        std::string script;
-        bool ok;
-        std::string fragment;
-    } cases[] = {
+    const ScriptCase cases[] = {
         {"wait frames 2\n", true, "passed"},
         {"wait frames 0\n", true, "passed"},
         {"wait frames 2.5\n", false, ":1: step 'wait frames 2.5' failed: frame count expected"},
@@ -79,14 +83,7 @@ TEST(Scenario, CountsOutOfRangeFailTheirLine) {
         {"scene 1e20\n", false, "scene index expected"},
         {"scene -1\n", false, "scene index expected"},
     };
-    for (const Case& c : cases) {
-        std::unique_ptr<Engine> holder;
-        Engine& e = Fresh(holder);
-        ScenarioRunner runner;
-        ScenarioResult r = runner.Run(e, c.script, "t.scn");
-        EXPECT_EQ(r.ok, c.ok) << c.script << " -> " << r.message;
-        EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
-    }
+    ExpectScripts(cases);
 }
 
 TEST(Scenario, AScriptThatIsNotAFileFails) {
