@@ -97,7 +97,40 @@ std::optional<glm::vec2> TargetIndicatorInCanvas::AvoidPanels(glm::vec2 at, glm:
     };
     if (!blocking(at)) return at;
     if (edge < 0) return std::nullopt;
-    return at;
+    // Along the top and bottom edges the arrow slides sideways, along the others up and down.
+    const int along = edge == 0 || edge == 2 ? 0 : 1;
+    const float lo = std::min(padding, screen[along] * 0.5f), hi = screen[along] - lo;
+    // Each try clears one panel, to whichever of its sides is nearer and still on the screen; the
+    // two directions are tried from the start so a corner full of panels cannot trap the arrow.
+    for (float toward : {0.0f, -1.0f, 1.0f}) {
+        glm::vec2 p = at;
+        for (size_t step = 0; step <= panels.size(); ++step) {
+            const UiRect* panel = blocking(p);
+            if (!panel) return p;
+            const float below = panel->Min()[along] - half[along];
+            const float above = panel->Max()[along] + half[along];
+            const bool belowFits = below >= lo, aboveFits = above <= hi;
+            bool goBelow = toward < 0 || (toward == 0 && p[along] - below <= above - p[along]);
+            if (goBelow && !belowFits) goBelow = false;
+            if (!goBelow && !aboveFits) {
+                if (!belowFits) break;
+                goBelow = true;
+            }
+            p[along] = goBelow ? below : above;
+        }
+    }
+    // The whole edge is taken: step inwards, off the edge, past the panels in the way.
+    const int across = 1 - along;
+    const float inwards = edge == 0 || edge == 1 ? -1.0f : 1.0f;
+    glm::vec2 p = at;
+    const float inLo = std::min(padding, screen[across] * 0.5f), inHi = screen[across] - inLo;
+    for (size_t step = 0; step <= panels.size(); ++step) {
+        if (p[across] < inLo || p[across] > inHi) break;
+        const UiRect* panel = blocking(p);
+        if (!panel) return p;
+        p[across] = inwards < 0 ? panel->Min()[across] - half[across] : panel->Max()[across] + half[across];
+    }
+    return std::nullopt;
 }
 
 void TargetIndicatorInCanvas::SetShown(bool shown) {

@@ -66,7 +66,8 @@ public:
     static int Edge(glm::vec2 at, glm::vec2 screen, float padding);
     // Keeps a marker of `half` half-size at `at` off the interface's panels (screen pixels): one
     // inside the screen that would sit under a panel is hidden (empty), the panel tells the player
-    // more than a ring half covered by its bars; an arrow waiting at `edge` stays where it is.
+    // more than a ring half covered by its bars; an arrow waiting at `edge` slides along that edge
+    // until it is clear of every panel, and steps inwards past them when the edge is blocked.
     static std::optional<glm::vec2> AvoidPanels(glm::vec2 at, glm::vec2 half, int edge,
                                                 const std::vector<UiRect>& panels, glm::vec2 screen, float padding);
 

@@ -247,7 +247,8 @@ TEST(TargetIndicator, TheLockLetsGoWhenThePlayersShipIsLost) {
 }
 
 // The markers keep off the interface's panels: a ship on screen under a panel has its marker
-// hidden, and a ship in the clear keeps its marker.
+// hidden, an arrow at the edge slides along it past the panels there (the enemy count, the pause
+// and module buttons) and still points off that edge, and a ship in the clear keeps its marker.
 TEST(TargetIndicator, MarkersStayOffTheInterfacePanels) {
     Engine e;
     SandboxSettings s;
@@ -282,6 +283,9 @@ TEST(TargetIndicator, MarkersStayOffTheInterfacePanels) {
     const Case cases[] = {
         {"under the health bars", health, false},
         {"under the enemy panel", enemyPanel, false},
+        {"past the top right corner, on the count", {1900, 1100}, true},
+        {"off the right edge beside the pause button", {1900, panels[3].Center().y}, true},
+        {"past the bottom right corner, on the module button", {1900, -400}, true},
         {"in the clear", {950, 420}, true},
     };
     SpaceAI* ship = b.enemies[1];
@@ -312,4 +316,23 @@ TEST(TargetIndicator, MarkersStayOffTheInterfacePanels) {
             EXPECT_EQ(mark->mainImage->sprite.path, mark->edgeIcons[side]);
         }
     }
+}
+
+// An arrow whose whole edge is taken steps inwards past the panel; one with room on neither
+// side is hidden rather than left on a panel.
+TEST(TargetIndicator, AnArrowOnABlockedEdgeStepsInwards) {
+    const glm::vec2 screen(1280, 720), half(24, 24);
+    const std::vector<UiRect> strip = {{0, 680, 1280, 40}};
+    auto at = TargetIndicatorInCanvas::AvoidPanels({640, 690}, half, 0, strip, screen, 30);
+    ASSERT_TRUE(at);
+    EXPECT_FLOAT_EQ(at->x, 640);
+    EXPECT_FLOAT_EQ(at->y, 680 - 24);
+    const std::vector<UiRect> everything = {{0, 0, 1280, 720}};
+    EXPECT_FALSE(TargetIndicatorInCanvas::AvoidPanels({640, 690}, half, 0, everything, screen, 30));
+    // Two panels side by side along the edge: the arrow clears both, not only the first.
+    const std::vector<UiRect> pair = {{1000, 660, 120, 60}, {1120, 660, 160, 60}};
+    at = TargetIndicatorInCanvas::AvoidPanels({1250, 690}, half, 0, pair, screen, 30);
+    ASSERT_TRUE(at);
+    EXPECT_FLOAT_EQ(at->x, 1000 - 24);
+    EXPECT_FLOAT_EQ(at->y, 690);
 }
