@@ -1,10 +1,15 @@
-# Plays one dungeon run with the run pilot twice from the same save folder (made by SETUP) and the
-# same seed: both must play it to an end (won or lost, exit 0 or 3), through the finish window back
+# Plays one dungeon run with the run pilot twice from the same save folder (made by the SETUP
+# scenario, or given the built-in FLEET) and the same seed: both must play it to an end (won or lost, exit 0 or 3), through the finish window back
 # home, and report the same line.
 foreach(run 1 2)
   set(dir "${SAVE_DIR}/${run}")
   file(REMOVE_RECURSE "${dir}")
-  execute_process(COMMAND "${GAME}" --headless --save-dir "${dir}" --script "${SETUP}"
+  if(FLEET)
+    set(setup_args --make-fleet "${FLEET}")
+  else()
+    set(setup_args --script "${SETUP}")
+  endif()
+  execute_process(COMMAND "${GAME}" --headless --save-dir "${dir}" ${setup_args}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "setting up ${dir} failed (exit ${rc}):\n${out}\n${err}")

@@ -10,7 +10,10 @@
 //
 //   nebula_battle_report [--seconds S] [--repeats N] [--enemies a,b,c] [--writes-only] [--out FILE]
 //                        [--reference FILE] [--write-reference FILE]
-//   nebula_battle_report --profile ENEMIES [--seconds S]   (only the battle, for a profiler)
+//   nebula_battle_report --profile ENEMIES [--seconds S] [--no-writes] [--no-numbers]
+//                        (only the battle, for a profiler)
+//   nebula_battle_report --profile-volleys N   (N frames in which 50 projectiles hit, for a profiler)
+//   nebula_battle_report --volleys-only   (only the frame in which 50 projectiles hit)
 //
 // With --reference, every battle measured is checked against the line of its size and length in
 // FILE (how the seeded fight went: hits, kills, a digest of the player's flight); a battle that
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -34,6 +38,24 @@
 #include "platform/bullet/BulletWorld.h"
 #include "support/BarePhysics.h"
 #include "support/BenchBattle.h"
+
+// Every allocation the game makes through operator new is counted (Bullet's own go through its
+// allocator and are not), so that a frame can be checked for allocations.
+namespace {
+long long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -148,12 +170,13 @@ T MedianBy(std::vector<T> v, double T::*key) {
     return v[v.size() / 2];
 }
 
-Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
+Row Measure(int enemies, double simSeconds, int repeats, bool writes, bool numbers = true) {
     // The back end's own share, timed in place in a run that is not one of the ratio's.
     const auto backEnd = [&] {
         BattleSetup setup;
         setup.enemies = enemies;
         setup.missionWrites = writes;
+        setup.interface = numbers;
         setup.seed = 1;
         return InChild<BattleRun>([&] { return RunBattle(setup, static_cast<int>(simSeconds * 60.0 + 0.5), true); })
             .t.backEnd;
@@ -167,6 +190,7 @@ Row Measure(int enemies, double simSeconds, int repeats, bool writes) {
         BattleSetup setup;
         setup.enemies = enemies;
         setup.missionWrites = writes;
+        setup.interface = numbers;
         setup.seed = 1;
         const BattleRun run = InChild<BattleRun>([&] { return RunBattle(setup, row.frames, false); });
         battle.push_back(run.t);
@@ -195,33 +219,48 @@ struct VolleyResult {
     double ordinaryFrameUs = 0;
     long long hits = 0;
     long long writes = 0;
+    long long allocations = 0;          // in the volley frame
+    long long ordinaryAllocations = 0;  // median of the ordinary frames
 };
 
 // The frame in which `count` projectiles land at once, against the ordinary frames before it.
-VolleyResult MeasureVolley(int count, bool writes) {
+// With `warm`, a first volley lands four seconds earlier, so that the shots, flashes and trails of
+// that many hits have gone back to their pools, as in a fight that has seen such a volley before.
+VolleyResult MeasureVolley(int count, bool writes, bool warm) {
     BattleSetup setup;
     setup.missionWrites = writes;
     BenchBattle b(setup);
     for (int f = 0; f < 300; ++f) b.Frame();
+    if (warm) {
+        b.Volley(count);
+        for (int f = 0; f < 240; ++f) b.Frame();
+    }
     std::vector<double> ordinary;
+    std::vector<long long> ordinaryAllocations;
     for (int f = 0; f < 60; ++f) {
+        const long long a0 = allocations;
         const auto t0 = Clock::now();
         b.Frame();
         ordinary.push_back(Seconds(t0, Clock::now()));
+        ordinaryAllocations.push_back(allocations - a0);
     }
     std::sort(ordinary.begin(), ordinary.end());
+    std::sort(ordinaryAllocations.begin(), ordinaryAllocations.end());
     VolleyResult r;
     r.ordinaryFrameUs = ordinary[ordinary.size() / 2] * 1e6;
+    r.ordinaryAllocations = ordinaryAllocations[ordinaryAllocations.size() / 2];
     b.Volley(count);
     const long long hits0 = b.Stats().hits, writes0 = b.Stats().missionWrites;
     // The volley lands at the next physics step, which may be a frame later.
     for (int f = 0; f < 4; ++f) {
         const long long before = b.Stats().hits;
+        const long long a0 = allocations;
         const auto t0 = Clock::now();
         b.Frame();
         const double t = Seconds(t0, Clock::now());
         if (b.Stats().hits - before >= count) {
             r.volleyFrameUs = t * 1e6;
+            r.allocations = allocations - a0;
             break;
         }
     }
@@ -300,7 +339,9 @@ int main(int argc, char** argv) {
     bool withoutWrites = true;
     std::string out;
     int profile = -1;
+    int profileVolleys = 0;
     bool profileWrites = true;
+    bool profileNumbers = true;
     std::string referencePath, writeReference;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -313,7 +354,10 @@ int main(int argc, char** argv) {
             for (std::string item; std::getline(ss, item, ',');) sizes.push_back(std::atoi(item.c_str()));
         } else if (a == "--writes-only") withoutWrites = false;
         else if (a == "--profile") profile = std::atoi(next().c_str());
+        else if (a == "--profile-volleys") profileVolleys = std::max(1, std::atoi(next().c_str()));
         else if (a == "--no-writes") profileWrites = false;
+        else if (a == "--no-numbers") profileNumbers = false;
+        else if (a == "--volleys-only") sizes.clear();
         else if (a == "--out") out = next();
         else if (a == "--reference") referencePath = next();
         else if (a == "--write-reference") writeReference = next();
@@ -327,10 +371,31 @@ int main(int argc, char** argv) {
         BattleSetup setup;
         setup.enemies = profile;
         setup.missionWrites = profileWrites;
+        setup.interface = profileNumbers;
         const BattleRun r = RunBattle(setup, static_cast<int>(simSeconds * 60), true);
         std::printf("%d enemies: %.1f us per frame (CPU %.1f, back end %.1f)\n", profile,
                     r.t.wall / r.stats.frames * 1e6, r.t.cpu / r.stats.frames * 1e6,
                     r.t.backEnd / r.stats.frames * 1e6);
+        return 0;
+    }
+
+    if (profileVolleys > 0) {
+        // One battle, a volley every tenth frame: the hit frames dominate the profile.
+        BattleSetup setup;
+        setup.missionWrites = false;
+        BenchBattle b(setup);
+        for (int f = 0; f < 300; ++f) b.Frame();
+        double volleyUs = 0;
+        for (int v = 0; v < profileVolleys; ++v) {
+            b.Volley(50);
+            for (int f = 0; f < 10; ++f) {
+                const long long before = b.Stats().hits;
+                const auto t0 = Clock::now();
+                b.Frame();
+                if (b.Stats().hits - before >= 50) volleyUs += Seconds(t0, Clock::now()) * 1e6;
+            }
+        }
+        std::printf("%d volleys: %.1f us per volley frame\n", profileVolleys, volleyUs / profileVolleys);
         return 0;
     }
 
@@ -344,6 +409,10 @@ int main(int argc, char** argv) {
     std::vector<Row> quiet;
     if (withoutWrites)
         for (int n : sizes) quiet.push_back(Measure(n, simSeconds, repeats, false));
+    // The interface's share: the standard battle again without the damage numbers.
+    std::vector<Row> plain;
+    if (withoutWrites && std::find(sizes.begin(), sizes.end(), 3) != sizes.end())
+        plain.push_back(Measure(3, simSeconds, repeats, false, false));
 
     auto table = [&](const std::vector<Row>& rs, const char* title) {
         md << "### " << title << "\n\n"
@@ -383,18 +452,25 @@ int main(int argc, char** argv) {
             md << "\n";
         }
     };
-    table(rows, "Battles, every hit reported twice to the missions (the file written once per frame)");
+    if (!rows.empty())
+        table(rows, "Battles, every hit reported twice to the missions (the file written once per frame)");
     if (!quiet.empty()) table(quiet, "The same battles without mission progress");
+    if (!plain.empty()) table(plain, "The standard battle without mission progress and without the damage numbers");
 
     md << "### A frame in which 50 projectiles hit\n\n"
-       << "| mission writes | ordinary frame µs | volley frame µs | hits | writes | µs per hit |\n"
-       << "|---|---:|---:|---:|---:|---:|\n";
-    for (bool w : {true, false}) {
-        const VolleyResult v = MeasureVolley(50, w);
-        md << "| " << (w ? "two reports per hit" : "none") << " | " << Fmt("%.1f", v.ordinaryFrameUs) << " | "
-           << Fmt("%.1f", v.volleyFrameUs) << " | " << v.hits << " | " << v.writes << " | "
-           << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0) << " |\n";
-    }
+       << "| mission writes | pools | ordinary frame µs | volley frame µs | hits | writes | µs per hit | "
+          "allocations ordinary / volley frame |\n"
+       << "|---|---|---:|---:|---:|---:|---:|---:|\n";
+    for (bool w : {true, false})
+        for (bool warm : {false, true}) {
+            const VolleyResult v = InChild<VolleyResult>([&] { return MeasureVolley(50, w, warm); });
+            md << "| " << (w ? "two reports per hit" : "none") << " | "
+               << (warm ? "after an earlier volley" : "first volley of the fight") << " | "
+               << Fmt("%.1f", v.ordinaryFrameUs) << " | " << Fmt("%.1f", v.volleyFrameUs) << " | " << v.hits << " | "
+               << v.writes << " | "
+               << Fmt("%.1f", v.hits ? (v.volleyFrameUs - v.ordinaryFrameUs) / static_cast<double>(v.hits) : 0.0)
+               << " | " << v.ordinaryAllocations << " / " << v.allocations << " |\n";
+        }
     md << "\n";
 
     std::fputs(md.str().c_str(), stdout);
@@ -417,6 +493,9 @@ int main(int argc, char** argv) {
         // The mission writes only count; the fight must not notice them.
         for (const Row& r : quiet)
             if (!CheckReference(refs, r.enemies, simSeconds, r.stats, "without the mission writes")) status = 1;
+        // Nor the damage numbers.
+        for (const Row& r : plain)
+            if (!CheckReference(refs, r.enemies, simSeconds, r.stats, "without the damage numbers")) status = 1;
         bool anyMet = false;
         for (const Reference& r : refs) anyMet = anyMet || r.met;
         if (!anyMet) {

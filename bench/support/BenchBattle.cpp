@@ -40,8 +40,12 @@ public:
     MissionManager* missions = nullptr;
     BattleStats* stats = nullptr;
     bool writes = true;
+    // The sandbox's own report, which puts the damage numbers on the battle interface.
+    DamageReport* numbers = nullptr;
 
-    void ShowDamage(HpSystem&, float, bool, Weapon::DamageType) override {}
+    void ShowDamage(HpSystem& target, float damage, bool crit, Weapon::DamageType type) override {
+        if (numbers) numbers->ShowDamage(target, damage, crit, type);
+    }
     void AddDamageStatistic(int) override { ++stats->hits; }
     void AddDamageProgress(int damage) override {
         if (writes) missions->AddProgress(damage, Mission::MissionType::Damage);
@@ -138,6 +142,9 @@ struct BenchBattle::Impl {
         // hits (and the mission writes this harness exists to measure) away from this one.
         previousReport = BattleLinks::Of(e).damageReport;
         BattleLinks::Of(e).damageReport = &report;
+        // The bot flies through the battle interface (stick, weapon buttons, lock marks, readouts);
+        // the damage numbers over the enemies come from the sandbox's report, fed from this one.
+        if (setup.interface) report.numbers = previousReport;
         // The run is measured for its full length: the referee would end it at the first side to
         // fall, so it stands aside, and the player's ship is too tough to fall.
         if (sandbox.referee) sandbox.referee->SetEnabled(false);

@@ -19,6 +19,9 @@ struct BattleSetup {
     // Each hit on anything but the player writes the mission file twice, as mission progress
     // does; off, the hits only count.
     bool missionWrites = true;
+    // The damage numbers of the battle interface shown for every hit (the rest of the interface,
+    // which the bot flies through, is always there).
+    bool interface = true;
     // Folder for the mission file; a fresh temporary one when empty.
     std::string saveDir;
 };

@@ -103,6 +103,8 @@ GameObject* ProjectileLibrary::BuildExplosion(const std::string& name, const Pro
         sound->playOnAwake = true;
     }
     fx->AddComponent<AutoDestroy>()->lifeTime = look.explosionLife + 0.1f;
+    // Every hit makes one and a fight makes hundreds: they are reused, not made and freed.
+    engine_.PoolCopiesOf(*fx);
     return fx;
 }
 
@@ -152,6 +154,8 @@ GameObject* ProjectileLibrary::Build(const Weapon& weapon, const ProjectileLook&
         anim->animPower = look.animPower;
         anim->animDuration = look.animDuration;
     }
+    // Shots (with their trails and physics bodies) are reused rather than made and freed per shot.
+    engine_.PoolCopiesOf(*root);
     return root;
 }
 

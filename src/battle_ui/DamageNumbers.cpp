@@ -32,5 +32,7 @@ DamageNumbers* DamageNumbers::Build(Engine& engine, RectTransform* canvas) {
     auto* numbers = root->gameObject()->AddComponent<DamageNumbers>();
     numbers->layer = root;
     numbers->damageText = DamageText::BuildTemplate(engine);
+    // One number per hit, gone a moment later: they are reused rather than made and freed.
+    if (DamageText* tpl = numbers->damageText.Get()) engine.PoolCopiesOf(*tpl->gameObject());
     return numbers;
 }

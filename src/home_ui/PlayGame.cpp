@@ -90,6 +90,9 @@ void PlayGame::ChangeNavigation(ButtonNavigationMode& button) {
     if (currentNavigationMode_.Get() == &button) return;
     if (ButtonNavigationMode* previous = currentNavigationMode_.Get()) previous->Deactivate();
     currentNavigationMode_ = &button;
+    // Another group's list starts at its top: the offset left by the last one (the campaign
+    // scrolled to its last battle) would leave a short list out of sight.
+    if (RectTransform* content = containerPanels.Get()) content->anchoredPosition.y = 0;
     button.Activate();
 }
 

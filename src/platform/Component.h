@@ -3,9 +3,11 @@
 // component first becomes active, OnEnable/OnDisable as it is switched, Start before its first
 // update, Update each frame, FixedUpdate each physics step, LateUpdate after the frame's updates,
 // OnDestroy when it is removed. Frame routines started on a component end with it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Object.h"
@@ -28,6 +30,12 @@ public:
 
     // Each concrete component returns a copy of itself (see NW_COMPONENT).
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // Engine use (pooled objects): becomes, in place, a fresh copy of `original`, a component of
+    // the same type, exactly as CloneComponent would make it, keeping its object and identity.
+    virtual void RebuildAsCopyOf(const Component& original) = 0;
+    // Whether RebuildAsCopyOf makes this very type (a subclass that does not declare itself with
+    // NW_COMPONENT would be rebuilt as its base).
+    virtual bool RebuildsAsItself() const = 0;
     virtual const char* TypeName() const = 0;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -73,6 +81,8 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
+    template <class T>
+    friend void RebuildComponentAsCopy(T& self, const T& original);
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -80,13 +90,43 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyQueued_ = false;
     bool registered_ = false;
+    // Moves when a pooled component goes back to its pool: the frame-hook lists still hold its old
+    // place, which is skipped from then on (a reused copy takes a new place at the end).
+    uint32_t hookGeneration_ = 0;
 };
+
+// The copy constructor run again in place (the identity token carried over through the active
+// CloneContext, see RebuildAsCopyOf), so a reused component starts exactly as a new copy does.
+template <class T>
+void RebuildComponentAsCopy(T& self, const T& original) {
+    GameObject* owner = self.gameObject_;
+    const uint32_t hooks = self.hookGeneration_;
+    if (CloneContext* ctx = CloneContext::Active()) ctx->ReuseIdentity(self.GiveUpLife());
+    if constexpr (requires { self.GiveBuffers(self.TakeBuffers()); }) {
+        // Storage a new copy would grow again (particles, trail points) is kept, emptied.
+        auto buffers = self.TakeBuffers();
+        std::destroy_at(&self);
+        std::construct_at(&self, original);
+        self.GiveBuffers(std::move(buffers));
+    } else {
+        std::destroy_at(&self);
+        std::construct_at(&self, original);
+    }
+    self.gameObject_ = owner;
+    self.hookGeneration_ = hooks;
+}
 
 // Declares the copy and type-name hooks of a concrete component class.
 #define NW_COMPONENT(Class)                                                       \
 public:                                                                           \
     std::unique_ptr<Component> CloneComponent() const override {                  \
         return std::make_unique<Class>(*this);                                    \
+    }                                                                             \
+    void RebuildAsCopyOf(const Component& original) override {                    \
+        RebuildComponentAsCopy(*this, static_cast<const Class&>(original));       \
+    }                                                                             \
+    bool RebuildsAsItself() const override {                                      \
+        return typeid(*this) == typeid(Class);                                    \
     }                                                                             \
     const char* TypeName() const override {                                       \
         return #Class;                                                            \

@@ -3,10 +3,35 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <typeinfo>
 
 #include "platform/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
+
+// A template whose copies are reused, and one such copy: its objects in the order of the
+// template's tree (depth first, children in sibling order), and the objects that went back.
+struct ObjectPool {
+    Handle<GameObject> original;
+    std::vector<std::unique_ptr<PooledCopy>> copies;
+    std::vector<PooledCopy*> kept;  // every part back: ready to be reused
+};
+
+struct PooledCopy {
+    ObjectPool* pool = nullptr;
+    std::vector<GameObject*> members;
+    // Owned here while back in the pool; null while the object is in a scene.
+    std::vector<std::unique_ptr<GameObject>> held;
+    size_t back = 0;
+};
+
+namespace {
+// The template's tree, depth first with children in sibling order: the order CloneTree copies in.
+void Flatten(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* c : go->transform()->Children()) Flatten(c->gameObject(), out);
+}
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : random(config.seed),
@@ -18,6 +43,7 @@ Engine::Engine(EngineConfig config)
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, false);
     templates_ = std::make_unique<Scene>(*this, "Templates", -1, true);
     active_ = std::make_unique<Scene>(*this, "Empty", -1, false);
+    pooled_ = std::make_unique<Scene>(*this, "Pooled", -1, true);
     eventSystem = std::make_unique<EventSystem>(*this);
     AddSystem(eventSystem.get());
 }
@@ -26,6 +52,14 @@ Engine::~Engine() {
     tearingDown_ = true;
     active_.reset();
     persistent_.reset();
+    // Everything that went back to a pool has: the kept objects go with their pools, and the
+    // hook lists, which may still name them, go first.
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    pools_.clear();
+    discarded_.clear();
+    pooled_.reset();
     templates_.reset();
     routines.StopEverything();
     // Moved out first: a service's destructor may still look another one up.
@@ -48,11 +82,12 @@ void Engine::OnComponentAttached(Component& c) {
     if (go->scene->IsInert()) return;
     if (dynamic_cast<Transform*>(&c)) return;  // no hooks to call
     c.registered_ = true;
-    behaviours_.push_back(&c);
+    ++liveComponents_;
     const unsigned hooks = c.FrameHooks();
-    if (hooks & Component::kFixedUpdate) fixedUpdaters_.push_back(&c);
-    if (hooks & Component::kUpdate) updaters_.push_back(&c);
-    if (hooks & Component::kLateUpdate) lateUpdaters_.push_back(&c);
+    const HookEntry entry{&c, c.hookGeneration_};
+    if (hooks & Component::kFixedUpdate) fixedUpdaters_.push_back(entry);
+    if (hooks & Component::kUpdate) updaters_.push_back(entry);
+    if (hooks & Component::kLateUpdate) lateUpdaters_.push_back(entry);
     if (go->activeInHierarchy()) ActivateComponent(c);
 }
 
@@ -101,11 +136,12 @@ void Engine::RunStarts() {
 }
 
 template <class Fn>
-void Engine::ForEachBehaviour(const std::vector<Component*>& list, Fn fn) {
+void Engine::ForEachBehaviour(const std::vector<HookEntry>& list, Fn fn) {
     // Components registered by the hooks are appended and not started yet: this pass skips them.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+        Component* c = list[i].component;
+        if (list[i].generation != c->hookGeneration_) continue;  // gone back to its pool
         if (!c->IsAlive() || !c->started_ || !c->enabled_ || !c->enabledCalled_) continue;
         fn(*c);
     }
@@ -181,12 +217,12 @@ void Engine::DestroyImmediate(GameObject* go) {
 
 void Engine::DestroyNow(GameObject* go) {
     if (!go->IsAlive()) return;
-    std::vector<GameObject*> all;
-    std::function<void(GameObject*)> collect = [&](GameObject* g) {
-        all.push_back(g);
-        for (Transform* c : g->transform()->Children()) collect(c->gameObject());
-    };
-    collect(go);
+    // Hooks may destroy more at once: only the outermost call uses the kept list.
+    std::vector<GameObject*> nested;
+    std::vector<GameObject*>& all = destroyDepth_ == 0 ? destroyScratch_ : nested;
+    ++destroyDepth_;
+    all.clear();
+    Flatten(go, all);
     for (GameObject* g : all)
         for (size_t i = 0; i < g->components_.size(); ++i) DeactivateComponent(*g->components_[i]);
     for (GameObject* g : all) {
@@ -200,24 +236,79 @@ void Engine::DestroyNow(GameObject* go) {
         }
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnDestroying(*g);
     }
+    Transform* t = go->transform();
+    const bool root = !t->parent_;
+    if (Transform* p = t->parent_) {
+        auto& ch = p->children_;
+        ch.erase(std::remove(ch.begin(), ch.end(), t), ch.end());
+        t->parent_ = nullptr;
+    }
+    Scene* scene = go->scene;
     for (GameObject* g : all) {
+        if (g->poolCopy_) {
+            Retire(g);
+            continue;
+        }
         for (auto& c : g->components_) {
             routines.StopAll(c.get());  // OnDestroy of a neighbour may have started one
+            if (c->registered_) --liveComponents_;
+            c->registered_ = false;
             c->MarkDead();
             deadSinceCompact_ = true;
         }
         g->MarkDead();
         deadSinceCompact_ = true;
     }
-    Transform* t = go->transform();
-    if (Transform* p = t->parent_) {
+    if (root && go->poolCopy_) {
+        // Recent roots are near the end.
+        auto& roots = scene->roots_;
+        for (size_t i = roots.size(); i-- > 0;)
+            if (roots[i] == t) {
+                roots.erase(roots.begin() + static_cast<long>(i));
+                break;
+            }
+    } else if (root) {
+        if (destroyBatch_) scene->deadRoots_ = true;
+        else scene->RemoveRoot(t);
+    }
+    all.clear();
+    --destroyDepth_;
+}
+
+void Engine::Retire(GameObject* g) {
+    PooledCopy& copy = *g->poolCopy_;
+    for (auto& c : g->components_) {
+        routines.StopAll(c.get());  // OnDestroy of a neighbour may have started one
+        if (c->registered_) {
+            --liveComponents_;
+            const unsigned hooks = c->FrameHooks();
+            staleHooks_ += ((hooks & Component::kFixedUpdate) ? 1u : 0u) + ((hooks & Component::kUpdate) ? 1u : 0u) +
+                           ((hooks & Component::kLateUpdate) ? 1u : 0u);
+        }
+        c->registered_ = false;
+        ++c->hookGeneration_;
+        c->Retire();
+    }
+    g->Retire();
+    // A part whose parent is not of its own copy leaves that parent (a flash that stuck to a hull);
+    // parts keep their links to each other, which are made again on reuse anyway.
+    Transform* t = g->transform();
+    if (Transform* p = t->parent_; p && p->gameObject()->poolCopy_ != g->poolCopy_) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), t), ch.end());
         t->parent_ = nullptr;
-    } else if (destroyBatch_) {
-        go->scene->deadRoots_ = true;
-    } else {
-        go->scene->RemoveRoot(t);
+    }
+    // The object stays in its scene's list, as an object that is not alive, until it is reused.
+    if (++copy.back == copy.members.size()) copy.pool->kept.push_back(&copy);
+}
+
+void Engine::KeepPooled(Scene& scene) {
+    // A scene that goes frees its objects: the ones back in a pool move to the pool instead.
+    for (auto& owned : scene.objects_) {
+        GameObject* g = owned.get();
+        if (!g || !g->poolCopy_ || g->IsAlive()) continue;
+        g->poolCopy_->held[static_cast<size_t>(g->poolIndex_)] = std::move(owned);
+        g->scene = pooled_.get();
     }
 }
 
@@ -230,10 +321,13 @@ void Engine::RemoveComponentNow(Component* c) {
         CallSafely(*c, &Component::OnDestroy, "OnDestroy");
     }
     c->MarkDead();
+    if (c->registered_) --liveComponents_;
+    c->registered_ = false;
     deadSinceCompact_ = true;
     routines.StopAll(c);
-    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
-        list->erase(std::remove(list->begin(), list->end(), c), list->end());
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), [c](const HookEntry& e) { return e.component == c; }),
+                    list->end());
     c->gameObject()->listensCache_ = -1;
     auto& list = c->gameObject()->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
@@ -268,18 +362,32 @@ void Engine::ProcessDestruction() {
 }
 
 void Engine::CompactDead() {
-    // Only the engine ends objects and components; nothing to drop while none died.
-    if (!deadSinceCompact_) return;
+    // Only the engine ends objects and components; nothing to drop while none died. Pooled parts
+    // going back leave stale places only, dropped here once there are many.
+    const size_t hookPlaces = fixedUpdaters_.size() + updaters_.size() + lateUpdaters_.size();
+    const bool manyStale = staleHooks_ > 256 && staleHooks_ * 2 > hookPlaces;
+    if (!deadSinceCompact_ && !manyStale) return;
+    const bool freeObjects = deadSinceCompact_;
     deadSinceCompact_ = false;
-    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
-        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return !c->IsAlive(); }),
+    staleHooks_ = 0;
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](const HookEntry& e) {
+                                       return e.generation != e.component->hookGeneration_ || !e.component->IsAlive();
+                                   }),
                     list->end());
+    // The hook lists no longer name the discarded copies' components.
+    discarded_.clear();
+    if (!freeObjects) return;
     for (Scene* s : {active_.get(), persistent_.get(), templates_.get()}) {
         if (!s) continue;
         // Before the objects go: the dead roots still point at them.
         s->DropDeadRoots();
         auto& objs = s->objects_;
-        objs.erase(std::remove_if(objs.begin(), objs.end(), [](const auto& g) { return !g->IsAlive(); }), objs.end());
+        // Pooled objects that went back stay, to be reused.
+        objs.erase(std::remove_if(objs.begin(), objs.end(),
+                                  [](const auto& g) { return !g || (!g->IsAlive() && !g->poolCopy_); }),
+                   objs.end());
     }
 }
 
@@ -314,6 +422,129 @@ void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
     std::unique_ptr<Scene> old = std::move(active_);
     if (old) old->Clear();
     active_ = std::move(scene);
+}
+
+void Engine::PoolCopiesOf(GameObject& original) {
+    if (original.pool_) return;
+    auto pool = std::make_unique<ObjectPool>();
+    pool->original = &original;
+    original.pool_ = pool.get();
+    pools_.push_back(std::move(pool));
+}
+
+size_t Engine::PooledCopies(const GameObject& original) const {
+    return original.pool_ ? original.pool_->copies.size() : 0;
+}
+
+size_t Engine::PooledCopiesKept(const GameObject& original) const {
+    return original.pool_ ? original.pool_->kept.size() : 0;
+}
+
+void Engine::Adopt(ObjectPool& pool, GameObject* copy) {
+    auto record = std::make_unique<PooledCopy>();
+    record->pool = &pool;
+    Flatten(copy, record->members);
+    record->held.resize(record->members.size());
+    for (size_t i = 0; i < record->members.size(); ++i) {
+        record->members[i]->poolCopy_ = record.get();
+        record->members[i]->poolIndex_ = static_cast<int>(i);
+    }
+    pool.copies.push_back(std::move(record));
+}
+
+bool Engine::Fits(const PooledCopy& copy, const ObjectPool& pool) {
+    const GameObject* original = pool.original.Get();
+    if (!original) return false;
+    treeScratch_.clear();
+    Flatten(const_cast<GameObject*>(original), treeScratch_);
+    if (treeScratch_.size() != copy.members.size()) return false;
+    for (size_t i = 0; i < treeScratch_.size(); ++i) {
+        const auto& want = treeScratch_[i]->components_;
+        const auto& have = copy.members[i]->components_;
+        if (want.size() != have.size()) return false;
+        for (size_t j = 0; j < want.size(); ++j)
+            if (const std::type_info& a = typeid(*want[j]), &b = typeid(*have[j]);
+                (&a != &b && a != b) || !have[j]->RebuildsAsItself())
+                return false;
+    }
+    return true;
+}
+
+void Engine::Discard(PooledCopy* copy) {
+    ObjectPool& pool = *copy->pool;
+    for (size_t i = 0; i < copy->members.size(); ++i) {
+        copy->members[i]->poolCopy_ = nullptr;
+        for (auto& c : copy->members[i]->components_) c->MarkDead();
+        copy->members[i]->MarkDead();
+    }
+    for (auto it = pool.copies.begin(); it != pool.copies.end(); ++it)
+        if (it->get() == copy) {
+            // Freed at the next compaction: the hook lists may still name its components.
+            discarded_.push_back(std::move(*it));
+            pool.copies.erase(it);
+            break;
+        }
+    deadSinceCompact_ = true;
+}
+
+GameObject* Engine::Reuse(ObjectPool& pool, Scene& into, Transform* parent) {
+    PooledCopy* copy = nullptr;
+    while (!pool.kept.empty() && !copy) {
+        PooledCopy* candidate = pool.kept.back();
+        pool.kept.pop_back();
+        if (Fits(*candidate, pool)) copy = candidate;  // Fits leaves the template's tree in treeScratch_
+        else Discard(candidate);
+    }
+    if (!copy) return nullptr;
+    const std::vector<GameObject*>& from = treeScratch_;
+    {
+        CloneContext ctx;
+        for (size_t i = 0; i < from.size(); ++i) {
+            const GameObject& src = *from[i];
+            GameObject* go = copy->members[i];
+            ctx.Map(&src, go);
+            go->name = src.name;
+            go->tag = src.tag;
+            go->layer = src.layer;
+            go->activeSelf_ = src.activeSelf_;
+            go->destroyQueued_ = false;
+            go->listensCache_ = -1;
+            go->Revive();
+            Transform* t = go->transform_;
+            // The child list keeps its storage through the rebuild.
+            std::vector<Transform*> children = std::move(t->children_);
+            children.clear();
+            for (size_t j = 0; j < src.components_.size(); ++j) {
+                Component* c = go->components_[j].get();
+                c->RebuildAsCopyOf(*src.components_[j]);
+                ctx.Map(src.components_[j].get(), c);
+            }
+            t->children_ = std::move(children);
+            if (i == 0) {
+                t->parent_ = parent;
+            } else {
+                // Depth first: the parent's copy is already placed.
+                const Transform* srcParent = src.transform_->parent_;
+                for (size_t k = i; k-- > 0;)
+                    if (from[k]->transform_ == srcParent) {
+                        t->parent_ = copy->members[k]->transform_;
+                        break;
+                    }
+            }
+            if (t->parent_) t->parent_->children_.push_back(t);
+            else into.roots_.push_back(t);
+            if (copy->held[i]) {
+                into.objects_.push_back(std::move(copy->held[i]));
+            } else if (go->scene != &into) {
+                if (std::unique_ptr<GameObject> owned = go->scene->Release(go))
+                    into.objects_.push_back(std::move(owned));
+            }
+            go->scene = &into;
+        }
+        ctx.Finish();
+    }
+    copy->back = 0;
+    return copy->members[0];
 }
 
 GameObject* Engine::CloneTree(const GameObject& src, Scene& into, Transform* parent, CloneContext& ctx) {
@@ -355,11 +586,12 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
     Scene& into = parent ? *parent->gameObject()->scene : *active_;
     glm::vec3 wp = original.transform_->GetPosition();
     glm::quat wr = original.transform_->GetRotation();
-    GameObject* copy;
-    {
+    GameObject* copy = original.pool_ && !into.IsInert() ? Reuse(*original.pool_, into, parent) : nullptr;
+    if (!copy) {
         CloneContext ctx;
         copy = CloneTree(original, into, parent, ctx);
         ctx.Finish();
+        if (original.pool_ && !into.IsInert()) Adopt(*original.pool_, copy);
     }
     if (!parent) {
         copy->transform_->localPosition = wp;
@@ -372,11 +604,12 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
 GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                 Transform* parent) {
     Scene& into = parent ? *parent->gameObject()->scene : *active_;
-    GameObject* copy;
-    {
+    GameObject* copy = original.pool_ && !into.IsInert() ? Reuse(*original.pool_, into, parent) : nullptr;
+    if (!copy) {
         CloneContext ctx;
         copy = CloneTree(original, into, parent, ctx);
         ctx.Finish();
+        if (original.pool_ && !into.IsInert()) Adopt(*original.pool_, copy);
     }
     copy->transform_->SetPosition(position);
     copy->transform_->SetRotation(rotation);

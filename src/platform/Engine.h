@@ -95,6 +95,18 @@ public:
         return copy ? copy->template GetComponent<T>() : nullptr;
     }
 
+    // Copies of the template `original` (projectiles, impact flashes) are kept when they are
+    // destroyed and made again by the next Instantiate of it: the same objects and components,
+    // rebuilt in place by their copy constructors, so a reused copy is set up, hooked (Awake,
+    // OnEnable, Start; at its end OnDisable, OnDestroy) and ordered exactly as a new one, and every
+    // reference to the copy it was before reads absent. A part that left the copy's tree (a trail
+    // let go on impact) goes back when it is destroyed; the copy is reused once all of it has.
+    // A kept copy whose objects or components no longer match the template is freed instead.
+    void PoolCopiesOf(GameObject& original);
+    // Copies of a pooled template that exist, in use or kept (for tests and benchmarks).
+    size_t PooledCopies(const GameObject& original) const;
+    size_t PooledCopiesKept(const GameObject& original) const;
+
     // Destroys an object (with its children) or a component at the end of this frame, or after
     // `delay` seconds of scaled time.
     void Destroy(Object* target, float delay = 0);
@@ -147,18 +159,29 @@ public:
     void OnComponentAttached(Component& c);
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
-    size_t LiveComponentCount() const { return behaviours_.size(); }
+    size_t LiveComponentCount() const { return liveComponents_; }
 
 private:
     friend class SceneManager;
     friend class Scene;
     void ReplaceActiveScene(std::unique_ptr<Scene> scene);
     void RunStarts();
+    // A place in a frame-hook list; stale once the component went back to its pool.
+    struct HookEntry {
+        Component* component;
+        uint32_t generation;
+    };
     template <class Fn>
-    void ForEachBehaviour(const std::vector<Component*>& list, Fn fn);
+    void ForEachBehaviour(const std::vector<HookEntry>& list, Fn fn);
     void ProcessDestruction();
     void CompactDead();
     void DestroyNow(GameObject* go);
+    void Retire(GameObject* g);
+    void KeepPooled(Scene& scene);
+    void Adopt(ObjectPool& pool, GameObject* copy);
+    GameObject* Reuse(ObjectPool& pool, Scene& into, Transform* parent);
+    bool Fits(const PooledCopy& copy, const ObjectPool& pool);
+    void Discard(PooledCopy* copy);
     void RemoveComponentNow(Component* c);
     void Forget(Component* c);
     GameObject* CloneTree(const GameObject& src, Scene& into, Transform* parent, CloneContext& ctx);
@@ -169,10 +192,21 @@ private:
     std::shared_ptr<LocalClock> clock_;
     std::shared_ptr<DeviceServices> device_;
     std::unique_ptr<Scene> persistent_, templates_, active_;
-    std::vector<Component*> behaviours_;
-    // The behaviours that override each frame hook, in the same order.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    size_t liveComponents_ = 0;
+    // The behaviours that override each frame hook, in the order they were created.
+    std::vector<HookEntry> fixedUpdaters_, updaters_, lateUpdaters_;
     bool deadSinceCompact_ = false;
+    // Places left in the hook lists by pooled components that went back: dropped in one pass once
+    // they outnumber the live ones, not in every frame that returns shots to their pool.
+    size_t staleHooks_ = 0;
+    // The pools, the inert scene their kept objects belong to, discarded copies to be freed once
+    // the hook lists forget them, and scratch lists that keep taking and giving back allocation-free.
+    std::vector<std::unique_ptr<ObjectPool>> pools_;
+    std::unique_ptr<Scene> pooled_;
+    std::vector<std::unique_ptr<PooledCopy>> discarded_;
+    std::vector<GameObject*> treeScratch_;
+    std::vector<GameObject*> destroyScratch_;
+    int destroyDepth_ = 0;
     // While a queue of destructions is worked through, dead roots stay in their scene's list and
     // leave it in one pass at the end: removing each on its own costs the length of the list.
     bool destroyBatch_ = false;

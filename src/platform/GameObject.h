@@ -11,6 +11,8 @@
 
 class Scene;
 class Engine;
+struct ObjectPool;
+struct PooledCopy;
 
 class GameObject : public Object {
 public:
@@ -108,4 +110,9 @@ private:
     bool destroyQueued_ = false;
     bool lastActiveInHierarchy_ = true;
     mutable signed char listensCache_ = -1;
+    // A template whose copies are reused (Engine::PoolCopiesOf).
+    ObjectPool* pool_ = nullptr;
+    // A copy made from such a template: its copy record and its place in the copied tree.
+    PooledCopy* poolCopy_ = nullptr;
+    int poolIndex_ = -1;
 };

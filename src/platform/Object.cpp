@@ -1,5 +1,11 @@
 #include "platform/Object.h"
 
+Object::Object(const Object&) {
+    if (CloneContext* ctx = CloneContext::Active()) life_ = ctx->TakeIdentity();
+    if (life_) life_->alive = true;
+    else life_ = std::make_shared<LifeToken>();
+}
+
 CloneContext::CloneContext() : previous_(active_) {
     active_ = this;
 }

@@ -3,27 +3,63 @@
 // reference that reads as absent once its target has been destroyed. References between scene
 // objects are always Handles, so nothing can dangle and template copies can be re-pointed.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
 
 struct LifeToken {
     bool alive = true;
+    // Moves when a pooled object is taken back: references made before then stay dead even once
+    // the same object lives again as a new copy.
+    uint32_t generation = 0;
+};
+
+class Object;
+
+// What a weak reference keeps of its target: alive only while the target lives as the object it
+// was when the reference was made.
+class LifeRef {
+public:
+    LifeRef() = default;
+    explicit LifeRef(const std::shared_ptr<LifeToken>& token)
+        : token_(token), generation_(token ? token->generation : 0) {}
+    bool Alive() const { return token_ && token_->alive && token_->generation == generation_; }
+    // Set, whether or not its target still lives.
+    bool Set() const { return token_ != nullptr; }
+    void Reset() { token_.reset(); }
+
+private:
+    std::shared_ptr<LifeToken> token_;
+    uint32_t generation_ = 0;
 };
 
 class Object {
 public:
     Object() : life_(std::make_shared<LifeToken>()) {}
-    // A copy is a new object with its own identity.
-    Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
+    // A copy is a new object with its own identity (see CloneContext::ReuseIdentity).
+    Object(const Object&);
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { life_->alive = false; }
+    virtual ~Object() {
+        if (life_) life_->alive = false;
+    }
 
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
+    LifeRef Ref() const { return LifeRef(life_); }
     bool IsAlive() const { return life_->alive; }
 
     // Engine use: the object is being destroyed; every Handle to it now reads absent.
     void MarkDead() { life_->alive = false; }
+    // Engine use: the object goes back to its pool. Every reference to it reads absent from now
+    // on, also after Revive, when it lives again as a new object.
+    void Retire() {
+        life_->alive = false;
+        ++life_->generation;
+    }
+    void Revive() { life_->alive = true; }
+    // Engine use: hands the identity over to the copy that is about to be built in this object's
+    // place (the object is destroyed right after).
+    std::shared_ptr<LifeToken> GiveUpLife() { return std::move(life_); }
 
 private:
     std::shared_ptr<LifeToken> life_;
@@ -52,11 +88,17 @@ public:
     // Re-points every noted handle and stops noting.
     void Finish();
 
+    // The next object copied under this context keeps `token` as its identity instead of making a
+    // new one: a pooled object rebuilt in place stays the same allocation.
+    void ReuseIdentity(std::shared_ptr<LifeToken> token) { reuse_ = std::move(token); }
+    std::shared_ptr<LifeToken> TakeIdentity() { return std::move(reuse_); }
+
 private:
     static inline thread_local CloneContext* active_ = nullptr;
     CloneContext* previous_ = nullptr;
     std::unordered_map<const Object*, Object*> map_;
     std::unordered_map<void*, RemapFn> handles_;
+    std::shared_ptr<LifeToken> reuse_;
     bool finished_ = false;
 };
 
@@ -66,7 +108,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* p) : ptr_(p) {
-        if (p) life_ = static_cast<const Object*>(p)->Life();
+        if (p) life_ = static_cast<const Object*>(p)->Ref();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& o) : Handle(o.Get()) {}
@@ -92,14 +134,14 @@ public:
         if (auto* ctx = CloneContext::Active()) ctx->Forget(this);
     }
 
-    T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    T* Get() const { return life_.Alive() ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     operator T*() const { return Get(); }
     void Reset() {
         ptr_ = nullptr;
-        life_.reset();
+        life_.Reset();
     }
 
     template <class U>
@@ -120,11 +162,11 @@ private:
         if (Object* copy = ctx.Find(static_cast<const Object*>(h->ptr_))) {
             if (T* t = dynamic_cast<T*>(copy)) {
                 h->ptr_ = t;
-                h->life_ = copy->Life();
+                h->life_ = copy->Ref();
             }
         }
     }
 
     T* ptr_ = nullptr;
-    std::shared_ptr<LifeToken> life_;
+    LifeRef life_;
 };

@@ -121,6 +121,38 @@ const std::vector<Flag>& Flags() {
              o.enemies = n;
              return std::string();
          }},
+        {"--check-saves", "DIR", "check that every file of the save folder DIR is a valid save, then exit (1 if not)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a folder");
+             o.checkSaves = v;
+             return std::string();
+         }},
+        {"--autoplay", nullptr, "play the game from a first start as a player would (with --headless)",
+         [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--hours", "H", "the autopilot's limit of simulated hours (default 40)",
+         [](Options& o, const std::string& v) {
+             try {
+                 size_t used = 0;
+                 double h = std::stod(v, &used);
+                 if (used != v.size() || !(h > 0 && h <= 10000)) return "expected hours in (0, 10000], got " + v;
+                 o.hours = h;
+                 return std::string();
+             } catch (...) {
+                 return "expected hours in (0, 10000], got '" + v + "'";
+             }
+         }},
+        {"--autoplay-until", "STOP",
+         "stop the autopilot with success at: dungeon (the first raid may be entered), easy, medium or hard "
+         "(the first raid won on it); the save folder is kept",
+         [](Options& o, const std::string& v) {
+             if (v != "dungeon" && v != "easy" && v != "medium" && v != "hard")
+                 return "expected dungeon, easy, medium or hard, got '" + v + "'";
+             o.autoplayUntil = v;
+             return std::string();
+         }},
         {"--run-pilot", nullptr,
          "play one dungeon run through the screens as a player (the flight bot flies), print its report, quit",
          [](Options& o, const std::string&) {
@@ -145,6 +177,47 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expected a file");
              o.pilotReport = v;
+             return std::string();
+         },
+         true},
+        {"--simulate", "RUNS",
+         "play RUNS dungeon runs with the run pilot, in parallel processes, and write a balance report",
+         [](Options& o, const std::string& v) {
+             long long n;
+             std::string err = ParseInt(v, 1, 100000, n);
+             if (err.empty()) o.simulate = static_cast<int>(n);
+             return err;
+         }},
+        {"--jobs", "N", "runs played at once by --simulate (default: 4 or the cores, if fewer)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             std::string err = ParseInt(v, 1, 64, n);
+             if (err.empty()) o.jobs = static_cast<int>(n);
+             return err;
+         }},
+        {"--fleet", "DIR|ID", "--simulate's runs start from this save folder or built-in fleet (DIFFICULTY_campaign)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a folder or a fleet id");
+             o.fleet = v;
+             return std::string();
+         }},
+        {"--report", "PATH", "--simulate writes PATH.md and PATH.json (default simulate-MODE-DIFFICULTY)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a file");
+             o.report = v;
+             return std::string();
+         }},
+        {"--run-time-limit", "SECONDS", "--simulate stops a run that takes longer (default 600)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             std::string err = ParseInt(v, 1, 86400, n);
+             if (err.empty()) o.runTimeLimit = static_cast<double>(n);
+             return err;
+         }},
+        {"--make-fleet", "ID", "",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expected a fleet id");
+             o.makeFleet = v;
              return std::string();
          },
          true},
@@ -217,8 +290,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     const Options& o = res.options;
     if (!o.record.empty() && (o.scene.rfind("battle_", 0) != 0 || !o.script.empty()))
         res.error = "--record: needs --scene battle_NAME and no --script";
+    else if (o.autoplay && (!o.headless || !o.script.empty() || !o.scene.empty() || !o.record.empty() ||
+                            !o.replay.empty() || o.bot || o.runPilot))
+        res.error =
+            "--autoplay: needs --headless and none of --script, --scene, --record, --replay, --bot, --run-pilot";
+    else if (!o.autoplay && !o.autoplayUntil.empty()) res.error = "--autoplay-until: needs --autoplay";
     else if (o.runPilot && (!o.script.empty() || !o.scene.empty() || !o.replay.empty() || o.bot))
         res.error = "--run-pilot: plays from the start screens; use it without --script, --scene, --replay and --bot";
+    else if (o.simulate > 0 && (o.runPilot || !o.script.empty() || !o.scene.empty() || !o.replay.empty() ||
+                                !o.makeFleet.empty() || !o.pilotReport.empty()))
+        res.error = "--simulate: plays its runs itself; use it without --run-pilot, --script, --scene and --replay";
+    else if (o.simulate == 0 && (o.jobs || !o.fleet.empty() || !o.report.empty()))
+        res.error = "--jobs, --fleet and --report: need --simulate";
+    else if (!o.makeFleet.empty() && (o.runPilot || !o.script.empty() || !o.scene.empty() || !o.replay.empty()))
+        res.error = "--make-fleet: only with --save-dir (and --headless)";
     else if (!o.pilotReport.empty() && !o.runPilot) res.error = "--pilot-report: needs --run-pilot";
     else if (!o.replay.empty() && (!o.record.empty() || !o.script.empty() || !o.scene.empty() || o.seed || o.bot))
         res.error =

@@ -23,10 +23,20 @@ struct Options {
     std::string record;                  // keep the battle's inputs in this replay file
     std::string replay;                  // play this replay file
     int enemies = -1;                    // the sandbox's enemy count; -1 keeps its own
+    std::string checkSaves;              // check the save files of this folder and exit (1 on a fault)
+    bool autoplay = false;               // play the whole game from a first start (headless)
+    double hours = 40;                   // the autopilot's limit of simulated hours
+    std::string autoplayUntil;           // where the autopilot stops: dungeon, easy, medium, hard
     bool runPilot = false;               // play one dungeon run through the screens, then quit
     std::string mode;                    // the dungeon mode a pilot's run is started in
     int difficulty = -1;                 // 0 easy, 1 medium, 2 hard; -1: easy
     std::string pilotReport;             // the pilot's report as JSON into this file
+    int simulate = 0;                    // play this many runs in child processes and report them
+    int jobs = 0;                        // children at once; 0: min(4, cores)
+    std::string fleet;                   // a save folder or a built-in fleet id the runs start from
+    std::string report;                  // the simulator's report files (PATH.md and PATH.json)
+    double runTimeLimit = 600;           // wall seconds a child may take before it is stopped
+    std::string makeFleet;               // give the save folder's profile this fleet, then quit
     LogLevel logLevel = LogLevel::Info;  // the least level of the lines written to stderr
     bool help = false;
     bool version = false;

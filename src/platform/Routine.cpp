@@ -99,7 +99,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     s->handle = h;
     s->scheduler = this;
     s->owner = owner;
-    if (owner) s->ownerLife = static_cast<const Object*>(owner)->Life();
+    if (owner) s->ownerLife = static_cast<const Object*>(owner)->Ref();
     h.promise().state = s.get();
     routines_.push_back(s);
     if (owner) byOwner_[owner].push_back(s);
@@ -153,7 +153,7 @@ void RoutineScheduler::StopEverything() {
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     if (s->done || s->stopped) return;
-    if (s->ownerLife && !s->ownerLife->alive) {
+    if (s->ownerLife.Set() && !s->ownerLife.Alive()) {
         Kill(*s);
         return;
     }
@@ -179,7 +179,7 @@ void RoutineScheduler::Pass(uint64_t pass, Pred ready) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         std::shared_ptr<RoutineState> s = routines_[i];
         if (s->done) continue;
-        if (s->ownerLife && !s->ownerLife->alive) {
+        if (s->ownerLife.Set() && !s->ownerLife.Alive()) {
             Kill(*s);
             continue;
         }

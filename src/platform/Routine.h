@@ -11,7 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-struct LifeToken;
+#include "platform/Object.h"
+
 struct Time;
 class Component;
 class RoutineScheduler;
@@ -53,7 +54,7 @@ struct RoutineState {
     Routine::Handle handle;
     RoutineScheduler* scheduler = nullptr;
     Component* owner = nullptr;
-    std::shared_ptr<LifeToken> ownerLife;
+    LifeRef ownerLife;
     WaitKind wait = WaitKind::None;
     double until = 0;
     uint64_t registeredPass = 0;

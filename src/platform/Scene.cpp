@@ -105,6 +105,7 @@ void Scene::Clear() {
     std::vector<Transform*> roots = roots_;
     for (Transform* r : roots) engine_.DestroyNow(r->gameObject());
     engine_.CompactDead();
+    engine_.KeepPooled(*this);
     objects_.clear();
     roots_.clear();
 }

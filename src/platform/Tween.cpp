@@ -109,11 +109,11 @@ double TweenCore::FullDuration() const {
 
 void TweenCore::SetTarget(const Object* target) {
     targetId_ = target;
-    targetLife_ = target ? target->Life() : nullptr;
+    targetLife_ = target ? target->Ref() : LifeRef();
 }
 
 bool TweenCore::TargetDestroyed() const {
-    return targetLife_ && !targetLife_->alive;
+    return targetLife_.Set() && !targetLife_.Alive();
 }
 
 void TweenCore::Goto(double e) {

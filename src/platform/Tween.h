@@ -16,7 +16,6 @@
 #include "platform/Routine.h"
 
 class Object;
-struct LifeToken;
 class Random;
 
 enum class Ease {
@@ -112,7 +111,7 @@ protected:
     bool nested_ = false;
     int lastLoop_ = 0;
     const void* targetId_ = nullptr;
-    std::shared_ptr<LifeToken> targetLife_;
+    LifeRef targetLife_;
 };
 
 template <class T>

@@ -19,6 +19,7 @@
 #include "platform/render/SkyPresets.h"
 #include "platform/render/SpriteLibrary.h"
 #include "scenes/BattleSceneData.h"
+#include "scenes/Fleet.h"
 
 namespace ContentKinds {
 namespace {
@@ -120,6 +121,10 @@ std::vector<ContentKind> All() {
             [](const DangeLayoutData& l, const std::string& file, ContentKindContext& c) {
                 DangeContent::CheckLayout(l, file, MapKnown(c), c.report);
             }),
+        ContentKinds::RecordKind<FleetData>("fleet", FleetData::kFolder,
+                                            [](const FleetData& f, const std::string& file, ContentKindContext& c) {
+                                                FleetData::Check(f, file, c.catalog, c.engine.resources, c.report);
+                                            }),
         ContentKinds::RecordKind<EventData>("map event", DangeContent::kEvents,
                                             [](const EventData& e, const std::string& file, ContentKindContext& c) {
                                                 EventData named = e;

@@ -12,6 +12,7 @@
 #include "battle/BattleScenario.h"
 #include "core/CoreScenario.h"
 #include "core/LocalizationManager.h"
+#include "items/ContentReport.h"
 #include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/InputTape.h"
@@ -27,10 +28,12 @@
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiScenarioSteps.h"
+#include "scenes/Autopilot.h"
 #include "scenes/BattleRecordSteps.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleUiSteps.h"
 #include "scenes/DirectStartTexts.h"
+#include "scenes/Fleet.h"
 #include "scenes/FocusRing.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MapScene.h"
@@ -41,6 +44,21 @@
 #include "scenes/SandboxScene.h"
 #include "scenes/ShowcaseScene.h"
 #include "scenes/UiDemoScene.h"
+
+namespace {
+// The local time of a piloted run: a fixed start moved on by the game's own time, so a run with
+// the same seed sees the same dates (missions, chests, the run's begin) on any day it is played.
+class GameTimeClock : public LocalClock {
+public:
+    explicit GameTimeClock(const Engine& engine) : engine_(engine) {}
+    DateTime Now() const override {
+        return DateTime::FromCivil(2027, 1, 4, 10, 0, 0).AddSeconds(static_cast<int64_t>(engine_.time.unscaledTime));
+    }
+
+private:
+    const Engine& engine_;
+};
+}  // namespace
 
 void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
                         std::function<void(const std::string&)> onSummary) {
@@ -69,6 +87,15 @@ void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
     battle.replay = replay;
     battle.onSummary = std::move(onSummary);
     RegisterBattleScenes(engine, battle);
+}
+
+void AddGameScenarioSteps(ScenarioRunner& runner) {
+    AddCoreScenarioSteps(runner);
+    AddBattleScenarioSteps(runner);
+    AddBattleRecordSteps(runner);
+    AddProgressionScenarioSteps(runner);
+    AddBattleUiSteps(runner);
+    FocusRing::AddScenarioSteps(runner);
 }
 
 int RunGame(const Options& given) {
@@ -136,6 +163,7 @@ int RunGame(const Options& given) {
     auto device = std::make_shared<RecordingDevice>();
     device->language = LanguageFromEnvironment();
     engine.SetDevice(device);
+    if (options.runPilot || !options.makeFleet.empty()) engine.SetClock(std::make_shared<GameTimeClock>(engine));
 
     // Graphics when there is a window to show or a picture to take; plain headless runs (tests,
     // scenarios, the bot) need neither a GPU nor SDL. The platform is declared after the engine
@@ -203,16 +231,36 @@ int RunGame(const Options& given) {
 
     if (!options.script.empty()) {
         ScenarioRunner runner;
-        AddCoreScenarioSteps(runner);
-        AddBattleScenarioSteps(runner);
-        AddBattleRecordSteps(runner);
-        AddProgressionScenarioSteps(runner);
+        AddGameScenarioSteps(runner);
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
-        AddBattleUiSteps(runner);
-        FocusRing::AddScenarioSteps(runner);
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         return r.ok ? 0 : 1;
+    }
+
+    if (options.autoplay) {
+        AutopilotSettings settings;
+        settings.hours = options.hours;
+        settings.until = options.autoplayUntil;
+        Autopilot pilot(engine, settings);
+        const int code = pilot.Run(stdout);
+        // The last frame, where it reached its goal or stopped.
+        if (!options.screenshot.empty())
+            if (auto err = screenshot(options.screenshot)) std::fprintf(stderr, "nebula-wardens: %s\n", err->c_str());
+        return code;
+    }
+
+    // A fleet for the balance simulator: the profile in the save folder is given it, then the
+    // program ends.
+    if (!options.makeFleet.empty()) {
+        ContentReport report;
+        std::optional<FleetData> fleet = FleetData::Load(engine, options.makeFleet, report);
+        if (!fleet) {
+            std::fprintf(stderr, "nebula-wardens: --make-fleet: %s\n", report.Text().c_str());
+            return 1;
+        }
+        GameObject* maker = engine.PersistentScene().CreateObject("FleetMaker");
+        maker->AddComponent<FleetMaker>()->fleet = *fleet;
     }
 
     // A pilot plays one run from the start screens and ends the program with its report:

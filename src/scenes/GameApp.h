@@ -13,4 +13,7 @@ class InputTape;
 // `onSummary` hears the summary line of a battle that ends the program.
 void RegisterGameScenes(Engine& engine, const Options* options = nullptr, InputTape* tape = nullptr,
                         std::function<void(const std::string&)> onSummary = {});
+// Every scenario step of the game, for the --script runner and the autopilot alike.
+class ScenarioRunner;
+void AddGameScenarioSteps(ScenarioRunner& runner);
 int RunGame(const Options& options);

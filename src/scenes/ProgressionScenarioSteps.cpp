@@ -69,18 +69,6 @@ void AddProgressionScenarioSteps(ScenarioRunner& runner) {
             return StepOutcome::Ok();
         },
         "mode open ID STAGE");
-    // `clock set 2026-12-31 23:00:00`: the local clock stands at that time from now on.
-    runner.AddCommand(
-        "clock",
-        [](Engine& engine, const ScenarioRunner::Args& a) -> StepOutcome {
-            int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-            if (a.size() != 4 || a[1] != "set" || std::sscanf(a[2].c_str(), "%d-%d-%d", &y, &mo, &d) != 3 ||
-                std::sscanf(a[3].c_str(), "%d:%d:%d", &h, &mi, &s) != 3 || !DateTime::IsValidCivil(y, mo, d, h, mi, s))
-                return StepOutcome::Failed("usage: clock set YYYY-MM-DD HH:MM:SS");
-            engine.SetClock(std::make_shared<ManualClock>(DateTime::FromCivil(y, mo, d, h, mi, s)));
-            return StepOutcome::Ok();
-        },
-        "clock set YYYY-MM-DD HH:MM:SS");
 
     // `playtime`: prints the game time so far and the pilot's level (for pacing measurements).
     runner.AddCommand(

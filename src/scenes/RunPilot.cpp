@@ -215,6 +215,14 @@ bool RunPilot::TapWhenSettled(const std::string& path) {
     GameObject* go = engine().Find(path, true);
     const glm::vec2 at = go->GetComponent<RectTransform>()->ScreenRect().Center();
     Log::Debug("runpilot: tap " + path);
+    // A tap that changes nothing would be repeated for ever: the same widget many times in a row
+    // is a screen the pilot does not know how to leave.
+    repeats_ = path == lastTapped_ ? repeats_ + 1 : 0;
+    lastTapped_ = path;
+    if (repeats_ >= kMaxRepeats) {
+        Finish(RunPilotReport::Result::Stuck, "tapping " + path + " changes nothing");
+        return true;
+    }
     feeder_.down = true;
     feeder_.at = at;
     settling_.clear();
@@ -253,6 +261,10 @@ void RunPilot::Update() {
     // While the bot flies there is nothing to tap; the battle's own windows come after it.
     if (inBattle && !battleOver_) {
         lastActionAt_ = now;
+        if (now - battleStartedAt_ > policy.battleLimitSeconds)
+            Finish(RunPilotReport::Result::TimedOut,
+                   "the battle in " + engine().ActiveScene().Name() + " did not end in " +
+                       std::to_string(static_cast<int>(policy.battleLimitSeconds)) + " s");
         return;
     }
     if (!Act() && now - lastActionAt_ > policy.stuckSeconds)
@@ -330,6 +342,10 @@ bool RunPilot::Act() {
     // The finish window's button was tapped: home is loading.
     if (finishing_) return true;
     if (TapWhenSettled(kRewardNext)) return true;
+    // Loot the hold could not take: the reward inventory asks before leaving it, and it is left.
+    if (Shown(kInventoryContinue) && Shown(kMessageOk)) return TapWhenSettled(kMessageOk);
+    // Each opening of the reward tray (after a battle or an event's loot) is emptied into the hold first.
+    if (!Shown(kInventoryContinue, false)) tookAll_ = false;
     if (Shown(kInventoryContinue)) {
         if (!tookAll_ && Shown(kTakeAll)) {
             if (TapWhenSettled(kTakeAll) && settling_.empty()) tookAll_ = true;

@@ -47,6 +47,9 @@ struct RunPilotPolicy {
     // could be tapped for `stuckSeconds` outside a battle.
     double timeLimitSeconds = 4 * 3600.0;
     double stuckSeconds = 120.0;
+    // A battle still on after this much unscaled time (an enemy the bot never finds) ends the run
+    // as TimedOut: a person would give up too.
+    double battleLimitSeconds = 600.0;
     int finger = 31;  // the touch id of the pilot's taps (the flight bot uses 7 and up)
 };
 
@@ -151,4 +154,7 @@ private:
     bool finishSeen_ = false;
     bool finishing_ = false;
     bool reported_ = false;
+    static constexpr int kMaxRepeats = 30;
+    std::string lastTapped_;
+    int repeats_ = 0;
 };

@@ -74,10 +74,22 @@ struct BulletWorld::Impl {
         std::unique_ptr<btCollisionShape> inner;  // the real shape when `shape` is an offsetting compound
         std::unique_ptr<btRigidBody> body;
         Kind kind = Kind::Static;
+        // What a reusable body was made from (see Reusable); none for the others.
+        std::unique_ptr<Body> recipe;
     };
     std::vector<Entry> entries;
     std::vector<int> freeIds;
     int count = 0;
+    // Bodies of shots that left the world, kept out of it with their shapes, for the next shot
+    // made to the same recipe (see Add).
+    struct Spare {
+        Shape::Kind kind;
+        float radius;
+        glm::vec3 halfExtents, center, scale;
+        float mass;
+        Entry entry;
+    };
+    std::vector<Spare> spares;
 
     Impl() {
         world.setGravity(btVector3(0, 0, 0));
@@ -118,64 +130,107 @@ void BulletWorld::SetPairFilter(PairFilter filter) {
     impl_->filter.filter = std::move(filter);
 }
 
+namespace {
+// Simulated triggers (shots) come and go by the hundred: their bodies are kept for reuse. Hull
+// shapes are not (their points would need comparing).
+bool Reusable(const BulletWorld::Body& desc) {
+    return desc.kind == BulletWorld::Kind::Dynamic && desc.trigger &&
+           (desc.shape.kind == BulletWorld::Shape::Kind::Sphere || desc.shape.kind == BulletWorld::Shape::Kind::Box);
+}
+}  // namespace
+
 int BulletWorld::Add(const Body& desc) {
     const Timed timed;
     Impl::Entry e;
     const Shape& s = desc.shape;
-    std::unique_ptr<btCollisionShape> shape;
-    switch (s.kind) {
-        case Shape::Kind::None:
-        case Shape::Kind::Sphere:
-            shape = std::make_unique<btSphereShape>(s.kind == Shape::Kind::None ? 0.01f : s.radius);
-            break;
-        case Shape::Kind::Box:
-            shape = std::make_unique<btBoxShape>(Bt(s.halfExtents));
-            break;
-        case Shape::Kind::Hull: {
-            auto hull = std::make_unique<btConvexHullShape>();
-            for (const glm::vec3& p : s.points) hull->addPoint(Bt(p), false);
-            if (s.points.empty()) hull->addPoint(btVector3(0, 0, 0), false);
-            hull->recalcLocalAabb();
-            shape = std::move(hull);
+    if (Reusable(desc)) {
+        auto& spares = impl_->spares;
+        for (size_t i = spares.size(); i-- > 0;) {
+            const Impl::Spare& k = spares[i];
+            if (k.kind != s.kind || k.radius != s.radius || k.halfExtents != s.halfExtents || k.center != s.center ||
+                k.scale != s.scale || k.mass != desc.mass)
+                continue;
+            e = std::move(spares[i].entry);
+            spares.erase(spares.begin() + static_cast<long>(i));
             break;
         }
     }
-    shape->setLocalScaling(Bt(s.scale));
-    if (s.center != glm::vec3(0.0f)) {
-        auto compound = std::make_unique<btCompoundShape>(false, 1);
-        btTransform local;
-        local.setIdentity();
-        local.setOrigin(Bt(s.center * s.scale));
-        compound->addChildShape(local, shape.get());
-        e.inner = std::move(shape);
-        shape = std::move(compound);
+    if (e.body) {
+        // As a new body would start: posed, at rest, free on every axis, nothing pending.
+        btRigidBody* body = e.body.get();
+        const btTransform t(Bt(desc.rotation), Bt(desc.position));
+        body->setWorldTransform(t);
+        body->setInterpolationWorldTransform(t);
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        body->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+        body->clearForces();
+        body->setLinearFactor(btVector3(1, 1, 1));
+        body->setAngularFactor(btVector3(1, 1, 1));
+        body->setHitFraction(1);
+        body->setDeactivationTime(0);
+        body->setUserIndex(desc.user);
+        body->forceActivationState(DISABLE_DEACTIVATION);
+        impl_->world.addRigidBody(body, static_cast<int>(desc.rayGroups), kTriggerMask);
     }
+    if (!e.body) {
+        std::unique_ptr<btCollisionShape> shape;
+        switch (s.kind) {
+            case Shape::Kind::None:
+            case Shape::Kind::Sphere:
+                shape = std::make_unique<btSphereShape>(s.kind == Shape::Kind::None ? 0.01f : s.radius);
+                break;
+            case Shape::Kind::Box:
+                shape = std::make_unique<btBoxShape>(Bt(s.halfExtents));
+                break;
+            case Shape::Kind::Hull: {
+                auto hull = std::make_unique<btConvexHullShape>();
+                for (const glm::vec3& p : s.points) hull->addPoint(Bt(p), false);
+                if (s.points.empty()) hull->addPoint(btVector3(0, 0, 0), false);
+                hull->recalcLocalAabb();
+                shape = std::move(hull);
+                break;
+            }
+        }
+        shape->setLocalScaling(Bt(s.scale));
+        if (s.center != glm::vec3(0.0f)) {
+            auto compound = std::make_unique<btCompoundShape>(false, 1);
+            btTransform local;
+            local.setIdentity();
+            local.setOrigin(Bt(s.center * s.scale));
+            compound->addChildShape(local, shape.get());
+            e.inner = std::move(shape);
+            shape = std::move(compound);
+        }
 
-    const bool dynamic = desc.kind == Kind::Dynamic;
-    const float mass = dynamic ? std::max(desc.mass, 1e-6f) : 0.0f;
-    btVector3 inertia(0, 0, 0);
-    if (dynamic) shape->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
-    btTransform t(Bt(desc.rotation), Bt(desc.position));
-    info.m_startWorldTransform = t;
-    auto body = std::make_unique<btRigidBody>(info);
-    int flags = body->getCollisionFlags();
-    if (desc.kind == Kind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    body->setCollisionFlags(flags);
-    body->setUserIndex(desc.user);
-    body->setActivationState(desc.kind == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-    body->setGravity(btVector3(0, 0, 0));
+        const bool dynamic = desc.kind == Kind::Dynamic;
+        const float mass = dynamic ? std::max(desc.mass, 1e-6f) : 0.0f;
+        btVector3 inertia(0, 0, 0);
+        if (dynamic) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+        btTransform t(Bt(desc.rotation), Bt(desc.position));
+        info.m_startWorldTransform = t;
+        auto body = std::make_unique<btRigidBody>(info);
+        int flags = body->getCollisionFlags();
+        if (desc.kind == Kind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body->setCollisionFlags(flags);
+        body->setUserIndex(desc.user);
+        body->setActivationState(desc.kind == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+        body->setGravity(btVector3(0, 0, 0));
 
-    const bool none = s.kind == Shape::Kind::None;
-    impl_->world.addRigidBody(body.get(), none ? 0 : static_cast<int>(desc.rayGroups),
-                              none ? 0 : (desc.trigger ? kTriggerMask : kSolidMask));
-    if (desc.kind == Kind::Static) impl_->world.updateSingleAabb(body.get());
+        const bool none = s.kind == Shape::Kind::None;
+        impl_->world.addRigidBody(body.get(), none ? 0 : static_cast<int>(desc.rayGroups),
+                                  none ? 0 : (desc.trigger ? kTriggerMask : kSolidMask));
+        if (desc.kind == Kind::Static) impl_->world.updateSingleAabb(body.get());
 
-    e.shape = std::move(shape);
-    e.body = std::move(body);
-    e.kind = desc.kind;
+        e.shape = std::move(shape);
+        e.body = std::move(body);
+        e.kind = desc.kind;
+        if (Reusable(desc)) e.recipe = std::make_unique<Body>(desc);
+    }
     int id;
     if (!impl_->freeIds.empty()) {
         id = impl_->freeIds.back();
@@ -194,6 +249,11 @@ void BulletWorld::Remove(int id) {
     btRigidBody* b = impl_->Get(id);
     if (!b) return;
     impl_->world.removeRigidBody(b);
+    Impl::Entry& e = impl_->entries[static_cast<size_t>(id)];
+    if (e.recipe) {
+        const Shape& s = e.recipe->shape;
+        impl_->spares.push_back({s.kind, s.radius, s.halfExtents, s.center, s.scale, e.recipe->mass, std::move(e)});
+    }
     impl_->entries[static_cast<size_t>(id)] = Impl::Entry{};
     impl_->freeIds.push_back(id);
     --impl_->count;

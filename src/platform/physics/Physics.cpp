@@ -92,7 +92,33 @@ struct Physics::Entry {
     uint64_t shapeStamp = 0;
 };
 
-Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<BulletWorld>()) {
+struct Physics::ContactBuffers {
+    struct Side {
+        Handle<Collider> collider;
+        Handle<Rigidbody> attached;
+        glm::vec3 velocity{0.0f};
+    };
+    struct Event {
+        PairKey key{0, 0};
+        bool trigger = false;
+        Side a, b;
+        size_t first = 0, count = 0;  // its points in `points` (normals from b toward a)
+    };
+    struct Pair {
+        size_t event = 0;  // the first event of the pair: its sides
+        bool trigger = false, stay = false;
+        size_t first = 0, count = 0;  // its points in `pairPoints`
+    };
+    std::vector<BulletWorld::Manifold> manifolds;
+    std::vector<Event> events;
+    std::vector<size_t> order;
+    std::vector<ContactPoint> points, pairPoints;
+    std::vector<Pair> pairs;
+    std::vector<Handle<Component>> targets;  // the components one delivery reaches
+};
+
+Physics::Physics(Engine& engine)
+    : engine_(engine), world_(std::make_unique<BulletWorld>()), contacts_(std::make_unique<ContactBuffers>()) {
     // Parts of one rigid body never touch each other, nor do two static colliders.
     world_->SetPairFilter([this](int ua, int ub) {
         const Entry* a = ByUser(ua);
@@ -445,11 +471,11 @@ void Physics::PhysicsStep(float dt) {
 }
 
 namespace {
+// `targets` is the caller's list, kept between deliveries (a callback never delivers contacts).
 template <class Fn>
-void DeliverTo(GameObject* go, const char* what, Fn&& fn) {
+void DeliverTo(GameObject* go, const char* what, std::vector<Handle<Component>>& targets, Fn&& fn) {
     if (!go || !go->IsAlive()) return;
-    std::vector<Handle<Component>> targets;
-    targets.reserve(go->Components().size());
+    targets.clear();
     for (auto& c : go->Components()) targets.emplace_back(c.get());
     for (auto& h : targets) {
         Component* c = h.Get();
@@ -466,23 +492,27 @@ void DeliverTo(GameObject* go, const char* what, Fn&& fn) {
 }  // namespace
 
 void Physics::DeliverContacts() {
-    std::vector<BulletWorld::Manifold> manifolds;
+    // The lists keep their storage from step to step.
+    ContactBuffers& cb = *contacts_;
+    using ContactSide = ContactBuffers::Side;
+    using ContactEvent = ContactBuffers::Event;
+    using ContactPair = ContactBuffers::Pair;
+    auto& manifolds = cb.manifolds;
+    auto& events = cb.events;
+    auto& order = cb.order;
+    auto& points = cb.points;
+    auto& pairPoints = cb.pairPoints;
+    auto& pairs = cb.pairs;
+    manifolds.clear();
     world_->CollectContacts(manifolds, kTouchDistance);
 
-    struct Side {
-        Handle<Collider> collider;
-        Handle<Rigidbody> attached;
-        glm::vec3 velocity{0.0f};
+    // One event per manifold (and per pair a fast trigger swept through): the two entries in
+    // joining order, and where its contact points are in `points`.
+    events.clear();
+    points.clear();
+    auto side = [](const Entry* e) {
+        return ContactSide{e->collider, e->attached, e->attached ? e->attached->GetVelocity() : glm::vec3(0.0f)};
     };
-    struct Event {
-        PairKey key;
-        bool trigger = false;
-        bool stay = false;
-        Side a, b;
-        std::vector<ContactPoint> contacts;  // normals point from b toward a
-    };
-    std::vector<Event> events;
-    events.reserve(manifolds.size());
     for (const BulletWorld::Manifold& m : manifolds) {
         Entry* ea = ByUser(m.userA);
         Entry* eb = ByUser(m.userB);
@@ -493,62 +523,82 @@ void Physics::DeliverContacts() {
             std::swap(ea, eb);
             flip = -1.0f;
         }
-        Event ev;
+        ContactEvent ev;
         ev.key = {ea->seq, eb->seq};
         ev.trigger = ea->collider->isTrigger || eb->collider->isTrigger;
-        ev.a = {ea->collider, ea->attached, ea->attached ? ea->attached->GetVelocity() : glm::vec3(0.0f)};
-        ev.b = {eb->collider, eb->attached, eb->attached ? eb->attached->GetVelocity() : glm::vec3(0.0f)};
+        ev.a = side(ea);
+        ev.b = side(eb);
+        ev.first = points.size();
         for (int i = 0; i < m.count; ++i) {
             const auto& p = m.points[i];
-            ev.contacts.push_back({(p.pointOnA + p.pointOnB) * 0.5f, p.normalOnB * flip, p.distance});
+            points.push_back({(p.pointOnA + p.pointOnB) * 0.5f, p.normalOnB * flip, p.distance});
         }
+        ev.count = points.size() - ev.first;
         events.push_back(std::move(ev));
     }
-    // Pairs a fast trigger swept through this step count as touching it.
-    // (No game code has run since the sweep, so its entries are all still there.)
-    std::unordered_set<PairKey, PairHash> known;
-    if (!swept_.empty())
-        for (const Event& ev : events) known.insert(ev.key);
+    // Pairs a fast trigger swept through this step count as touching it; a pair that also has a
+    // manifold is merged with it below. (No game code has run since the sweep, so its entries are
+    // all still there.)
     for (auto [ea, eb] : swept_) {
         if (!ea || !eb || !ea->collider || !eb->collider) continue;
         if (ea->seq > eb->seq) std::swap(ea, eb);
-        const PairKey key{ea->seq, eb->seq};
-        if (!known.insert(key).second) continue;
-        Event ev;
-        ev.key = key;
+        ContactEvent ev;
+        ev.key = {ea->seq, eb->seq};
         ev.trigger = true;
-        ev.a = {ea->collider, ea->attached, ea->attached ? ea->attached->GetVelocity() : glm::vec3(0.0f)};
-        ev.b = {eb->collider, eb->attached, eb->attached ? eb->attached->GetVelocity() : glm::vec3(0.0f)};
+        ev.a = side(ea);
+        ev.b = side(eb);
+        ev.first = points.size();
         events.push_back(std::move(ev));
     }
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-        return x.key.a != y.key.a ? x.key.a < y.key.a : x.key.b < y.key.b;
+    // In pair order; the events of one pair in the order they were found.
+    order.clear();
+    for (size_t i = 0; i < events.size(); ++i) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&events](size_t x, size_t y) {
+        const PairKey& kx = events[x].key;
+        const PairKey& ky = events[y].key;
+        if (kx.a != ky.a) return kx.a < ky.a;
+        if (kx.b != ky.b) return kx.b < ky.b;
+        return x < y;
     });
-    // One event per pair: a pair may come with more than one manifold.
-    std::vector<Event> pairs;
-    for (Event& ev : events) {
-        if (!pairs.empty() && pairs.back().key == ev.key) {
-            for (auto& c : ev.contacts) pairs.back().contacts.push_back(c);
-        } else {
-            pairs.push_back(std::move(ev));
+    // One delivery per pair, its contact points gathered; "stay" when the pair touched at the last
+    // step too (both key lists are sorted).
+    pairs.clear();
+    pairPoints.clear();
+    nowTouching_.clear();
+    size_t before = 0;
+    for (size_t n = 0; n < order.size(); ++n) {
+        ContactEvent& ev = events[order[n]];
+        if (!pairs.empty() && events[pairs.back().event].key == ev.key) {
+            ContactPair& pair = pairs.back();
+            pair.trigger = pair.trigger || ev.trigger;
+            for (size_t i = 0; i < ev.count; ++i) pairPoints.push_back(points[ev.first + i]);
+            pair.count += ev.count;
+            continue;
         }
+        ContactPair pair;
+        pair.event = order[n];
+        pair.trigger = ev.trigger;
+        pair.first = pairPoints.size();
+        for (size_t i = 0; i < ev.count; ++i) pairPoints.push_back(points[ev.first + i]);
+        pair.count = ev.count;
+        const PairKey& key = ev.key;
+        auto less = [](const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
+        while (before < touching_.size() && less(touching_[before], key)) ++before;
+        pair.stay = before < touching_.size() && touching_[before] == key;
+        nowTouching_.push_back(key);
+        pairs.push_back(pair);
     }
-    std::unordered_set<PairKey, PairHash> now;
-    now.reserve(pairs.size());
-    for (Event& ev : pairs) {
-        ev.stay = touching_.count(ev.key) > 0;
-        now.insert(ev.key);
-    }
-    touching_ = std::move(now);
+    touching_.swap(nowTouching_);
 
-    auto receivers = [](const Side& s) {
-        std::vector<GameObject*> out;
-        if (Collider* c = s.collider.Get()) out.push_back(c->gameObject());
+    auto receivers = [](const ContactSide& s, GameObject* out[2]) {
+        int n = 0;
+        if (Collider* c = s.collider.Get()) out[n++] = c->gameObject();
         if (Rigidbody* r = s.attached.Get())
-            if (out.empty() || r->gameObject() != out[0]) out.push_back(r->gameObject());
-        return out;
+            if (n == 0 || r->gameObject() != out[0]) out[n++] = r->gameObject();
+        return n;
     };
-    auto makeCollision = [](const Side& self, const Side& other, float sign, const std::vector<ContactPoint>& pts) {
+    auto makeCollision = [&pairPoints](const ContactSide& self, const ContactSide& other, float sign,
+                                       const ContactPair& pair) {
         Collision col;
         Collider* oc = other.collider.Get();
         col.collider = oc;
@@ -557,31 +607,38 @@ void Physics::DeliverContacts() {
         Rigidbody* orb = other.attached.Get();
         col.transform = orb ? orb->transform() : (oc ? oc->transform() : nullptr);
         col.relativeVelocity = self.velocity - other.velocity;
-        col.contacts = pts;
+        col.contacts.assign(pairPoints.begin() + static_cast<long>(pair.first),
+                            pairPoints.begin() + static_cast<long>(pair.first + pair.count));
         for (auto& p : col.contacts) p.normal *= sign;
         return col;
     };
 
-    for (const Event& ev : pairs) {
-        if (ev.trigger) {
-            if (ev.stay) continue;
-            for (int side = 0; side < 2; ++side) {
-                const Side& self = side == 0 ? ev.a : ev.b;
-                const Side& other = side == 0 ? ev.b : ev.a;
-                for (GameObject* go : receivers(self))
-                    DeliverTo(go, "OnTriggerEnter", [&](Component& c) {
+    // Callbacks may make and remove bodies, so nothing below reads an Entry.
+    for (const ContactPair& pair : pairs) {
+        const ContactEvent& ev = events[pair.event];
+        if (pair.trigger) {
+            if (pair.stay) continue;
+            for (int s = 0; s < 2; ++s) {
+                const ContactSide& self = s == 0 ? ev.a : ev.b;
+                const ContactSide& other = s == 0 ? ev.b : ev.a;
+                GameObject* to[2];
+                const int n = receivers(self, to);
+                for (int i = 0; i < n; ++i)
+                    DeliverTo(to[i], "OnTriggerEnter", cb.targets, [&](Component& c) {
                         if (Collider* oc = other.collider.Get()) c.OnTriggerEnter(*oc);
                     });
             }
             continue;
         }
-        for (int side = 0; side < 2; ++side) {
-            const Side& self = side == 0 ? ev.a : ev.b;
-            const Side& other = side == 0 ? ev.b : ev.a;
-            const Collision col = makeCollision(self, other, side == 0 ? 1.0f : -1.0f, ev.contacts);
-            const bool stay = ev.stay;
-            for (GameObject* go : receivers(self))
-                DeliverTo(go, stay ? "OnCollisionStay" : "OnCollisionEnter", [&](Component& c) {
+        for (int s = 0; s < 2; ++s) {
+            const ContactSide& self = s == 0 ? ev.a : ev.b;
+            const ContactSide& other = s == 0 ? ev.b : ev.a;
+            const Collision col = makeCollision(self, other, s == 0 ? 1.0f : -1.0f, pair);
+            const bool stay = pair.stay;
+            GameObject* to[2];
+            const int n = receivers(self, to);
+            for (int i = 0; i < n; ++i)
+                DeliverTo(to[i], stay ? "OnCollisionStay" : "OnCollisionEnter", cb.targets, [&](Component& c) {
                     if (stay) c.OnCollisionStay(col);
                     else c.OnCollisionEnter(col);
                 });

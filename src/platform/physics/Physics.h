@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -61,9 +60,6 @@ private:
         uint64_t a, b;  // entry sequence numbers, a < b
         bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
     };
-    struct PairHash {
-        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
-    };
     Entry& NewEntry();
     Entry* FindEntry(const Collider& c);
     Entry* FindEntry(const Rigidbody& r);
@@ -75,6 +71,9 @@ private:
     void DeliverContacts();
     Entry* ByUser(int user) const;
 
+    // The contact pass's working lists, kept from step to step (Physics.cpp).
+    struct ContactBuffers;
+
     Engine& engine_;
     std::unique_ptr<BulletWorld> world_;
     std::vector<std::unique_ptr<Entry>> entries_;  // in joining order
@@ -85,7 +84,8 @@ private:
     uint64_t nextSeq_ = 1;
     bool structureDirty_ = false;
     uint64_t syncedFrame_ = ~0ull, syncedStep_ = ~0ull;
-    std::unordered_set<PairKey, PairHash> touching_;
+    std::vector<PairKey> touching_, nowTouching_;  // pairs in contact at the last step, sorted
+    std::unique_ptr<ContactBuffers> contacts_;
     std::vector<std::pair<Entry*, Entry*>> swept_;  // (trigger, other) found by sweeping fast triggers
     std::vector<int> sweptUsers_;
     long long raycasts_ = 0;

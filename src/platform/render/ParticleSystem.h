@@ -72,6 +72,14 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
     Bounds WorldBounds() const override;
 
+    // Engine use: the particles' storage, emptied, kept while a pooled effect is rebuilt in place.
+    std::vector<Particle> TakeBuffers() {
+        std::vector<Particle> b = std::move(particles_);
+        b.clear();
+        return b;
+    }
+    void GiveBuffers(std::vector<Particle> b) { particles_ = std::move(b); }
+
 private:
     void Emit(int count);
     float Rand01();

@@ -22,10 +22,18 @@ Camera* RenderWorld::MainCamera() const {
 }
 
 void RenderWorld::Add(Renderer* r) {
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+    if (r->worldSlot_ >= 0) return;
+    r->worldSlot_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(r);
 }
 void RenderWorld::Remove(Renderer* r) {
-    renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), r), renderers_.end());
+    const int slot = r->worldSlot_;
+    if (slot < 0 || slot >= static_cast<int>(renderers_.size()) || renderers_[static_cast<size_t>(slot)] != r) return;
+    // In order: the renderers after it (mostly shots and flashes, the newest) move up one place.
+    renderers_.erase(renderers_.begin() + slot);
+    for (size_t i = static_cast<size_t>(slot); i < renderers_.size(); ++i)
+        renderers_[i]->worldSlot_ = static_cast<int>(i);
+    r->worldSlot_ = -1;
 }
 void RenderWorld::Add(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);

@@ -26,4 +26,5 @@ private:
     friend class RenderWorld;
     bool visible_ = false;
     bool tracked_ = false;  // tested at every pass (its object listens); visible_ is kept then
+    int worldSlot_ = -1;    // its place in the render world's list while registered
 };

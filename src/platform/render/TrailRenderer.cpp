@@ -11,7 +11,9 @@ void TrailRenderer::Record(const glm::vec3& position, double now) {
     if (points_.empty() || glm::distance(points_.back().position, position) >= minVertexDistance)
         points_.push_back({position, now});
     else points_.back() = {position, now};
-    while (points_.size() > 1 && now - points_.front().born > time) points_.pop_front();
+    size_t old = 0;
+    while (points_.size() - old > 1 && now - points_[old].born > time) ++old;
+    if (old) points_.erase(points_.begin(), points_.begin() + static_cast<long>(old));
 }
 
 Bounds TrailRenderer::WorldBounds() const {

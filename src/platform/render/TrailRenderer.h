@@ -1,7 +1,7 @@
 #pragma once
 // A glowing ribbon behind a moving object (projectiles, engines): remembers where the object
 // was for `time` seconds and is drawn additively, narrowing and fading towards its tail.
-#include <deque>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -28,13 +28,22 @@ public:
     bool WantsUpdate() const override { return true; }
     // Adds the current position and drops points older than `time` (LateUpdate does this).
     void Record(const glm::vec3& position, double now);
-    const std::deque<Point>& Points() const { return points_; }
+    const std::vector<Point>& Points() const { return points_; }
     // Forgets the ribbon (an object that jumped must not leave a streak behind).
     void Clear() { points_.clear(); }
     double Now() const { return now_; }
     Bounds WorldBounds() const override;
 
+    // Engine use: the ribbon's storage, emptied, kept while a pooled trail is rebuilt in place.
+    std::vector<Point> TakeBuffers() {
+        std::vector<Point> b = std::move(points_);
+        b.clear();
+        return b;
+    }
+    void GiveBuffers(std::vector<Point> b) { points_ = std::move(b); }
+
 private:
-    std::deque<Point> points_;
+    // Oldest first; a trail holds a handful of points, so dropping from the front is cheap.
+    std::vector<Point> points_;
     double now_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "items/ContentReport.h"
 #include "items/Ship.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -222,3 +224,71 @@ TEST_F(ProjectileLibraryTest, CheckWantsOneReadableFilePerWeaponAndNoStrays) {
 }
 
 }  // namespace
+
+namespace {
+// What one shot did, frame by frame: where it flew, the damage it did, the flash and trail it left.
+struct ShotTrace {
+    std::vector<glm::vec3> path;
+    std::vector<float> hull;
+    std::vector<int> flashes, trails;
+    bool operator==(const ShotTrace&) const = default;
+};
+
+int RootsNamed(Engine& e, const std::string& name) {
+    int n = 0;
+    for (Transform* t : e.ActiveScene().RootTransforms()) n += t->gameObject()->name == name;
+    return n;
+}
+}  // namespace
+
+TEST_F(ProjectileLibraryTest, AReusedShotFliesHitsAndEndsExactlyAsANewOne) {
+    Weapon* def = Definition("wpn_x");
+    GameObject* shotTemplate = Library().TemplateFor(*def);
+    GameObject* flashTemplate = shotTemplate->GetComponent<Bullet>()->explosion.Get();
+    ASSERT_NE(flashTemplate, nullptr);
+    GameObject* owner = engine.CreateObject("Gunship");
+    owner->tag = "Player";
+    GameObject* enemy = engine.CreateObject("Raider");
+    enemy->tag = "Enemy";
+    enemy->transform()->SetPosition({0, 0, 20});
+    auto* hp = enemy->AddComponent<HpSystem>();
+    hp->hullMax.statCount = 1000;
+    hp->hull = 1000;
+    enemy->AddComponent<SphereCollider>()->radius = 3;
+
+    // Fired as the weapon fires it, then followed until its trail and flash are gone.
+    auto fire = [&](Handle<GameObject>& shot) {
+        ShotTrace trace;
+        GameObject* go = engine.Instantiate(*shotTemplate, glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0));
+        shot = go;
+        go->GetComponent<Rigidbody>()->SetVelocity({0, 0, 40});
+        Bullet* b = go->GetComponent<Bullet>();
+        b->damage = 25;
+        b->master = owner->transform();
+        for (int f = 0; f < 240; ++f) {
+            engine.Step();
+            trace.path.push_back(shot ? shot->transform()->GetPosition() : glm::vec3(-1));
+            trace.hull.push_back(hp->hull);
+            trace.flashes.push_back(RootsNamed(engine, "wpn_x_impact"));
+            trace.trails.push_back(RootsNamed(engine, "Trail"));
+        }
+        return trace;
+    };
+    Handle<GameObject> first, second;
+    const ShotTrace fresh = fire(first);
+    EXPECT_FALSE(first) << "the shot ended in its hit";
+    EXPECT_FLOAT_EQ(hp->hull, 1000 - 25);
+    ASSERT_EQ(engine.PooledCopiesKept(*shotTemplate), 1u) << "its trail came back too";
+    ASSERT_EQ(engine.PooledCopiesKept(*flashTemplate), 1u);
+    EXPECT_GT(*std::max_element(fresh.flashes.begin(), fresh.flashes.end()), 0);
+    EXPECT_GT(*std::max_element(fresh.trails.begin(), fresh.trails.end()), 0) << "the trail flew on alone";
+
+    hp->hull = 1000;
+    const ShotTrace reused = fire(second);
+    EXPECT_EQ(engine.PooledCopies(*shotTemplate), 1u) << "the same shot, made again";
+    EXPECT_EQ(engine.PooledCopies(*flashTemplate), 1u);
+    EXPECT_FALSE(first) << "a reference to the first shot stays absent";
+    EXPECT_TRUE(reused == fresh) << "the reused shot met the same hull (its trigger starts afresh), flew, hit and "
+                                    "left its flash and trail as the new one did";
+    EXPECT_EQ(engine.physics().BodyCount(), 1) << "only the hull is left in the physics world";
+}

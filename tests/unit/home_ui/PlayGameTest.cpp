@@ -134,5 +134,13 @@ TEST_F(PlayGameWorld, SetLastPanelChoosesAndScrollsToTheLastCampaignBattle) {
     EXPECT_GT(top, 0);
     EXPECT_NEAR(play->containerPanels->anchoredPosition.y, top, 1.0f);
     EXPECT_EQ(play->scrollRectMission->movementType, ScrollRect::MovementType::Elastic);
+
+    // The raids' list, opened afterwards, starts at its top: the campaign's offset would leave its
+    // one panel out of sight. Going back to the campaign starts at the top as well.
+    play->OpenPlayGameMenu(1);
+    RunSeconds(0.1f);
+    EXPECT_EQ(play->containerPanels->anchoredPosition.y, 0);
+    play->OpenPlayGameMenu(0);
+    EXPECT_EQ(play->containerPanels->anchoredPosition.y, 0);
 }
 }  // namespace
