@@ -1,5 +1,6 @@
 #include "battle/ActiveModelButton.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/BattleLinks.h"
@@ -53,6 +54,26 @@ void ActiveModelButton::Update() {
     if (auto button = FlightInputs::ModuleButton(slot)) {
         if (input.gamepad().GetButtonDown(*button)) isActive_ = true;
         if (input.gamepad().GetButtonUp(*button)) isActive_ = false;
+    }
+    ShowHeld(isActive_ && activeModel_.Get() != nullptr);
+}
+
+void ActiveModelButton::ShowHeld(bool held) {
+    if (held == shownHeld_) return;
+    shownHeld_ = held;
+    Image* image = frame.Get();
+    if (held) {
+        // The rest look is read at the press, so a frame restyled after the build comes back as it was.
+        restScale_ = transform()->localScale;
+        transform()->localScale = restScale_ * heldScale;
+        if (image) {
+            frameColor_ = image->color;
+            image->color = Color(frameColor_.r * heldTint.r, frameColor_.g * heldTint.g, frameColor_.b * heldTint.b,
+                                 std::max(frameColor_.a, heldTint.a));
+        }
+    } else {
+        transform()->localScale = restScale_;
+        if (image) image->color = frameColor_;
     }
 }
 

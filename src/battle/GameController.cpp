@@ -229,6 +229,7 @@ void GameController::Win() {
         else home();
         return;
     }
+    SaveWin();
     auto next = [self] {
         if (self) self->OpenInventoryReward();
     };
@@ -236,25 +237,47 @@ void GameController::Win() {
     else next();
 }
 
-void GameController::OpenInventoryReward() {
+void GameController::SaveWin() {
     BattleInfo* battle = Battle();
     GameInfoManager* info = Info();
-    if (battle) battle->isWin = true;
-    // The run's experience statistic (shown by the finish window) is what its won battles paid;
-    // it is saved with the hull below.
-    if (info)
+    if (!battle || !info) return;
+    battle->isWin = true;
+    // The run's experience statistic (shown by the finish window) is what its won battles paid.
+    for (const ItemRef& it : reward)
+        if (auto* c = it ? dynamic_cast<Currency*>(it->ItemComponent()) : nullptr;
+            c && c->typeCurrency == Currency::TypeCurrencies::Exp)
+            info->dangeInfo.getExp = CheckedMath::Add(info->dangeInfo.getExp, it->GetItemInfo().count);
+    // The win is the run's from this moment on: a program closed over the reward window or the
+    // tray comes back to the star completed and the hold's loot offered again. The last battle
+    // ends the run on its own screens and has no star to complete.
+    if (!battle->isFinishBattle) {
+        BattleWonInfo won;
+        won.id = battle->id;
+        won.idCell = battle->idCell;
+        won.isWin = true;
         for (const ItemRef& it : reward)
-            if (auto* c = it ? dynamic_cast<Currency*>(it->ItemComponent()) : nullptr;
-                c && c->typeCurrency == Currency::TypeCurrencies::Exp)
-                info->dangeInfo.getExp = CheckedMath::Add(info->dangeInfo.getExp, it->GetItemInfo().count);
-    if (info && runtime_->shipPlayer)
-        if (auto* hp = dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get())) info->SaveHpSystem(*hp);
+            if (it && it->IsShowUI()) won.loot.push_back(it->GetItemInfo());
+        info->dangeInfo.battleWon = std::move(won);
+    }
+    // Saved with the hull and armour left.
+    if (runtime_->shipPlayer)
+        if (auto* hp = dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get())) {
+            info->SaveHpSystem(*hp);
+            return;
+        }
+    info->SaveStageDangeBattle();
+}
+
+void GameController::OpenInventoryReward() {
     std::vector<ItemRef> shown;
     for (const ItemRef& it : reward)
         if (it && it->IsShowUI()) shown.push_back(it);
     Handle<GameController> self(this);
     auto then = [self] {
-        if (self) self->CheakFinishDang();
+        if (!self) return;
+        // The tray has saved the hold: the loot is no longer waiting.
+        if (GameInfoManager* run = self->Info()) run->LootTaken();
+        self->CheakFinishDang();
     };
     if (inventory && runtime_->shipPlayer) inventory(*runtime_->shipPlayer, shown, then);
     else then();

@@ -91,6 +91,9 @@ public:
     void Lose();
     void FinishBattle();
     void NextMap(int idScene);
+    // Saves a won map battle in the run (its star, the hold's loot, the experience, the hull
+    // left) before its reward window opens.
+    void SaveWin();
     void OpenInventoryReward();
     void CheakFinishDang();
     void RestartScene();

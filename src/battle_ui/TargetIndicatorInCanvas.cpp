@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle_ui/TargetIndicators.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
@@ -75,6 +76,69 @@ std::optional<glm::vec2> TargetIndicatorInCanvas::Placement(const glm::vec3& v, 
     return glm::clamp(centre + d * std::min(tx, ty), lo, hi);
 }
 
+namespace {
+bool Overlaps(const UiRect& a, const UiRect& b) {
+    const UiRect both = a.Intersect(b);
+    return both.width > 0 && both.height > 0;
+}
+UiRect Around(glm::vec2 at, glm::vec2 half) {
+    return {at.x - half.x, at.y - half.y, half.x * 2, half.y * 2};
+}
+}  // namespace
+
+std::optional<glm::vec2> TargetIndicatorInCanvas::AvoidPanels(glm::vec2 at, glm::vec2 half, int edge,
+                                                              const std::vector<UiRect>& panels, glm::vec2 screen,
+                                                              float padding) {
+    auto blocking = [&](glm::vec2 p) -> const UiRect* {
+        const UiRect mark = Around(p, half);
+        for (const UiRect& panel : panels)
+            if (Overlaps(mark, panel)) return &panel;
+        return nullptr;
+    };
+    if (!blocking(at)) return at;
+    if (edge < 0) return std::nullopt;
+    // Along the top and bottom edges the arrow slides sideways, along the others up and down.
+    const int along = edge == 0 || edge == 2 ? 0 : 1;
+    const float lo = std::min(padding, screen[along] * 0.5f), hi = screen[along] - lo;
+    // Each try clears one panel, to whichever of its sides is nearer and still on the screen; the
+    // two directions are tried from the start so a corner full of panels cannot trap the arrow.
+    for (float toward : {0.0f, -1.0f, 1.0f}) {
+        glm::vec2 p = at;
+        for (size_t step = 0; step <= panels.size(); ++step) {
+            const UiRect* panel = blocking(p);
+            if (!panel) return p;
+            const float below = panel->Min()[along] - half[along];
+            const float above = panel->Max()[along] + half[along];
+            const bool belowFits = below >= lo, aboveFits = above <= hi;
+            bool goBelow = toward < 0 || (toward == 0 && p[along] - below <= above - p[along]);
+            if (goBelow && !belowFits) goBelow = false;
+            if (!goBelow && !aboveFits) {
+                if (!belowFits) break;
+                goBelow = true;
+            }
+            p[along] = goBelow ? below : above;
+        }
+    }
+    // The whole edge is taken: step inwards, off the edge, past the panels in the way.
+    const int across = 1 - along;
+    const float inwards = edge == 0 || edge == 1 ? -1.0f : 1.0f;
+    glm::vec2 p = at;
+    const float inLo = std::min(padding, screen[across] * 0.5f), inHi = screen[across] - inLo;
+    for (size_t step = 0; step <= panels.size(); ++step) {
+        if (p[across] < inLo || p[across] > inHi) break;
+        const UiRect* panel = blocking(p);
+        if (!panel) return p;
+        p[across] = inwards < 0 ? panel->Min()[across] - half[across] : panel->Max()[across] + half[across];
+    }
+    return std::nullopt;
+}
+
+void TargetIndicatorInCanvas::SetShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    if (Image* image = mainImage.Get()) image->SetEnabled(shown);
+}
+
 void TargetIndicatorInCanvas::UpdateIndicatorPosition() {
     if (!Target) {
         engine().Destroy(gameObject());
@@ -92,9 +156,19 @@ void TargetIndicatorInCanvas::UpdateIndicatorPosition() {
         engine().Destroy(gameObject());
         return;
     }
-    rect->SetScreenPosition(*at);
-    const int edge =
-        Edge(*at, {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())}, padding);
+    const glm::vec2 screen(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()));
+    // The edge is read before the arrow is moved off the panels: it still points off that edge.
+    const int edge = Edge(*at, screen, padding);
+    std::optional<glm::vec2> clear = at;
+    if (RectTransform* layer = mainCanvas.Get())
+        if (auto* marks = layer->gameObject()->GetComponent<TargetIndicators>()) {
+            const std::vector<UiRect> panels = marks->PanelRects();
+            if (!panels.empty())
+                clear = AvoidPanels(*at, rect->ScreenRect().Size() * 0.5f, edge, panels, screen, padding);
+        }
+    SetShown(clear.has_value());
+    // A hidden marker still follows its ship, so it shows in the right place when it comes out.
+    rect->SetScreenPosition(clear.value_or(*at));
     if (edge != edge_) {
         edge_ = edge;
         TurnTowards(edge);

@@ -17,6 +17,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 class TargetIndicatorInCanvas : public Component {
     NW_COMPONENT(TargetIndicatorInCanvas)
@@ -63,6 +64,12 @@ public:
     static std::optional<glm::vec2> Placement(const glm::vec3& viewport, glm::vec2 screen, float padding);
     // The edge a placed marker waits at: 0 top, 1 right, 2 bottom, 3 left; -1 inside the screen.
     static int Edge(glm::vec2 at, glm::vec2 screen, float padding);
+    // Keeps a marker of `half` half-size at `at` off the interface's panels (screen pixels): one
+    // inside the screen that would sit under a panel is hidden (empty), the panel tells the player
+    // more than a ring half covered by its bars; an arrow waiting at `edge` slides along that edge
+    // until it is clear of every panel, and steps inwards past them when the edge is blocked.
+    static std::optional<glm::vec2> AvoidPanels(glm::vec2 at, glm::vec2 half, int edge,
+                                                const std::vector<UiRect>& panels, glm::vec2 screen, float padding);
 
     // The marker's template: a 96-unit image with the three looks (off screen an arrow, on screen
     // corner brackets, selected a ring), inert until copied.
@@ -71,5 +78,7 @@ public:
 private:
     void ApplyLook(SelectMode newMode);
     void TurnTowards(int edge);
+    void SetShown(bool shown);
     int edge_ = -1;
+    bool shown_ = true;
 };

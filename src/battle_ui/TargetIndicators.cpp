@@ -26,6 +26,14 @@ TargetIndicatorInCanvas* TargetIndicators::For(Transform& ship) {
     return add->CreateTargetInCanvas();
 }
 
+std::vector<UiRect> TargetIndicators::PanelRects() const {
+    std::vector<UiRect> rects;
+    for (const auto& h : panels)
+        if (RectTransform* panel = h.Get())
+            if (panel->gameObject()->activeInHierarchy()) rects.push_back(panel->ScreenRect());
+    return rects;
+}
+
 void TargetIndicators::Report(Transform& ship, bool onScreen) {
     TargetIndicatorInCanvas* mark = For(ship);
     if (!mark) return;

@@ -2,12 +2,15 @@
 // The layer of enemy markers on the battle interface and the one way in for the two things that
 // change them: the enemies' visibility reports and the turret lock's choice of target. A ship gets
 // its marker (an AddTargetIndicatorCanvas) at its first report.
+#include <vector>
+
 #include "battle/TurretLock.h"
 #include "battle_ui/TargetIndicatorInCanvas.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 class TargetIndicators : public Component {
     NW_COMPONENT(TargetIndicators)
@@ -16,6 +19,9 @@ public:
     Handle<RectTransform> layer;
     // The lock that selects; once it is gone (with the player's ship) no marker stays selected.
     Handle<TurretLock> lock;
+    // The interface's panels (health bars, the enemy panel, the count, the buttons): a marker never
+    // sits under one of them. Hidden ones do not count.
+    std::vector<Handle<RectTransform>> panels;
 
     void Update() override;
 
@@ -26,6 +32,8 @@ public:
     void Select(Transform& ship, bool selected);
     // The ship's marker, made at the first call; none (with a log line) once it has been destroyed.
     TargetIndicatorInCanvas* For(Transform& ship);
+    // The screen rectangles of the panels now shown.
+    std::vector<UiRect> PanelRects() const;
 
     // Builds the layer (a full-screen rectangle under `canvas`) with its marker template.
     static TargetIndicators* Build(Engine& engine, RectTransform* canvas);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BattleWonInfo.h"
 #include "core/FieldVisitor.h"
 #include "core/ItemInfo.h"
 #include "core/ModePlayOpen.h"
@@ -28,6 +29,9 @@ struct DangeInfo {
     bool isCreating = false;
     // The map shop's goods once the shop has appeared on the map; empty before and in older runs.
     std::vector<ShopOfferInfo> shopOffers;
+    // The last won map battle until the map has completed its star and its loot is in the hold;
+    // absent in older runs.
+    std::optional<BattleWonInfo> battleWon;
 
     DangeInfo() = default;
     // A new run: a copy of `shipInfo` (given a copy of the standard module when it has no active
@@ -56,6 +60,7 @@ struct DangeInfo {
         v.Int("levelEnemy", levelEnemy, 0, SaveLimits::kMaxLevel);
         v.Bool("isCreating", isCreating);
         v.List("shopOffers", shopOffers);
+        v.Optional("battleWon", battleWon);
     }
     bool operator==(const DangeInfo&) const = default;
 };

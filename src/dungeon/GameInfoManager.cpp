@@ -153,3 +153,10 @@ void GameInfoManager::SaveHpSystem(IHpSystem& hpSystem) {
 void GameInfoManager::SaveRun() {
     if (saveManager) saveManager->Save(SaveManager::TypeSave::GameInfo, dangeInfo);
 }
+
+void GameInfoManager::LootTaken() {
+    if (!dangeInfo.battleWon) return;
+    dangeInfo.battleWon->loot.clear();
+    if (!dangeInfo.battleWon->isWin) dangeInfo.battleWon.reset();
+    SaveRun();
+}

@@ -48,6 +48,9 @@ public:
     // Fractions of the maximum; the result is capped at 1 and never left at 0 or below (0.01).
     void AddHp(float proc);
     void AddArmor(float proc);
+    // The won battle's loot has reached the hold; the record goes once the map has completed its
+    // star too.
+    void LootTaken();
     // Stores the hull and armour left on the battle's damage model as fractions and saves.
     void SaveHpSystem(IHpSystem& hpSystem);
 

@@ -43,9 +43,36 @@ void MapManager::Start() {
                                                    : SetSave(r->dangeInfo, r->battleInfo ? &*r->battleInfo : nullptr);
     if (!ok) return;
     UpdateInfo();
-    // Goods bought in the shop just before the program closed are handed over now.
-    if (WindowInMapShop* shop = WindowInMapShop::instance) shop->DeliverPending();
+    OfferWaitingLoot();
     StartCoroutine(MapAccelerationBackProcess());
+}
+
+void MapManager::OfferWaitingLoot() {
+    auto shopGoods = [] {
+        if (WindowInMapShop* shop = WindowInMapShop::instance) shop->DeliverPending();
+    };
+    GameInfoManager* r = Run();
+    ItemDatabase* db = r ? r->itemDatabase.Get() : nullptr;
+    if (!db || !r->dangeInfo.battleWon || r->dangeInfo.battleWon->loot.empty()) {
+        shopGoods();
+        return;
+    }
+    Handle<GameInfoManager> runHandle(r);
+    auto taken = [runHandle, shopGoods] {
+        if (runHandle) runHandle->LootTaken();
+        shopGoods();
+    };
+    std::vector<ItemRef> items = db->GetItems(r->dangeInfo.battleWon->loot);
+    if (offerLoot.WiredOrWarn()) {
+        offerLoot(std::move(items), taken);
+        return;
+    }
+    // Without the reward screens the loot goes straight into the hold.
+    std::vector<ItemInfo> hold = r->dangeInfo.holdSlots;
+    for (const ItemRef& it : items)
+        if (it) hold.push_back(it->GetItemInfo());
+    db->SetModulesHoldDange(hold);
+    taken();
 }
 
 StructureDange* MapManager::FindStructure(const std::string& id) const {

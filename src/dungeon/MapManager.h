@@ -36,6 +36,9 @@ public:
         "MapManager::openMessage"};
     // The reward window with `items`, of kind Home (0) or MapDange (2).
     Hook<void(std::vector<ItemRef> items, int typeReward)> openReward{"MapManager::openReward"};
+    // The loot of a won battle that the program closed on, offered again through the reward
+    // window and its tray; `taken` runs once it is past the tray.
+    Hook<void(std::vector<ItemRef> items, std::function<void()> taken)> offerLoot{"MapManager::offerLoot"};
 
     void Awake() override;
     void OnDestroy() override;
@@ -46,6 +49,9 @@ public:
     bool Generate(const std::string& idStructure);
     bool SetSave(DangeInfo& info, BattleInfo* battleInfo);
     void UpdateInfo();
+    // Hands over what waits from before a restart: the last won battle's loot, then the goods
+    // bought in the shop.
+    void OfferWaitingLoot();
     // The save-and-exit button.
     void LoadMainMenu();
     void LoadMainMenuScene();

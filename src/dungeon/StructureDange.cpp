@@ -47,6 +47,8 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
     }
     std::vector<StarInfo>& list = GetInfoStars();
     StarInMap* won = nullptr;
+    // The run's own record of the win outlives a closed program; the battle record is memory only.
+    const BattleWonInfo* saved = dange.battleWon && dange.battleWon->isWin ? &*dange.battleWon : nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
         const StarInfo info = list[i];
         if (info.typeStatus != Status::Open) continue;
@@ -70,15 +72,22 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
         star->InitSaveStar(static_cast<int>(i), c);
         if (battleInfo && battleInfo->isWin && battleInfo->id == info.id && battleInfo->idCell == info.idCell)
             won = star;
+        if (saved && saved->id == info.id && saved->idCell == info.idCell) won = star;
     }
     countBattles -= dange.GetCompliteBattleStars();
     countEvents -= dange.GetCompliteEventStars();
     countToBoss -= dange.GetCompliteStars();
+    // Applied once, or never when its star is gone: a star placed later in the freed cell must not
+    // be completed by it.
+    if (battleInfo) battleInfo->isWin = false;
+    const bool wasSaved = saved != nullptr;
+    if (dange.battleWon) {
+        dange.battleWon->isWin = false;
+        if (dange.battleWon->loot.empty()) dange.battleWon.reset();
+    }
     if (won) {
-        // Applied once: a star placed later in the freed cell must not be completed by it again.
-        battleInfo->isWin = false;
         NextStars(*won);
-    } else if (PlaceShop() && run) {
+    } else if ((PlaceShop() || wasSaved) && run) {
         // A run saved before its layout had a shop gets one once it is due.
         run->SaveStageDange();
     }

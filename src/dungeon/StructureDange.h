@@ -50,7 +50,8 @@ public:
     // A new map: one star, progress and boss button drawn.
     void GenerateDange();
     // Rebuilds a saved map from `dange` (whose star list becomes the layout's) and completes the
-    // star of a won battle. The battle's isWin is cleared once it has been applied.
+    // star of a won battle, told by the battle record or the run's own record of its win. Both
+    // wins are applied once and then cleared.
     void SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo);
     void NextStars(StarInMap& starInMapComplite);
     std::vector<StarInfo>& GetInfoStars();

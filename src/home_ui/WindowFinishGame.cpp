@@ -1,5 +1,6 @@
 #include "home_ui/WindowFinishGame.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 
 namespace {
 constexpr int kHomeScene = 1;
@@ -102,6 +104,7 @@ void WindowFinishGame::OpenWindow(const std::string& head, bool isWin) {
                     cards_.emplace_back(card);
                 }
             }
+        FitCards();
         if (blockAreaRewardModules) blockAreaRewardModules->SetActive(false);
     } else {
         cofConvert_ = 0.4f;
@@ -117,6 +120,25 @@ void WindowFinishGame::OpenWindow(const std::string& head, bool isWin) {
     RefreshAdButton();
     if (ui) ui->SetActive(true);
     run->DeleteGameInfo();
+}
+
+void WindowFinishGame::FitCards() {
+    RectTransform* row = areaRewardModules.Get();
+    const CurrencyUI* prefab = prefabCurrencyUI.Get();
+    const auto* card = prefab ? prefab->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!row || !card || row->transform()->localScale.x <= 0 || card->sizeDelta.y <= 0) return;
+    // A card is taller than the box's frame leaves room for, and a long run's hold may be wider:
+    // the row shrinks as a whole, measured from its room whatever an earlier fit made of it.
+    const float scaleNow = row->transform()->localScale.x;
+    const glm::vec2 room = row->sizeDelta * scaleNow;
+    const auto* layout = row->gameObject()->GetComponent<HorizontalLayoutGroup>();
+    const float n = static_cast<float>(cards_.size());
+    const float spacing = layout ? layout->spacing : 0.0f;
+    const float needed = n * card->sizeDelta.x + std::max(0.0f, n - 1) * spacing;
+    float scale = std::min(1.0f, room.y / card->sizeDelta.y);
+    if (needed > 0) scale = std::min(scale, room.x / needed);
+    row->sizeDelta = room / scale;
+    row->transform()->localScale = {scale, scale, 1.0f};
 }
 
 void WindowFinishGame::UpdateInfoCurrency() {

@@ -68,6 +68,8 @@ private:
     GameInfoManager* RunState() const;
     void PayDifference();
     void RefreshAdButton();
+    // Scales the hold's row so every card fits its room, in height as in width.
+    void FitCards();
     int countInternalCurrency_ = 0;
     float cofConvert_ = 1;
     bool isWin_ = false;

@@ -75,7 +75,12 @@ void WindowsReward::CheakStakItems() {
 
 void WindowsReward::GetReward() {
     ItemDatabase* db = ItemDatabase::Current(engine());
-    if (isCredited) return;
+    if (isCredited) {
+        // The battle still takes the split pieces for its tray.
+        if (typeReward == TypeReward::BattleDange)
+            if (GameController* gc = BattleLinks::Of(engine()).controller.Get()) gc->reward = items;
+        return;
+    }
     if (typeReward == TypeReward::Home) {
         if (db) db->AddItems(items, true);
         return;

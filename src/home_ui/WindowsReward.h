@@ -23,7 +23,8 @@ public:
     Hook<void(const std::vector<ItemRef>&)> openInventoryReward{"WindowsReward::openInventoryReward"};
 
     TypeReward typeReward = TypeReward::Home;
-    // The shown items were credited before the window opened.
+    // The rewards that belong to the stock were credited before the window opened (a battle's
+    // still hands its pieces on to the battle).
     bool isCredited = false;
     std::function<void()> actionClose;
     Handle<Transform> containerCurrencyUI;

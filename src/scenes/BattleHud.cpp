@@ -119,6 +119,29 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
     panel->gameObject()->SetActive(false);
     return help;
 }
+
+// Everything the markers keep clear of: the widgets a ring or an arrow would sit on.
+void KeepMarkersOffPanels(const BattleHud::Parts& parts, RectTransform* canvas) {
+    TargetIndicators* marks = parts.indicators;
+    if (!marks) return;
+    auto add = [marks](Component* c) {
+        if (!c) return;
+        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) marks->panels.emplace_back(rt);
+    };
+    if (ShipUI* ship = parts.ship) {
+        add(ship->hpSystemUI.Get());
+        // The panel itself, not its holder: it only counts while a lock has it open.
+        if (HpSystemEnemyUI* enemy = ship->HpSystemEnemyUI.Get())
+            if (GameObject* panel = enemy->ui.Get()) add(panel->GetComponent<RectTransform>());
+        add(ship->speedUI.Get());
+    }
+    add(parts.stick);
+    if (parts.buttons)
+        for (auto& button : parts.buttons->buttons) add(button.Get());
+    for (const char* path : {"Readouts/Enemies", "Pause/PauseButton", "ControlsHelp/HelpButton"})
+        if (Transform* t = canvas->transform()->Find(path)) add(t->gameObject()->GetComponent<RectTransform>());
+        else Log::Error(std::string("battle interface: no ") + path + " for the markers to keep clear of");
+}
 }  // namespace
 
 namespace BattleHud {
@@ -149,6 +172,7 @@ Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
             else p->ActivatePause();
         }
     };
+    KeepMarkersOffPanels(parts, canvas);
     return parts;
 }
 

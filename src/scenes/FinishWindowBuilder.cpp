@@ -92,7 +92,8 @@ WindowFinishGame* Build(Engine& engine) {
     // The hold's modules, covered after a loss.
     Image* hold = Panel(ui, p, "Hold", {0.5f, 0}, {0, 160}, {920, 140}, Color(0.03f, 0.04f, 0.12f, 0.7f));
     RectTransform* hr = hold->rectTransform();
-    RectTransform* row = ui.Rect(hr, "Cards", {0.5f, 0.5f}, {0, 0}, {900, 140});
+    // The cards' room, inside the box's frame; the window scales the row to fit it.
+    RectTransform* row = ui.Rect(hr, "Cards", {0.5f, 0.5f}, {0, 0}, {880, 116});
     auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = 10;
     layout->childAlignment = TextAnchor::MiddleCenter;

@@ -400,6 +400,9 @@ void BuildMapScene(Engine& engine, Scene& scene) {
             done();
         }
     };
+    map->offerLoot = [openReward](std::vector<ItemRef> items, std::function<void()> taken) {
+        openReward(std::move(items), static_cast<int>(WindowsReward::TypeReward::MapDange), std::move(taken));
+    };
     map->openReward = [openReward](std::vector<ItemRef> items, int typeReward) {
         openReward(std::move(items), typeReward, nullptr);
     };

@@ -384,3 +384,46 @@ TEST_F(GameControllerTest, WinningTheRunsLastBattleOpensItsModesAndTheFinishWind
     EXPECT_EQ(opened[0].idNextOpenMode, "mode_c");
     EXPECT_EQ(progress, std::vector<GameController::BattleProgress>{GameController::BattleProgress::CompliteDange});
 }
+
+// The program closed while a map battle's reward window was open: the run already holds the
+// win, the loot for the hold and the experience, and the stock has the run currency.
+TEST_F(GameControllerTest, AMapWinIsInTheRunBeforeItsRewardWindowAndTheTrayClose) {
+    DungeonBattle(1);
+    BuildBattle(0, 3);
+    engine->Step();
+    RunTo(Now() + 3.5);
+    KillSpawned();
+    gc->reward.push_back(Live(laser, 1));
+    gc->reward.push_back(Live(internal, 12));
+    gc->reward.push_back(Live(exp, 30));
+    RunTo(Now() + 6.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Win);
+    engine->RunSeconds(1);
+    ASSERT_TRUE(WindowsReward::instance->ui->activeSelf());
+
+    auto check = [this](const char* when, bool lootWaiting) {
+        SCOPED_TRACE(when);
+        auto saved = SavedRun();
+        ASSERT_TRUE(saved);
+        ASSERT_TRUE(saved->battleWon);
+        EXPECT_TRUE(saved->battleWon->isWin);
+        EXPECT_EQ(saved->battleWon->id, 4);
+        EXPECT_EQ(saved->battleWon->idCell, 7);
+        if (lootWaiting) {
+            ASSERT_EQ(saved->battleWon->loot.size(), 1u);
+            EXPECT_EQ(saved->battleWon->loot[0].id, "wpn_laser");
+        } else {
+            EXPECT_TRUE(saved->battleWon->loot.empty());
+        }
+        EXPECT_EQ(saved->getExp, 30);
+        EXPECT_EQ(Balance(TC::Internal), 12);
+    };
+    check("reward window open", true);
+    // Taking the reward does not credit the run currency a second time; the tray then takes the
+    // loot, and the win waits for the map.
+    WindowsReward::instance->buttonNext->Press();
+    ASSERT_EQ(offered.size(), 1u);
+    check("tray closed", false);
+    Restart();
+    check("after a restart", false);
+}

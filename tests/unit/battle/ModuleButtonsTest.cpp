@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -357,4 +358,54 @@ TEST_F(ModuleButtons, EachButtonHasItsKeyAndControllerButtonAndUnpluggingLetsGo)
     engine.input->PressKey("3");
     engine.RunFrames(5);
     EXPECT_EQ(Button(2).ActiveModel(), nullptr);
+}
+
+// Whatever holds a button, it shows the same held look as a finger on it (lit frame, sunk
+// button) for as long as it is held, and the rest look comes back on release; a locked button
+// never lights up.
+TEST_F(ModuleButtons, EveryWayOfHoldingAButtonShowsTheHeldLook) {
+    Weapon* a = Gun("wpn_a", 50, 2);
+    ui->Init({a});
+    engine.RunFrames(1);
+    ActiveModelButton& button = Button(0);
+    const Color rest = button.frame->color;
+    const glm::vec3 restScale = button.transform()->localScale;
+    Gamepad& pad = engine.input->gamepad();
+    pad.Connect("pad");
+    struct Way {
+        const char* name;
+        std::function<void(bool)> hold;
+    };
+    const Way ways[] = {
+        {"finger", [&](bool down) { down ? button.OnPointerDown(pointer) : button.OnPointerUp(pointer); }},
+        {"key F", [&](bool down) { down ? engine.input->PressKey("F") : engine.input->ReleaseKey("F"); }},
+        {"key 1", [&](bool down) { down ? engine.input->PressKey("1") : engine.input->ReleaseKey("1"); }},
+        {"controller A", [&](bool down) { down ? pad.Press(PadButton::A) : pad.Release(PadButton::A); }},
+    };
+    Color fingerLook;
+    glm::vec3 fingerScale{0};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.hold(true);
+        engine.RunFrames(3);
+        ASSERT_TRUE(button.IsActive());
+        EXPECT_TRUE(button.ShowsHeld());
+        EXPECT_NE(button.frame->color, rest);
+        EXPECT_LT(button.transform()->localScale.x, restScale.x);
+        if (std::string(way.name) == "finger") {
+            fingerLook = button.frame->color;
+            fingerScale = button.transform()->localScale;
+        }
+        EXPECT_EQ(button.frame->color, fingerLook);
+        EXPECT_EQ(button.transform()->localScale, fingerScale);
+        way.hold(false);
+        engine.RunFrames(2);
+        EXPECT_FALSE(button.ShowsHeld());
+        EXPECT_EQ(button.frame->color, rest);
+        EXPECT_EQ(button.transform()->localScale, restScale);
+    }
+    engine.input->PressKey("F");
+    engine.RunFrames(2);
+    EXPECT_FALSE(Button(1).ShowsHeld()) << "a locked button has nothing to fire";
+    engine.input->ReleaseKey("F");
 }

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SandboxScene.h"
 
 using Mode = TargetIndicatorInCanvas::SelectMode;
@@ -243,4 +244,95 @@ TEST(TargetIndicator, TheLockLetsGoWhenThePlayersShipIsLost) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_NE(mark->selectMode, Mode::Selected);
     EXPECT_FALSE(mark->targetSelected);
+}
+
+// The markers keep off the interface's panels: a ship on screen under a panel has its marker
+// hidden, an arrow at the edge slides along it past the panels there (the enemy count, the pause
+// and module buttons) and still points off that edge, and a ship in the clear keeps its marker.
+TEST(TargetIndicator, MarkersStayOffTheInterfacePanels) {
+    Engine e;
+    SandboxSettings s;
+    s.enemyCount = 2;
+    s.asteroidCount = 0;
+    SandboxBattle b = BuildSandbox(e, s);
+    e.input->SetScreenSize({1280, 720});
+    for (int i = 0; i < 30; ++i) e.Step();
+    Camera* camera = Camera::Main(e);
+    ASSERT_NE(camera, nullptr);
+    auto rectOf = [&e](const char* path) {
+        GameObject* go = e.Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? go->GetComponent<RectTransform>()->ScreenRect() : UiRect{};
+    };
+    const std::vector<UiRect> panels = {
+        rectOf("HUD/PlayerHealth"),
+        rectOf("HUD/EnemyPanel/Panel"),
+        rectOf("HUD/Readouts/Enemies"),
+        rectOf("HUD/Pause/PauseButton"),
+        rectOf("HUD/ControlsHelp/HelpButton"),
+        rectOf("HUD/ModuleButtons/ModuleButton0"),
+        rectOf("HUD/Joystick"),
+        rectOf("HUD/Speed"),
+    };
+    struct Case {
+        const char* name;
+        glm::vec2 screen;  // where the ship is put, in pixels (off the screen for the arrows)
+        bool shown;
+    };
+    const glm::vec2 health = panels[0].Center(), enemyPanel = panels[1].Center();
+    const Case cases[] = {
+        {"under the health bars", health, false},
+        {"under the enemy panel", enemyPanel, false},
+        {"past the top right corner, on the count", {1900, 1100}, true},
+        {"off the right edge beside the pause button", {1900, panels[3].Center().y}, true},
+        {"past the bottom right corner, on the module button", {1900, -400}, true},
+        {"in the clear", {950, 420}, true},
+    };
+    SpaceAI* ship = b.enemies[1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(e.Find("HUD/EnemyPanel/Panel")->activeSelf());
+        // Held there past the next visibility report (every 0.1 s), which sets the look.
+        for (int i = 0; i < 10; ++i) {
+            ship->transform()->SetPosition(camera->ScreenToWorldPoint({c.screen.x, c.screen.y, 80}));
+            e.Step();
+        }
+        auto* add = ship->gameObject()->GetComponent<AddTargetIndicatorCanvas>();
+        ASSERT_TRUE(add && add->targetIndicator);
+        TargetIndicatorInCanvas* mark = add->targetIndicator.Get();
+        EXPECT_EQ(mark->mainImage->enabled(), c.shown);
+        if (!c.shown) continue;
+        const UiRect at = mark->thisObject->ScreenRect();
+        for (const UiRect& panel : panels) {
+            const UiRect both = at.Intersect(panel);
+            EXPECT_FALSE(both.width > 0 && both.height > 0)
+                << "marker at " << at.x << "," << at.y << " on the panel at " << panel.x << "," << panel.y;
+        }
+        const bool onScreen = c.screen.x > 0 && c.screen.x < 1280 && c.screen.y > 0 && c.screen.y < 720;
+        EXPECT_EQ(mark->selectMode == Mode::UnScreen, !onScreen);
+        if (!onScreen) {
+            const int side = TargetIndicatorInCanvas::Edge(at.Center(), {1280, 720}, 30);
+            ASSERT_GE(side, 0);
+            EXPECT_EQ(mark->mainImage->sprite.path, mark->edgeIcons[side]);
+        }
+    }
+}
+
+// An arrow whose whole edge is taken steps inwards past the panel; one with room on neither
+// side is hidden rather than left on a panel.
+TEST(TargetIndicator, AnArrowOnABlockedEdgeStepsInwards) {
+    const glm::vec2 screen(1280, 720), half(24, 24);
+    const std::vector<UiRect> strip = {{0, 680, 1280, 40}};
+    auto at = TargetIndicatorInCanvas::AvoidPanels({640, 690}, half, 0, strip, screen, 30);
+    ASSERT_TRUE(at);
+    EXPECT_FLOAT_EQ(at->x, 640);
+    EXPECT_FLOAT_EQ(at->y, 680 - 24);
+    const std::vector<UiRect> everything = {{0, 0, 1280, 720}};
+    EXPECT_FALSE(TargetIndicatorInCanvas::AvoidPanels({640, 690}, half, 0, everything, screen, 30));
+    // Two panels side by side along the edge: the arrow clears both, not only the first.
+    const std::vector<UiRect> pair = {{1000, 660, 120, 60}, {1120, 660, 160, 60}};
+    at = TargetIndicatorInCanvas::AvoidPanels({1250, 690}, half, 0, pair, screen, 30);
+    ASSERT_TRUE(at);
+    EXPECT_FLOAT_EQ(at->x, 1000 - 24);
+    EXPECT_FLOAT_EQ(at->y, 690);
 }

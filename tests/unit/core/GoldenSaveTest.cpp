@@ -118,7 +118,30 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheMapShopReadsWithoutAShop) {
 
     // The current file is the older one plus a shop star and the shop's goods.
     DangeInfo stripped = *current;
+    stripped.battleWon.reset();
     stripped.shopOffers.clear();
     std::erase_if(stripped.infoStars, [](const StarInfo& s) { return s.type == StarInfo::TypeStar::Shop; });
+    EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
+}
+
+// A run written before a won battle was kept in the run reads with no win waiting; the current
+// file is that one plus the record of a win whose loot is still on its way to the hold.
+TEST(GoldenSaves, AGameInfoFromBeforeTheWonBattleRecordReadsWithNoWinWaiting) {
+    auto read = [](const fs::path& folder) {
+        SaveManager saves;
+        saves.saveFolder = folder.string();
+        return saves.GetSave<DangeInfo>(TypeSave::GameInfo);
+    };
+    std::optional<DangeInfo> older = read(kGolden / "older" / "shop");
+    std::optional<DangeInfo> current = read(kGolden);
+    ASSERT_TRUE(older);
+    ASSERT_TRUE(current);
+    EXPECT_FALSE(older->battleWon);
+    ASSERT_TRUE(current->battleWon);
+    EXPECT_TRUE(current->battleWon->isWin);
+    ASSERT_EQ(current->battleWon->loot.size(), 1u);
+    EXPECT_EQ(current->battleWon->loot[0].id, "wpn_laser");
+    DangeInfo stripped = *current;
+    stripped.battleWon.reset();
     EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
 }

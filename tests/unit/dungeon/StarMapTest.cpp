@@ -228,6 +228,69 @@ TEST_F(StarMapTest, ARestoredMapAfterARestartShowsTheBattleStarStillOpen) {
     EXPECT_EQ(stars[0]->rectTransform ? stars[0]->rectTransform->anchoredPosition.x : 5.0f, 5.0f);
 }
 
+// A win the run saved before the program closed over the reward window: the next map completes
+// its star once and offers the loot again until it is taken.
+TEST_F(StarMapTest, AWinSavedInTheRunCompletesItsStarAfterARestartAndItsLootComesAgain) {
+    NewRun();
+    ItemInfo laserInfo = laser->GetItemInfo();
+    laserInfo.count = 1;
+    run->dangeInfo.infoStars = {StarInfo(Status::Open, Kind::Battle, 0, 2, {5, -5}, {100, 110})};
+    run->dangeInfo.battleWon = BattleWonInfo{0, 2, true, {laserInfo}};
+    run->SaveStageDange();
+    Restart();
+    ASSERT_FALSE(run->battleInfo) << "the battle record is gone with the program";
+    ASSERT_TRUE(run->dangeInfo.battleWon);
+
+    std::vector<ItemRef> offered;
+    std::function<void()> taken;
+    GameObject* mapGo = engine->CreateObject("Map");
+    auto* map = mapGo->AddComponent<MapManager>();
+    map->run = run;
+    map->offerLoot = [&](std::vector<ItemRef> items, std::function<void()> done) {
+        offered = std::move(items);
+        taken = std::move(done);
+    };
+    auto visit = [&] {
+        Layout({})->SetSaveDange(run->dangeInfo, nullptr);
+        map->OfferWaitingLoot();
+    };
+    visit();
+    DangeInfo& d = run->dangeInfo;
+    EXPECT_EQ(d.infoStars[0].typeStatus, Status::Complite);
+    EXPECT_GT(d.infoStars.size(), 1u) << "the next stars are placed";
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0]->GetItemInfo().id, "wpn_laser");
+    auto saved = SavedRun();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->infoStars, d.infoStars);
+    ASSERT_TRUE(saved->battleWon);
+    EXPECT_FALSE(saved->battleWon->isWin) << "applied once";
+    EXPECT_EQ(saved->battleWon->loot.size(), 1u) << "the loot waits until it is taken";
+
+    // Closed again before the tray was done: the star stays as it is, the loot comes again.
+    const std::vector<StarInfo> stars = d.infoStars;
+    offered.clear();
+    taken = nullptr;
+    Restart();
+    map = engine->CreateObject("Map")->AddComponent<MapManager>();
+    map->run = run;
+    map->offerLoot = [&](std::vector<ItemRef> items, std::function<void()> done) {
+        offered = std::move(items);
+        taken = std::move(done);
+    };
+    visit();
+    EXPECT_EQ(run->dangeInfo.infoStars, stars) << "no star is completed twice";
+    ASSERT_EQ(offered.size(), 1u);
+    ASSERT_TRUE(taken);
+    taken();
+    saved = SavedRun();
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->battleWon) << "nothing waits once the loot is taken";
+    offered.clear();
+    visit();
+    EXPECT_TRUE(offered.empty()) << "taken loot is not offered twice";
+}
+
 TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce) {
     NewRun();
     run->dangeInfo.procHpShip = 0.75f;
