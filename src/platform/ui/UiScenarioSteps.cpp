@@ -360,6 +360,19 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         return StepOutcome::Ok();
     });
 
+    // The screen rectangles of the two shown widgets named by a[1] and a[2], or why not.
+    auto TwoShownRects = [](Engine& e, const Args& a, UiRect(&rects)[2]) -> Check {
+        std::string err;
+        for (int i = 0; i < 2; ++i) {
+            const std::string& name = a[static_cast<size_t>(i) + 1];
+            GameObject* go = Need(e, name, err);
+            if (!go) return err;
+            auto* rect = go->GetComponent<RectTransform>();
+            if (!rect || !IsShown(*go)) return "'" + name + "' is not a shown widget";
+            rects[i] = rect->ScreenRect();
+        }
+        return std::nullopt;
+    };
     r.AddAssertion("layout", [](Engine& e, const Args& a) -> Check {
         if (a.size() != 2) return "use: layout WIDGET";
         std::string err;
@@ -371,17 +384,10 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     });
     // Two widgets from different canvases (a screen and the bar drawn over it) that must not cover
     // each other; "layout" sees only the children of one widget.
-    r.AddAssertion("apart", [](Engine& e, const Args& a) -> Check {
+    r.AddAssertion("apart", [TwoShownRects](Engine& e, const Args& a) -> Check {
         if (a.size() != 3) return "use: apart WIDGET WIDGET";
-        std::string err;
         UiRect rects[2];
-        for (int i = 0; i < 2; ++i) {
-            GameObject* go = Need(e, a[static_cast<size_t>(i) + 1], err);
-            if (!go) return err;
-            auto* rect = go->GetComponent<RectTransform>();
-            if (!rect || !IsShown(*go)) return "'" + a[static_cast<size_t>(i) + 1] + "' is not a shown widget";
-            rects[i] = rect->ScreenRect();
-        }
+        if (Check fault = TwoShownRects(e, a, rects)) return fault;
         constexpr float kSlack = 0.5f;  // pixels: rounding at the edges
         const UiRect both = rects[0].Intersect(rects[1]);
         if (both.width <= kSlack || both.height <= kSlack) return std::nullopt;
@@ -391,17 +397,10 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         return s.str();
     });
     // A caption or note that belongs to the widget above it: A lies wholly under B.
-    r.AddAssertion("below", [](Engine& e, const Args& a) -> Check {
+    r.AddAssertion("below", [TwoShownRects](Engine& e, const Args& a) -> Check {
         if (a.size() != 3) return "use: below WIDGET WIDGET";
-        std::string err;
         UiRect rects[2];
-        for (int i = 0; i < 2; ++i) {
-            GameObject* go = Need(e, a[static_cast<size_t>(i) + 1], err);
-            if (!go) return err;
-            auto* rect = go->GetComponent<RectTransform>();
-            if (!rect || !IsShown(*go)) return "'" + a[static_cast<size_t>(i) + 1] + "' is not a shown widget";
-            rects[i] = rect->ScreenRect();
-        }
+        if (Check fault = TwoShownRects(e, a, rects)) return fault;
         constexpr float kSlack = 0.5f;  // pixels: rounding at the edges
         // Screen points run up from the bottom: A's top must not rise above B's bottom.
         const float top = rects[0].y + rects[0].height;
