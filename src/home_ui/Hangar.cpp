@@ -217,14 +217,19 @@ void Hangar::PressUpShip() {
     }
 }
 
+void Hangar::MirrorPayment() {
+    // The inventory on screen takes the payment out of what it shows, as the store does.
+    std::vector<ItemRef> paid = Price();
+    if (inventory) inventory->AddItems(paid, false);
+    DiscardLiveItems(engine(), paid);
+}
+
 void Hangar::LevelUpShip() {
     Ship* ship = currentShip.Get();
     ItemDatabase* db = ItemDatabase::Current(engine());
     if (!ship || !db) return;
     // The payment, priced at the level before the step, is mirrored before the level rises.
-    std::vector<ItemRef> paid = Price();
-    if (inventory) inventory->AddItems(paid, false);
-    DiscardLiveItems(engine(), paid);
+    MirrorPayment();
     db->LevelUpShip(ship->shipInfo.id);
     ship->shipInfo.LevelUp();
     UpdateInfoShip();
@@ -234,9 +239,7 @@ void Hangar::OpenShip() {
     Ship* ship = currentShip.Get();
     ItemDatabase* db = ItemDatabase::Current(engine());
     if (!ship || !db) return;
-    std::vector<ItemRef> paid = Price();
-    if (inventory) inventory->AddItems(paid, false);
-    DiscardLiveItems(engine(), paid);
+    MirrorPayment();
     db->OpenShipPlayer(ship->shipInfo.id);
     ship->shipInfo.isOpen = true;
     UpdateInfoShip();

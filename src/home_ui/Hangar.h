@@ -96,6 +96,8 @@ public:
 
 private:
     std::vector<ItemRef> Price();
+    // Mirrors the current price into the inventory on screen before the store is paid.
+    void MirrorPayment();
     // Makes the ship on show for `record` (replacing the one shown) and puts it at the hangar's
     // or the viewing mode's point.
     void MakeShipOnShow(const ShipInfo& record);
