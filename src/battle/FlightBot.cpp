@@ -8,6 +8,7 @@
 #include "battle/FlightMath.h"
 #include "battle/HpSystem.h"
 #include "platform/Engine.h"
+#include "platform/InputTape.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 
@@ -110,6 +111,16 @@ SpaceAI* FlightBot::Gunner(const glm::vec3& here) const {
 }
 
 void FlightBot::Update() {
+    InputTape* tape = engine().Tape();
+    if (tape && tape->playing()) {
+        // A replay: the tape gives back, at this point of the frame, what the bot fed and the stick
+        // value it set when the play was recorded.
+        glm::vec2 value(std::nanf(""));
+        tape->FeedDuring(*engine().input, &value);
+        PlayerFlightControl* fc = control.Get();
+        if (Joystick* js = fc ? fc->joystick.Get() : nullptr; js && !std::isnan(value.x)) js->SetValue(value);
+        return;
+    }
     StepGesture();
     PlayerFlightControl* fc = control.Get();
     if (!fc) return;
@@ -135,6 +146,7 @@ void FlightBot::Update() {
             value = glm::length(to) < standOff ? StickToward(*body, -to) : StickToward(*body, to);
         }
         stick->SetValue(value);
+        if (tape && tape->recording()) tape->NoteStick(value);
     }
 
     if (HpSystem* hp = health.Get()) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "platform/InputTape.h"
 #include "platform/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
@@ -148,6 +149,7 @@ void Engine::ForEachBehaviour(const std::vector<HookEntry>& list, Fn fn) {
 }
 
 void Engine::Step(float dt) {
+    if (tape_) tape_->StepBegins(*this);
     const float ud = std::clamp(dt, 0.0f, time.maximumDeltaTime);
     time.unscaledDeltaTime = ud;
     time.deltaTime = ud * time.timeScale;
@@ -155,7 +157,12 @@ void Engine::Step(float dt) {
     time.time += time.deltaTime;
     ++time.frameCount;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        // The input feeders come first; what is fed after them is fed during the frame.
+        if (i == inputFeeders_ && tape_) tape_->FeedersDone();
+        systems_[i]->BeginFrame();
+    }
+    if (tape_ && inputFeeders_ >= systems_.size()) tape_->FeedersDone();
     RunStarts();
 
     const double frameTime = time.time;
@@ -185,7 +192,9 @@ void Engine::Step(float dt) {
 
     ProcessDestruction();
     scenes.Process();
+    if (tape_) tape_->FrameEnds(*this);
     input->EndFrame();
+    if (tape_) tape_->StepEnds(*this);
 }
 
 void Engine::RunSeconds(float seconds) {
@@ -413,9 +422,13 @@ void Engine::AddSystem(EngineSystem* system) {
 }
 void Engine::AddInputFeeder(EngineSystem* system) {
     systems_.insert(systems_.begin(), system);
+    ++inputFeeders_;
 }
 void Engine::RemoveSystem(EngineSystem* system) {
-    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+    auto at = std::find(systems_.begin(), systems_.end(), system);
+    if (at == systems_.end()) return;
+    if (static_cast<size_t>(at - systems_.begin()) < inputFeeders_) --inputFeeders_;
+    systems_.erase(at);
 }
 
 void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {

@@ -26,6 +26,7 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
+class InputTape;
 class Physics;
 
 // A subsystem that takes part in the frame loop (physics, visibility, rendering, input back end).
@@ -131,6 +132,10 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // The replay that records or feeds the input of every step, whoever runs it; null for none.
+    void SetTape(InputTape* tape) { tape_ = tape; }
+    InputTape* Tape() const { return tape_; }
+
     // Runs one frame of `unscaledDelta` seconds.
     void Step(float unscaledDelta);
     // Runs one frame of the configured headless step.
@@ -223,4 +228,6 @@ private:
     int exitCode_ = 0;
     bool tearingDown_ = false;
     Physics* physics_ = nullptr;  // the Physics service, once made
+    InputTape* tape_ = nullptr;
+    size_t inputFeeders_ = 0;
 };

@@ -100,13 +100,13 @@ const std::vector<Flag>& Flags() {
              o.bot = true;
              return std::string();
          }},
-        {"--record", "FILE", "keep the battle's inputs, seed and summary in FILE (with --scene battle_NAME)",
+        {"--record", "FILE", "keep the play's inputs, seed, starting saves and digests in FILE",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expected a file");
              o.record = v;
              return std::string();
          }},
-        {"--replay", "FILE", "play a recorded battle again; exit 4 if its summary differs",
+        {"--replay", "FILE", "play a recording again; exit 4 if it goes otherwise",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expected a file");
              o.replay = v;
@@ -288,8 +288,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     const Options& o = res.options;
-    if (!o.record.empty() && (o.scene.rfind("battle_", 0) != 0 || !o.script.empty()))
-        res.error = "--record: needs --scene battle_NAME and no --script";
+    if (!o.record.empty() && (o.simulate > 0 || !o.makeFleet.empty() || o.validateContent || o.listContent ||
+                              !o.checkSaves.empty()))
+        res.error = "--record: keeps a play; use it without --simulate, --make-fleet and the content and save checks";
     else if (o.autoplay && (!o.headless || !o.script.empty() || !o.scene.empty() || !o.record.empty() ||
                             !o.replay.empty() || o.bot || o.runPilot))
         res.error =

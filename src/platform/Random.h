@@ -24,6 +24,10 @@ public:
     glm::vec2 InsideUnitCircle();
 
     uint32_t NextU32();
+    // Where the sequence stands: equal after the same draws from the same seed.
+    uint64_t StateHash() const {
+        return (static_cast<uint64_t>(s_[0]) << 32 | s_[1]) ^ (static_cast<uint64_t>(s_[2]) << 32 | s_[3]) * 31;
+    }
 
 private:
     uint64_t seed_ = 0;

@@ -245,27 +245,6 @@ private:
     bool ended_ = false;
 };
 
-// Beside the bot while a replay is recorded, keeping the stick value it set each frame; in its
-// place while one plays, giving back what it fed during each frame and the stick values.
-class TapeDeck : public Component {
-    NW_COMPONENT(TapeDeck)
-public:
-    InputTape* tape = nullptr;  // the program's, outlives every scene
-    bool playing = false;
-    Handle<Joystick> stick;
-    void Update() override {
-        if (!tape) return;
-        Joystick* js = stick.Get();
-        if (!playing) {
-            if (js) tape->NoteStick({js->Horizontal(), js->Vertical()});
-            return;
-        }
-        // Left as not-a-number when the frame set no stick value.
-        glm::vec2 value(std::nanf(""));
-        tape->FeedDuring(*engine().input, &value);
-        if (js && !std::isnan(value.x)) js->SetValue(value);
-    }
-};
 // A few far glows around the battle, like distant suns: each a flat picture that keeps facing the
 // camera, of its own size and tilt.
 void BuildDistantSprites(Engine& engine, int count) {
@@ -436,14 +415,6 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     summary->quitAtEnd = settings.quitAtEnd;
     summary->onSummary = settings.onSummary;
     if (settings.bot) parts.bot = AttachBattleBot(*gc);
-    if (settings.tape && (settings.replay || settings.bot)) {
-        // Where the bot's update runs (or would run), so what it fed during a frame comes back at
-        // the same point of the frame.
-        auto* deck = body->AddComponent<TapeDeck>();
-        deck->tape = settings.tape;
-        deck->playing = settings.replay;
-        deck->stick = fc->joystick;
-    }
 
     // What the controller hands over once the ship is built: the damage model to the collision
     // volume and the read-outs, the modules to the buttons.
@@ -535,6 +506,9 @@ FlightBot* AttachBattleBot(GameController& controller) {
     if (!fc) return nullptr;
     GameObject* body = fc->gameObject();
     if (FlightBot* existing = body->GetComponent<FlightBot>()) return existing;
+    // Whoever attaches the bot (the battle's own --bot, a scenario, the run pilot), a recording
+    // keeps where, so its replay attaches it at the same point.
+    if (InputTape* tape = controller.engine().Tape(); tape && tape->recording()) tape->NoteBotAttached();
     auto* bot = body->AddComponent<FlightBot>();
     bot->control = fc;
     BattleSummary* summary = body->GetComponent<BattleSummary>();

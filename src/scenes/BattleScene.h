@@ -11,7 +11,6 @@
 
 class Engine;
 class FlightBot;
-class InputTape;
 class GameController;
 class PlayerFlightControl;
 class Scene;
@@ -21,10 +20,6 @@ struct BattleSceneSettings {
     bool bot = false;
     // Quit the program with the battle's outcome when a run ends (bot runs without a script).
     bool quitAtEnd = false;
-    // A replay being recorded (with the bot: the stick it sets is kept too) or, with `replay`, played
-    // back: then a deck stands in the bot's place and gives back what it fed. Owned by the program.
-    InputTape* tape = nullptr;
-    bool replay = false;
     // Told the battle's summary line when the battle ends the program.
     std::function<void(const std::string&)> onSummary;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/BattleScenario.h"
+#include "battle/GameController.h"
 #include "core/CoreScenario.h"
 #include "core/LocalizationManager.h"
 #include "items/ContentReport.h"
@@ -50,13 +51,13 @@ namespace {
 // the same seed sees the same dates (missions, chests, the run's begin) on any day it is played.
 class GameTimeClock : public LocalClock {
 public:
-    explicit GameTimeClock(const Engine& engine) : engine_(engine) {}
-    DateTime Now() const override {
-        return DateTime::FromCivil(2027, 1, 4, 10, 0, 0).AddSeconds(static_cast<int64_t>(engine_.time.unscaledTime));
-    }
+    explicit GameTimeClock(const Engine& engine, DateTime start = DateTime::FromCivil(2027, 1, 4, 10, 0, 0))
+        : engine_(engine), start_(start) {}
+    DateTime Now() const override { return start_.AddSeconds(static_cast<int64_t>(engine_.time.unscaledTime)); }
 
 private:
     const Engine& engine_;
+    DateTime start_;
 };
 }  // namespace
 
@@ -77,14 +78,25 @@ void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
         sandbox.quitAtEnd = options->bot && options->headless && options->script.empty();
         if (options->enemies >= 0) sandbox.enemyCount = options->enemies;
     }
-    const bool replay = options && !options->replay.empty();
+    const bool replay = options && !options->replay.empty() && tape;
+    // A replay ends its battles as the recording did; one of a battle alone (an older file) ends
+    // the program with the battle when played without a window.
+    bool battleQuits = sandbox.quitAtEnd || (replay && options->headless);
+    if (replay && tape->version >= 2) sandbox.quitAtEnd = battleQuits = tape->quitAtEnd;
+    if (tape) {
+        tape->attachBot = [] {
+            if (GameController* gc = GameController::instance) {
+                if (!AttachBattleBot(*gc)) Log::Error("replay: the battle has no flight control for the bot");
+            } else {
+                Log::Error("replay: the recording attached the flight bot, but no battle is on");
+            }
+        };
+    }
     engine.scenes.Register(-1, "sandbox", [sandbox](Engine& e, Scene& scene) { BuildSandboxScene(e, scene, sandbox); });
     // Battle scenes from their data files, build index 3 onwards.
     BattleSceneSettings battle;
     battle.bot = sandbox.bot;
-    battle.quitAtEnd = sandbox.quitAtEnd || (replay && options->headless);
-    battle.tape = tape;
-    battle.replay = replay;
+    battle.quitAtEnd = battleQuits;
     battle.onSummary = std::move(onSummary);
     RegisterBattleScenes(engine, battle);
 }
@@ -100,9 +112,18 @@ void AddGameScenarioSteps(ScenarioRunner& runner) {
 
 int RunGame(const Options& given) {
     Log::SetConsoleLevel(given.logLevel);
-    // A replay names the battle, the seed and the frame step it was recorded with.
+    // A replay names the scene, the seed, the frame step and the options it was recorded with; one
+    // of version 2 also brings the save folder it started from.
     Options options = given;
     std::unique_ptr<InputTape> tape;
+    // A replay's own save folder when none is given, removed at the end.
+    struct TempFolder {
+        std::string path;
+        ~TempFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } tempSaves;
     if (!given.replay.empty()) {
         std::string error;
         auto read = InputTape::Read(given.replay, &error);
@@ -114,6 +135,24 @@ int RunGame(const Options& given) {
         options.scene = tape->scene;
         options.seed = tape->seed;
         options.frameStep = tape->frameStep;
+        options.bot = tape->bot;
+        if (tape->version >= 2) {
+            options.enemies = tape->enemies;
+            if (options.saveDir.empty()) {
+                std::error_code ec;
+                std::string pattern = (std::filesystem::temp_directory_path(ec) / "nebula-wardens-replay-XXXXXX").string();
+                if (ec || !mkdtemp(pattern.data())) {
+                    std::fprintf(stderr, "nebula-wardens: --replay: cannot make a save folder; give one with --save-dir\n");
+                    return 1;
+                }
+                tempSaves.path = pattern;
+                options.saveDir = pattern;
+            }
+            if (!tape->WriteSaves(options.saveDir, &error)) {
+                std::fprintf(stderr, "nebula-wardens: --replay: %s\n", error.c_str());
+                return 1;
+            }
+        }
     } else if (!given.record.empty()) {
         tape = std::make_unique<InputTape>();
     }
@@ -145,7 +184,9 @@ int RunGame(const Options& given) {
         tape->scene = options.scene;
         tape->frameStep = options.frameStep;
         tape->bot = options.bot;
+        tape->enemies = options.enemies;
     }
+    const bool replayingRun = tape && !recording && tape->version >= 2;
     if (!options.scene.empty() && !engine.scenes.Exists(options.scene)) {
         std::fprintf(stderr, "nebula-wardens: no scene '%s'\n", options.scene.c_str());
         return 2;
@@ -162,8 +203,15 @@ int RunGame(const Options& given) {
     // A first start shows its texts in the language of the user's environment.
     auto device = std::make_shared<RecordingDevice>();
     device->language = LanguageFromEnvironment();
+    if (replayingRun) device->language = static_cast<SystemLanguage>(tape->language);
+    if (recording) tape->language = static_cast<int>(device->language);
     engine.SetDevice(device);
     if (options.runPilot || !options.makeFleet.empty()) engine.SetClock(std::make_shared<GameTimeClock>(engine));
+    // A recorded play's local time runs with the game's own from the date it began at, so its
+    // replay sees the same dates (missions, chests, the run's begin) on any day it is played.
+    if (recording) tape->clockStart = engine.Clock().Now().seconds;
+    if (recording || replayingRun)
+        engine.SetClock(std::make_shared<GameTimeClock>(engine, DateTime{tape->clockStart}));
 
     // Graphics when there is a window to show or a picture to take; plain headless runs (tests,
     // scenarios, the bot) need neither a GPU nor SDL. The platform is declared after the engine
@@ -194,6 +242,34 @@ int RunGame(const Options& given) {
     ads.Initialize("nebula-wardens-desktop");
     if (auto* desktop = dynamic_cast<DesktopAdService*>(&ads))
         desktop->textOf = [](const std::string& id) { return LocalizationManager::GetText(id); };
+
+    // From here on every step the engine runs, whoever runs it, is recorded (or given back).
+    if (recording) {
+        std::string error;
+        auto saves = InputTape::ReadFolder(config.saveDir, &error);
+        if (!saves) {
+            std::fprintf(stderr, "nebula-wardens: --record: %s\n", error.c_str());
+            return 1;
+        }
+        tape->saves = std::move(*saves);
+        tape->Record(engine);
+    } else if (tape) {
+        tape->Play(engine);
+    }
+    // Written when the play ends, however it ends (a script, a pilot, the window closed).
+    auto finishRecording = [&]() -> bool {
+        tape->summary = summaryLine;
+        tape->Stop(engine);
+        std::string error;
+        if (!tape->Write(given.record, &error)) {
+            std::fprintf(stderr, "nebula-wardens: --record: %s\n", error.c_str());
+            return false;
+        }
+        std::printf("replay %s: %llu frames, %zu events, %zu stick values, digest %s\n", given.record.c_str(),
+                    static_cast<unsigned long long>(tape->frames), tape->entries.size(), tape->sticks.size(),
+                    InputTape::HexDigest(tape->digest).c_str());
+        return true;
+    };
 
     const std::string startScene = options.scene.empty() ? std::string() : options.scene;
     if (!startScene.empty()) LoadTextsForDirectStart(engine);
@@ -235,6 +311,7 @@ int RunGame(const Options& given) {
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
+        if (recording && !finishRecording()) return 1;
         return r.ok ? 0 : 1;
     }
 
@@ -286,18 +363,15 @@ int RunGame(const Options& given) {
     int frames = 0;
     bool rendered = false;
     if (platform) platform->FrameSeconds();
-    // From the first frame on, what is fed to the input is kept (or given back) for a replay.
-    if (recording) tape->StartRecording(*engine.input);
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
+        // A replay of a whole play runs as many frames as were recorded, and stops where it first
+        // went otherwise.
+        if (replayingRun && (tape->frame() >= tape->frames || !tape->divergence().empty())) break;
         if (platform) platform->PumpEvents();
         if (stats && engine.input->GetKeyDown("F3")) stats->gameObject()->SetActive(!stats->gameObject()->activeSelf());
-        if (recording) tape->BeforeStep(*engine.input);
-        else if (tape) tape->FeedBefore(*engine.input);
-        // A recorded battle runs on the fixed frame step, in a window too, so it can be played again.
+        // A recorded play runs on the fixed frame step, in a window too, so it can be played again.
         if (options.headless || tape) engine.Step();
         else engine.Step(std::min(platform->FrameSeconds(), 0.1f));
-        if (recording) tape->AfterStep();
-        else if (tape) tape->NextFrame();
         ++frames;
         // Headless, only the frame that is kept is drawn (and the one before, so the overlay
         // can show a draw-call count).
@@ -312,16 +386,27 @@ int RunGame(const Options& given) {
 
     (void)rendered;
     if (recording) {
-        tape->StopRecording(*engine.input);
-        tape->summary = summaryLine;
-        std::string error;
-        if (!tape->Write(given.record, &error)) {
-            std::fprintf(stderr, "nebula-wardens: --record: %s\n", error.c_str());
-            return 1;
+        if (!finishRecording()) return 1;
+    } else if (replayingRun) {
+        tape->Stop(engine);
+        const uint64_t played = tape->frame();
+        std::string otherwise = tape->divergence();
+        if (otherwise.empty() && played < tape->frames)
+            otherwise = "it ended at frame " + std::to_string(played) + " of " + std::to_string(tape->frames);
+        const uint64_t digest = tape->PlayDigest(engine);
+        if (otherwise.empty() && digest != tape->digest)
+            otherwise = "at its end (frame " + std::to_string(played) + ", scene " + engine.ActiveScene().Name() +
+                        "): digest " + InputTape::HexDigest(digest) + ", recorded " + InputTape::HexDigest(tape->digest) ;
+        if (otherwise.empty() && summaryLine != tape->summary)
+            otherwise = "with another battle summary\n  recorded: " + tape->summary + "\n  replayed: " + summaryLine;
+        if (!otherwise.empty()) {
+            std::fprintf(stderr, "nebula-wardens: the replay went otherwise %s\n", otherwise.c_str());
+            return 4;
         }
-        std::printf("replay %s: %zu events, %zu stick values, %llu frames\n", given.record.c_str(),
-                    tape->entries.size(), tape->sticks.size(), static_cast<unsigned long long>(tape->frame()));
+        std::printf("replay %s: same digest %s (%llu frames)\n", given.replay.c_str(),
+                    InputTape::HexDigest(digest).c_str(), static_cast<unsigned long long>(played));
     } else if (tape) {
+        tape->Stop(engine);
         if (summaryLine != tape->summary) {
             std::fprintf(stderr, "nebula-wardens: the replay went otherwise\n  recorded: %s\n  replayed: %s\n",
                          tape->summary.c_str(), summaryLine.c_str());
@@ -335,5 +420,6 @@ int RunGame(const Options& given) {
             return 1;
         }
     }
-    return engine.ExitCode();
+    // A whole play given back is done once it went as recorded, however its battles ended.
+    return replayingRun ? 0 : engine.ExitCode();
 }
