@@ -9,12 +9,25 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # A won boss battle: a run at its last star with a strong ship, flown by the bot.
-"$game" --headless --save-dir "$work/boss" --script tests/replays/boss_win_setup.scn
-"$game" --headless --scene battle_warden_lair --bot --seed 1 --save-dir "$work/boss" \
-  --record tests/replays/boss_win.replay
+"$game" --headless --save-dir "$work/boss" --script tests/replays/boss_win_setup.scn >/dev/null
+out="$("$game" --headless --scene battle_warden_lair --bot --seed 1 --save-dir "$work/boss" \
+  --record "$work/boss_win.replay" --log-level warning)" || true
+echo "$out"
+if ! grep -q "battle: outcome=win " <<<"$out"; then
+  echo "record-replays: the bot lost the boss battle; the setup in tests/replays/boss_win_setup.scn needs a stronger ship" >&2
+  exit 1
+fi
+cp "$work/boss_win.replay" tests/replays/boss_win.replay
 
 # A whole easy frontier run, won at the boss: the run pilot plays it through the screens with the
 # easy campaign's fleet.
-"$game" --headless --save-dir "$work/run" --make-fleet easy_campaign
-"$game" --headless --run-pilot --seed 1 --difficulty easy --save-dir "$work/run" \
-  --record tests/replays/frontier_run.replay
+"$game" --headless --save-dir "$work/run" --make-fleet easy_campaign >/dev/null
+seed="${NW_RUN_SEED:-1}"
+out="$("$game" --headless --run-pilot --seed "$seed" --difficulty easy --save-dir "$work/run" \
+  --record "$work/frontier_run.replay" --log-level warning)" || true
+echo "$out"
+if ! grep -q "runpilot: result=won " <<<"$out"; then
+  echo "record-replays: the pilot did not win the run with seed $seed; try another (NW_RUN_SEED=N)" >&2
+  exit 1
+fi
+cp "$work/frontier_run.replay" tests/replays/frontier_run.replay

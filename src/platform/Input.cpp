@@ -225,6 +225,7 @@ void Input::Apply(const InputEvent& e) {
         case Kind::PadRelease:
             if (e.id >= 0 && e.id < Gamepad::kButtons) pad_.Release(static_cast<PadButton>(e.id));
             break;
+        case Kind::Step:
         case Kind::Count:
             break;
     }

@@ -62,6 +62,9 @@ struct InputEvent {
         PadAxis,
         PadPress,
         PadRelease,
+        // A scenario step that set the game's state itself rather than through the input (a scene
+        // load, a battle's setup): a replay runs it again at the same point. The Input ignores it.
+        Step,
         Count
     };
     Kind kind = Kind::KeyDown;

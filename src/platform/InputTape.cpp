@@ -172,11 +172,21 @@ void InputTape::NoteStick(glm::vec2 value) {
     sticks.push_back({frame_, value});
 }
 
+void InputTape::NoteStep(const std::string& line) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Step;
+    e.text = line;
+    entries.push_back({frame_, false, e});
+}
+
 void InputTape::FeedBefore(Input& input) {
     // Entries are in the order they were fed; the ones fed during a frame are skipped here.
     while (before_ < entries.size() && entries[before_].frame <= frame_) {
-        if (!entries[before_].during) input.Apply(entries[before_].event);
-        ++before_;
+        const Entry& e = entries[before_++];
+        if (e.during) continue;
+        if (e.event.kind != InputEvent::Kind::Step) input.Apply(e.event);
+        else if (runStep) runStep(e.event.text);
+        else Log::Error("replay: the recording ran the step '" + e.event.text + "', but nothing runs steps here");
     }
 }
 

@@ -92,6 +92,8 @@ public:
     void AfterStep();
     void NoteStick(glm::vec2 value);
     void NoteBotAttached() { bots.push_back({frame_, inStep_}); }
+    // A scenario step (its whole line) that acts on the game directly, run between frames.
+    void NoteStep(const std::string& line);
 
     // ---- playback
     // Feeds what was fed before this frame's step; call before every engine step.
@@ -121,6 +123,8 @@ public:
     void StepEnds(Engine& engine);
     // Attaches the flight bot to the battle on screen (playback), as the recording's pilot did.
     std::function<void()> attachBot;
+    // Runs a recorded scenario step again (playback), at its point between frames.
+    std::function<void(const std::string& line)> runStep;
     // Playback: where the replay first went otherwise (empty while it has not).
     const std::string& divergence() const { return divergence_; }
 

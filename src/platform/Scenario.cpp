@@ -314,6 +314,7 @@ ScenarioResult ScenarioRunner::Run(Engine& engine, const std::string& text, cons
             return ScenarioResult{false, fileName + ":" + std::to_string(step.line) + ": step '" + Join(step.words, 0) +
                                              "' failed: " + why};
         };
+        if (beforeCommand) beforeCommand(step.words, step.text);
         StepOutcome o = commands_[step.words[0]](engine, step.words);
         if (o.kind == StepOutcome::Kind::Fail) return fail(o.error);
         if (o.kind == StepOutcome::Kind::End)
@@ -331,6 +332,17 @@ ScenarioResult ScenarioRunner::Run(Engine& engine, const std::string& text, cons
         if (engine.QuitRequested()) return {true, fileName + ": passed (the game quit)"};
     }
     return {true, fileName + ": passed"};
+}
+
+std::optional<std::string> ScenarioRunner::RunWithoutWaiting(Engine& engine, const std::string& line) {
+    std::string error;
+    auto steps = Parse(line, error);
+    if (!steps) return error;
+    for (const ScenarioStep& step : *steps) {
+        StepOutcome o = commands_[step.words[0]](engine, step.words);
+        if (o.kind == StepOutcome::Kind::Fail) return o.error;
+    }
+    return std::nullopt;
 }
 
 ScenarioResult ScenarioRunner::RunFile(Engine& engine, const std::string& path) {

@@ -68,6 +68,12 @@ public:
     // Wired by the game when a window or an offscreen renderer exists: makes its drawable W x H
     // pixels. Without it the `window` step sets the screen size that the interface lays out for.
     std::function<void(int width, int height)> resizeWindow;
+    // Told of every step's words just before it runs (a recording keeps the ones that act on the
+    // game directly).
+    std::function<void(const Args& words, const std::string& line)> beforeCommand;
+    // Runs the steps of `line` without waiting for what they wait on (a replay gives the frames
+    // back itself); the error of the first that fails, or nothing.
+    std::optional<std::string> RunWithoutWaiting(Engine& engine, const std::string& line);
 
 private:
     std::map<std::string, Command> commands_;

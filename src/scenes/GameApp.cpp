@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "battle/BattleScenario.h"
@@ -100,6 +101,21 @@ void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
     battle.onSummary = std::move(onSummary);
     RegisterBattleScenes(engine, battle);
 }
+
+namespace {
+// The scenario steps that act on the game only through what they feed the input (or only look):
+// a recording keeps what they fed. Every other step sets the game's state itself, and a replay
+// runs it again where it ran.
+bool ActsThroughInput(const std::vector<std::string>& words) {
+    static const std::set<std::string> kInput = {"tap",    "type", "key",  "pad",  "press",  "release",
+                                                 "hold",   "drag", "swipe", "move", "accel", "axis",
+                                                 "window", "wait", "assert", "log", "end",  "screenshot"};
+    if (words.empty()) return true;
+    // The bot's attaching is kept where it happens, whoever attaches it.
+    if (words[0] == "battle" && words.size() > 1 && words[1] == "bot") return true;
+    return kInput.count(words[0]) > 0;
+}
+}  // namespace
 
 void AddGameScenarioSteps(ScenarioRunner& runner) {
     AddCoreScenarioSteps(runner);
@@ -256,6 +272,15 @@ int RunGame(const Options& given) {
     } else if (tape) {
         tape->Play(engine);
     }
+    // What a recorded script did to the game directly is done again at the same point.
+    ScenarioRunner replaySteps;
+    if (replayingRun) {
+        AddGameScenarioSteps(replaySteps);
+        tape->runStep = [&replaySteps, &engine](const std::string& line) {
+            if (auto error = replaySteps.RunWithoutWaiting(engine, line))
+                Log::Error("replay: the step '" + line + "' failed: " + *error);
+        };
+    }
     // Written when the play ends, however it ends (a script, a pilot, the window closed).
     auto finishRecording = [&]() -> bool {
         tape->summary = summaryLine;
@@ -309,6 +334,10 @@ int RunGame(const Options& given) {
         ScenarioRunner runner;
         AddGameScenarioSteps(runner);
         if (platform) runner.resizeWindow = [&platform](int w, int h) { platform->Resize(w, h); };
+        if (recording)
+            runner.beforeCommand = [&tape](const std::vector<std::string>& words, const std::string& line) {
+                if (!ActsThroughInput(words)) tape->NoteStep(line);
+            };
         ScenarioResult r = runner.RunFile(engine, options.script);
         std::fprintf(r.ok ? stdout : stderr, "%s\n", r.message.c_str());
         if (recording && !finishRecording()) return 1;
