@@ -197,6 +197,13 @@ void Engine::Step(float dt) {
     if (tape_) tape_->StepEnds(*this);
 }
 
+void Engine::RequestClose() {
+    // The game may ask first: a replay closes again where the recording was closed.
+    if (tape_ && tape_->recording()) tape_->NoteClose();
+    if (onCloseRequested) onCloseRequested();
+    else RequestQuit(0);
+}
+
 void Engine::RunSeconds(float seconds) {
     int frames = static_cast<int>(seconds / config_.frameStep + 0.5f);
     RunFrames(std::max(1, frames));

@@ -152,10 +152,7 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     // The player closed the window (or the system asked the app to end): the game may ask first.
     // Without onCloseRequested the game quits at once.
-    void RequestClose() {
-        if (onCloseRequested) onCloseRequested();
-        else RequestQuit(0);
-    }
+    void RequestClose();
     // Wired where the scenes are built (the quit question of the scene switcher).
     std::function<void()> onCloseRequested;
     int ExitCode() const { return exitCode_; }

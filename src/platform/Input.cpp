@@ -226,6 +226,7 @@ void Input::Apply(const InputEvent& e) {
             if (e.id >= 0 && e.id < Gamepad::kButtons) pad_.Release(static_cast<PadButton>(e.id));
             break;
         case Kind::Step:
+        case Kind::Close:
         case Kind::Count:
             break;
     }

@@ -65,6 +65,9 @@ struct InputEvent {
         // A scenario step that set the game's state itself rather than through the input (a scene
         // load, a battle's setup): a replay runs it again at the same point. The Input ignores it.
         Step,
+        // The player closed the window (or the system asked the game to end): a replay asks the
+        // engine to close at the same point. The Input ignores it.
+        Close,
         Count
     };
     Kind kind = Kind::KeyDown;

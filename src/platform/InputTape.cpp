@@ -179,20 +179,37 @@ void InputTape::NoteStep(const std::string& line) {
     entries.push_back({frame_, false, e});
 }
 
+void InputTape::NoteClose() {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Close;
+    entries.push_back({frame_, inStep_, e});
+}
+
 void InputTape::FeedBefore(Input& input) {
     // Entries are in the order they were fed; the ones fed during a frame are skipped here.
     while (before_ < entries.size() && entries[before_].frame <= frame_) {
         const Entry& e = entries[before_++];
         if (e.during) continue;
-        if (e.event.kind != InputEvent::Kind::Step) input.Apply(e.event);
-        else if (runStep) runStep(e.event.text);
+        if (e.event.kind == InputEvent::Kind::Close) {
+            if (engine_) engine_->RequestClose();
+        } else if (e.event.kind != InputEvent::Kind::Step) {
+            input.Apply(e.event);
+        } else if (runStep) {
+            runStep(e.event.text);
+        }
         else Log::Error("replay: the recording ran the step '" + e.event.text + "', but nothing runs steps here");
     }
 }
 
 void InputTape::FeedDuring(Input& input, glm::vec2* stick) {
     while (during_ < entries.size() && entries[during_].frame <= frame_) {
-        if (entries[during_].during && entries[during_].frame == frame_) input.Apply(entries[during_].event);
+        if (entries[during_].during && entries[during_].frame == frame_) {
+            if (entries[during_].event.kind == InputEvent::Kind::Close) {
+                if (engine_) engine_->RequestClose();
+            } else {
+                input.Apply(entries[during_].event);
+            }
+        }
         ++during_;
     }
     while (stick_ < sticks.size() && sticks[stick_].frame <= frame_) {
@@ -218,6 +235,7 @@ void InputTape::Play(Engine& engine) {
     before_ = during_ = stick_ = bot_ = check_ = 0;
     divergence_.clear();
     mode_ = Mode::Playing;
+    engine_ = &engine;
     engine.SetTape(this);
 }
 
@@ -233,6 +251,7 @@ void InputTape::Stop(Engine& engine) {
         digest = PlayDigest(engine);
     }
     mode_ = Mode::Idle;
+    engine_ = nullptr;
     if (engine.Tape() == this) engine.SetTape(nullptr);
 }
 

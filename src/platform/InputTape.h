@@ -94,6 +94,8 @@ public:
     void NoteBotAttached() { bots.push_back({frame_, inStep_}); }
     // A scenario step (its whole line) that acts on the game directly, run between frames.
     void NoteStep(const std::string& line);
+    // The engine was asked to close (the window's close button).
+    void NoteClose();
 
     // ---- playback
     // Feeds what was fed before this frame's step; call before every engine step.
@@ -155,4 +157,5 @@ private:
     Gamepad lastPad_;
     size_t before_ = 0, during_ = 0, stick_ = 0, bot_ = 0, check_ = 0;
     std::string divergence_;
+    Engine* engine_ = nullptr;  // while playing
 };

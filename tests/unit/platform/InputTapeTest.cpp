@@ -133,6 +133,7 @@ struct Played {
     InputTape tape;
     std::string divergence;
     uint64_t digest = 0;
+    std::vector<uint64_t> closedAt;  // the frames the quit question opened in
 };
 Played Play(InputTape* replay) {
     Played out;
@@ -146,9 +147,11 @@ Played Play(InputTape* replay) {
     if (replay) tape.Play(e);
     else tape.Record(e);
     if (!replay) e.AddInputFeeder(&feeder);
+    e.onCloseRequested = [&] { out.closedAt.push_back(e.time.frameCount); };
     for (int f = 0; f < 100; ++f) {
         if (!replay && f % 7 == 0) e.input->PressKey("D");
         if (!replay && f % 7 == 3) e.input->ReleaseKey("D");
+        if (!replay && f == 40) e.RequestClose();  // the window's close button
         e.Step();
     }
     // A scenario step that runs frames itself.
@@ -175,6 +178,8 @@ TEST(InputTape, WhateverStepsTheEngineIsRecordedAndGivenBackToTheSameDigest) {
     Played again = Play(&*back);
     EXPECT_EQ(again.divergence, "");
     EXPECT_EQ(again.digest, rec.tape.digest);
+    EXPECT_EQ(rec.closedAt, std::vector<uint64_t>{40});
+    EXPECT_EQ(again.closedAt, rec.closedAt);
 
     // One key press fewer: the replay says at which checkpoint it went otherwise.
     auto changed = InputTape::Parse(rec.tape.Text(), &error);
