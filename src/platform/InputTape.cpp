@@ -119,7 +119,8 @@ void DigestTree(const Transform& t, Fnv& fnv) {
 
 // A save file's name from a recording: a plain name in the folder itself.
 bool PlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 }  // namespace
 
@@ -196,8 +197,7 @@ void InputTape::FeedBefore(Input& input) {
             input.Apply(e.event);
         } else if (runStep) {
             runStep(e.event.text);
-        }
-        else Log::Error("replay: the recording ran the step '" + e.event.text + "', but nothing runs steps here");
+        } else Log::Error("replay: the recording ran the step '" + e.event.text + "', but nothing runs steps here");
     }
 }
 
@@ -301,8 +301,8 @@ void InputTape::StepEnds(Engine& engine) {
                 char at[64];
                 std::snprintf(at, sizeof at, "%.2f", engine.time.unscaledTime);
                 divergence_ = "at frame " + std::to_string(frame_) + " (" + at + " s, scene " +
-                               engine.ActiveScene().Name() + "): state " + HexDigest(now) + ", recorded " +
-                               HexDigest(checkpoints[check_].digest);
+                              engine.ActiveScene().Name() + "): state " + HexDigest(now) + ", recorded " +
+                              HexDigest(checkpoints[check_].digest);
             }
         }
         NextFrame();

@@ -288,8 +288,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     const Options& o = res.options;
-    if (!o.record.empty() && (o.simulate > 0 || !o.makeFleet.empty() || o.validateContent || o.listContent ||
-                              !o.checkSaves.empty()))
+    if (!o.record.empty() &&
+        (o.simulate > 0 || !o.makeFleet.empty() || o.validateContent || o.listContent || !o.checkSaves.empty()))
         res.error = "--record: keeps a play; use it without --simulate, --make-fleet and the content and save checks";
     else if (o.autoplay && (!o.headless || !o.script.empty() || !o.scene.empty() || !o.record.empty() ||
                             !o.replay.empty() || o.bot || o.runPilot))

@@ -107,9 +107,9 @@ namespace {
 // a recording keeps what they fed. Every other step sets the game's state itself, and a replay
 // runs it again where it ran.
 bool ActsThroughInput(const std::vector<std::string>& words) {
-    static const std::set<std::string> kInput = {"tap",    "type", "key",  "pad",  "press",  "release",
-                                                 "hold",   "drag", "swipe", "move", "accel", "axis",
-                                                 "window", "wait", "assert", "log", "end",  "screenshot"};
+    static const std::set<std::string> kInput = {"tap",    "type", "key",    "pad",  "press", "release",
+                                                 "hold",   "drag", "swipe",  "move", "accel", "axis",
+                                                 "window", "wait", "assert", "log",  "end",   "screenshot"};
     if (words.empty()) return true;
     // The bot's attaching is kept where it happens, whoever attaches it.
     if (words[0] == "battle" && words.size() > 1 && words[1] == "bot") return true;
@@ -156,9 +156,11 @@ int RunGame(const Options& given) {
             options.enemies = tape->enemies;
             if (options.saveDir.empty()) {
                 std::error_code ec;
-                std::string pattern = (std::filesystem::temp_directory_path(ec) / "nebula-wardens-replay-XXXXXX").string();
+                std::string pattern =
+                    (std::filesystem::temp_directory_path(ec) / "nebula-wardens-replay-XXXXXX").string();
                 if (ec || !mkdtemp(pattern.data())) {
-                    std::fprintf(stderr, "nebula-wardens: --replay: cannot make a save folder; give one with --save-dir\n");
+                    std::fprintf(stderr,
+                                 "nebula-wardens: --replay: cannot make a save folder; give one with --save-dir\n");
                     return 1;
                 }
                 tempSaves.path = pattern;
@@ -226,8 +228,7 @@ int RunGame(const Options& given) {
     // A recorded play's local time runs with the game's own from the date it began at, so its
     // replay sees the same dates (missions, chests, the run's begin) on any day it is played.
     if (recording) tape->clockStart = engine.Clock().Now().seconds;
-    if (recording || replayingRun)
-        engine.SetClock(std::make_shared<GameTimeClock>(engine, DateTime{tape->clockStart}));
+    if (recording || replayingRun) engine.SetClock(std::make_shared<GameTimeClock>(engine, DateTime{tape->clockStart}));
 
     // Graphics when there is a window to show or a picture to take; plain headless runs (tests,
     // scenarios, the bot) need neither a GPU nor SDL. The platform is declared after the engine
@@ -425,7 +426,8 @@ int RunGame(const Options& given) {
         const uint64_t digest = tape->PlayDigest(engine);
         if (otherwise.empty() && digest != tape->digest)
             otherwise = "at its end (frame " + std::to_string(played) + ", scene " + engine.ActiveScene().Name() +
-                        "): digest " + InputTape::HexDigest(digest) + ", recorded " + InputTape::HexDigest(tape->digest) ;
+                        "): digest " + InputTape::HexDigest(digest) + ", recorded " +
+                        InputTape::HexDigest(tape->digest);
         if (otherwise.empty() && summaryLine != tape->summary)
             otherwise = "with another battle summary\n  recorded: " + tape->summary + "\n  replayed: " + summaryLine;
         if (!otherwise.empty()) {

@@ -223,7 +223,7 @@ TEST(InputTape, ACutOrGarbledRecordingIsRefusedNeverPlayed) {
         std::string text, error;
     } cases[] = {
         {head + "f 2f6574632f706173737764 00\nend\n", "save file expected"},  // "/etc/passwd"
-        {head + "f 2e2e 00\nend\n", "save file expected"},                     // ".."
+        {head + "f 2e2e 00\nend\n", "save file expected"},                    // ".."
         {head + "f 41 00\nf 41 01\nend\n", "twice"},
         {head + "c 9 123\nend\n", "checkpoint expected"},
         {head + "b 3 X\nend\n", "bot expected"},
