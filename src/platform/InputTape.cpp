@@ -237,6 +237,12 @@ void InputTape::Play(Engine& engine) {
     mode_ = Mode::Playing;
     engine_ = &engine;
     engine.SetTape(this);
+    // The screen the play began on, before the first scene is laid out.
+    for (const Entry& e : entries)
+        if (e.frame == 0 && e.event.kind == InputEvent::Kind::Screen) {
+            engine.input->Apply(e.event);
+            break;
+        }
 }
 
 void InputTape::Stop(Engine& engine) {
