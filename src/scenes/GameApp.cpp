@@ -84,6 +84,7 @@ void RegisterGameScenes(Engine& engine, const Options* options, InputTape* tape,
     // the program with the battle when played without a window.
     bool battleQuits = sandbox.quitAtEnd || (replay && options->headless);
     if (replay && tape->version >= 2) sandbox.quitAtEnd = battleQuits = tape->quitAtEnd;
+    else if (tape && !replay) tape->quitAtEnd = battleQuits;
     if (tape) {
         tape->attachBot = [] {
             if (GameController* gc = GameController::instance) {
