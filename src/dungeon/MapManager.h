@@ -39,6 +39,8 @@ public:
     // The loot of a won battle that the program closed on, offered again through the reward
     // window and its tray; `taken` runs once it is past the tray.
     Hook<void(std::vector<ItemRef> items, std::function<void()> taken)> offerLoot{"MapManager::offerLoot"};
+    // The finish window of a run whose boss was won before the program closed.
+    Hook<void(const std::string& head, bool isWin)> openFinishWindow{"MapManager::openFinishWindow"};
 
     void Awake() override;
     void OnDestroy() override;
@@ -50,7 +52,7 @@ public:
     bool SetSave(DangeInfo& info, BattleInfo* battleInfo);
     void UpdateInfo();
     // Hands over what waits from before a restart: the last won battle's loot, then the goods
-    // bought in the shop.
+    // bought in the shop; after a won boss, its loot and then the finish window.
     void OfferWaitingLoot();
     // The save-and-exit button.
     void LoadMainMenu();

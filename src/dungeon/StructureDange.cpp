@@ -48,7 +48,9 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
     std::vector<StarInfo>& list = GetInfoStars();
     StarInMap* won = nullptr;
     // The run's own record of the win outlives a closed program; the battle record is memory only.
-    const BattleWonInfo* saved = dange.battleWon && dange.battleWon->isWin ? &*dange.battleWon : nullptr;
+    // The boss's record has no star: the map hands it to the finish window instead.
+    const bool bossWon = dange.battleWon && dange.battleWon->isFinishBattle;
+    const BattleWonInfo* saved = dange.battleWon && dange.battleWon->isWin && !bossWon ? &*dange.battleWon : nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
         const StarInfo info = list[i];
         if (info.typeStatus != Status::Open) continue;
@@ -81,7 +83,7 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
     // be completed by it.
     if (battleInfo) battleInfo->isWin = false;
     const bool wasSaved = saved != nullptr;
-    if (dange.battleWon) {
+    if (dange.battleWon && !bossWon) {
         dange.battleWon->isWin = false;
         if (dange.battleWon->loot.empty()) dange.battleWon.reset();
     }

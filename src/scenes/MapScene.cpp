@@ -14,6 +14,7 @@
 #include "dungeon/WindowInMapShop.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/InventoryUI.h"
+#include "home_ui/WindowFinishGame.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowsReward.h"
 #include "items/IItem.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/FinishWindowBuilder.h"
 #include "scenes/FocusRing.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -429,11 +431,18 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         if (run) run();
     });
 
+    // A run whose boss was won before the program closed ends here, over the map.
+    Handle<WindowFinishGame> finishWindow = FinishWindowBuilder::Build(engine);
+    map->openFinishWindow = [finishWindow](const std::string& head, bool isWin) {
+        if (finishWindow) finishWindow->OpenWindow(head, isWin);
+    };
+
     // Keyboard and controller: windows first, then the shop and the event, then the stars and
     // buttons of the map, whose way back is save and exit (which asks first).
     FocusNavigator* focus = FocusRing::Build(engine);
     FocusRing::AddModalWindows(*focus, modal);
     FocusRing::AddItemWindows(*focus);
+    FocusRing::AddLayer(*focus, finishWindow->gameObject(), "Ui", nullptr);
     FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
     FocusRing::AddLayer(*focus, shop->gameObject(), "Ui", "Panel/ButtonClose");
     FocusRing::AddLayer(*focus, eventWindow, "Ui", "Panel/ButtonClose");

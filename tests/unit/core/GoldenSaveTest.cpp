@@ -145,3 +145,24 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheWonBattleRecordReadsWithNoWinWaiting) {
     stripped.battleWon.reset();
     EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
 }
+
+// A run written before the boss's win was kept in the run reads its waiting win as a star's; the
+// current file is that one with the win marked as the boss's.
+TEST(GoldenSaves, AGameInfoFromBeforeTheBossWinRecordReadsItsWinAsAStars) {
+    auto read = [](const fs::path& folder) {
+        SaveManager saves;
+        saves.saveFolder = folder.string();
+        return saves.GetSave<DangeInfo>(TypeSave::GameInfo);
+    };
+    std::optional<DangeInfo> older = read(kGolden / "older" / "won");
+    std::optional<DangeInfo> current = read(kGolden);
+    ASSERT_TRUE(older);
+    ASSERT_TRUE(current);
+    ASSERT_TRUE(older->battleWon);
+    EXPECT_FALSE(older->battleWon->isFinishBattle);
+    ASSERT_TRUE(current->battleWon);
+    EXPECT_TRUE(current->battleWon->isFinishBattle);
+    DangeInfo cleared = *current;
+    cleared.battleWon->isFinishBattle = false;
+    EXPECT_EQ(RecordJson::ToJson(cleared), RecordJson::ToJson(*older));
+}
