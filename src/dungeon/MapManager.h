@@ -34,8 +34,10 @@ public:
     // The message window: a question with a confirm action run at once on confirm.
     Hook<void(std::function<void()> action, const std::string& head, const std::string& description)> openMessage{
         "MapManager::openMessage"};
-    // The reward window with `items`, of kind Home (0) or MapDange (2).
-    Hook<void(std::vector<ItemRef> items, int typeReward)> openReward{"MapManager::openReward"};
+    // The reward window with `items`, of kind Home (0) or MapDange (2), under the title `headId`
+    // names (what the items came from).
+    Hook<void(std::vector<ItemRef> items, int typeReward, const std::string& headId)> openReward{
+        "MapManager::openReward"};
     // The loot of a won battle that the program closed on, offered again through the reward
     // window and its tray; `taken` runs once it is past the tray.
     Hook<void(std::vector<ItemRef> items, std::function<void()> taken)> offerLoot{"MapManager::offerLoot"};

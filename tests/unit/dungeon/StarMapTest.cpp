@@ -352,13 +352,16 @@ TEST_F(StarMapTest, AnEventsLootAsksForTheHoldOnlyWhenTheGridShowsAnItemOfIt) {
     map->run = run;
     int kind = -1;
     std::vector<std::string> ids;
-    map->openReward = [&](std::vector<ItemRef> items, int typeReward) {
+    std::string head;
+    map->openReward = [&](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
         kind = typeReward;
+        head = headId;
         ids.clear();
         for (const ItemRef& it : items) ids.push_back(it ? it->GetItemInfo().id : "");
     };
     GameObject* starGo = engine->CreateObject("Event");
     auto* star = starGo->AddComponent<StarInMapEvent>();
+    star->headEvent = "id_event_test_name";
     struct Case {
         bool withModule;
         int kind;
@@ -374,6 +377,7 @@ TEST_F(StarMapTest, AnEventsLootAsksForTheHoldOnlyWhenTheGridShowsAnItemOfIt) {
         star->AddItems(*reward);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(head, "id_event_test_name") << "the window says which event paid";
         EXPECT_TRUE(reward->dropedList.empty()) << "the roll is handed on, not kept";
         EXPECT_EQ(Balance(Currency::TypeCurrencies::Internal), 0) << "the window credits, not the roll";
     }
