@@ -41,6 +41,9 @@ struct DangeInfo {
 
     // Counts of the map's stars by status (and kind).
     int GetCompliteStars() const;
+    // The completed stars as the next map will count them: a saved win still waiting for its open
+    // star counts already (screens outside the map show this figure).
+    int GetCompliteStarsWithWaitingWin() const;
     int GetOpenStars() const;
     int GetCompliteBattleStars() const;
     int GetCompliteEventStars() const;

@@ -291,6 +291,32 @@ TEST_F(StarMapTest, AWinSavedInTheRunCompletesItsStarAfterARestartAndItsLootCome
     EXPECT_TRUE(offered.empty()) << "taken loot is not offered twice";
 }
 
+// Screens outside the map count the completed stars before the map has applied a saved win:
+// they read the figure the map then shows.
+TEST_F(StarMapTest, TheCountOutsideTheMapIsTheOneTheMapReachesWithASavedWin) {
+    struct Case {
+        const char* what;
+        std::optional<BattleWonInfo> won;
+        int expected;
+    } cases[] = {
+        {"no win waiting", std::nullopt, 1},
+        {"a win for the open star", BattleWonInfo{0, 2, true, {}}, 2},
+        {"a win whose star is gone", BattleWonInfo{0, 4, true, {}}, 1},
+        {"a win applied already", BattleWonInfo{0, 2, false, {}}, 1},
+        {"the boss's win", BattleWonInfo{0, 2, true, {}, true}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRun();
+        run->dangeInfo.infoStars = {StarInfo(Status::Complite, Kind::Event, 1, 0, {0, 0}, {100, 110}),
+                                    StarInfo(Status::Open, Kind::Battle, 0, 2, {5, -5}, {100, 110})};
+        run->dangeInfo.battleWon = c.won;
+        EXPECT_EQ(run->dangeInfo.GetCompliteStarsWithWaitingWin(), c.expected);
+        Layout({})->SetSaveDange(run->dangeInfo, nullptr);
+        EXPECT_EQ(run->dangeInfo.GetCompliteStars(), c.expected) << "the map's own count";
+    }
+}
+
 TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce) {
     NewRun();
     run->dangeInfo.procHpShip = 0.75f;
