@@ -100,6 +100,10 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
 void StructureDange::NextStars(StarInMap& star) {
     if (star.Info().typeStatus == Status::Complite) return;
     const Kind kind = star.Info().type;
+    // The event's drawn outcomes end with it.
+    if (run && run->dangeInfo.eventDrawn && kind == Kind::Event && run->dangeInfo.eventDrawn->id == star.Info().id &&
+        run->dangeInfo.eventDrawn->idCell == star.Info().idCell)
+        run->dangeInfo.eventDrawn.reset();
     star.CompliteStar();
     countToBoss -= 1;
     if (kind == Kind::Event) countEvents -= 1;
