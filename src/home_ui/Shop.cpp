@@ -47,7 +47,8 @@ void PanelShopCommon::Buy() {
         [self](std::vector<ItemRef> bought) {
             if (self) self->GetReward(std::move(bought));
         },
-        LocalizationManager::GetText("id_buy"));
+        LocalizationManager::GetText("id_buy"),
+        WindowUpdate::HeadText("id_shop_buy_head", LocalizationManager::GetText(offer.head)));
 }
 
 void PanelShopCommon::GetReward(std::vector<ItemRef> bought) {

@@ -76,6 +76,7 @@ GameObject* ChestPanel(UiBuilder& ui, Engine& engine, RectTransform* grid, const
     }
     chest->chestInfo.id = c.id;
     chest->currency = c.currency;
+    chest->headId = "id_" + c.name + "_name";
     chest->gain = c.gain;
     chest->countHourToRemoveCost = c.countHourToRemoveCost;
     chest->countMaxOpen = c.countMaxOpen;
