@@ -45,8 +45,8 @@ double Median(std::vector<double> values);
 // per screen are the ones stated in docs/balance.md ("How long a run takes a person").
 struct PersonPace {
     double slowdown = 2.5;
-    double perBattle = 35;  // the star picked, the loading overlay both ways, reward window and tray
-    double perEvent = 35;   // reading the event, its answers and its result
+    double perBattle = 30;  // the star picked, the loading overlay both ways, reward window and tray
+    double perEvent = 30;   // reading the event, its answers and its result
     double perPurchase = 15;
     double perRun = 60;  // mode selection, the first look at the map, the finish window
 };
