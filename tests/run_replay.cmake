@@ -2,8 +2,8 @@
 # A recording of a battle alone (version 1) is played from the save folder it was recorded with,
 # made by SETUP; one of version 2 brings its own save folder and is played into an empty one.
 # WANT=win: the battle must end in a win. HOME=ON: the play must end back home with the run over.
-set(how_to "If the game was changed on purpose (its code, content or random draws), record the replays again: "
-  "./scripts/record-replays.sh (README.md, Running, Replays).")
+string(CONCAT how_to "If the game was changed on purpose (its code, content or random draws), record the "
+  "replays again: ./scripts/record-replays.sh (README.md, Running, Replays).")
 file(STRINGS "${REPLAY}" first LIMIT_COUNT 1)
 function(fresh_folder dir)
   file(REMOVE_RECURSE "${dir}")
