@@ -242,6 +242,7 @@ void Engine::DestroyNow(GameObject* go) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), t), ch.end());
         t->parent_ = nullptr;
+        t->PoseChanged();
     }
     Scene* scene = go->scene;
     for (GameObject* g : all) {
@@ -297,6 +298,7 @@ void Engine::Retire(GameObject* g) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), t), ch.end());
         t->parent_ = nullptr;
+        t->PoseChanged();
     }
     // The object stays in its scene's list, as an object that is not alive, until it is reused.
     if (++copy.back == copy.members.size()) copy.pool->kept.push_back(&copy);
@@ -594,8 +596,8 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
         if (original.pool_ && !into.IsInert()) Adopt(*original.pool_, copy);
     }
     if (!parent) {
-        copy->transform_->localPosition = wp;
-        copy->transform_->localRotation = wr;
+        copy->transform_->SetLocalPosition(wp);
+        copy->transform_->SetLocalRotation(wr);
     }
     if (!into.IsInert()) RunLifecycleTree(copy);
     return copy;

@@ -133,8 +133,8 @@ TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
     link->other = gun;
     link->recorder = rec;
     link->list = {Handle<Transform>(gun->transform()), Handle<Transform>(outside->transform())};
-    root->transform()->localPosition = {1, 2, 3};
-    gun->transform()->localPosition = {0, 0, 5};
+    root->transform()->SetLocalPosition({1, 2, 3});
+    gun->transform()->SetLocalPosition({0, 0, 5});
 
     GameObject* a = e.Instantiate(*root);
     GameObject* b = e.Instantiate(*root, glm::vec3(10, 0, 0), glm::quat(1, 0, 0, 0));
@@ -165,22 +165,22 @@ TEST(Transforms, WorldAndLocalPoseThroughParents) {
     Engine e;
     GameObject* p = e.CreateObject("P");
     GameObject* c = e.CreateObject("C", p->transform());
-    p->transform()->localPosition = {10, 0, 0};
+    p->transform()->SetLocalPosition({10, 0, 0});
     p->transform()->SetEulerAngles({0, 90, 0});
-    p->transform()->localScale = {2, 2, 2};
-    c->transform()->localPosition = {0, 0, 1};
+    p->transform()->SetLocalScale({2, 2, 2});
+    c->transform()->SetLocalPosition({0, 0, 1});
     // Yaw 90 turns +Z to +X; scale 2 doubles the offset.
     EXPECT_TRUE(Near(c->transform()->GetPosition(), {12, 0, 0}));
     EXPECT_TRUE(Near(c->transform()->Forward(), {1, 0, 0}));
     c->transform()->SetPosition({10, 0, -4});
-    EXPECT_TRUE(Near(c->transform()->localPosition, {2, 0, 0}));
+    EXPECT_TRUE(Near(c->transform()->GetLocalPosition(), {2, 0, 0}));
 
     // Re-parenting keeps the world pose unless told otherwise.
     c->transform()->SetParent(nullptr);
     EXPECT_TRUE(Near(c->transform()->GetPosition(), {10, 0, -4}));
-    EXPECT_TRUE(Near(c->transform()->localScale, {2, 2, 2}));
+    EXPECT_TRUE(Near(c->transform()->GetLocalScale(), {2, 2, 2}));
     c->transform()->SetParent(p->transform(), false);
-    EXPECT_TRUE(Near(c->transform()->localPosition, {10, 0, -4}));
+    EXPECT_TRUE(Near(c->transform()->GetLocalPosition(), {10, 0, -4}));
 }
 
 // The cached world pose must follow every way a pose can change (an edited field of the object or
@@ -191,19 +191,19 @@ TEST(Transforms, CachedWorldPoseFollowsEveryEditUpTheHierarchy) {
     GameObject* p = e.CreateObject("P", g->transform());
     GameObject* c = e.CreateObject("C", p->transform());
     GameObject* other = e.CreateObject("O");
-    other->transform()->localPosition = {0, 100, 0};
+    other->transform()->SetLocalPosition({0, 100, 0});
     GameObject* unrelated = e.CreateObject("U");
     Transform* t = c->transform();
-    t->localPosition = {0, 0, 1};
+    t->SetLocalPosition({0, 0, 1});
     const auto fresh = [&] {
         // The pose composed from the local fields, level by level.
-        glm::vec3 pos = t->localPosition;
-        glm::quat rot = t->localRotation;
-        glm::vec3 scale = t->localScale;
+        glm::vec3 pos = t->GetLocalPosition();
+        glm::quat rot = t->GetLocalRotation();
+        glm::vec3 scale = t->GetLocalScale();
         for (Transform* a = t->GetParent(); a; a = a->GetParent()) {
-            pos = a->localPosition + a->localRotation * (a->localScale * pos);
-            rot = a->localRotation * rot;
-            scale = a->localScale * scale;
+            pos = a->GetLocalPosition() + a->GetLocalRotation() * (a->GetLocalScale() * pos);
+            rot = a->GetLocalRotation() * rot;
+            scale = a->GetLocalScale() * scale;
         }
         return std::tuple{pos, rot, scale};
     };
@@ -219,29 +219,42 @@ TEST(Transforms, CachedWorldPoseFollowsEveryEditUpTheHierarchy) {
     } edits[] = {
         {"own position",
          [&] {
-             t->localPosition = {1, 2, 3};
+             t->SetLocalPosition({1, 2, 3});
          }},
         {"own rotation",
          [&] {
-             t->localRotation = EulerToQuat({0, 45, 0});
+             t->SetLocalRotation(EulerToQuat({0, 45, 0}));
          }},
         {"own scale",
          [&] {
-             t->localScale = {3, 1, 1};
+             t->SetLocalScale({3, 1, 1});
          }},
         {"parent position",
          [&] {
-             p->transform()->localPosition = {5, 0, 0};
+             p->transform()->SetLocalPosition({5, 0, 0});
          }},
         {"grandparent rotation",
          [&] {
-             g->transform()->localRotation = EulerToQuat({30, 0, 0});
+             g->transform()->SetLocalRotation(EulerToQuat({30, 0, 0}));
          }},
         {"grandparent scale",
          [&] {
-             g->transform()->localScale = {2, 2, 2};
+             g->transform()->SetLocalScale({2, 2, 2});
          }},
-        {"a zero's sign", [&] { t->localPosition.x = -0.0f; }},
+        {"grandparent twice, the parent read between",
+         [&] {
+             g->transform()->SetLocalPosition({0, 4, 0});
+             (void)p->transform()->GetPosition();
+             g->transform()->SetLocalPosition({0, 6, 0});
+         }},
+        {"own position, onto a zero",
+         [&] {
+             t->SetLocalPosition({0.0f, 2, 3});
+         }},
+        {"a zero's sign",
+         [&] {
+             t->SetLocalPosition({-0.0f, 2, 3});
+         }},
         {"new parent, local pose kept", [&] { t->SetParent(other->transform(), false); }},
         {"back, world pose kept", [&] { t->SetParent(p->transform(), true); }},
     };
@@ -252,7 +265,7 @@ TEST(Transforms, CachedWorldPoseFollowsEveryEditUpTheHierarchy) {
         check(edit.what);
         stamp = t->PoseStamp();
         // Reading again, or editing an unrelated object, changes nothing.
-        unrelated->transform()->localPosition += glm::vec3(1, 0, 0);
+        unrelated->transform()->SetLocalPosition(unrelated->transform()->GetLocalPosition() + glm::vec3(1, 0, 0));
         check(edit.what);
         EXPECT_EQ(t->PoseStamp(), stamp) << edit.what;
     }
@@ -273,7 +286,7 @@ TEST(Transforms, EulerAnglesAndLookAt) {
 
     Engine e;
     GameObject* go = e.CreateObject("Eye");
-    go->transform()->localPosition = {0, 0, 0};
+    go->transform()->SetLocalPosition({0, 0, 0});
     go->transform()->LookAt(glm::vec3(5, 0, 0));
     EXPECT_TRUE(Near(go->transform()->Forward(), {1, 0, 0}));
     EXPECT_TRUE(Near(go->transform()->Up(), {0, 1, 0}));
