@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -159,6 +161,41 @@ TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
     a->GetComponent<Linker>()->recorder->id = "changed";
     EXPECT_EQ(b->GetComponent<Linker>()->recorder->id, "gun");
     EXPECT_EQ(rec->id, "gun");
+}
+
+// A copy keeps the objects and handles of a small tree in place and moves them to a hash map once
+// they outgrow it, partway through the copy: every reference must come out re-pointed either way.
+TEST(Templates, EveryInternalReferenceIsRePointedInSmallAndLargeTrees) {
+    for (int parts : {3, 40}) {
+        SCOPED_TRACE(parts);
+        Engine e;
+        GameObject* root = e.CreateTemplate("Root");
+        std::vector<GameObject*> tpl;
+        for (int i = 0; i < parts; ++i) {
+            GameObject* part = e.CreateTemplate("Part" + std::to_string(i), root->transform());
+            auto* rec = part->AddComponent<Recorder>();
+            rec->id = std::to_string(i);
+            auto* link = part->AddComponent<Linker>();
+            link->other = tpl.empty() ? root : tpl.back();
+            link->recorder = rec;
+            tpl.push_back(part);
+        }
+        for (GameObject* part : tpl) part->GetComponent<Linker>()->list = {tpl.front()->transform(), root->transform()};
+
+        GameObject* copy = e.Instantiate(*root);
+        ASSERT_EQ(copy->transform()->ChildCount(), parts);
+        for (int i = 0; i < parts; ++i) {
+            GameObject* part = copy->transform()->GetChild(i)->gameObject();
+            auto* link = part->GetComponent<Linker>();
+            GameObject* before = i == 0 ? copy : copy->transform()->GetChild(i - 1)->gameObject();
+            EXPECT_EQ(link->other.Get(), before) << i;
+            EXPECT_EQ(link->recorder.Get(), part->GetComponent<Recorder>()) << i;
+            EXPECT_EQ(link->recorder->id, std::to_string(i));
+            ASSERT_EQ(link->list.size(), 2u);
+            EXPECT_EQ(link->list[0].Get(), copy->transform()->GetChild(0)) << i;
+            EXPECT_EQ(link->list[1].Get(), copy->transform()) << i;
+        }
+    }
 }
 
 TEST(Transforms, WorldAndLocalPoseThroughParents) {
