@@ -330,7 +330,7 @@ void Engine::RemoveComponentNow(Component* c) {
     for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
         list->erase(std::remove_if(list->begin(), list->end(), [c](const HookEntry& e) { return e.component == c; }),
                     list->end());
-    c->gameObject()->listensCache_ = -1;
+    c->gameObject()->ComponentsChanged();
     auto& list = c->gameObject()->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
 }
@@ -510,7 +510,7 @@ GameObject* Engine::Reuse(ObjectPool& pool, Scene& into, Transform* parent) {
             go->layer = src.layer;
             go->activeSelf_ = src.activeSelf_;
             go->destroyQueued_ = false;
-            go->listensCache_ = -1;
+            go->ComponentsChanged();
             go->Revive();
             Transform* t = go->transform_;
             // The child list keeps its storage through the rebuild.
@@ -560,10 +560,10 @@ GameObject* Engine::CloneTree(const GameObject& src, Scene& into, Transform* par
     for (auto& c : src.components_) {
         std::unique_ptr<Component> copy = c->CloneComponent();
         copy->gameObject_ = go;
-        go->listensCache_ = -1;
         ctx.Map(c.get(), copy.get());
         if (!go->transform_) go->transform_ = dynamic_cast<Transform*>(copy.get());
         go->components_.push_back(std::move(copy));
+        go->ComponentsChanged();
     }
     Transform* t = go->transform_;
     if (parent) {

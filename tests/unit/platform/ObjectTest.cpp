@@ -122,6 +122,38 @@ TEST(Handles, DestroyingAComponentLeavesTheObject) {
     EXPECT_NE(e.Find("A"), nullptr);
 }
 
+namespace {
+class NeverAdded : public Component {
+    NW_COMPONENT(NeverAdded)
+};
+}  // namespace
+
+// GetComponent keeps its last answers: they must follow every change of the component list, and
+// stay right when more types are asked for than it keeps.
+TEST(Handles, GetComponentFollowsTheComponentList) {
+    Engine e;
+    GameObject* go = e.CreateObject("A");
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    auto* rec = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Recorder>(), rec) << "a miss is forgotten once the component is added";
+    auto* link = go->AddComponent<Linker>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+        EXPECT_EQ(go->GetComponent<Recorder>(), rec);
+        EXPECT_EQ(go->GetComponent<Linker>(), link);
+        EXPECT_EQ(go->GetComponent<Component>(), go->transform()) << "a base type: the first component of it";
+        EXPECT_EQ(go->GetComponent<NeverAdded>(), nullptr);
+    }
+    e.Destroy(rec);
+    e.Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr) << "gone with the component";
+    EXPECT_EQ(go->GetComponent<Linker>(), link);
+    GameObject* copy = e.Instantiate(*go);
+    EXPECT_EQ(copy->GetComponent<Linker>(), copy->GetComponents<Linker>().front()) << "a copy answers with its own";
+    EXPECT_NE(copy->GetComponent<Linker>(), link);
+}
+
 TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
     Engine e;
     GameObject* outside = e.CreateObject("Outside");
