@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "home_ui/ButtonRetentionTouch.h"
 #include "home_ui/DragAndDropItem.h"
@@ -14,6 +13,11 @@
 #include "platform/ui/Slider.h"
 
 namespace {
+bool AnyDown(const Input& in, std::initializer_list<const char*> keys) {
+    for (const char* k : keys)
+        if (in.GetKeyDown(k)) return true;
+    return false;
+}
 bool AnyHeld(const Input& in, std::initializer_list<const char*> keys) {
     for (const char* k : keys)
         if (in.GetKey(k)) return true;
@@ -31,29 +35,7 @@ bool Overlap(float a, float aSize, float b, float bSize) {
     return a < b + bSize && b < a + aSize;
 }
 constexpr std::initializer_list<const char*> kActivate = {"Return", "Enter", "Keypad Enter", "Space", "Gamepad A"};
-// Every key and pad button the navigator acts on.
-constexpr std::initializer_list<const char*> kNavigationKeys = {
-    "Up",     "Down",  "Left",         "Right", "Gamepad Up", "Gamepad Down", "Gamepad Left", "Gamepad Right", "Tab",
-    "Return", "Enter", "Keypad Enter", "Space", "Gamepad A",  "Gamepad B",    "Escape",       "AC Back"};
-constexpr PadButton kNavigationButtons[] = {PadButton::DpadUp,    PadButton::DpadDown, PadButton::DpadLeft,
-                                            PadButton::DpadRight, PadButton::A,        PadButton::B};
 }  // namespace
-
-void FocusNavigator::NoteHeldOver() {
-    // The screen's first layer takes the keys as they come.
-    if (!std::exchange(started_, true)) return;
-    const Input& in = *engine().input;
-    heldOver_.clear();
-    padHeldOver_.clear();
-    for (const char* k : kNavigationKeys)
-        if (in.GetKey(k)) heldOver_.emplace_back(k);
-    const Gamepad& pad = in.gamepad();
-    for (PadButton b : kNavigationButtons)
-        if (pad.GetButton(b)) padHeldOver_.push_back(b);
-    // A stick leaning when the layer comes up is no flick until it comes back.
-    auto lean = [](float v) { return v > 0.6f ? 1 : v < -0.6f ? -1 : 0; };
-    stick_ = {lean(pad.GetAxis(PadAxis::LeftX)), lean(pad.GetAxis(PadAxis::LeftY))};
-}
 
 int FocusNavigator::CurrentLayerIndex() const {
     for (size_t i = 0; i < layers.size(); ++i)
@@ -207,7 +189,6 @@ void FocusNavigator::Update() {
         layer_ = layer;
         Focus(nullptr);
         lastRect_.reset();
-        NoteHeldOver();
     }
     if (focused_ && !Valid(focused_.Get())) {
         focused_ = nullptr;
@@ -215,28 +196,19 @@ void FocusNavigator::Update() {
     }
     auto* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr;
     const Gamepad& pad = in.gamepad();
-    std::erase_if(heldOver_, [&](const std::string& k) { return !in.GetKey(k); });
-    std::erase_if(padHeldOver_, [&](PadButton b) { return !pad.GetButton(b); });
-    auto AnyDown = [&](const Input& keys, std::initializer_list<const char*> names) {
-        for (const char* k : names)
-            if (keys.GetKeyDown(k) && std::find(heldOver_.begin(), heldOver_.end(), k) == heldOver_.end()) return true;
-        return false;
-    };
-    auto padDown = [&](PadButton b) {
-        return pad.GetButtonDown(b) && std::find(padHeldOver_.begin(), padHeldOver_.end(), b) == padHeldOver_.end();
-    };
     // A flick of the left stick counts once, until the stick comes back towards the middle.
     const glm::vec2 lean{pad.GetAxis(PadAxis::LeftX), pad.GetAxis(PadAxis::LeftY)};
     auto flick = [](float v, int was) { return v > 0.6f ? 1 : v < -0.6f ? -1 : std::abs(v) > 0.3f ? was : 0; };
     const glm::ivec2 stick{flick(lean.x, stick_.x), flick(lean.y, stick_.y)};
     const glm::ivec2 flicked{stick.x != stick_.x ? stick.x : 0, stick.y != stick_.y ? stick.y : 0};
     stick_ = stick;
-    const bool up = AnyDown(in, {"Up", "Gamepad Up"}) || padDown(PadButton::DpadUp) || flicked.y > 0;
-    const bool down = AnyDown(in, {"Down", "Gamepad Down"}) || padDown(PadButton::DpadDown) || flicked.y < 0;
-    const bool left = AnyDown(in, {"Left", "Gamepad Left"}) || padDown(PadButton::DpadLeft) || flicked.x < 0;
-    const bool right = AnyDown(in, {"Right", "Gamepad Right"}) || padDown(PadButton::DpadRight) || flicked.x > 0;
-    const bool activate = AnyDown(in, kActivate) || padDown(PadButton::A);
-    const bool padBack = AnyDown(in, {"Gamepad B"}) || padDown(PadButton::B);
+    const bool up = AnyDown(in, {"Up", "Gamepad Up"}) || pad.GetButtonDown(PadButton::DpadUp) || flicked.y > 0;
+    const bool down = AnyDown(in, {"Down", "Gamepad Down"}) || pad.GetButtonDown(PadButton::DpadDown) || flicked.y < 0;
+    const bool left = AnyDown(in, {"Left", "Gamepad Left"}) || pad.GetButtonDown(PadButton::DpadLeft) || flicked.x < 0;
+    const bool right =
+        AnyDown(in, {"Right", "Gamepad Right"}) || pad.GetButtonDown(PadButton::DpadRight) || flicked.x > 0;
+    const bool activate = AnyDown(in, kActivate) || pad.GetButtonDown(PadButton::A);
+    const bool padBack = AnyDown(in, {"Gamepad B"}) || pad.GetButtonDown(PadButton::B);
     const bool back = backKeys == BackKeys::All       ? padBack || AnyDown(in, {"Escape", "AC Back"})
                       : backKeys == BackKeys::PadOnly ? padBack
                                                       : false;
@@ -271,7 +243,6 @@ void FocusNavigator::Update() {
         layer_ = CurrentLayerIndex();
         focused_ = nullptr;
         lastRect_.reset();
-        NoteHeldOver();
     }
     PlaceRing();
 }

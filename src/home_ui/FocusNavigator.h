@@ -14,7 +14,6 @@
 #include <glm/vec2.hpp>
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/Gamepad.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -55,14 +54,7 @@ private:
     bool Valid(const GameObject* s) const;
     void Focus(GameObject* s);
     void PlaceRing();
-    // A new layer on top: the keys and buttons held now were pressed for something else.
-    void NoteHeldOver();
     Handle<GameObject> focused_;
-    // Keys and pad buttons held when the current layer came up (the arrows still held from
-    // steering when a battle's reward window opens): they count again once released and pressed.
-    std::vector<std::string> heldOver_;
-    std::vector<PadButton> padHeldOver_;
-    bool started_ = false;
     // Where the focus was last, so that arrows go on from a control that has just become unusable
     // (a pressed tab) rather than from the start.
     std::optional<UiRect> lastRect_;

@@ -2,7 +2,6 @@
 // layer's own way back, over a window on top of a screen.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "home_ui/FocusNavigator.h"
@@ -144,43 +143,4 @@ TEST_F(FocusNavigatorTest, AWindowKeepsTheFocusUntilItCloses) {
     engine->Step();
     Key("Tab");
     EXPECT_TRUE(Focused() == left->gameObject() || Focused() == right->gameObject());
-}
-
-TEST_F(FocusNavigatorTest, KeysHeldWhenAWindowOpensCountOnlyOncePressedAgain) {
-    // Steering with the arrows and the stick, firing with Space, when the window comes up.
-    const struct {
-        const char* what;
-        std::function<void()> hold, release;
-    } cases[] = {
-        {"arrow", [&] { engine->input->PressKey("Right"); }, [&] { engine->input->ReleaseKey("Right"); }},
-        {"cross", [&] { engine->input->gamepad().Press(PadButton::DpadRight); },
-         [&] { engine->input->gamepad().Release(PadButton::DpadRight); }},
-        {"stick", [&] { engine->input->gamepad().SetAxis(PadAxis::LeftX, 1.0f); },
-         [&] { engine->input->gamepad().SetAxis(PadAxis::LeftX, 0.0f); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        pressed.clear();
-        engine->Step();
-        c.hold();
-        engine->input->PressKey("Space");
-        window->gameObject()->SetActive(true);
-        engine->Step();
-        engine->Step();
-        EXPECT_EQ(Focused(), nullptr) << "no ring and no press for what was held over";
-        EXPECT_EQ(pressed, "");
-        c.release();
-        engine->input->ReleaseKey("Space");
-        engine->Step();
-        EXPECT_EQ(Focused(), nullptr);
-        // Pressed again, they navigate as ever: the first move shows the ring on the window.
-        c.hold();
-        engine->Step();
-        c.release();
-        engine->Step();
-        EXPECT_EQ(Focused(), close->gameObject());
-        Key("Space");
-        EXPECT_EQ(pressed, "Close");
-        EXPECT_FALSE(window->gameObject()->activeSelf());
-    }
 }
