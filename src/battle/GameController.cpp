@@ -211,6 +211,10 @@ void GameController::FinishBattle() {
     }
     if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->gameObject()->SetActive(false);
     if (GameInfoManager* info = Info()) info->dangeInfo.countEnemyDestroy += countEnemyDestroy;
+    // The fingers still on the stick, the throttle or a module button let go with the controls
+    // they worked: with multi-touch off, one of them left resting would swallow every tap on the
+    // reward window.
+    engine().input->CancelAllTouches();
     engine().input->SetMultiTouchEnabled(false);
     if (interfaceUi) interfaceUi->SetActive(false);
 }
@@ -321,6 +325,7 @@ void GameController::NextMap(int idScene) {
 }
 
 void GameController::RestartScene() {
+    engine().input->CancelAllTouches();
     engine().input->SetMultiTouchEnabled(false);
     if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(true);
     LoadScene(2);

@@ -295,6 +295,22 @@ TEST(FlightBot, HoldsTheModuleButtonsOnlyWhileAnEnemyIsInItsSights) {
     EXPECT_FALSE(a.AnyButtonHeld());
 }
 
+TEST(FlightBot, TakenOffTheControlsMidSwipeItLiftsEveryFinger) {
+    // The battle's end removes the bot whatever it is doing: here with the buttons held and a
+    // throttle swipe just down or moved (it starts on the first frame and lands on the second).
+    for (int frames : {2, 3}) {
+        Arena a;
+        a.Enemy({0, 0, 120});
+        a.e.RunFrames(frames);
+        ASSERT_TRUE(a.AnyButtonHeld()) << frames;
+        ASSERT_NE(a.e.input->FindTouch(a.b.bot->finger), nullptr) << "the swipe's finger is down after " << frames;
+        a.e.Destroy(a.b.bot);
+        a.e.RunFrames(3);
+        EXPECT_EQ(a.e.input->touchCount(), 0) << "cut after " << frames << " frames";
+        EXPECT_FALSE(a.AnyButtonHeld()) << frames;
+    }
+}
+
 TEST(FlightBot, PrefersTheEnemyAheadOverANearerOneBehind) {
     Arena a;
     SpaceAI* behind = a.Enemy({0, 0, -60});
