@@ -222,6 +222,10 @@ void GameController::FinishBattle() {
 void GameController::Win() {
     runtime_->outcome = Outcome::Win;
     FinishBattle();
+    // Escorts that outlive their boss fly on: they must not destroy the ship behind the reward
+    // window, which would take the tray and this battle's loot with it.
+    if (Ship* ship = runtime_->shipPlayer.Get())
+        if (auto* hp = dynamic_cast<HpSystem*>(ship->hpSystem.Get())) hp->outOfFight = true;
     BattleInfo* battle = Battle();
     Handle<GameController> self(this);
     if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
@@ -283,6 +287,8 @@ void GameController::OpenInventoryReward() {
         if (GameInfoManager* run = self->Info()) run->LootTaken();
         self->CheakFinishDang();
     };
+    if (inventory && !runtime_->shipPlayer)
+        Log::Warning("GameController: the won battle's ship is gone: no tray for its loot");
     if (inventory && runtime_->shipPlayer) inventory(*runtime_->shipPlayer, shown, then);
     else then();
 }
