@@ -189,6 +189,11 @@ WindowUpdate* BuildWindowUpdate(Engine& e, RectTransform* canvas, CurrencyUI* ca
     w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
     w->containerCurrencyUI = CardRow(e, add, {0, 30}, 660);
     w->prefabCurrencyUI = card;
+    // Narrower than the panel, so a long name stays clear of the close control.
+    w->textHead = Label(e, "Head", add, {0, 146}, {520, 48}, 32, TextAnchor::MiddleCenter);
+    w->textHead->bestFit = true;
+    w->textHead->minSize = 16;
+    w->textHead->gameObject()->SetActive(false);
     Text* caption = nullptr;
     w->buttonNext = MakeButton(e, "ButtonNext", add, {0, -130}, "", &caption);
     w->textButtonNext = caption;
