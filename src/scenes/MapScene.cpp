@@ -393,16 +393,15 @@ void BuildMapScene(Engine& engine, Scene& scene) {
             w->OpenWindow(std::move(items), redraw, false, kind, headId);
             return;
         }
-        auto done = [taken, redraw] {
-            if (taken) taken();
-            redraw();
-        };
-        if (w) {
-            w->OpenWindow(std::move(items), done, false, WindowsReward::TypeReward::Home, headId);
-        } else if (ItemDatabase* db = mapHandle ? ItemDatabase::Current(mapHandle->engine()) : nullptr) {
-            db->AddItems(items, true);
-            done();
-        }
+        // The star that pays them is already saved as completed (an event's answer, a bought
+        // good), so what goes to the stock is credited and saved now, and the window only shows
+        // it: a quit while it is open must not keep the star and lose the pay. For the same reason
+        // the goods count as taken at once.
+        ItemDatabase* db = mapHandle ? ItemDatabase::Current(mapHandle->engine()) : nullptr;
+        if (db) db->AddItems(items, true);
+        if (taken) taken();
+        redraw();
+        if (w) w->OpenCreditedWindow(std::move(items), redraw, headId);
     };
     // Loot offered again after a restart keeps the title of the battle it was won in.
     map->offerLoot = [openReward](std::vector<ItemRef> items, std::function<void()> taken) {

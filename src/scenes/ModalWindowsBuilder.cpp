@@ -17,7 +17,9 @@
 
 namespace {
 const Color kDim{0.01f, 0.01f, 0.04f, 0.72f};
-const Color kPanel{0.06f, 0.07f, 0.15f, 0.96f};
+// Opaque: at a large interface size a window covers most of the screen, and the screen's own
+// labels read through a thinner panel as ghosts among the window's texts.
+const Color kPanel{0.06f, 0.07f, 0.15f, 1.0f};
 const Color kLine{0.56f, 0.38f, 1.0f, 1.0f};
 const Color kButton{0.22f, 0.16f, 0.46f, 1.0f};
 const Color kText{0.92f, 0.94f, 1.0f, 1.0f};

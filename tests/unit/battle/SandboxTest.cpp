@@ -167,10 +167,10 @@ TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
     auto* hp = t->GetComponent<HpSystem>();
     EXPECT_FLOAT_EQ(hp->shieldMax.statCount, 20);
     EXPECT_FLOAT_EQ(hp->armorMax.statCount, 40);
-    // The protection grows with the square of the level by the file's levelModify (0.03): at
-    // level 4 the hull of 160 is 160 × (1 + 0.03 × 16).
-    for (Param* p : {&hp->shieldMax, &hp->armorMax, &hp->hullMax}) EXPECT_FLOAT_EQ(p->levelModify, 0.03f);
-    EXPECT_NEAR(hp->hullMax.GetStat(4), 236.8f, 1e-3f);
+    // The protection grows with the square of the level by the file's levelModify (0.012): at
+    // level 4 the hull of 160 is 160 × (1 + 0.012 × 16).
+    for (Param* p : {&hp->shieldMax, &hp->armorMax, &hp->hullMax}) EXPECT_FLOAT_EQ(p->levelModify, 0.012f);
+    EXPECT_NEAR(hp->hullMax.GetStat(4), 190.72f, 1e-3f);
     // The collider is given in world units; the object is scaled by the model's scale.
     EXPECT_NEAR(t->GetComponent<SphereCollider>()->radius * t->transform()->localScale.x, 4.5f, 1e-4f);
 }
