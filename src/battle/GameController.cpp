@@ -97,8 +97,8 @@ void GameController::InitPlayer() {
 
     if (flightControl->collisionMesh) {
         if (Transform* shield = ShieldTransform(*ship)) {
-            flightControl->collisionMesh->localScale = shield->localScale;
-            flightControl->collisionMesh->localRotation = shield->localRotation;
+            flightControl->collisionMesh->SetLocalScale(shield->GetLocalScale());
+            flightControl->collisionMesh->SetLocalRotation(shield->GetLocalRotation());
         }
     }
     if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->ship = ship;

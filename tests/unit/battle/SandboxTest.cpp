@@ -172,7 +172,7 @@ TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
     for (Param* p : {&hp->shieldMax, &hp->armorMax, &hp->hullMax}) EXPECT_FLOAT_EQ(p->levelModify, 0.012f);
     EXPECT_NEAR(hp->hullMax.GetStat(4), 190.72f, 1e-3f);
     // The collider is given in world units; the object is scaled by the model's scale.
-    EXPECT_NEAR(t->GetComponent<SphereCollider>()->radius * t->transform()->localScale.x, 4.5f, 1e-4f);
+    EXPECT_NEAR(t->GetComponent<SphereCollider>()->radius * t->transform()->GetLocalScale().x, 4.5f, 1e-4f);
 }
 
 TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
@@ -337,7 +337,7 @@ TEST(FlightBot, SideStepsAwayFromTheSideTheRockIsOn) {
         a.Rock({side, 0, 30}, 4, 11);
         a.e.RunSeconds(0.6f);
         ASSERT_TRUE(a.b.flight->useManeuver) << side;
-        EXPECT_LT(a.b.flight->actual_model->transform()->localPosition.x * side, -0.5f)
+        EXPECT_LT(a.b.flight->actual_model->transform()->GetLocalPosition().x * side, -0.5f)
             << "the model moves away from the rock at x = " << side;
     }
 }
@@ -363,7 +363,7 @@ TEST(FlightBot, BreaksAwayFromAShipOnACollisionCourse) {
     EXPECT_GT(a.b.bot->dodges(), 0);
     a.e.RunSeconds(0.4f);
     EXPECT_TRUE(a.b.flight->useManeuver);
-    EXPECT_LT(a.b.flight->actual_model->transform()->localPosition.x, 0.0f) << "away from the right";
+    EXPECT_LT(a.b.flight->actual_model->transform()->GetLocalPosition().x, 0.0f) << "away from the right";
     EXPECT_LT(a.b.flight->joystick->Horizontal(), 0.0f) << "and the stick turns away";
     (void)rammer;
 }
