@@ -68,7 +68,7 @@ protected:
     Box* box = nullptr;
     Ship* shipDef = nullptr;
 
-private:
+    // A template item of `id` (tests add their own before calling db->Init() again).
     template <class T>
     T* Definition(const std::string& id) {
         GameObject* go = engine->CreateTemplate(id);
@@ -77,6 +77,7 @@ private:
         return t;
     }
 
+private:
     void Build() {
         EngineConfig config;
         config.saveDir = folder.string();
