@@ -226,5 +226,10 @@ void FlightBot::HoldButtons(bool hold) {
 }
 
 void FlightBot::OnDestroy() {
-    if (engine().input) HoldButtons(false);
+    if (!engine().input) return;
+    HoldButtons(false);
+    // A swipe cut short lifts its finger too: left down it would be the one touch the screens
+    // after the battle count while multi-touch is off.
+    if (gesture_.active && gesture_.framesDone > 0) engine().input->EndTouch(finger, gesture_.from + gesture_.delta);
+    gesture_.active = false;
 }

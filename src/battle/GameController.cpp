@@ -211,6 +211,10 @@ void GameController::FinishBattle() {
     }
     if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->gameObject()->SetActive(false);
     if (GameInfoManager* info = Info()) info->dangeInfo.countEnemyDestroy += countEnemyDestroy;
+    // The fingers still on the stick, the throttle or a module button let go with the controls
+    // they worked: with multi-touch off, one of them left resting would swallow every tap on the
+    // reward window.
+    engine().input->CancelAllTouches();
     engine().input->SetMultiTouchEnabled(false);
     if (interfaceUi) interfaceUi->SetActive(false);
 }
@@ -218,6 +222,10 @@ void GameController::FinishBattle() {
 void GameController::Win() {
     runtime_->outcome = Outcome::Win;
     FinishBattle();
+    // Escorts that outlive their boss fly on: they must not destroy the ship behind the reward
+    // window, which would take the tray and this battle's loot with it.
+    if (Ship* ship = runtime_->shipPlayer.Get())
+        if (auto* hp = dynamic_cast<HpSystem*>(ship->hpSystem.Get())) hp->outOfFight = true;
     BattleInfo* battle = Battle();
     Handle<GameController> self(this);
     if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
@@ -281,6 +289,8 @@ void GameController::OpenInventoryReward() {
         if (GameInfoManager* run = self->Info()) run->LootTaken();
         self->CheakFinishDang();
     };
+    if (inventory && !runtime_->shipPlayer)
+        Log::Warning("GameController: the won battle's ship is gone: no tray for its loot");
     if (inventory && runtime_->shipPlayer) inventory(*runtime_->shipPlayer, shown, then);
     else then();
 }
@@ -321,6 +331,7 @@ void GameController::NextMap(int idScene) {
 }
 
 void GameController::RestartScene() {
+    engine().input->CancelAllTouches();
     engine().input->SetMultiTouchEnabled(false);
     if (MusicManager* music = MusicManager::instance) music->PlayNewTrack(true);
     LoadScene(2);

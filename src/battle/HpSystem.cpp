@@ -55,6 +55,7 @@ void HpSystem::Start() {
 
 void HpSystem::Damage(float damagePower, DamageType damageType, bool isCrit) {
     lastDamage = 0;
+    if (outOfFight) return;
     regenError = 5;
     if (shield > 0)
         if (ShieldSystem* s = shieldEffect.Get()) s->Activate();

@@ -56,6 +56,8 @@ public:
     std::vector<Handle<GameObject>> decalEffects;
     float showDecalChance = 15;
     bool evasion = false;
+    // The ship of a won battle: the fight is over for it and nothing harms it any more.
+    bool outOfFight = false;
 
     // Takes a ship template's durability: the three maxima and regeneration, layers full at
     // level 0 (the ship's fitting then sets the level and refills them).

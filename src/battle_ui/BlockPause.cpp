@@ -31,6 +31,8 @@ bool BlockPause::Paused() const {
 
 void BlockPause::ExitToMainMenu() {
     DeactivatePause();
+    // A thumb left on the stick must not keep the home screen from its taps.
+    engine().input->CancelAllTouches();
     engine().input->SetMultiTouchEnabled(false);
     if (exitToHome) {
         exitToHome();

@@ -104,6 +104,22 @@ void Input::CancelTouch(int fingerId) {
     RebuildVisible();
 }
 
+void Input::CancelAllTouches() {
+    // The game's own doing, not a feed: a replay does it again at the same point.
+    for (auto& s : states_) {
+        if (s.endPending || s.touch.phase == Touch::Phase::Ended || s.touch.phase == Touch::Phase::Cancelled) continue;
+        if (s.touch.phase == Touch::Phase::Began) {
+            s.endPending = true;
+            s.endPhase = Touch::Phase::Cancelled;
+        } else {
+            s.touch.phase = Touch::Phase::Cancelled;
+        }
+        // Its later moves find no touch; its lift is swallowed.
+        ignored_.insert(s.touch.fingerId);
+    }
+    RebuildVisible();
+}
+
 void Input::MouseMove(glm::vec2 position) {
     Note({InputEvent::Kind::MouseMove, 0, position.x, position.y, 0, {}});
     mouseDelta_ += position - mousePosition_;

@@ -111,6 +111,11 @@ public:
     void MoveTouch(int fingerId, glm::vec2 position);
     void EndTouch(int fingerId, glm::vec2 position);
     void CancelTouch(int fingerId);
+    // Takes every finger that is down away, as the system does with a lost contact: each ends
+    // cancelled (nothing it pressed is clicked) and is ignored until it lifts. A screen that
+    // hides the controls under those fingers calls it, so a finger left resting on them does not
+    // keep the next screen from its taps while multi-touch is off.
+    void CancelAllTouches();
 
     // ---- mouse
     glm::vec2 mousePosition() const { return mousePosition_; }

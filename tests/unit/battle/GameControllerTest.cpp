@@ -233,6 +233,38 @@ TEST_F(GameControllerTest, ABossBattleIsWonAtThePassAfterTheBossDiesWhileOthersK
     EXPECT_EQ(gc->allEnemy.size(), 1u);
 }
 
+// The escorts fly on after their boss: whatever hits the ship while the reward window is read,
+// the ship stays, and the tray still offers the loot before the finish window.
+TEST_F(GameControllerTest, AfterTheBossFallsItsEscortCannotTakeTheShipOrTheLoot) {
+    DungeonBattle(7, true);
+    BuildBattle(2, 3);
+    GameObject* boss = engine->Instantiate(*EnemyTemplate("boss", 50), glm::vec3(0, 0, 300), glm::quat(1, 0, 0, 0));
+    gc->bossBattle = true;
+    gc->bossBattleTarget = boss->transform();
+    engine->Step();
+    RunTo(Now() + 6);
+    ASSERT_EQ(gc->spawnedEnemy.size(), 3u);
+    gc->reward.push_back(Live(laser, 1));
+    engine->Destroy(boss);
+    RunTo(Now() + 3.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Win);
+    ASSERT_TRUE(WindowsReward::instance->ui->activeSelf());
+    HpSystem* hp = PlayerHp();
+    ASSERT_TRUE(hp);
+    const float hull = hp->hull;
+    hp->Damage(1e9f, Weapon::DamageType::Kinetick, false);
+    engine->RunSeconds(1);
+    ASSERT_TRUE(PlayerHp()) << "destroyed behind the reward window";
+    EXPECT_FLOAT_EQ(PlayerHp()->hull, hull);
+    EXPECT_TRUE(gc->PlayerAlive());
+
+    WindowsReward::instance->buttonNext->Press();
+    ASSERT_EQ(offered.size(), 1u) << "the tray was skipped";
+    EXPECT_EQ(offered[0]->GetItemInfo().id, "wpn_laser");
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_TRUE(finish[0].win);
+}
+
 TEST_F(GameControllerTest, ABossBattleWithoutItsTargetIsWonAtTheFirstPass) {
     DungeonBattle(7, true);
     BuildBattle(0, 3);

@@ -295,6 +295,22 @@ TEST(FlightBot, HoldsTheModuleButtonsOnlyWhileAnEnemyIsInItsSights) {
     EXPECT_FALSE(a.AnyButtonHeld());
 }
 
+TEST(FlightBot, TakenOffTheControlsMidSwipeItLiftsEveryFinger) {
+    // The battle's end removes the bot whatever it is doing: here with the buttons held and a
+    // throttle swipe under way. It starts the swipe on the first frame; its finger lands on the
+    // second and moves on the third, and the removal takes effect at the end of the next frame.
+    for (int frames : {1, 2}) {
+        Arena a;
+        a.Enemy({0, 0, 120});
+        a.e.RunFrames(frames);
+        ASSERT_TRUE(a.b.bot->Firing()) << frames;
+        a.e.Destroy(a.b.bot);
+        a.e.RunFrames(3);
+        EXPECT_EQ(a.e.input->touchCount(), 0) << "cut after " << frames << " frames";
+        EXPECT_FALSE(a.AnyButtonHeld()) << frames;
+    }
+}
+
 TEST(FlightBot, PrefersTheEnemyAheadOverANearerOneBehind) {
     Arena a;
     SpaceAI* behind = a.Enemy({0, 0, -60});

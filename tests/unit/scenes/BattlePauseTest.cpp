@@ -43,6 +43,9 @@ TEST_F(BattlePause, LeavingThroughThePauseScreenGoesHomeWithTimeOneFingerAndMenu
     EXPECT_TRUE(PlaysFrom(music->battleMusic));
     EXPECT_TRUE(engine->input->multiTouchEnabled());
 
+    // A thumb rests on the stick all the way home.
+    engine->input->BeginTouch(4, {200, 200});
+    engine->Step();
     engine->Find("BattleInterface/Pause/PauseButton")->GetComponent<Button>()->Press();
     EXPECT_EQ(engine->time.timeScale, 0);
     engine->Step();
@@ -54,4 +57,8 @@ TEST_F(BattlePause, LeavingThroughThePauseScreenGoesHomeWithTimeOneFingerAndMenu
     EXPECT_EQ(engine->time.timeScale, 1);
     EXPECT_FALSE(engine->input->multiTouchEnabled());
     EXPECT_TRUE(PlaysFrom(music->menuMusic));
+    // The one finger home counts is the next one, not the thumb left on the glass.
+    engine->input->BeginTouch(0, {640, 360});
+    EXPECT_NE(engine->input->FindTouch(0), nullptr);
+    EXPECT_EQ(engine->input->FindTouch(4), nullptr);
 }

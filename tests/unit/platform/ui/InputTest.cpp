@@ -65,6 +65,39 @@ TEST(Input, MultiTouchOffIgnoresASecondFinger) {
     }
 }
 
+TEST(Input, CancellingAllTouchesLetsTheNextFingerCountWithMultiTouchOff) {
+    // A finger resting since before, one that landed this very frame, and one already lifted.
+    Input in;
+    in.BeginTouch(3, {900, 360});
+    in.BeginTouch(4, {100, 100});
+    in.EndFrame();
+    in.EndTouch(4, {100, 100});
+    in.BeginTouch(5, {200, 100});
+    in.CancelAllTouches();
+    in.SetMultiTouchEnabled(false);
+    EXPECT_EQ(Phases(in), (std::vector<P>{P::Cancelled, P::Ended, P::Began}));
+    in.EndFrame();
+    EXPECT_EQ(Phases(in), std::vector<P>{P::Cancelled}) << "the one that landed is seen once before it ends";
+    in.EndFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+
+    // The resting finger still lies on the glass: its moves and its lift go nowhere, and a new
+    // finger is the one that counts.
+    in.MoveTouch(3, {950, 360});
+    in.BeginTouch(0, {640, 200});
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).fingerId, 0);
+    in.EndTouch(3, {950, 360});
+    in.EndTouch(0, {640, 200});
+    in.EndFrame();
+    EXPECT_EQ(Phases(in), std::vector<P>{P::Ended});
+    in.EndFrame();
+
+    // Once lifted it is an ordinary finger again.
+    in.BeginTouch(3, {10, 10});
+    EXPECT_EQ(in.touchCount(), 1);
+}
+
 TEST(Input, KeysAreHeldPressedAndReleasedPerFrame) {
     Input in;
     in.PressKey("W");
