@@ -64,15 +64,15 @@ void ActiveModelButton::ShowHeld(bool held) {
     Image* image = frame.Get();
     if (held) {
         // The rest look is read at the press, so a frame restyled after the build comes back as it was.
-        restScale_ = transform()->localScale;
-        transform()->localScale = restScale_ * heldScale;
+        restScale_ = transform()->GetLocalScale();
+        transform()->SetLocalScale(restScale_ * heldScale);
         if (image) {
             frameColor_ = image->color;
             image->color = Color(frameColor_.r * heldTint.r, frameColor_.g * heldTint.g, frameColor_.b * heldTint.b,
                                  std::max(frameColor_.a, heldTint.a));
         }
     } else {
-        transform()->localScale = restScale_;
+        transform()->SetLocalScale(restScale_);
         if (image) image->color = frameColor_;
     }
 }

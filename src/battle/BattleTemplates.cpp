@@ -164,7 +164,7 @@ bool ReadFile(Engine& engine, const char* folder, const std::string& id, R& reco
 // The model sits on the object itself, so the visibility callbacks reach the object's AI. The
 // object is scaled to the model's size; returns the scale.
 float AddModel(const ModelFields& m, const std::string& name, GameObject& root) {
-    root.transform()->localScale = glm::vec3(m.scale);
+    root.transform()->SetLocalScale(glm::vec3(m.scale));
     auto* mr = root.AddComponent<MeshRenderer>();
     mr->mesh = m.mesh;
     mr->sharedMaterial = std::make_shared<Material>(name, Material::Shader::Lit,
@@ -212,8 +212,8 @@ GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, co
         if (!def) continue;  // the id check has reported it
         GameObject* copy = engine.Instantiate(*def->gameObject(), root->transform());
         copy->layer = root->layer;
-        copy->transform()->localPosition = Vec(w.mount) / scale;
-        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        copy->transform()->SetLocalPosition(Vec(w.mount) / scale);
+        copy->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
         ai->weaponPoint.emplace_back(copy->GetComponent<Weapon>());
     }
     // The protection at the template's level; SpaceAI::SetLevelStats refills it at the level the

@@ -16,9 +16,9 @@ void BulletAnimate::Vibrate() {
     if (!t || animDuration <= 0) return;
     Handle<Transform> target = animTarget;
     Handle<BulletAnimate> self(this);
-    tween_ = engine().tweens.Shake([target] { return target ? target->localPosition : glm::vec3(0.0f); },
+    tween_ = engine().tweens.Shake([target] { return target ? target->GetLocalPosition() : glm::vec3(0.0f); },
                                    [target](const glm::vec3& p) {
-                                       if (target) target->localPosition = p;
+                                       if (target) target->SetLocalPosition(p);
                                    },
                                    animDuration, glm::vec3(animPower), 10, 90, false);
     // The chain is re-armed from the completion callback; the handle keeps it from touching a

@@ -97,8 +97,8 @@ void GameController::InitPlayer() {
 
     if (flightControl->collisionMesh) {
         if (Transform* shield = ShieldTransform(*ship)) {
-            flightControl->collisionMesh->localScale = shield->localScale;
-            flightControl->collisionMesh->localRotation = shield->localRotation;
+            flightControl->collisionMesh->SetLocalScale(shield->GetLocalScale());
+            flightControl->collisionMesh->SetLocalRotation(shield->GetLocalRotation());
         }
     }
     if (TurretLock* lock = BattleLinks::Of(engine()).turretLock.Get()) lock->ship = ship;
@@ -248,24 +248,26 @@ void GameController::SaveWin() {
             c && c->typeCurrency == Currency::TypeCurrencies::Exp)
             info->dangeInfo.getExp = CheckedMath::Add(info->dangeInfo.getExp, it->GetItemInfo().count);
     // The win is the run's from this moment on: a program closed over the reward window or the
-    // tray comes back to the star completed and the hold's loot offered again. The last battle
-    // ends the run on its own screens and has no star to complete.
-    if (!battle->isFinishBattle) {
-        BattleWonInfo won;
-        won.id = battle->id;
-        won.idCell = battle->idCell;
-        won.isWin = true;
-        for (const ItemRef& it : reward)
-            if (it && it->IsShowUI()) won.loot.push_back(it->GetItemInfo());
-        info->dangeInfo.battleWon = std::move(won);
-    }
+    // tray comes back to the star completed (or, after the boss, to the finish window) and the
+    // hold's loot offered again.
+    BattleWonInfo won;
+    won.id = battle->id;
+    won.idCell = battle->idCell;
+    won.isWin = true;
+    won.isFinishBattle = battle->isFinishBattle;
+    for (const ItemRef& it : reward)
+        if (it && it->IsShowUI()) won.loot.push_back(it->GetItemInfo());
+    info->dangeInfo.battleWon = std::move(won);
     // Saved with the hull and armour left.
-    if (runtime_->shipPlayer)
-        if (auto* hp = dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get())) {
-            info->SaveHpSystem(*hp);
-            return;
-        }
-    info->SaveStageDangeBattle();
+    IHpSystem* hp = runtime_->shipPlayer ? dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get()) : nullptr;
+    if (hp) info->SaveHpSystem(*hp);
+    else info->SaveStageDangeBattle();
+    // A won run raises its modes and counts toward the missions with the win itself, so a program
+    // closed before the finish window neither loses nor repeats them.
+    if (battle->isFinishBattle) {
+        openNewModes(info->dangeInfo.modePlayOpens);
+        addMissionProgress(1, BattleProgress::CompliteDange);
+    }
 }
 
 void GameController::OpenInventoryReward() {
@@ -289,10 +291,8 @@ void GameController::CheakFinishDang() {
         NextMap(2);
         return;
     }
-    GameInfoManager* info = Info();
-    if (info) openNewModes(info->dangeInfo.modePlayOpens);
+    // The modes and the mission were counted with the win (SaveWin).
     if (windowFinishGame) windowFinishGame(LocalizationManager::GetText("id_dange_complite"), true);
-    addMissionProgress(1, BattleProgress::CompliteDange);
 }
 
 void GameController::Lose() {

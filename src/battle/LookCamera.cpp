@@ -17,5 +17,5 @@ void LookCamera::Update() {
         const float yawNow = t->GetLocalEulerAngles().y;
         t->SetLocalEulerAngles(glm::vec3(-rotY, yawNow + in.GetAxis("Mouse X") * mouseSensitivityX, 0.0f));
     }
-    if (in.GetKey("U")) t->localPosition = glm::vec3(0.0f, 3500.0f, 0.0f);
+    if (in.GetKey("U")) t->SetLocalPosition(glm::vec3(0.0f, 3500.0f, 0.0f));
 }

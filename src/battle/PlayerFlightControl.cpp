@@ -156,8 +156,12 @@ Routine PlayerFlightControl::Maneuver(bool left) {
     useManeuver = true;
     Engine& e = engine();
     Transform* mt = model->transform();
-    auto getX = [mt] { return mt->localPosition.x; };
-    auto setX = [mt](float x) { mt->localPosition.x = x; };
+    auto getX = [mt] { return mt->GetLocalPosition().x; };
+    auto setX = [mt](float x) {
+        glm::vec3 p = mt->GetLocalPosition();
+        p.x = x;
+        mt->SetLocalPosition(p);
+    };
     auto getRoll = [this] { return rotateAngle; };
     auto setRoll = [this](float a) { rotateAngle = a; };
 

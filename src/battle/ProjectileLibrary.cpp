@@ -119,7 +119,7 @@ GameObject* ProjectileLibrary::Build(const Weapon& weapon, const ProjectileLook&
     trigger->radius = look.radius;
 
     GameObject* model = engine_.CreateTemplate("Model", root->transform());
-    model->transform()->localScale = glm::vec3(look.scale);
+    model->transform()->SetLocalScale(glm::vec3(look.scale));
     auto* mesh = model->AddComponent<MeshRenderer>();
     mesh->mesh = look.mesh;
     mesh->sharedMaterial = std::make_shared<Material>(key, Material::Shader::Additive, Vec4(look.color));
@@ -173,7 +173,7 @@ void ProjectileLibrary::Mount(Weapon& weapon, Transform* owner) {
         for (size_t i = 0; i < muzzles.size(); ++i) {
             GameObject* point = engine_.CreateObject("Muzzle" + std::to_string(i), weapon.transform());
             const auto& p = muzzles[i].position;
-            point->transform()->localPosition = {p[0], p[1], p[2]};
+            point->transform()->SetLocalPosition({p[0], p[1], p[2]});
             weapon.bulletSpawnPoint.emplace_back(point->transform());
         }
     }

@@ -20,7 +20,7 @@ void AddModuleCells(Engine& engine, Ship& ship) {
     for (int i = 0; i < ship.countActiveSlots; ++i) {
         GameObject* cell = engine.CreateObject("Cell", root);
         const float side = (i % 2 == 0 ? -kCellSide : kCellSide) * (1.0f + 0.5f * static_cast<float>(i / 2));
-        cell->transform()->localPosition = glm::vec3(side, 0, kCellAhead - 0.4f * static_cast<float>(i / 2));
+        cell->transform()->SetLocalPosition(glm::vec3(side, 0, kCellAhead - 0.4f * static_cast<float>(i / 2)));
         ship.cellModules.emplace_back(cell->transform());
     }
 }
@@ -34,8 +34,8 @@ void FitShowBody(Ship& ship, const std::vector<Handle<Module>>& active, const st
         if (GameObject* tpl = BattleTemplates::LoadPlayerShip(engine, ship.shipInfo.id, report)) {
             GameObject* model = engine.Instantiate(*tpl, root->transform());
             model->name = "Model";
-            model->transform()->localPosition = glm::vec3(0.0f);
-            model->transform()->localRotation = glm::quat(1, 0, 0, 0);
+            model->transform()->SetLocalPosition(glm::vec3(0.0f));
+            model->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
             ship.cameraPosition = Handle<Component>(model->GetComponent<CameraPosition>());
             engine.Destroy(tpl);
         }

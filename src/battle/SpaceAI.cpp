@@ -72,10 +72,6 @@ void SpaceAI::FixedUpdate() {
         rb->SetVelocity(isRotate ? glm::vec3(0.0f) : transform()->Forward() * speed);
 }
 
-bool SpaceAI::Feeler(const glm::vec3& origin, const glm::vec3& direction) {
-    return engine().physics().Raycast(origin, direction, detectionDistance, feelerLayerMask);
-}
-
 Routine SpaceAI::Pathfinding() {
     for (;;) {
         co_await NextFrame{};
@@ -84,11 +80,16 @@ Routine SpaceAI::Pathfinding() {
         const glm::vec3 pos = own->GetPosition(), fwd = own->Forward();
         const glm::vec3 side = own->Right() * rayCastOffset, up = own->Up() * rayCastOffset;
 
+        // Left, right, top and bottom, cast together: they start a few units apart, so the
+        // colliders near them are looked up once for all four.
+        const glm::vec3 origins[4] = {pos - side, pos + side, pos + up, pos - up};
+        bool feels[4];
+        engine().physics().RaycastEach(origins, 4, fwd, detectionDistance, feelerLayerMask, feels);
         glm::vec3 v(0.0f);
-        if (Feeler(pos - side, fwd)) v += glm::vec3(1, 0, 0);
-        else if (Feeler(pos + side, fwd)) v -= glm::vec3(1, 0, 0);
-        if (Feeler(pos + up, fwd)) v -= glm::vec3(0, 1, 0);
-        else if (Feeler(pos - up, fwd)) v += glm::vec3(0, 1, 0);
+        if (feels[0]) v += glm::vec3(1, 0, 0);
+        else if (feels[1]) v -= glm::vec3(1, 0, 0);
+        if (feels[2]) v -= glm::vec3(0, 1, 0);
+        else if (feels[3]) v += glm::vec3(0, 1, 0);
 
         if (findNewWay) {
             own->Rotate(fixedRotation * 25.0f * dt);

@@ -76,7 +76,6 @@ private:
     Routine FireCheck();
     Routine PathGenerate();
     Routine VisibleCheck();
-    bool Feeler(const glm::vec3& origin, const glm::vec3& direction);
 
     float distance = 0;
 };

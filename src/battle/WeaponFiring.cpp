@@ -29,7 +29,7 @@ float EnemySpeed(const Weapon& w) {
 void AimPoint(Weapon& w, Transform& point) {
     if (w.lastTargetPos != glm::vec3(0.0f) && w.target)
         point.LookAt(LeadPoint(w.lastTargetPos, w.target->Forward(), w.bulletForce, EnemyDistance(w), EnemySpeed(w)));
-    else point.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    else point.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void PlayShotSound(Weapon& w) {

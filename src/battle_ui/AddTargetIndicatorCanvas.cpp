@@ -25,7 +25,7 @@ TargetIndicatorInCanvas* AddTargetIndicatorCanvas::CreateTargetInCanvas() {
     made->padding = 30;
     made->thisObject = made->gameObject()->GetComponent<RectTransform>();
     made->mainCanvas = layer;
-    made->transform()->localScale = glm::vec3(0.5f);
+    made->transform()->SetLocalScale(glm::vec3(0.5f));
     // Placed at once, so a new marker never flashes at the layer's corner for a frame.
     made->UpdateIndicatorPosition();
     targetIndicator = made;

@@ -8,10 +8,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTween.h"
 
 std::string DamageText::Digits(float damageCount) {
     if (!std::isfinite(damageCount)) return "0";
@@ -50,28 +50,46 @@ void DamageText::ShowText(float damageCount, bool isCrit, Weapon::DamageType dam
     // On the overlay the size stays the same at every distance (the world-space rule would make a
     // far number huge here).
     t->fontSize = OverlayFontSize(overlayFontSize, isCrit);
-    StartCoroutine(FadeProcess(isCrit));
-    LateUpdate();
-}
-
-Routine DamageText::FadeProcess(bool isCrit) {
-    Text* t = text.Get();
-    const Color end = isCrit ? critColor : useColor;
-    t->color = end.WithAlpha(1);
-    UiTween::Fade(*t, 0.6f, 0.5f);
+    t->color = (isCrit ? critColor : useColor).WithAlpha(1);
     // A look only: drawn apart from the game's own draws, so that showing numbers never changes a fight.
     Random& random = SceneryRandom::For(engine());
-    const float side = random.Range(0, 2) == 0 ? -15.0f : 15.0f;
-    const float rise = static_cast<float>(random.Range(-10, 10));
-    engine().tweens.To([this] { return drift.x; }, [this](float x) { drift.x = x; }, side, 0.5f).SetTarget(this);
-    engine().tweens.To([this] { return drift.y; }, [this](float y) { drift.y = y; }, rise, 1.0f).SetTarget(this);
-    co_await WaitSeconds{0.5};
-    if (Text* still = text.Get()) UiTween::Fade(*still, 0, 0.5f);
-    co_await WaitSeconds{0.5};
-    engine().Destroy(gameObject());
+    side_ = random.Range(0, 2) == 0 ? -15.0f : 15.0f;
+    rise_ = static_cast<float>(random.Range(-10, 10));
+    age_ = 0;
+    showing_ = true;
+    Place();
 }
 
+namespace {
+// Half a second of fading to 0.6 and drifting sideways, then half a second of fading out while it
+// keeps rising; each leg eased as the interface's tweens are.
+constexpr float kHalf = 0.5f;
+constexpr float kLife = 1.0f;
+constexpr float kHalfAlpha = 0.6f;
+
+float Lerp(float from, float to, float k) {
+    return from + (to - from) * k;
+}
+}  // namespace
+
 void DamageText::LateUpdate() {
+    if (!showing_) return;
+    age_ += engine().time.deltaTime;
+    if (age_ >= kLife) {
+        showing_ = false;
+        engine().Destroy(gameObject());
+        return;
+    }
+    if (Text* t = text.Get()) {
+        t->color.a = age_ < kHalf ? Lerp(1.0f, kHalfAlpha, EaseValue(kDefaultEase, age_ / kHalf))
+                                  : Lerp(kHalfAlpha, 0.0f, EaseValue(kDefaultEase, (age_ - kHalf) / kHalf));
+    }
+    drift.x = side_ * EaseValue(kDefaultEase, std::min(age_ / kHalf, 1.0f));
+    drift.y = rise_ * EaseValue(kDefaultEase, age_ / kLife);
+    Place();
+}
+
+void DamageText::Place() {
     Camera* camera = Camera::Main(engine());
     auto* rect = gameObject()->GetComponent<RectTransform>();
     Text* t = text.Get();

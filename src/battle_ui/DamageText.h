@@ -46,5 +46,10 @@ public:
     static DamageText* BuildTemplate(Engine& engine);
 
 private:
-    Routine FadeProcess(bool isCrit);
+    // Its life is worked out from its age each frame rather than run by tweens and a routine: a
+    // fight shows a number per hit, and each tween and routine is an allocation, set up and freed.
+    void Place();
+    float age_ = 0;
+    float side_ = 0, rise_ = 0;
+    bool showing_ = false;
 };

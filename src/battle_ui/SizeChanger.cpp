@@ -9,5 +9,5 @@ void SizeChanger::ChangeSize() {
     const float x = random.Range(sizeMin, sizeMax);
     const float y = random.Range(sizeMin, sizeMax);
     const float z = random.Range(sizeMin, sizeMax);
-    transform()->localScale = glm::vec3(x, y, z);
+    transform()->SetLocalScale(glm::vec3(x, y, z));
 }

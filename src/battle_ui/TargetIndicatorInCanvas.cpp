@@ -162,7 +162,7 @@ void TargetIndicatorInCanvas::UpdateIndicatorPosition() {
     std::optional<glm::vec2> clear = at;
     if (RectTransform* layer = mainCanvas.Get())
         if (auto* marks = layer->gameObject()->GetComponent<TargetIndicators>()) {
-            const std::vector<UiRect> panels = marks->PanelRects();
+            const std::vector<UiRect>& panels = marks->PanelRects();
             if (!panels.empty())
                 clear = AvoidPanels(*at, rect->ScreenRect().Size() * 0.5f, edge, panels, screen, padding);
         }

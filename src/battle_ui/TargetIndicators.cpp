@@ -26,12 +26,17 @@ TargetIndicatorInCanvas* TargetIndicators::For(Transform& ship) {
     return add->CreateTargetInCanvas();
 }
 
-std::vector<UiRect> TargetIndicators::PanelRects() const {
-    std::vector<UiRect> rects;
+const std::vector<UiRect>& TargetIndicators::PanelRects() const {
+    PanelCache& c = panelCache_.value;
+    const uint64_t frame = engine().time.frameCount;
+    if (c.valid && c.frame == frame) return c.rects;
+    c.valid = true;
+    c.frame = frame;
+    c.rects.clear();
     for (const auto& h : panels)
         if (RectTransform* panel = h.Get())
-            if (panel->gameObject()->activeInHierarchy()) rects.push_back(panel->ScreenRect());
-    return rects;
+            if (panel->gameObject()->activeInHierarchy()) c.rects.push_back(panel->ScreenRect());
+    return c.rects;
 }
 
 void TargetIndicators::Report(Transform& ship, bool onScreen) {

@@ -7,6 +7,7 @@
 #include "battle/TurretLock.h"
 #include "battle_ui/TargetIndicatorInCanvas.h"
 #include "platform/Component.h"
+#include "platform/Fresh.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -32,12 +33,20 @@ public:
     void Select(Transform& ship, bool selected);
     // The ship's marker, made at the first call; none (with a log line) once it has been destroyed.
     TargetIndicatorInCanvas* For(Transform& ship);
-    // The screen rectangles of the panels now shown.
-    std::vector<UiRect> PanelRects() const;
+    // The screen rectangles of the panels now shown, worked out once a frame for all the markers
+    // (each would otherwise lay out every panel up its hierarchy again; panels do not move while
+    // the markers are placed).
+    const std::vector<UiRect>& PanelRects() const;
 
     // Builds the layer (a full-screen rectangle under `canvas`) with its marker template.
     static TargetIndicators* Build(Engine& engine, RectTransform* canvas);
 
 private:
     bool lockSeen_ = false;
+    struct PanelCache {
+        bool valid = false;
+        uint64_t frame = 0;
+        std::vector<UiRect> rects;
+    };
+    mutable Fresh<PanelCache> panelCache_;
 };

@@ -26,6 +26,17 @@ int DangeInfo::GetCompliteStars() const {
     return CountStars(infoStars, StarInfo::TypeStatusStar::Complite, nullptr);
 }
 
+int DangeInfo::GetCompliteStarsWithWaitingWin() const {
+    int n = GetCompliteStars();
+    // The boss has no star; a win the map has applied already is in the count.
+    if (!battleWon || !battleWon->isWin || battleWon->isFinishBattle) return n;
+    for (const StarInfo& s : infoStars)
+        if (s.typeStatus == StarInfo::TypeStatusStar::Open && s.type != StarInfo::TypeStar::Shop &&
+            s.id == battleWon->id && s.idCell == battleWon->idCell)
+            return n + 1;
+    return n;
+}
+
 int DangeInfo::GetOpenStars() const {
     return CountStars(infoStars, StarInfo::TypeStatusStar::Open, nullptr);
 }

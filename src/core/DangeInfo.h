@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/BattleWonInfo.h"
+#include "core/EventDrawnInfo.h"
 #include "core/FieldVisitor.h"
 #include "core/ItemInfo.h"
 #include "core/ModePlayOpen.h"
@@ -32,6 +33,9 @@ struct DangeInfo {
     // The last won map battle until the map has completed its star and its loot is in the hold;
     // absent in older runs.
     std::optional<BattleWonInfo> battleWon;
+    // The outcomes the open event drew when its window opened, until its star is completed;
+    // absent in older runs.
+    std::optional<EventDrawnInfo> eventDrawn;
 
     DangeInfo() = default;
     // A new run: a copy of `shipInfo` (given a copy of the standard module when it has no active
@@ -41,6 +45,9 @@ struct DangeInfo {
 
     // Counts of the map's stars by status (and kind).
     int GetCompliteStars() const;
+    // The completed stars as the next map will count them: a saved win still waiting for its open
+    // star counts already (screens outside the map show this figure).
+    int GetCompliteStarsWithWaitingWin() const;
     int GetOpenStars() const;
     int GetCompliteBattleStars() const;
     int GetCompliteEventStars() const;
@@ -61,6 +68,7 @@ struct DangeInfo {
         v.Bool("isCreating", isCreating);
         v.List("shopOffers", shopOffers);
         v.Optional("battleWon", battleWon);
+        v.Optional("eventDrawn", eventDrawn);
     }
     bool operator==(const DangeInfo&) const = default;
 };

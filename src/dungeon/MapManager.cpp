@@ -53,14 +53,25 @@ void MapManager::OfferWaitingLoot() {
     };
     GameInfoManager* r = Run();
     ItemDatabase* db = r ? r->itemDatabase.Get() : nullptr;
+    const bool bossWon = r && r->dangeInfo.battleWon && r->dangeInfo.battleWon->isFinishBattle;
+    Handle<MapManager> self(this);
+    // After the boss the run is over: what is left of it is the finish window's payout.
+    std::function<void()> next = shopGoods;
+    if (bossWon)
+        next = [self] {
+            if (!self) return;
+            if (self->openFinishWindow.WiredOrWarn())
+                self->openFinishWindow(LocalizationManager::GetText("id_dange_complite"), true);
+            else self->LoadScene(kHomeScene);
+        };
     if (!db || !r->dangeInfo.battleWon || r->dangeInfo.battleWon->loot.empty()) {
-        shopGoods();
+        next();
         return;
     }
     Handle<GameInfoManager> runHandle(r);
-    auto taken = [runHandle, shopGoods] {
+    auto taken = [runHandle, next] {
         if (runHandle) runHandle->LootTaken();
-        shopGoods();
+        next();
     };
     std::vector<ItemRef> items = db->GetItems(r->dangeInfo.battleWon->loot);
     if (offerLoot.WiredOrWarn()) {

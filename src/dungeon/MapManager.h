@@ -34,11 +34,15 @@ public:
     // The message window: a question with a confirm action run at once on confirm.
     Hook<void(std::function<void()> action, const std::string& head, const std::string& description)> openMessage{
         "MapManager::openMessage"};
-    // The reward window with `items`, of kind Home (0) or MapDange (2).
-    Hook<void(std::vector<ItemRef> items, int typeReward)> openReward{"MapManager::openReward"};
+    // The reward window with `items`, of kind Home (0) or MapDange (2), under the title `headId`
+    // names (what the items came from).
+    Hook<void(std::vector<ItemRef> items, int typeReward, const std::string& headId)> openReward{
+        "MapManager::openReward"};
     // The loot of a won battle that the program closed on, offered again through the reward
     // window and its tray; `taken` runs once it is past the tray.
     Hook<void(std::vector<ItemRef> items, std::function<void()> taken)> offerLoot{"MapManager::offerLoot"};
+    // The finish window of a run whose boss was won before the program closed.
+    Hook<void(const std::string& head, bool isWin)> openFinishWindow{"MapManager::openFinishWindow"};
 
     void Awake() override;
     void OnDestroy() override;
@@ -50,7 +54,7 @@ public:
     bool SetSave(DangeInfo& info, BattleInfo* battleInfo);
     void UpdateInfo();
     // Hands over what waits from before a restart: the last won battle's loot, then the goods
-    // bought in the shop.
+    // bought in the shop; after a won boss, its loot and then the finish window.
     void OfferWaitingLoot();
     // The save-and-exit button.
     void LoadMainMenu();

@@ -168,7 +168,7 @@ void StarInMapEvent::AddItems(Talvenor::Reward& reward) {
     for (const ItemRef& it : items) shown = shown || (it && it->IsShowUI());
     MapManager* map = MapManager::instance;
     if (map && map->openReward.WiredOrWarn()) {
-        map->openReward(std::move(items), shown ? 2 : 0);
+        map->openReward(std::move(items), shown ? 2 : 0, headEvent);
         return;
     }
     // Without the reward window the items still reach the player.

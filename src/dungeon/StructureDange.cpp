@@ -48,7 +48,9 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
     std::vector<StarInfo>& list = GetInfoStars();
     StarInMap* won = nullptr;
     // The run's own record of the win outlives a closed program; the battle record is memory only.
-    const BattleWonInfo* saved = dange.battleWon && dange.battleWon->isWin ? &*dange.battleWon : nullptr;
+    // The boss's record has no star: the map hands it to the finish window instead.
+    const bool bossWon = dange.battleWon && dange.battleWon->isFinishBattle;
+    const BattleWonInfo* saved = dange.battleWon && dange.battleWon->isWin && !bossWon ? &*dange.battleWon : nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
         const StarInfo info = list[i];
         if (info.typeStatus != Status::Open) continue;
@@ -81,7 +83,7 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
     // be completed by it.
     if (battleInfo) battleInfo->isWin = false;
     const bool wasSaved = saved != nullptr;
-    if (dange.battleWon) {
+    if (dange.battleWon && !bossWon) {
         dange.battleWon->isWin = false;
         if (dange.battleWon->loot.empty()) dange.battleWon.reset();
     }
@@ -98,6 +100,10 @@ void StructureDange::SetSaveDange(DangeInfo& dange, BattleInfo* battleInfo) {
 void StructureDange::NextStars(StarInMap& star) {
     if (star.Info().typeStatus == Status::Complite) return;
     const Kind kind = star.Info().type;
+    // The event's drawn outcomes end with it.
+    if (run && run->dangeInfo.eventDrawn && kind == Kind::Event && run->dangeInfo.eventDrawn->id == star.Info().id &&
+        run->dangeInfo.eventDrawn->idCell == star.Info().idCell)
+        run->dangeInfo.eventDrawn.reset();
     star.CompliteStar();
     countToBoss -= 1;
     if (kind == Kind::Event) countEvents -= 1;

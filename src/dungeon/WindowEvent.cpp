@@ -51,18 +51,53 @@ bool WindowEvent::CheakAnswar(AnswarEvent::TypeCheakAnswar type, float procHp, f
     return true;
 }
 
+namespace {
+GameInfoManager* MapRun() {
+    MapManager* map = MapManager::instance;
+    return map ? map->Run() : nullptr;
+}
+}  // namespace
+
 void WindowEvent::InitAnswar(StarInMapEvent& star) {
     ClearAnswars();
+    GameInfoManager* run = MapRun();
     float hp = 1, armor = 1;
-    if (MapManager* map = MapManager::instance)
-        if (GameInfoManager* run = map->Run()) {
-            hp = run->dangeInfo.procHpShip;
-            armor = run->dangeInfo.procArmorShip;
+    if (run) {
+        hp = run->dangeInfo.procHpShip;
+        armor = run->dangeInfo.procArmorShip;
+    }
+    // The outcomes this star drew when its window first opened stay its own: a program closed over
+    // the window comes back to them, and to the result on screen, instead of drawing again.
+    const StarInfo& info = star.Info();
+    const size_t count = star.answars.size();
+    EventDrawnInfo drawn;
+    const bool kept = run && run->dangeInfo.eventDrawn && run->dangeInfo.eventDrawn->id == info.id &&
+                      run->dangeInfo.eventDrawn->idCell == info.idCell &&
+                      run->dangeInfo.eventDrawn->outcomes.size() == count;
+    if (kept) {
+        drawn = *run->dangeInfo.eventDrawn;
+    } else {
+        drawn.id = info.id;
+        drawn.idCell = info.idCell;
+        drawn.outcomes.assign(count, -1);
+    }
+    auto usable = [&star](size_t a, int i) {
+        const auto& variants = star.answars[a].variantEvents;
+        return variants.empty() ? i == -1 : i >= 0 && i < static_cast<int>(variants.size());
+    };
+    if (kept && drawn.answar >= 0 && drawn.answar < static_cast<int>(count)) {
+        const size_t a = static_cast<size_t>(drawn.answar);
+        if (usable(a, drawn.outcomes[a])) {
+            OpenRezutAnswer(BindOutcome(star.answars[a], drawn.outcomes[a], star), drawn.answar);
+            return;
         }
+    }
+    drawn.answar = -1;
     AnswarButton* prefab = prefabAnswar.Get();
     if (!prefab) return;
     int k = 0;
-    for (const AnswarEvent& answar : star.answars) {
+    for (size_t a = 0; a < count; ++a) {
+        const AnswarEvent& answar = star.answars[a];
         if (!CheakAnswar(answar.typeCheakAnswar, hp, armor)) continue;
         GameObject* go =
             engine().Instantiate(*prefab->gameObject(), containerAnswars ? containerAnswars->transform() : nullptr);
@@ -71,12 +106,18 @@ void WindowEvent::InitAnswar(StarInMapEvent& star) {
         auto* button = go->GetComponent<AnswarButton>();
         if (!button) continue;
         // Drawn now, once per offered answer: the tap only picks among outcomes already drawn.
-        DrawnOutcome outcome = GetEvent(answar, star, engine().random);
+        if (!usable(a, drawn.outcomes[a])) drawn.outcomes[a] = DrawIndex(answar.variantEvents, engine().random);
+        DrawnOutcome outcome = BindOutcome(answar, drawn.outcomes[a], star);
         Handle<WindowEvent> self(this);
-        button->Init(answar.text, [self, outcome] {
-            if (self) self->OpenRezutAnswer(outcome);
+        const int index = static_cast<int>(a);
+        button->Init(answar.text, [self, outcome, index] {
+            if (self) self->OpenRezutAnswer(outcome, index);
         });
         buttonAnswars_.emplace_back(button);
+    }
+    if (run && (!kept || *run->dangeInfo.eventDrawn != drawn)) {
+        run->dangeInfo.eventDrawn = std::move(drawn);
+        run->SaveStageDange();
     }
 }
 
@@ -99,10 +140,13 @@ int WindowEvent::DrawIndex(const std::vector<VariantAnswarEvent>& variants, Rand
 }
 
 DrawnOutcome WindowEvent::GetEvent(const AnswarEvent& answar, StarInMapEvent& star, Random& random) {
+    return BindOutcome(answar, DrawIndex(answar.variantEvents, random), star);
+}
+
+DrawnOutcome WindowEvent::BindOutcome(const AnswarEvent& answar, int i, StarInMapEvent& star) {
     DrawnOutcome out;
-    const int i = DrawIndex(answar.variantEvents, random);
     Handle<StarInMapEvent> owner(&star);
-    if (i >= 0) {
+    if (i >= 0 && i < static_cast<int>(answar.variantEvents.size())) {
         const VariantAnswarEvent& v = answar.variantEvents[static_cast<size_t>(i)];
         out.textRezult = v.textRezult;
         for (const EventCall& call : v.events)
@@ -116,9 +160,15 @@ DrawnOutcome WindowEvent::GetEvent(const AnswarEvent& answar, StarInMapEvent& st
     return out;
 }
 
-void WindowEvent::OpenRezutAnswer(const DrawnOutcome& variantAnswar) {
+void WindowEvent::OpenRezutAnswer(const DrawnOutcome& variantAnswar, int answar) {
     if (answered_) return;
     answered_ = true;
+    // A result on screen is the run's: the window comes back to it after a restart.
+    if (GameInfoManager* run = MapRun(); run && answar >= 0 && !variantAnswar.textRezult.empty() &&
+                                         run->dangeInfo.eventDrawn && run->dangeInfo.eventDrawn->answar != answar) {
+        run->dangeInfo.eventDrawn->answar = answar;
+        run->SaveStageDange();
+    }
     auto run = [actions = variantAnswar.actions] {
         for (const auto& a : actions) a();
     };

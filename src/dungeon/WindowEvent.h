@@ -1,7 +1,8 @@
 #pragma once
 // The event window of an event star: picture, title, description and one button per answer whose
-// check passes. Each offered answer's outcome is drawn when the window opens; an outcome with a
-// result text shows it and runs its actions only when the close button is pressed.
+// check passes. Each offered answer's outcome is drawn when the window first opens and kept with
+// the run until the star is completed; an outcome with a result text shows it and runs its
+// actions only when the close button is pressed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,9 +57,13 @@ public:
     // 0; a remainder left by float error picks the last outcome with a weight above 0) and binds
     // its actions to `star`, ending with the star's completion.
     static DrawnOutcome GetEvent(const AnswarEvent& answar, StarInMapEvent& star, Random& random);
+    // Outcome `i` of `answar` bound to `star` (an index outside the list gives no actions but the
+    // star's completion).
+    static DrawnOutcome BindOutcome(const AnswarEvent& answar, int i, StarInMapEvent& star);
     // The index of the drawn outcome, -1 for an answer without outcomes.
     static int DrawIndex(const std::vector<VariantAnswarEvent>& variants, Random& random);
-    void OpenRezutAnswer(const DrawnOutcome& variantAnswar);
+    // `answar`: the answer's index in the star's list, kept with the run while its result shows.
+    void OpenRezutAnswer(const DrawnOutcome& variantAnswar, int answar = -1);
     void ClearAnswars();
     void Close();
 

@@ -64,7 +64,9 @@ void Chest::GetReward() {
         [self] {
             if (self) self->Get();
         },
-        LocalizationManager::GetText("id_open"));
+        LocalizationManager::GetText("id_open"),
+        headId.empty() ? std::string()
+                       : WindowUpdate::HeadText("id_shop_open_head", LocalizationManager::GetText(headId)));
 }
 
 void Chest::Get() {

@@ -24,6 +24,8 @@ public:
     ChestInfo chestInfo;
     // The currency the price is paid in (an id of the item catalogue).
     std::string currency;
+    // The text id of the chest's name (the price window's title says what is opened).
+    std::string headId;
     Handle<CurrencyUI> currencyUI;
     Handle<Text> timeText;
     Handle<Talvenor::Reward> reward;

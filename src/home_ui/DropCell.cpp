@@ -69,8 +69,8 @@ void DropCell::SetNewItem(DragAndDropItem* item, bool isSwap) {
         r->sizeDelta = {130, 130};
         r->anchoredPosition = {0, 0};
     }
-    item->transform()->localPosition = glm::vec3(0.0f);
-    item->transform()->localScale = glm::vec3(1.0f);
+    item->transform()->SetLocalPosition(glm::vec3(0.0f));
+    item->transform()->SetLocalScale(glm::vec3(1.0f));
     if (item->info) item->info->SetActive(!isCellShip);
     if (DropArea* a = area.Get()) a->CheakScaleArea();
 }

@@ -63,7 +63,7 @@ void InventoryUI::FitSlotCells(DropArea* area, int open) {
     if (first) {
         row.cells = area->cells.size();
         row.columns = grid ? grid->constraintCount : static_cast<int>(row.cells);
-        row.scale = area->containerCells ? area->containerCells->transform()->localScale.x : 1;
+        row.scale = area->containerCells ? area->containerCells->transform()->GetLocalScale().x : 1;
     }
     const size_t want = std::max(row.cells, static_cast<size_t>(std::max(open, 0)));
     if (area->cells.size() < want && !area->cells.empty() && area->cells[0]) {
@@ -85,7 +85,7 @@ void InventoryUI::FitSlotCells(DropArea* area, int open) {
     const SlotGrid fit = FitSlotGrid(static_cast<int>(want), row.columns, row.scale);
     grid->constraintCount = fit.columns;
     Transform* cells = area->containerCells->transform();
-    cells->localScale = glm::vec3(fit.scale, fit.scale, 1);
+    cells->SetLocalScale(glm::vec3(fit.scale, fit.scale, 1));
     area->containerCells->sizeDelta = {static_cast<float>(fit.columns) * (grid->cellSize.x + grid->spacing.x),
                                        static_cast<float>(fit.rows) * (grid->cellSize.y + grid->spacing.y)};
 }

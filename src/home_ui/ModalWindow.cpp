@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 
 void ModalWindow::SetHidePosition() {
-    if (!lines.empty() && lines[0] && lines[0]->transform()->localScale.x != 0) Animate(false, 0);
+    if (!lines.empty() && lines[0] && lines[0]->transform()->GetLocalScale().x != 0) Animate(false, 0);
 }
 
 void ModalWindow::ShowLines() {
@@ -41,14 +41,14 @@ void ModalWindow::FitRow(Transform* container) {
     auto* row = container ? container->gameObject()->GetComponent<RectTransform>() : nullptr;
     const auto* layout = row ? row->gameObject()->GetComponent<HorizontalLayoutGroup>() : nullptr;
     const auto* cardRect = prefabCurrencyUI ? prefabCurrencyUI->gameObject()->GetComponent<RectTransform>() : nullptr;
-    if (!row || !layout || !cardRect || row->transform()->localScale.x <= 0) return;
+    if (!row || !layout || !cardRect || row->transform()->GetLocalScale().x <= 0) return;
     // The room in the window's units, whatever an earlier fit made of the row.
-    const float room = row->sizeDelta.x * row->transform()->localScale.x;
+    const float room = row->sizeDelta.x * row->transform()->GetLocalScale().x;
     const float n = static_cast<float>(currencyUIs.size());
     const float needed = n * cardRect->sizeDelta.x + std::max(0.0f, n - 1) * layout->spacing;
     const float scale = needed > room ? room / needed : 1.0f;
     row->sizeDelta.x = room / scale;
-    row->transform()->localScale = {scale, scale, 1.0f};
+    row->transform()->SetLocalScale({scale, scale, 1.0f});
 }
 
 void ModalWindow::HideThenDeactivate(std::function<void()> then) {

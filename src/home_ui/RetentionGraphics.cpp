@@ -11,9 +11,9 @@ TweenHandle RetentionGraphics::StartRetention(float timeRetention) {
     Engine& e = engine();
     Handle<Transform> self(transform());
     scale_ = e.tweens
-                 .To<glm::vec3>([self] { return self ? self->localScale : glm::vec3(1.0f); },
+                 .To<glm::vec3>([self] { return self ? self->GetLocalScale() : glm::vec3(1.0f); },
                                 [self](const glm::vec3& v) {
-                                    if (self) self->localScale = v;
+                                    if (self) self->SetLocalScale(v);
                                 },
                                 glm::vec3(2, 2, 1), 0.5f)
                  .SetTarget(this);

@@ -47,7 +47,8 @@ void PanelShopCommon::Buy() {
         [self](std::vector<ItemRef> bought) {
             if (self) self->GetReward(std::move(bought));
         },
-        LocalizationManager::GetText("id_buy"));
+        LocalizationManager::GetText("id_buy"),
+        WindowUpdate::HeadText("id_shop_buy_head", LocalizationManager::GetText(offer.head)));
 }
 
 void PanelShopCommon::GetReward(std::vector<ItemRef> bought) {
@@ -110,6 +111,17 @@ void ButtonNavigationShop::Init(Shop& owner) {
         panel->gameObject()->SetActive(false);
         panelsShop.emplace_back(panel);
     }
+    // A short name beside a long one must not read larger: each kind of text shares one size.
+    std::vector<Text*> heads, rewards;
+    for (const Handle<PanelShop>& p : panelsShop)
+        if (auto* common = dynamic_cast<PanelShopCommon*>(p.Get())) {
+            heads.push_back(common->textHead.Get());
+            if (CurrencyUI* reward = common->currencyUIReward.Get()) rewards.push_back(reward->value.Get());
+        } else if (auto* special = dynamic_cast<PanelShopDonat*>(p.Get())) {
+            heads.push_back(special->textHead.Get());
+        }
+    Text::FitAlike(heads);
+    Text::FitAlike(rewards);
 }
 
 void ButtonNavigationShop::Activate() {

@@ -126,10 +126,10 @@ void WindowFinishGame::FitCards() {
     RectTransform* row = areaRewardModules.Get();
     const CurrencyUI* prefab = prefabCurrencyUI.Get();
     const auto* card = prefab ? prefab->gameObject()->GetComponent<RectTransform>() : nullptr;
-    if (!row || !card || row->transform()->localScale.x <= 0 || card->sizeDelta.y <= 0) return;
+    if (!row || !card || row->transform()->GetLocalScale().x <= 0 || card->sizeDelta.y <= 0) return;
     // A card is taller than the box's frame leaves room for, and a long run's hold may be wider:
     // the row shrinks as a whole, measured from its room whatever an earlier fit made of it.
-    const float scaleNow = row->transform()->localScale.x;
+    const float scaleNow = row->transform()->GetLocalScale().x;
     const glm::vec2 room = row->sizeDelta * scaleNow;
     const auto* layout = row->gameObject()->GetComponent<HorizontalLayoutGroup>();
     const float n = static_cast<float>(cards_.size());
@@ -138,7 +138,7 @@ void WindowFinishGame::FitCards() {
     float scale = std::min(1.0f, room.y / card->sizeDelta.y);
     if (needed > 0) scale = std::min(scale, room.x / needed);
     row->sizeDelta = room / scale;
-    row->transform()->localScale = {scale, scale, 1.0f};
+    row->transform()->SetLocalScale({scale, scale, 1.0f});
 }
 
 void WindowFinishGame::UpdateInfoCurrency() {

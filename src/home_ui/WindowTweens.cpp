@@ -18,23 +18,31 @@ void WindowTweens::KillAll() {
 }
 
 namespace {
-// Tweens the float that `value` picks out of `obj` to `end`, or sets it at once for a duration of
-// 0 or less. The tween is bound to `target`; a missing object does nothing.
-template <class T, class Pick>
-TweenHandle TweenFloat(Engine& engine, T* obj, const Object* target, float end, float duration, Pick value) {
+// Tweens the float that `get` reads from `obj` and `set` writes to it to `end`, or sets it at once
+// for a duration of 0 or less. The tween is bound to `target`; a missing object does nothing.
+template <class T, class Get, class Set>
+TweenHandle TweenFloat(Engine& engine, T* obj, const Object* target, float end, float duration, Get get, Set set) {
     if (!obj) return {};
     if (duration <= 0) {
-        value(*obj) = end;
+        set(*obj, end);
         return {};
     }
     Handle<T> h(obj);
     return engine.tweens
-        .To<float>([h, value] { return h ? value(*h) : 0.0f; },
-                   [h, value](const float& v) {
-                       if (h) value(*h) = v;
+        .To<float>([h, get] { return h ? get(*h) : 0.0f; },
+                   [h, set](const float& v) {
+                       if (h) set(*h, v);
                    },
                    end, duration)
         .SetTarget(target);
+}
+
+// The same for a plain float field that `value` picks out of `obj`.
+template <class T, class Pick>
+TweenHandle TweenFloat(Engine& engine, T* obj, const Object* target, float end, float duration, Pick value) {
+    return TweenFloat(
+        engine, obj, target, end, duration, [value](T& o) { return value(o); },
+        [value](T& o, float v) { value(o) = v; });
 }
 }  // namespace
 
@@ -44,8 +52,14 @@ TweenHandle WindowTweens::MoveX(Engine& engine, RectTransform* line, float x, fl
 }
 
 TweenHandle WindowTweens::ScaleX(Engine& engine, RectTransform* line, float scale, float duration) {
-    return Keep(TweenFloat(engine, line ? line->transform() : nullptr, line, scale, duration,
-                           [](Transform& t) -> float& { return t.localScale.x; }));
+    return Keep(TweenFloat(
+        engine, line ? line->transform() : nullptr, line, scale, duration,
+        [](Transform& t) { return t.GetLocalScale().x; },
+        [](Transform& t, float x) {
+            glm::vec3 s = t.GetLocalScale();
+            s.x = x;
+            t.SetLocalScale(s);
+        }));
 }
 
 TweenHandle WindowTweens::Fade(Engine& engine, CanvasGroup* group, float alpha, float duration) {

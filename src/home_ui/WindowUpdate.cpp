@@ -1,5 +1,6 @@
 #include "home_ui/WindowUpdate.h"
 
+#include "core/LocalizationManager.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemText.h"
@@ -33,9 +34,20 @@ WindowUpdate::ShopTab WindowUpdate::TabFor(int typeCurrency) {
     }
 }
 
+std::string WindowUpdate::HeadText(const std::string& patternId, const std::string& name) {
+    std::string pattern = LocalizationManager::GetText(patternId);
+    const size_t at = pattern.find("{0}");
+    if (at == std::string::npos) return pattern + " " + name;
+    return pattern.replace(at, 3, name);
+}
+
 void WindowUpdate::OpenWindow(std::vector<ItemRef> newItems, std::function<void()> newAction,
-                              const std::string& newTextButton) {
+                              const std::string& newTextButton, const std::string& head) {
     SetHidePosition();
+    if (Text* t = textHead.Get()) {
+        t->SetText(head);
+        t->gameObject()->SetActive(!head.empty());
+    }
     items = std::move(newItems);
     action = std::move(newAction);
     isTrade_ = false;
@@ -50,8 +62,9 @@ void WindowUpdate::OpenWindow(std::vector<ItemRef> newItems, std::function<void(
 }
 
 void WindowUpdate::OpenTrade(std::vector<ItemRef> price, std::function<std::vector<ItemRef>()> makeBought,
-                             std::function<void(std::vector<ItemRef>)> bought, const std::string& newTextButton) {
-    OpenWindow(std::move(price), nullptr, newTextButton);
+                             std::function<void(std::vector<ItemRef>)> bought, const std::string& newTextButton,
+                             const std::string& head) {
+    OpenWindow(std::move(price), nullptr, newTextButton, head);
     isTrade_ = true;
     makeBought_ = std::move(makeBought);
     bought_ = std::move(bought);

@@ -30,16 +30,23 @@ public:
     Handle<CanvasGroup> addElements;
     Handle<Button> buttonNext;
     Handle<Text> textButtonNext;
+    // The title: what the price pays for; hidden when the caller names nothing.
+    Handle<Text> textHead;
 
     void Awake() override;
     void OnDestroy() override;
 
-    void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, const std::string& textButton);
+    // `head`: the title (already in the player's language), empty for none.
+    void OpenWindow(std::vector<ItemRef> items, std::function<void()> action, const std::string& textButton,
+                    const std::string& head = {});
     // A purchase: `makeBought` makes what the price buys when it is paid, and the goods are
     // credited in the same save as the payment, so quitting at any later moment loses neither;
     // `bought` then hears what was credited (to show it).
     void OpenTrade(std::vector<ItemRef> price, std::function<std::vector<ItemRef>()> makeBought,
-                   std::function<void(std::vector<ItemRef>)> bought, const std::string& textButton);
+                   std::function<void(std::vector<ItemRef>)> bought, const std::string& textButton,
+                   const std::string& head = {});
+    // "Buy: NAME" / "Open: NAME" and the like: `patternId`'s text with `name` for its {0}.
+    static std::string HeadText(const std::string& patternId, const std::string& name);
     void InitButtonOk();
     // Pays the price (and credits a purchase with it).
     void Complite();

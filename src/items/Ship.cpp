@@ -83,8 +83,8 @@ void Ship::InitModules(const std::vector<Handle<Module>>& usedModules,
         if (!m) continue;
         if (mount) {
             m->transform()->SetParent(mount, false);
-            m->transform()->localPosition = glm::vec3(0.0f);
-            m->transform()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+            m->transform()->SetLocalPosition(glm::vec3(0.0f));
+            m->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
         m->caseAmmo = m->GetMaxCase();
     }

@@ -242,6 +242,7 @@ void Engine::DestroyNow(GameObject* go) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), t), ch.end());
         t->parent_ = nullptr;
+        t->PoseChanged();
     }
     Scene* scene = go->scene;
     for (GameObject* g : all) {
@@ -297,6 +298,7 @@ void Engine::Retire(GameObject* g) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), t), ch.end());
         t->parent_ = nullptr;
+        t->PoseChanged();
     }
     // The object stays in its scene's list, as an object that is not alive, until it is reused.
     if (++copy.back == copy.members.size()) copy.pool->kept.push_back(&copy);
@@ -328,7 +330,7 @@ void Engine::RemoveComponentNow(Component* c) {
     for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
         list->erase(std::remove_if(list->begin(), list->end(), [c](const HookEntry& e) { return e.component == c; }),
                     list->end());
-    c->gameObject()->listensCache_ = -1;
+    c->gameObject()->ComponentsChanged();
     auto& list = c->gameObject()->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
 }
@@ -508,7 +510,7 @@ GameObject* Engine::Reuse(ObjectPool& pool, Scene& into, Transform* parent) {
             go->layer = src.layer;
             go->activeSelf_ = src.activeSelf_;
             go->destroyQueued_ = false;
-            go->listensCache_ = -1;
+            go->ComponentsChanged();
             go->Revive();
             Transform* t = go->transform_;
             // The child list keeps its storage through the rebuild.
@@ -558,10 +560,10 @@ GameObject* Engine::CloneTree(const GameObject& src, Scene& into, Transform* par
     for (auto& c : src.components_) {
         std::unique_ptr<Component> copy = c->CloneComponent();
         copy->gameObject_ = go;
-        go->listensCache_ = -1;
         ctx.Map(c.get(), copy.get());
         if (!go->transform_) go->transform_ = dynamic_cast<Transform*>(copy.get());
         go->components_.push_back(std::move(copy));
+        go->ComponentsChanged();
     }
     Transform* t = go->transform_;
     if (parent) {
@@ -599,8 +601,8 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
     glm::quat wr = original.transform_->GetRotation();
     GameObject* copy = CopyOf(original, into, parent);
     if (!parent) {
-        copy->transform_->localPosition = wp;
-        copy->transform_->localRotation = wr;
+        copy->transform_->SetLocalPosition(wp);
+        copy->transform_->SetLocalRotation(wr);
     }
     if (!into.IsInert()) RunLifecycleTree(copy);
     return copy;

@@ -7,7 +7,11 @@ GameObject::GameObject(std::string n, Scene* s) : name(std::move(n)), scene(s) {
 
 GameObject::~GameObject() {
     // Components go first, in reverse order, so the Transform outlives the others.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        // A component's destructor may still look its neighbours up.
+        ComponentsChanged();
+        components_.pop_back();
+    }
 }
 
 Engine& GameObject::engine() const {
@@ -26,7 +30,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
     components_.push_back(std::move(c));
-    listensCache_ = -1;
+    ComponentsChanged();
     engine().OnComponentAttached(*raw);
     return raw;
 }

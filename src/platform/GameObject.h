@@ -3,6 +3,7 @@
 // the first of which is always its Transform.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -47,9 +48,20 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        // The interface looks the same few types up on every ancestor every frame, and a cast over
+        // each component is dear: the last answers are kept until the component list changes.
+        const std::type_info* want = &typeid(T);
+        for (const FoundComponent& f : found_)
+            if (f.type == want) return static_cast<T*>(f.component);
+        T* hit = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                hit = t;
+                break;
+            }
+        found_[foundNext_] = {want, hit};
+        foundNext_ = (foundNext_ + 1) % kFoundComponents;
+        return hit;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -110,6 +122,19 @@ private:
     bool destroyQueued_ = false;
     bool lastActiveInHierarchy_ = true;
     mutable signed char listensCache_ = -1;
+    // GetComponent's last answers, by the type asked for (the cast result itself, so an interface
+    // type works too); emptied with every change of the component list (ComponentsChanged).
+    struct FoundComponent {
+        const std::type_info* type = nullptr;
+        void* component = nullptr;
+    };
+    static constexpr int kFoundComponents = 4;
+    mutable FoundComponent found_[kFoundComponents];
+    mutable int foundNext_ = 0;
+    void ComponentsChanged() const {
+        listensCache_ = -1;
+        for (FoundComponent& f : found_) f = {};
+    }
     // A template whose copies are reused (Engine::PoolCopiesOf).
     ObjectPool* pool_ = nullptr;
     // A copy made from such a template: its copy record and its place in the copied tree.

@@ -17,6 +17,6 @@ CloneContext::~CloneContext() {
 void CloneContext::Finish() {
     active_ = previous_;
     finished_ = true;
-    auto handles = std::move(handles_);
-    for (auto& [addr, fn] : handles) fn(addr, *this);
+    const auto handles = handles_.Take();
+    handles.ForEach([this](void* addr, RemapFn fn) { fn(addr, *this); });
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 struct LifeToken {
     bool alive = true;
@@ -65,6 +66,70 @@ private:
     std::shared_ptr<LifeToken> life_;
 };
 
+// A map that keeps its first N entries in place and moves to a hash map only beyond them: a copy
+// of a shot, a flash or a damage number maps a handful of objects and handles, and a copy is made
+// per hit, so the common case allocates nothing; a whole scene's template still looks up fast.
+template <class K, class V, size_t N>
+class SmallMap {
+public:
+    void Set(K key, V value) {
+        if (!big_.empty()) {
+            big_[key] = value;
+            return;
+        }
+        for (size_t i = 0; i < n_; ++i)
+            if (items_[i].first == key) {
+                items_[i].second = value;
+                return;
+            }
+        if (n_ < N) {
+            items_[n_++] = {key, value};
+            return;
+        }
+        for (size_t i = 0; i < n_; ++i) big_.emplace(items_[i]);
+        n_ = 0;
+        big_[key] = value;
+    }
+    const V* Get(K key) const {
+        if (!big_.empty()) {
+            auto it = big_.find(key);
+            return it == big_.end() ? nullptr : &it->second;
+        }
+        for (size_t i = 0; i < n_; ++i)
+            if (items_[i].first == key) return &items_[i].second;
+        return nullptr;
+    }
+    void Erase(K key) {
+        if (!big_.empty()) {
+            big_.erase(key);
+            return;
+        }
+        for (size_t i = 0; i < n_; ++i)
+            if (items_[i].first == key) {
+                items_[i] = items_[--n_];
+                return;
+            }
+    }
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (size_t i = 0; i < n_; ++i) fn(items_[i].first, items_[i].second);
+        for (const auto& [k, v] : big_) fn(k, v);
+    }
+    // Hands the entries over, leaving this map empty.
+    SmallMap Take() {
+        SmallMap out;
+        std::swap(out.items_, items_);
+        std::swap(out.n_, n_);
+        out.big_.swap(big_);
+        return out;
+    }
+
+private:
+    std::pair<K, V> items_[N]{};
+    size_t n_ = 0;
+    std::unordered_map<K, V> big_;
+};
+
 // While an object tree is being copied, every Handle copied is noted here; once the whole tree
 // exists, handles that point into the original tree are re-pointed at the matching copy.
 class CloneContext {
@@ -78,13 +143,13 @@ public:
 
     static CloneContext* Active() { return active_; }
 
-    void Map(const Object* original, Object* copy) { map_[original] = copy; }
+    void Map(const Object* original, Object* copy) { map_.Set(original, copy); }
     Object* Find(const Object* original) const {
-        auto it = map_.find(original);
-        return it == map_.end() ? nullptr : it->second;
+        Object* const* found = map_.Get(original);
+        return found ? *found : nullptr;
     }
-    void Note(void* handle, RemapFn fn) { handles_[handle] = fn; }
-    void Forget(void* handle) { handles_.erase(handle); }
+    void Note(void* handle, RemapFn fn) { handles_.Set(handle, fn); }
+    void Forget(void* handle) { handles_.Erase(handle); }
     // Re-points every noted handle and stops noting.
     void Finish();
 
@@ -96,8 +161,8 @@ public:
 private:
     static inline thread_local CloneContext* active_ = nullptr;
     CloneContext* previous_ = nullptr;
-    std::unordered_map<const Object*, Object*> map_;
-    std::unordered_map<void*, RemapFn> handles_;
+    SmallMap<const Object*, Object*, 24> map_;
+    SmallMap<void*, RemapFn, 24> handles_;
     std::shared_ptr<LifeToken> reuse_;
     bool finished_ = false;
 };

@@ -56,20 +56,13 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-namespace {
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
 glm::mat4 Transform::LocalToWorldMatrix() const {
     // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
-    glm::mat4 local = glm::mat4_cast(localRotation);
-    local[0] *= localScale.x;
-    local[1] *= localScale.y;
-    local[2] *= localScale.z;
-    local[3] = glm::vec4(localPosition, 1.0f);
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1.0f);
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 
@@ -77,29 +70,25 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
     return glm::inverse(LocalToWorldMatrix());
 }
 
-const Transform::PoseCache& Transform::Cached() const {
+void Transform::PoseChanged() {
+    if (!cache_.valid) return;
+    cache_.valid = false;
+    for (Transform* c : children_) c->PoseChanged();
+}
+
+const Transform::PoseCache& Transform::Refresh() const {
     PoseCache& c = cache_;
-    const uint64_t parentStamp = parent_ ? parent_->PoseStamp() : 0;
-    // Bitwise, not ==: a sign flip of a zero changes what atan2 and friends return downstream.
-    if (c.valid && c.parent == parent_ && c.parentStamp == parentStamp && SameBits(c.localPosition, localPosition) &&
-        SameBits(c.localRotation, localRotation) && SameBits(c.localScale, localScale))
-        return c;
     c.valid = true;
-    c.parent = parent_;
-    c.parentStamp = parentStamp;
     ++c.stamp;
-    c.localPosition = localPosition;
-    c.localRotation = localRotation;
-    c.localScale = localScale;
     // The same products, in the same order, as composing the hierarchy each time: the cached pose
     // is bit-for-bit the one computed fresh, so a seeded run plays the same with or without it.
     if (parent_) {
-        const PoseCache& p = parent_->cache_;
-        c.rotation = p.rotation * localRotation;
-        c.scale = p.scale * localScale;
+        const PoseCache& p = parent_->Cached();
+        c.rotation = p.rotation * localRotation_;
+        c.scale = p.scale * localScale_;
     } else {
-        c.rotation = localRotation;
-        c.scale = localScale;
+        c.rotation = localRotation_;
+        c.scale = localScale_;
     }
     // The position nests the other way (each parent transforms its child's point), so it is worked
     // out only when asked for.
@@ -107,21 +96,17 @@ const Transform::PoseCache& Transform::Cached() const {
     return c;
 }
 
-uint64_t Transform::PoseStamp() const {
-    return Cached().stamp;
-}
-
 glm::vec3 Transform::GetPosition() const {
     const PoseCache& c = Cached();
     if (!c.positionValid) {
-        cache_.position = parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+        cache_.position = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
         cache_.positionValid = true;
     }
     return c.position;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::GetRotation() const {
@@ -129,7 +114,7 @@ glm::quat Transform::GetRotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->GetRotation()) * world) : world;
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->GetRotation()) * world) : world);
 }
 
 glm::vec3 Transform::GetLossyScale() const {
@@ -159,7 +144,7 @@ void Transform::LookAt(const Transform& target, const glm::vec3& up) {
 void Transform::Rotate(const glm::vec3& degrees, bool world) {
     glm::quat q = EulerToQuat(degrees);
     if (world) SetRotation(q * GetRotation());
-    else localRotation = glm::normalize(localRotation * q);
+    else SetLocalRotation(glm::normalize(localRotation_ * q));
 }
 
 void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
@@ -175,7 +160,7 @@ void Transform::Translate(const glm::vec3& delta, bool world) {
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     // Scale, rotate, translate, then the same up the hierarchy: what the world matrix does,
     // without building it.
-    const glm::vec3 q = localPosition + localRotation * (localScale * p);
+    const glm::vec3 q = localPosition_ + localRotation_ * (localScale_ * p);
     return parent_ ? parent_->TransformPoint(q) : q;
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
@@ -202,7 +187,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         s->RemoveRoot(this);
     }
     parent_ = parent;
-    cache_.valid = false;  // a new parent at a freed one's address must not pass for the old one
+    PoseChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         Scene* ps = parent_->gameObject() ? parent_->gameObject()->scene : nullptr;
@@ -214,8 +199,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         glm::vec3 ps = parent_ ? parent_->GetLossyScale() : glm::vec3(1.0f);
-        localScale =
-            glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+        SetLocalScale(
+            glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z));
     }
     if (gameObject()) gameObject()->OnHierarchyChanged();
 }

@@ -3,6 +3,7 @@
 // (parent, children in sibling order). Conventions: +Z forward, +Y up, +X right; Euler angles in
 // degrees applied Z, then X, then Y.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,35 @@ class Transform : public Component {
 public:
     Transform() = default;
     Transform(const Transform& o)
-        : Component(o), localPosition(o.localPosition), localRotation(o.localRotation), localScale(o.localScale) {}
+        : Component(o),
+          localPosition_(o.localPosition_),
+          localRotation_(o.localRotation_),
+          localScale_(o.localScale_) {}
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    // The pose relative to the parent. Every edit goes through a setter, which tells the cached
+    // world poses of this object and everything below it that they are out of date; a value with
+    // the same bits as the current one is no edit.
+    const glm::vec3& GetLocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& v) {
+        if (!SamePoseBits(v, localPosition_)) {
+            localPosition_ = v;
+            PoseChanged();
+        }
+    }
+    const glm::quat& GetLocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& q) {
+        if (!SamePoseBits(q, localRotation_)) {
+            localRotation_ = q;
+            PoseChanged();
+        }
+    }
+    const glm::vec3& GetLocalScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& v) {
+        if (!SamePoseBits(v, localScale_)) {
+            localScale_ = v;
+            PoseChanged();
+        }
+    }
 
     glm::vec3 GetPosition() const;
     void SetPosition(const glm::vec3& world);
@@ -34,8 +59,8 @@ public:
     void SetRotation(const glm::quat& world);
     glm::vec3 GetEulerAngles() const { return QuatToEuler(GetRotation()); }
     void SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-    glm::vec3 GetLocalEulerAngles() const { return QuatToEuler(localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+    glm::vec3 GetLocalEulerAngles() const { return QuatToEuler(localRotation_); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
     glm::vec3 GetLossyScale() const;
 
     glm::vec3 Forward() const;
@@ -58,10 +83,10 @@ public:
     glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
 
     // Changes whenever the world pose (position, rotation, lossy scale) may have changed since the
-    // last call: the local fields of this object or of an ancestor were edited, or it moved to
+    // last call: the local pose of this object or of an ancestor was edited, or it moved to
     // another parent. Callers that mirror poses (the physics layer) skip objects whose stamp they
     // have seen; the world pose getters read the same cache.
-    uint64_t PoseStamp() const;
+    uint64_t PoseStamp() const { return Cached().stamp; }
 
     Transform* GetParent() const { return parent_; }
     // Moves under a new parent (nullptr: the scene root). With worldPositionStays the world pose
@@ -87,22 +112,30 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
-    // The world pose as last computed, and the local fields and parent it was computed from. The
-    // fields are public, so an edit is found by comparing them rather than by a setter; the
-    // comparison walks up the hierarchy (a few floats per level) instead of recomputing the pose.
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+
+    // Bitwise, not ==: a sign flip of a zero changes what atan2 and friends return downstream.
+    template <class T>
+    static bool SamePoseBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    // Marks the cached world pose of this object and of everything below it out of date. An
+    // object whose cache is already out of date has its whole subtree so (a cache is only ever
+    // refreshed after its parent's), so the walk stops there and repeated edits cost one test.
+    void PoseChanged();
+
+    // The world pose as last computed. `valid` is cleared by PoseChanged, never by a read.
     struct PoseCache {
         bool valid = false;
         bool positionValid = false;
-        const Transform* parent = nullptr;
-        uint64_t parentStamp = 0;
         uint64_t stamp = 0;
-        glm::vec3 localPosition{0.0f};
-        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 localScale{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         glm::vec3 position{0.0f};
     };
     mutable PoseCache cache_;
-    const PoseCache& Cached() const;
+    const PoseCache& Cached() const { return cache_.valid ? cache_ : Refresh(); }
+    const PoseCache& Refresh() const;
 };

@@ -46,7 +46,7 @@ GameObject* BattleContent::Enemy(const std::string& id) {
             // A ship goes out with a bang the size of its hull.
             if (!hp->explosionEffect) {
                 const auto* sphere = tpl->GetComponent<SphereCollider>();
-                const float size = 2.0f * (sphere ? sphere->radius : 2.5f) * tpl->transform()->localScale.x;
+                const float size = 2.0f * (sphere ? sphere->radius : 2.5f) * tpl->transform()->GetLocalScale().x;
                 hp->explosionEffect = Explosion(engine_, size);
             }
         }
@@ -67,7 +67,7 @@ std::vector<GameObject*> BattleContent::Asteroids() {
 GameObject* BattleContent::Explosion(Engine& engine, float size) {
     GameObject* fx = BattleTemplates::ShipExplosion(engine, size);
     GameObject* shimmer = engine.CreateTemplate("Distortion", fx->transform());
-    shimmer->transform()->localScale = glm::vec3(size * 0.6f);
+    shimmer->transform()->SetLocalScale(glm::vec3(size * 0.6f));
     auto* mr = shimmer->AddComponent<MeshRenderer>();
     mr->mesh = "Primitives/Sphere";
     mr->sharedMaterial =
@@ -99,8 +99,8 @@ void BattleContent::FitBattleBody(Ship& ship, GameObject& collisionVolume) {
     if (GameObject* model = PlayerModel(ship.shipInfo.id, radius)) {
         GameObject* copy = engine_.Instantiate(*model, root->transform());
         copy->name = "Model";
-        copy->transform()->localPosition = glm::vec3(0.0f);
-        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        copy->transform()->SetLocalPosition(glm::vec3(0.0f));
+        copy->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
         ship.cameraPosition = Handle<Component>(copy->GetComponent<CameraPosition>());
     }
     // The damage model sits on the flight rig's collision volume, where projectiles and the
@@ -110,7 +110,7 @@ void BattleContent::FitBattleBody(Ship& ship, GameObject& collisionVolume) {
     hp->destroyTarget = root;
     GameObject* bubble = engine_.Instantiate(*ShieldBubble(), root->transform());
     bubble->name = "Shield";
-    bubble->transform()->localScale = glm::vec3(radius);
+    bubble->transform()->SetLocalScale(glm::vec3(radius));
     hp->shieldEffect = bubble->GetComponent<ShieldSystem>();
     ship.hpSystem = Handle<Component>(hp);
     ShipBody::AddModuleCells(engine_, ship);

@@ -304,7 +304,7 @@ void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneDat
         field->Spawn();
         for (auto& h : field->spawnedList) {
             Transform* t = h->transform();
-            t->localScale *= engine.random.Range(f.minScale, f.maxScale);
+            t->SetLocalScale(t->GetLocalScale() * engine.random.Range(f.minScale, f.maxScale));
             // A rock keeps its whole body clear of every start point.
             float size = 0;
             if (auto* sphere = h->GetComponent<SphereCollider>()) {

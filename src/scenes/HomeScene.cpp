@@ -79,7 +79,7 @@ public:
         if (runStatus) {
             if (inProgress) {
                 runStatus->SetText(Format(LocalizationManager::GetText("id_home_run_progress"),
-                                          std::to_string(run->dangeInfo.GetCompliteStars())));
+                                          std::to_string(run->dangeInfo.GetCompliteStarsWithWaitingWin())));
             } else {
                 runStatus->SetText(LocalizationManager::GetText("id_home_no_run"));
             }

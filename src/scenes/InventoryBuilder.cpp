@@ -119,7 +119,7 @@ DropArea* BuildArea(Engine& engine, RectTransform* parent, const AreaLook& look,
                          TextAnchor::MiddleLeft, kDim));
     RectTransform* cells = ui.Rect(r, "Cells", {0, 1}, {8, -44}, {look.columns * (kCell + 8), rows * (kCell + 8)});
     cells->pivot = {0, 1};
-    cells->transform()->localScale = glm::vec3(look.scale, look.scale, 1);
+    cells->transform()->SetLocalScale(glm::vec3(look.scale, look.scale, 1));
     auto* grid = cells->gameObject()->AddComponent<GridLayoutGroup>();
     // A ship shows only its own slots, in the middle of its row.
     if (look.isCellShip) grid->childAlignment = TextAnchor::UpperCenter;

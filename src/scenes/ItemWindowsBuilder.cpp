@@ -43,7 +43,8 @@ W* Shell(Engine& engine, const std::string& name, RectTransform*& panelOut, int 
     dim->gameObject()->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.03f, 0.7f);
     auto* w = root->gameObject()->AddComponent<W>();
     w->ui = dim->gameObject();
-    Image* panel = Panel(ui, dim, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 600});
+    // Opaque, as the other windows: the storage cells and figures behind it read through otherwise.
+    Image* panel = Panel(ui, dim, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 600}, kWindowPanel);
     panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
     panelOut = p;

@@ -14,6 +14,7 @@
 #include "dungeon/WindowInMapShop.h"
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/InventoryUI.h"
+#include "home_ui/WindowFinishGame.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowsReward.h"
 #include "items/IItem.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
+#include "scenes/FinishWindowBuilder.h"
 #include "scenes/FocusRing.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/MenuStyle.h"
@@ -373,9 +375,11 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     Handle<MapManager> mapHandle = map;
     // What runs once the reward inventory of a map reward closes (the shop's goods are then taken).
     auto afterTray = std::make_shared<std::function<void()>>();
-    // The reward window with `items` of kind Home or MapDange; `taken` runs once the items are
-    // where they go: credited (Home), or past the reward inventory's tray (MapDange).
-    auto openReward = [mapHandle, afterTray](std::vector<ItemRef> items, int typeReward, std::function<void()> taken) {
+    // The reward window with `items` of kind Home or MapDange, titled by what they came from;
+    // `taken` runs once the items are where they go: credited (Home), or past the reward
+    // inventory's tray (MapDange).
+    auto openReward = [mapHandle, afterTray](std::vector<ItemRef> items, int typeReward, std::function<void()> taken,
+                                             const std::string& headId) {
         WindowsReward* w = WindowsReward::instance;
         const auto kind = static_cast<WindowsReward::TypeReward>(typeReward);
         auto redraw = [mapHandle] {
@@ -386,25 +390,26 @@ void BuildMapScene(Engine& engine, Scene& scene) {
                 if (taken) taken();
                 redraw();
             };
-            w->OpenWindow(std::move(items), redraw, false, kind);
+            w->OpenWindow(std::move(items), redraw, false, kind, headId);
             return;
         }
-        auto done = [taken, redraw] {
-            if (taken) taken();
-            redraw();
-        };
-        if (w) {
-            w->OpenWindow(std::move(items), done, false, WindowsReward::TypeReward::Home);
-        } else if (ItemDatabase* db = mapHandle ? ItemDatabase::Current(mapHandle->engine()) : nullptr) {
-            db->AddItems(items, true);
-            done();
-        }
+        // The star that pays them is already saved as completed (an event's answer, a bought
+        // good), so what goes to the stock is credited and saved now, and the window only shows
+        // it: a quit while it is open must not keep the star and lose the pay. For the same reason
+        // the goods count as taken at once.
+        ItemDatabase* db = mapHandle ? ItemDatabase::Current(mapHandle->engine()) : nullptr;
+        if (db) db->AddItems(items, true);
+        if (taken) taken();
+        redraw();
+        if (w) w->OpenCreditedWindow(std::move(items), redraw, headId);
     };
+    // Loot offered again after a restart keeps the title of the battle it was won in.
     map->offerLoot = [openReward](std::vector<ItemRef> items, std::function<void()> taken) {
-        openReward(std::move(items), static_cast<int>(WindowsReward::TypeReward::MapDange), std::move(taken));
+        openReward(std::move(items), static_cast<int>(WindowsReward::TypeReward::MapDange), std::move(taken),
+                   "id_reward_battle_won");
     };
-    map->openReward = [openReward](std::vector<ItemRef> items, int typeReward) {
-        openReward(std::move(items), typeReward, nullptr);
+    map->openReward = [openReward](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
+        openReward(std::move(items), typeReward, nullptr, headId);
     };
 
     // The run's ship and its hold, read-only for the fitting during the raid; bottom centre,
@@ -417,7 +422,7 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     shop->deliver = [openReward](std::vector<ItemRef> items, std::function<void()> taken) {
         bool shown = false;
         for (const ItemRef& it : items) shown = shown || (it && it->IsShowUI());
-        openReward(std::move(items), shown ? 2 : 0, std::move(taken));
+        openReward(std::move(items), shown ? 2 : 0, std::move(taken), "id_map_shop_head");
     };
     root->gameObject()->SetActive(true);
     RectTransform* modal = ModalWindowsBuilder::BuildAll(engine);
@@ -429,11 +434,18 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         if (run) run();
     });
 
+    // A run whose boss was won before the program closed ends here, over the map.
+    Handle<WindowFinishGame> finishWindow = FinishWindowBuilder::Build(engine);
+    map->openFinishWindow = [finishWindow](const std::string& head, bool isWin) {
+        if (finishWindow) finishWindow->OpenWindow(head, isWin);
+    };
+
     // Keyboard and controller: windows first, then the shop and the event, then the stars and
     // buttons of the map, whose way back is save and exit (which asks first).
     FocusNavigator* focus = FocusRing::Build(engine);
     FocusRing::AddModalWindows(*focus, modal);
     FocusRing::AddItemWindows(*focus);
+    FocusRing::AddLayer(*focus, finishWindow->gameObject(), "Ui", nullptr);
     FocusRing::AddLayer(*focus, inventory->gameObject(), "Ui", "ButtonBack");
     FocusRing::AddLayer(*focus, shop->gameObject(), "Ui", "Panel/ButtonClose");
     FocusRing::AddLayer(*focus, eventWindow, "Ui", "Panel/ButtonClose");

@@ -69,8 +69,10 @@ MissionMenu* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     RectTransform* root = ui.Fill(&parent, "Missions");
     auto* menu = root->gameObject()->AddComponent<MissionMenu>();
     RectTransform* screen = ui.Fill(root, "Ui");
+    // Opaque: the home's pilot card and wallet stay behind this screen, and through a thinner
+    // veil they read as ghosts under its title and back button.
     Image* veil = screen->gameObject()->AddComponent<Image>();
-    veil->color = Color(0.02f, 0.03f, 0.08f, 0.94f);
+    veil->color = Color(0.02f, 0.03f, 0.08f, 1.0f);
     menu->ui = screen->gameObject();
 
     LocalLabel(ui, screen, "Title", kTopLeft, {200, -50}, {320, 60}, "id_missions_title", 40, TextAnchor::MiddleLeft,

@@ -17,7 +17,9 @@
 
 namespace {
 const Color kDim{0.01f, 0.01f, 0.04f, 0.72f};
-const Color kPanel{0.06f, 0.07f, 0.15f, 0.96f};
+// Opaque: at a large interface size a window covers most of the screen, and the screen's own
+// labels read through a thinner panel as ghosts among the window's texts.
+const Color kPanel{0.06f, 0.07f, 0.15f, 1.0f};
 const Color kLine{0.56f, 0.38f, 1.0f, 1.0f};
 const Color kButton{0.22f, 0.16f, 0.46f, 1.0f};
 const Color kText{0.92f, 0.94f, 1.0f, 1.0f};
@@ -189,6 +191,11 @@ WindowUpdate* BuildWindowUpdate(Engine& e, RectTransform* canvas, CurrencyUI* ca
     w->addElements = add->gameObject()->AddComponent<CanvasGroup>();
     w->containerCurrencyUI = CardRow(e, add, {0, 30}, 660);
     w->prefabCurrencyUI = card;
+    // Narrower than the panel, so a long name stays clear of the close control.
+    w->textHead = Label(e, "Head", add, {0, 146}, {520, 48}, 32, TextAnchor::MiddleCenter);
+    w->textHead->bestFit = true;
+    w->textHead->minSize = 16;
+    w->textHead->gameObject()->SetActive(false);
     Text* caption = nullptr;
     w->buttonNext = MakeButton(e, "ButtonNext", add, {0, -130}, "", &caption);
     w->textButtonNext = caption;

@@ -91,8 +91,10 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     RectTransform* root = ui.Fill(&parent, "PlayGame");
     auto* play = root->gameObject()->AddComponent<PlayGame>();
     RectTransform* screen = ui.Fill(root, "Ui");
+    // Opaque: the home's pilot card and wallet stay behind this screen, and through a thinner
+    // veil they read as ghosts under its title and back button.
     Image* veil = screen->gameObject()->AddComponent<Image>();
-    veil->color = Color(0.02f, 0.03f, 0.08f, 0.94f);
+    veil->color = Color(0.02f, 0.03f, 0.08f, 1.0f);
     play->ui = screen->gameObject();
 
     LocalLabel(ui, screen, "Title", kTopLeft, {250, -50}, {420, 60}, "id_play_title", 40, TextAnchor::MiddleLeft,

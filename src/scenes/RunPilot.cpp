@@ -41,6 +41,9 @@ constexpr const char* kEventWindow = "EventWindow/Ui";
 constexpr const char* kEventClose = "EventWindow/Ui/Panel/ButtonClose";
 constexpr const char* kFinishButton = "FinishWindow/Ui/Panel/ButtonFinish";
 constexpr const char* kFinishStars = "FinishWindow/Ui/Panel/Stats/StarsValue";
+constexpr const char* kShopWindow = "ShopWindow/Ui";
+constexpr const char* kShopOffers = "ShopWindow/Ui/Panel/Offers/Offer_";
+constexpr const char* kShopLeave = "ShopWindow/Ui/Panel/ButtonClose";
 
 GameInfoManager* RunState() {
     Manager* m = Manager::instance;
@@ -79,10 +82,10 @@ const char* RunPilotReport::ResultName(Result r) {
 std::string RunPilotReport::Line() const {
     char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "runpilot: result=%s layout=%s stars=%d battles=%d events=%d scrap=%d credits=%d seconds=%.1f "
-                  "battle_seconds=%.1f",
+                  "runpilot: result=%s layout=%s stars=%d battles=%d events=%d shop=%d scrap=%d credits=%d "
+                  "seconds=%.1f battle_seconds=%.1f",
                   ResultName(result), layout.empty() ? "-" : layout.c_str(), starsCompleted, battlesWon, eventsAnswered,
-                  runCurrency, credits, seconds, battleSeconds);
+                  shopPurchases, runCurrency, credits, seconds, battleSeconds);
     std::string line = buf;
     if (result == Result::Lost && lostStar >= -1) {
         line += " lost_star=" + std::to_string(lostStar) + " lost_template=" + std::to_string(lostStarTemplate) +
@@ -101,6 +104,8 @@ std::string RunPilotReport::Json() const {
     j["stars"] = starsCompleted;
     j["battlesWon"] = battlesWon;
     j["events"] = eventsAnswered;
+    j["shopVisits"] = shopVisits;
+    j["shopPurchases"] = shopPurchases;
     j["lostStar"] = lostStar;
     j["lostStarTemplate"] = lostStarTemplate;
     j["lostScene"] = lostScene;
@@ -194,6 +199,68 @@ int RunPilot::ChooseAnswer(const StarInMapEvent& star, float hull, float armor, 
         ++offered;
     }
     return best;
+}
+
+int RunPilot::ChooseOffer(const std::vector<MapShopOffer>& offers, const std::vector<ShopOfferInfo>& records,
+                          float hull, float armor, int runCurrency, const RunPilotPolicy& p) {
+    using Type = MapShopOffer::Type;
+    auto record = [&records](size_t k) -> const ShopOfferInfo* {
+        for (const ShopOfferInfo& r : records)
+            if (r.offer == static_cast<int>(k)) return &r;
+        return nullptr;
+    };
+    // What the post still sells: an offer without a record was never stocked, and goods whose draw
+    // came out empty are sold out.
+    auto forSale = [&](size_t k) {
+        const ShopOfferInfo* r = record(k);
+        return r && !r->isBought && (offers[k].type != Type::Items || !r->items.empty());
+    };
+    auto firstRepair = [&](Type type) {
+        for (size_t k = 0; k < offers.size(); ++k)
+            if (offers[k].type == type && forSale(k) && runCurrency >= offers[k].price) return static_cast<int>(k);
+        return -1;
+    };
+    if (hull < p.repairHull)
+        if (int k = firstRepair(Type::RepairHull); k >= 0) return k;
+    if (armor < p.repairArmor)
+        if (int k = firstRepair(Type::RepairArmor); k >= 0) return k;
+    if (!p.buyGoods) return -1;
+    // Scrap is spare when the repairs still on sale stay paid for after the goods.
+    int reserve = 0;
+    for (size_t k = 0; k < offers.size(); ++k)
+        if (offers[k].type != Type::Items && forSale(k)) reserve += std::max(0, offers[k].price);
+    for (size_t k = 0; k < offers.size(); ++k)
+        if (offers[k].type == Type::Items && forSale(k) && runCurrency - offers[k].price >= reserve)
+            return static_cast<int>(k);
+    return -1;
+}
+
+int RunPilot::ShopStar(const DangeInfo& info, const StarInMapShop** shop) const {
+    for (size_t k = 0; k < info.infoStars.size(); ++k) {
+        const StarInfo& s = info.infoStars[k];
+        if (s.type != StarInfo::TypeStar::Shop || s.typeStatus != StarInfo::TypeStatusStar::Open) continue;
+        GameObject* go = engine().Find("Star_" + std::to_string(k), true);
+        const StarInMapShop* star = go ? go->GetComponent<StarInMapShop>() : nullptr;
+        if (!star) continue;
+        if (shop) *shop = star;
+        return static_cast<int>(k);
+    }
+    return -1;
+}
+
+bool RunPilot::ActShop(GameInfoManager& run) {
+    const DangeInfo& info = run.dangeInfo;
+    const StarInMapShop* shop = nullptr;
+    ShopStar(info, &shop);
+    const int offer = shop ? ChooseOffer(shop->offers, info.shopOffers, info.procHpShip, info.procArmorShip,
+                                         InternalCurrency(run), policy)
+                           : -1;
+    if (offer < 0) return TapWhenSettled(kShopLeave);
+    if (TapWhenSettled(kShopOffers + std::to_string(offer))) {
+        if (settling_.empty()) ++report_.shopPurchases;
+        return true;
+    }
+    return false;
 }
 
 bool RunPilot::Shown(const std::string& path, bool needInteractable) const {
@@ -448,6 +515,20 @@ bool RunPilot::ActMap() {
         return false;
     }
     eventOpenedAt_ = -1;
+
+    if (Shown(kShopWindow, false)) return ActShop(*run);
+    // The trading post first, while it sells something wanted: a person mends the ship before the
+    // boss, and spends the scrap the run will not need.
+    const StarInMapShop* shop = nullptr;
+    const int shopStar = ShopStar(info, &shop);
+    if (shop && ChooseOffer(shop->offers, info.shopOffers, info.procHpShip, info.procArmorShip, InternalCurrency(*run),
+                            policy) >= 0) {
+        const std::string star = "Star_" + std::to_string(shopStar);
+        if (TapWhenSettled(star)) {
+            if (settling_.empty()) ++report_.shopVisits;
+            return true;
+        }
+    }
 
     const std::string boss = "Map/Layout/" + info.idStructure + "/Boss/BossButton";
     if (TapWhenSettled(boss)) {

@@ -8,14 +8,19 @@
 // goes through the same code a person's taps reach.
 //
 // Policy, in order, on the star map:
-//   1. the boss as soon as its button opens;
-//   2. hull below `lowHull` or armour below `lowArmor`: an event star if one is open (events are
+//   1. the trading post, while it sells something the rules below want and the scrap pays for;
+//   2. the boss as soon as its button opens;
+//   3. hull below `lowHull` or armour below `lowArmor`: an event star if one is open (events are
 //      where a run heals), else a battle;
-//   3. otherwise a battle star, else an event star; among stars of a kind the oldest (lowest k).
+//   4. otherwise a battle star, else an event star; among stars of a kind the oldest (lowest k).
 // An event is answered by the offered answer whose drawable outcomes are worth most on average:
 // hull and armour healed (weighed `healWeight` times more while low), items gained, less the run
 // currency a reset would take; ties go to the first answer. Rewards are all taken into the hold;
 // the finish window is closed without a video.
+// At the trading post, one purchase at a time, in this order: a hull repair while the hull is below
+// `repairHull`, an armour patch while the armour is below `repairArmor`, then goods (modules,
+// boxes) with scrap to spare: what is left after the price still pays for every repair not yet
+// bought, so a later low hull can be mended. Nothing wanted or affordable: the post is left.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,12 +28,14 @@
 #include <glm/vec2.hpp>
 
 #include "battle/GameController.h"
+#include "core/ShopOfferInfo.h"
 #include "dungeon/GameInfoManager.h"
+#include "dungeon/StarInMap.h"
+#include "dungeon/StructureDange.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 
 class Engine;
-class StarInMapEvent;
 
 struct RunPilotPolicy {
     // Where to start from the home screen: the dungeon mode and difficulty (0 easy, 1 medium,
@@ -39,6 +46,10 @@ struct RunPilotPolicy {
     float lowHull = 0.5f;
     float lowArmor = 0.25f;
     float healWeight = 3.0f;
+    // The trading post mends the hull below this and the armour below that.
+    float repairHull = 0.75f;
+    float repairArmor = 0.5f;
+    bool buyGoods = true;  // spare scrap buys the post's goods
     // Seconds a widget is shown before it is tapped (a player takes in the screen first).
     float settleSeconds = 0.6f;
     // Unscaled seconds an event is read before it is answered.
@@ -61,6 +72,8 @@ struct RunPilotReport {
     int starsCompleted = 0;
     int battlesWon = 0;
     int eventsAnswered = 0;
+    int shopVisits = 0;     // times the trading post was opened
+    int shopPurchases = 0;  // offers bought there
     // Where a lost run ended: the star's record index k (Star_k; -1 the boss), its template index
     // in the layout, the battle scene, and each enemy of the battle as "id@level". `killer` is the
     // enemy nearest the ship when it was destroyed.
@@ -104,11 +117,18 @@ public:
     // of Answer_k among the offered ones), or -1 when none is offered.
     static int ChooseAnswer(const StarInMapEvent& star, float hull, float armor, int runCurrency,
                             const RunPilotPolicy& policy);
+    // The trading post's offer the policy buys next (its index among `offers`), or -1 to leave.
+    // `records` are the run's records of the post's stock (sold ones, the goods drawn).
+    static int ChooseOffer(const std::vector<MapShopOffer>& offers, const std::vector<ShopOfferInfo>& records,
+                           float hull, float armor, int runCurrency, const RunPilotPolicy& policy);
 
 private:
     bool Act();
     bool ActHome();
     bool ActMap();
+    bool ActShop(GameInfoManager& run);
+    // The open trading post's star (its record index) and its offers, or -1 / null.
+    int ShopStar(const DangeInfo& info, const StarInMapShop** shop) const;
     void WatchBattle(GameController& controller);
     bool TapWhenSettled(const std::string& path);
     bool Shown(const std::string& path, bool needInteractable = true) const;

@@ -27,12 +27,13 @@ public:
             glm::vec3 target = e.random.InsideUnitSphere() * 10.0f;
             float duration = e.random.Range(0.2f, 1.0f);
             Transform* t = transform();
-            TweenHandle tw = e.tweens.To<glm::vec3>(
-                [t] { return t->localPosition; }, [t](const glm::vec3& v) { t->localPosition = v; }, target, duration);
+            TweenHandle tw =
+                e.tweens.To<glm::vec3>([t] { return t->GetLocalPosition(); },
+                                       [t](const glm::vec3& v) { t->SetLocalPosition(v); }, target, duration);
             tw.SetTarget(gameObject());
             co_await WaitForCompletion(tw);
             ++hops;
-            glm::vec3 p = t->localPosition;
+            glm::vec3 p = t->GetLocalPosition();
             Log::Info("trace drifter " + std::to_string(id) + " hop " + std::to_string(hops) +
                       Fmt(" at %.4f %.4f %.4f", p.x, p.y, p.z) + " frame " + std::to_string(e.time.frameCount));
             co_await WaitSeconds{e.random.Range(0, 30) / 60.0};

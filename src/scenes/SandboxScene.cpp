@@ -126,8 +126,8 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
             continue;
         }
         GameObject* copy = engine.Instantiate(*gun->gameObject(), ship->transform());
-        copy->transform()->localPosition = glm::vec3(0, 0, 1.5f) / ship->transform()->localScale;
-        copy->transform()->localRotation = glm::quat(1, 0, 0, 0);
+        copy->transform()->SetLocalPosition(glm::vec3(0, 0, 1.5f) / ship->transform()->GetLocalScale());
+        copy->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
         auto* w = copy->GetComponent<Weapon>();
         FireSeam::Mount(*w, ship->transform());
         out.playerWeapons.push_back(w);
@@ -199,8 +199,9 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         GameObject* enemy = engine.Instantiate(*tpl, at, LookRotation(-at));
         if (auto* hp = enemy->GetComponent<HpSystem>()) {
             if (!explosions[kind])
-                explosions[kind] = BattleContent::Explosion(
-                    engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius * enemy->transform()->localScale.x);
+                explosions[kind] =
+                    BattleContent::Explosion(engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius *
+                                                         enemy->transform()->GetLocalScale().x);
             hp->explosionEffect = explosions[kind];
         }
         auto* ai = enemy->GetComponent<SpaceAI>();

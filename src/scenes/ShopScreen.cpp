@@ -76,6 +76,7 @@ GameObject* ChestPanel(UiBuilder& ui, Engine& engine, RectTransform* grid, const
     }
     chest->chestInfo.id = c.id;
     chest->currency = c.currency;
+    chest->headId = "id_" + c.name + "_name";
     chest->gain = c.gain;
     chest->countHourToRemoveCost = c.countHourToRemoveCost;
     chest->countMaxOpen = c.countMaxOpen;
@@ -120,7 +121,7 @@ PanelShopCommon* CommonPanel(UiBuilder& ui, RectTransform* parent) {
     panel->textHead = ui.Label(r, "Head", {0.5f, 1}, {0, -26}, {260, 36}, "", 24, TextAnchor::MiddleCenter, kText);
     panel->textHead->bestFit = true;
     panel->textHead->minSize = 12;
-    panel->currencyUIReward = Card(ui, r, "Reward", {-10, 20}, 26);
+    panel->currencyUIReward = Card(ui, r, "Reward", {-10, 16}, 26);
     Button* buy = MakeButton(ui, r, "ButtonBuy", {0.5f, 0}, {0, 40}, {250, 60}, "", true, 22);
     Caption(buy)->gameObject()->SetActive(false);
     panel->currencyUICost = Card(ui, buy->gameObject()->GetComponent<RectTransform>(), "Cost", {0, 0}, 24);

@@ -150,19 +150,19 @@ GameObject* MeshObject(Engine& e, const std::string& name, const std::string& me
     r->mesh = mesh;
     r->sharedMaterial = std::move(mat);
     if (parent) {
-        go->transform()->localPosition = pos;
+        go->transform()->SetLocalPosition(pos);
         go->transform()->SetLocalEulerAngles(euler);
     } else {
         go->transform()->SetPosition(pos);
         go->transform()->SetEulerAngles(euler);
     }
-    go->transform()->localScale = glm::vec3(scale);
+    go->transform()->SetLocalScale(glm::vec3(scale));
     return go;
 }
 
 void EngineGlow(Engine& e, Transform* ship, glm::vec3 local, float size, glm::vec4 color) {
     GameObject* g = e.CreateObject("EngineGlow", ship);
-    g->transform()->localPosition = local;
+    g->transform()->SetLocalPosition(local);
     auto* b = g->AddComponent<BillboardRenderer>();
     b->size = size;
     b->color = color;

@@ -40,6 +40,12 @@ double Median(std::vector<double> values) {
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
+
+double PersonMinutes(double botBattleSeconds, int battles, int events, int purchases, const PersonPace& pace) {
+    const double seconds = botBattleSeconds * pace.slowdown + battles * pace.perBattle + events * pace.perEvent +
+                           purchases * pace.perPurchase + pace.perRun;
+    return seconds / 60;
+}
 }  // namespace SimulateMath
 
 SimulationSummary SimulationSummary::Of(const std::vector<SimulatedRun>& runs, std::string mode, std::string difficulty,
@@ -50,13 +56,25 @@ SimulationSummary SimulationSummary::Of(const std::vector<SimulatedRun>& runs, s
     s.fleet = std::move(fleet);
     s.runsList = runs;
     s.runs = static_cast<int>(runs.size());
-    std::vector<double> minutes, wonMinutes, stars;
+    std::vector<double> minutes, wonMinutes, stars, wonBattles, wonEvents, wonPurchases, wonBattleSeconds;
+    std::vector<double> slow, quick;
+    SimulateMath::PersonPace slowPace, quickPace;
+    slowPace.slowdown = 3;
+    quickPace.slowdown = 2;
     double currency = 0, credits = 0;
     for (const SimulatedRun& r : runs) {
         switch (r.end) {
             case SimulatedRun::End::Won:
                 ++s.won;
                 wonMinutes.push_back(r.seconds / 60);
+                wonBattles.push_back(r.battles);
+                wonEvents.push_back(r.events);
+                wonPurchases.push_back(r.shopPurchases);
+                wonBattleSeconds.push_back(r.battleSeconds);
+                slow.push_back(
+                    SimulateMath::PersonMinutes(r.battleSeconds, r.battles, r.events, r.shopPurchases, slowPace));
+                quick.push_back(
+                    SimulateMath::PersonMinutes(r.battleSeconds, r.battles, r.events, r.shopPurchases, quickPace));
                 break;
             case SimulatedRun::End::Lost: {
                 ++s.lost;
@@ -87,6 +105,12 @@ SimulationSummary SimulationSummary::Of(const std::vector<SimulatedRun>& runs, s
     s.medianMinutes = SimulateMath::Median(minutes);
     s.medianWonMinutes = SimulateMath::Median(wonMinutes);
     s.medianStars = SimulateMath::Median(stars);
+    s.wonBattles = SimulateMath::Median(wonBattles);
+    s.wonEvents = SimulateMath::Median(wonEvents);
+    s.wonPurchases = SimulateMath::Median(wonPurchases);
+    s.wonBattleSeconds = SimulateMath::Median(wonBattleSeconds);
+    s.personMinutesSlow = SimulateMath::Median(slow);
+    s.personMinutesQuick = SimulateMath::Median(quick);
     const double ended = static_cast<double>(s.won + s.lost);
     s.meanRunCurrency = ended > 0 ? currency / ended : 0;
     s.meanCredits = ended > 0 ? credits / ended : 0;
@@ -124,6 +148,10 @@ std::string SimulationSummary::Markdown() const {
          "|---|---|---|---|---|\n";
     o << "| " << Num(medianMinutes) << " min | " << Num(medianWonMinutes) << " min | " << Num(medianStars, 0) << " | "
       << Num(meanRunCurrency, 0) << " | " << Num(meanCredits, 0) << " |\n\n";
+    o << "A won run (medians): " << Num(wonBattles, 0) << " battles, " << Num(wonEvents, 0) << " events, "
+      << Num(wonPurchases, 0) << " purchases at the trading post, " << Num(wonBattleSeconds / 60) << " min in battle "
+      << "for the bot; for a person about " << Num(personMinutesQuick, 0) << "–" << Num(personMinutesSlow, 0)
+      << " min (battles flown 2–3 times slower, and the screens between them read).\n\n";
     auto table = [&o](const char* head, const std::map<std::string, int>& m) {
         if (m.empty()) return;
         o << "| " << head << " | Lost runs |\n|---|---|\n";
@@ -160,6 +188,11 @@ std::string SimulationSummary::Json() const {
     j["medianMinutes"] = medianMinutes;
     j["medianWonMinutes"] = medianWonMinutes;
     j["medianStars"] = medianStars;
+    j["wonRun"] = {{"battles", wonBattles},
+                   {"events", wonEvents},
+                   {"shopPurchases", wonPurchases},
+                   {"battleSeconds", wonBattleSeconds},
+                   {"personMinutes", {personMinutesQuick, personMinutesSlow}}};
     j["runCurrencyPerRun"] = meanRunCurrency;
     j["creditsPerRun"] = meanCredits;
     j["lostAt"] = lostAtStar;
@@ -174,6 +207,9 @@ std::string SimulationSummary::Json() const {
                         {"stars", r.stars},
                         {"battlesWon", r.battlesWon},
                         {"events", r.events},
+                        {"battles", r.battles},
+                        {"shopPurchases", r.shopPurchases},
+                        {"battleSeconds", r.battleSeconds},
                         {"lostStar", r.lostStar},
                         {"lostScene", r.lostScene},
                         {"killer", r.killer},

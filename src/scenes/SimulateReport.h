@@ -17,7 +17,10 @@ struct SimulatedRun {
     int stars = 0;
     int battlesWon = 0;
     int events = 0;
-    int lostStar = -2;  // -1 the boss
+    int battles = 0;  // fought, the lost one included
+    int shopPurchases = 0;
+    double battleSeconds = 0;  // the flight bot's time in battle
+    int lostStar = -2;         // -1 the boss
     std::string lostScene;
     std::string killer;  // "id@level"
     int runCurrency = 0;
@@ -35,6 +38,19 @@ struct Interval {
 Interval Wilson(int wins, int runs, double z = 1.959964);
 // The median (the mean of the middle two for an even count); 0 for none.
 double Median(std::vector<double> values);
+
+// How long a person would take over a run of this shape. The bot's battle time is stretched by
+// `slowdown` (a person aims and steers slower than the bot, which always knows where its target
+// is), and every screen between the battles gets a person's reading and tapping time. The times
+// per screen are the ones stated in docs/balance.md ("How long a run takes a person").
+struct PersonPace {
+    double slowdown = 2.5;
+    double perBattle = 30;  // the star picked, the loading overlay both ways, reward window and tray
+    double perEvent = 30;   // reading the event, its answers and its result
+    double perPurchase = 15;
+    double perRun = 60;  // mode selection, the first look at the map, the finish window
+};
+double PersonMinutes(double botBattleSeconds, int battles, int events, int purchases, const PersonPace& pace);
 }  // namespace SimulateMath
 
 struct SimulationSummary {
@@ -47,6 +63,11 @@ struct SimulationSummary {
     double meanRunCurrency = 0;   // per run that ended
     double meanCredits = 0;
     double medianStars = 0;
+    // The shape of a won run (medians over won runs): battles fought, events answered, purchases at
+    // the trading post, the bot's seconds in battle; and what it comes to for a person at a slow
+    // and at a quick pace (PersonPace with slowdown 3 and 2).
+    double wonBattles = 0, wonEvents = 0, wonPurchases = 0, wonBattleSeconds = 0;
+    double personMinutesSlow = 0, personMinutesQuick = 0;
     // Lost runs by where: "star k" / "boss", by scene, by killer's id (level dropped).
     std::map<std::string, int> lostAtStar, lostInScene, lostToEnemy;
     std::vector<SimulatedRun> runsList;

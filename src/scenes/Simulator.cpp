@@ -66,6 +66,10 @@ bool ReadPilotReport(const fs::path& file, SimulatedRun& run) {
     run.stars = j.value("stars", 0);
     run.battlesWon = j.value("battlesWon", 0);
     run.events = j.value("events", 0);
+    run.shopPurchases = j.value("shopPurchases", 0);
+    run.battleSeconds = j.value("battleSeconds", 0.0);
+    if (const auto times = j.find("battleTimes"); times != j.end() && times->is_array())
+        run.battles = static_cast<int>(times->size());
     run.lostStar = j.value("lostStar", -2);
     run.lostScene = j.value("lostScene", "");
     run.killer = j.value("killer", "");
@@ -227,13 +231,14 @@ int Run(const Options& options, const std::string& self) {
     const std::string md = reportBase + ".md", json = reportBase + ".json";
     std::ofstream(md) << summary.Markdown();
     std::ofstream(json) << summary.Json();
-    char line[256];
+    char line[512];
     std::snprintf(line, sizeof line,
-                  "simulate: %s %s: %d/%d won (%.1f %%, 95 %% %.1f–%.1f %%), median %.1f min, %d unfinished, %d "
-                  "crashed, %d hung; report %s and %s",
+                  "simulate: %s %s: %d/%d won (%.1f %%, 95 %% %.1f–%.1f %%), median %.1f min (a person %.0f–%.0f min), "
+                  "%d unfinished, %d crashed, %d hung; report %s and %s",
                   mode.c_str(), kDifficulties[difficulty], summary.won, summary.runs, summary.winRate * 100,
-                  summary.interval.low * 100, summary.interval.high * 100, summary.medianMinutes, summary.unfinished,
-                  summary.crashed, summary.hung, md.c_str(), json.c_str());
+                  summary.interval.low * 100, summary.interval.high * 100, summary.medianMinutes,
+                  summary.personMinutesQuick, summary.personMinutesSlow, summary.unfinished, summary.crashed,
+                  summary.hung, md.c_str(), json.c_str());
     std::printf("%s\n", line);
     return summary.unfinished + summary.crashed + summary.hung == 0 ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace {
@@ -59,6 +61,17 @@ struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
         return m_closestHitFraction;  // keep looking past this one
     }
 };
+
+// Collects the bodies whose bounds in the tree meet a box and that a ray of the given filter sees.
+struct RayCandidates : btBroadphaseAabbCallback {
+    const btCollisionWorld::RayResultCallback* filter = nullptr;
+    std::vector<btBroadphaseProxy*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* p = const_cast<btBroadphaseProxy*>(proxy);
+        if (filter->needsCollision(p)) out->push_back(p);
+        return true;
+    }
+};
 }  // namespace
 
 struct BulletWorld::Impl {
@@ -90,6 +103,8 @@ struct BulletWorld::Impl {
         Entry entry;
     };
     std::vector<Spare> spares;
+    // Scratch of RayCastNear, kept between calls.
+    mutable std::vector<btBroadphaseProxy*> nearProxies;
 
     Impl() {
         world.setGravity(btVector3(0, 0, 0));
@@ -374,4 +389,66 @@ bool BulletWorld::RayCast(const glm::vec3& from, const glm::vec3& to, uint32_t g
     hit.normal = Glm(cb.m_hitNormalWorld);
     hit.fraction = cb.m_closestHitFraction;
     return true;
+}
+
+void BulletWorld::RayCastNear(const glm::vec3* froms, const glm::vec3* tos, int count, uint32_t groups,
+                              bool hitTriggers, RayHit* hits) const {
+    if (count <= 0) return;
+    const Timed timed;
+    btVector3 lo = Bt(froms[0]), hi = lo;
+    for (int i = 0; i < count; ++i) {
+        lo.setMin(Bt(froms[i]));
+        lo.setMin(Bt(tos[i]));
+        hi.setMax(Bt(froms[i]));
+        hi.setMax(Bt(tos[i]));
+    }
+    const int group = hitTriggers ? kAnyBody : kSolidsOnly;
+    btCollisionWorld::ClosestRayResultCallback filter(lo, hi);
+    filter.m_collisionFilterMask = static_cast<int>(groups);
+    filter.m_collisionFilterGroup = group;
+    std::vector<btBroadphaseProxy*>& near = impl_->nearProxies;
+    near.clear();
+    RayCandidates collect;
+    collect.filter = &filter;
+    collect.out = &near;
+    impl_->broadphase.aabbTest(lo, hi, collect);
+    for (int i = 0; i < count; ++i) {
+        const btVector3 from = Bt(froms[i]), to = Bt(tos[i]);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        cb.m_collisionFilterMask = static_cast<int>(groups);
+        cb.m_collisionFilterGroup = group;
+        // What the tree's own ray walk tests each body's bounds with, and then each body it keeps.
+        btTransform fromT, toT;
+        fromT.setIdentity();
+        fromT.setOrigin(from);
+        toT.setIdentity();
+        toT.setOrigin(to);
+        btVector3 dir = to - from;
+        dir.normalize();
+        btVector3 inverse;
+        unsigned signs[3];
+        for (int k = 0; k < 3; ++k) {
+            inverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+            signs[k] = inverse[k] < btScalar(0);
+        }
+        const btScalar lambdaMax = dir.dot(to - from);
+        for (btBroadphaseProxy* p : near) {
+            if (cb.m_closestHitFraction == btScalar(0)) break;
+            const btDbvtVolume& v = static_cast<btDbvtProxy*>(p)->leaf->volume;
+            const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+            btScalar tmin = 1;
+            if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0, lambdaMax)) continue;
+            auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+        }
+        RayHit& hit = hits[i];
+        if (cb.hasHit()) {
+            hit.user = cb.m_collisionObject->getUserIndex();
+            hit.point = Glm(cb.m_hitPointWorld);
+            hit.normal = Glm(cb.m_hitNormalWorld);
+            hit.fraction = cb.m_closestHitFraction;
+        } else {
+            hit = RayHit{};
+        }
+    }
 }

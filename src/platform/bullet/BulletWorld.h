@@ -83,6 +83,12 @@ public:
     // The nearest body on the segment from..to whose ray groups meet `groups` (triggers only when
     // `hitTriggers`). Bullet's own group test picks the candidates: no call back into the game.
     bool RayCast(const glm::vec3& from, const glm::vec3& to, uint32_t groups, bool hitTriggers, RayHit& hit) const;
+    // RayCast of `count` segments froms[i]..tos[i] at once (`hits[i].user` is -1 for a segment that
+    // meets nothing): the bodies near them are looked up in the tree once, and each segment is
+    // tested against those alone. For a few short rays close together, such as a ship's feelers,
+    // that is one walk of the tree instead of one a ray.
+    void RayCastNear(const glm::vec3* froms, const glm::vec3* tos, int count, uint32_t groups, bool hitTriggers,
+                     RayHit* hits) const;
 
     // While `timing` is on, wall seconds spent inside adds, removes, steps, contact reads, sweeps
     // and ray casts of every world add up in `timedSeconds` (for benchmarks).

@@ -646,11 +646,7 @@ void Physics::DeliverContacts() {
     }
 }
 
-bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                      int32_t layerMask, bool hitTriggers) {
-    ++raycasts_;
-    const float len = glm::length(direction);
-    if (!(len > 0) || !(maxDistance > 0)) return false;
+void Physics::SyncForRays() {
     // Rays see bodies where the last step left them, plus colliders added or moved since (other
     // edits take effect at the next step).
     if (structureDirty_ || syncedFrame_ != engine_.time.frameCount || syncedStep_ != engine_.time.fixedStepCount) {
@@ -658,6 +654,14 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
         syncedFrame_ = engine_.time.frameCount;
         syncedStep_ = engine_.time.fixedStepCount;
     }
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      int32_t layerMask, bool hitTriggers) {
+    ++raycasts_;
+    const float len = glm::length(direction);
+    if (!(len > 0) || !(maxDistance > 0)) return false;
+    SyncForRays();
     const float reach = std::isfinite(maxDistance) ? maxDistance : kFarRay;
     const glm::vec3 dir = direction / len;
     const uint32_t mask = static_cast<uint32_t>(layerMask);
@@ -694,4 +698,46 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
                       bool hitTriggers) {
     RaycastHit unused;
     return Raycast(origin, direction, unused, maxDistance, layerMask, hitTriggers);
+}
+
+void Physics::RaycastEach(const glm::vec3* origins, int count, const glm::vec3& direction, float maxDistance,
+                          int32_t layerMask, bool* hits, bool hitTriggers) {
+    raycasts_ += count;
+    std::fill(hits, hits + count, false);
+    const float len = glm::length(direction);
+    if (count <= 0 || !(len > 0) || !(maxDistance > 0)) return;
+    SyncForRays();
+    const float reach = std::isfinite(maxDistance) ? maxDistance : kFarRay;
+    const glm::vec3 dir = direction / len;
+    const uint32_t mask = static_cast<uint32_t>(layerMask);
+    // In the same pieces as Raycast, and like it a ray is answered by the first piece that meets
+    // something (a collider the physics layer does not know reads as no hit).
+    constexpr int kBatch = 8;
+    for (int first = 0; first < count; first += kBatch) {
+        const int n = std::min(kBatch, count - first);
+        bool open[kBatch];
+        std::fill(open, open + n, true);
+        int left = n;
+        for (float start = 0, piece = kFirstRayPiece; start < reach && left > 0; piece *= 4) {
+            const float end = std::min(reach, start + piece);
+            glm::vec3 froms[kBatch], tos[kBatch];
+            int which[kBatch];
+            int m = 0;
+            for (int k = 0; k < n; ++k) {
+                if (!open[k]) continue;
+                froms[m] = origins[first + k] + dir * start;
+                tos[m] = origins[first + k] + dir * end;
+                which[m++] = k;
+            }
+            BulletWorld::RayHit found[kBatch];
+            world_->RayCastNear(froms, tos, m, mask, hitTriggers, found);
+            for (int r = 0; r < m; ++r) {
+                if (found[r].user < 0) continue;
+                open[which[r]] = false;
+                --left;
+                hits[first + which[r]] = ByUser(found[r].user) != nullptr;
+            }
+            start = end;
+        }
+    }
 }

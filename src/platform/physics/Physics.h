@@ -39,6 +39,12 @@ public:
                  float maxDistance = std::numeric_limits<float>::infinity(), int32_t layerMask = AllLayers,
                  bool hitTriggers = true);
 
+    // The second Raycast for each of `count` origins along one direction (hits[i]), answered
+    // together: the colliders near short rays that start close together (a ship's feelers) are
+    // looked up once for all of them.
+    void RaycastEach(const glm::vec3* origins, int count, const glm::vec3& direction, float maxDistance,
+                     int32_t layerMask, bool* hits, bool hitTriggers = true);
+
     // Bodies currently in the back end (for tests and benchmarks).
     int BodyCount() const;
     // Ray casts asked for so far (for benchmarks).
@@ -55,6 +61,7 @@ public:
     void Unregister(Rigidbody& r);
 
 private:
+    void SyncForRays();
     struct Entry;
     struct PairKey {
         uint64_t a, b;  // entry sequence numbers, a < b

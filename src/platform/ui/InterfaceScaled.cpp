@@ -34,7 +34,6 @@ float InterfaceScaled::Fit(float wanted) const {
 
 void InterfaceScaled::Apply() {
     const float k = Fit(engine().Service<UiOptions>().interfaceScale);
-    glm::vec3& s = transform()->localScale;
-    s.x = k;
-    s.y = k;
+    const glm::vec3 s = transform()->GetLocalScale();
+    transform()->SetLocalScale({k, k, s.z});
 }

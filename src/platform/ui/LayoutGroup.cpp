@@ -43,7 +43,7 @@ glm::vec2 LayoutGroup::InnerSize() const {
 
 void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
     child.anchorMin = child.anchorMax = glm::vec2(0.0f, 1.0f);
-    const glm::vec3 ls = child.transform()->localScale;
+    const glm::vec3 ls = child.transform()->GetLocalScale();
     child.sizeDelta = size;
     // The drawn size is scaled about the pivot; place the scaled rectangle at topLeft.
     const glm::vec2 drawn(size.x * ls.x, size.y * ls.y);

@@ -34,7 +34,7 @@ void RectTransform::Compute(UiRect& rect, glm::vec2& scale) const {
     UiRect parent;
     glm::vec2 parentScale(1.0f);
     if (RectTransform* p = ParentRect()) p->Compute(parent, parentScale);
-    const glm::vec3 ls = transform()->localScale;
+    const glm::vec3 ls = transform()->GetLocalScale();
     const glm::vec2 aMin = parent.Min() + parent.Size() * anchorMin;
     const glm::vec2 aMax = parent.Min() + parent.Size() * anchorMax;
     const glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + anchoredPosition * parentScale;
@@ -71,7 +71,7 @@ void RectTransform::SetScreenPosition(glm::vec2 pixel) {
     glm::vec2 s;
     Compute(r, s);
     const glm::vec2 now = r.Min() + r.Size() * pivot;
-    const glm::vec3 ls = transform()->localScale;
+    const glm::vec3 ls = transform()->GetLocalScale();
     // The offset is in the parent's units: undo this object's own scale.
     glm::vec2 parentScale(ls.x != 0 ? s.x / ls.x : s.x, ls.y != 0 ? s.y / ls.y : s.y);
     if (parentScale.x != 0) anchoredPosition.x += (pixel.x - now.x) / parentScale.x;

@@ -47,6 +47,18 @@ float PixelsPerUnit(const RectTransform* r) {
 }
 }  // namespace
 
+void Text::FitAlike(const std::vector<Text*>& texts) {
+    int size = 0;
+    for (const Text* t : texts) {
+        if (!t) continue;
+        const int own = t->ResolvedFontSize();
+        size = size == 0 ? own : std::min(size, own);
+    }
+    if (size <= 0) return;
+    for (Text* t : texts)
+        if (t) t->fontSize = size;
+}
+
 int Text::ResolvedFontSize() const {
     if (!bestFit) return fontSize;
     const RectTransform* r = rectTransform();

@@ -43,6 +43,9 @@ public:
     TextLayoutResult Layout() const;
     // The width and height of the text at fontSize without wrapping, in canvas units.
     glm::vec2 PreferredSize() const;
+    // Texts of one kind shown side by side read at one size: the largest that all of them fit at
+    // (each keeps its best fit as a guard, now capped at that size).
+    static void FitAlike(const std::vector<Text*>& texts);
 
 private:
     TextLayoutResult LayoutAt(int sizeUnits, glm::vec2 boxUnits, float pixelsPerUnit) const;

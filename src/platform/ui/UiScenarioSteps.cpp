@@ -452,6 +452,24 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
     };
     r.AddAssertion("text", textCheck(false));
     r.AddAssertion("markup", textCheck(true));
+    // Names of one kind side by side (a row of panels) read at one size, whatever their length.
+    r.AddAssertion("samesize", [](Engine& e, const Args& a) -> Check {
+        if (a.size() < 3) return "use: samesize WIDGET WIDGET...";
+        int first = 0;
+        for (size_t i = 1; i < a.size(); ++i) {
+            std::string err;
+            GameObject* go = Need(e, a[i], err);
+            if (!go) return err;
+            const Text* t = TextOf(*go);
+            if (!t || !IsShown(*t->gameObject())) return "'" + a[i] + "' has no shown text";
+            const int size = t->ResolvedFontSize();
+            if (i == 1) first = size;
+            else if (size != first)
+                return "'" + a[i] + "' reads at size " + std::to_string(size) + ", '" + a[1] + "' at " +
+                       std::to_string(first);
+        }
+        return std::nullopt;
+    });
     r.AddAssertion("color", [](Engine& e, const Args& a) -> Check {
         if (a.size() != 3 && a.size() != 4) return "use: color WIDGET #rrggbbaa|NAME [TOLERANCE]";
         std::string err;

@@ -209,7 +209,7 @@ TEST(LookCamera, SecondaryButtonMouseLookClampsTheVerticalAngleAndUJumpsHigh) {
 
     e.input->PressKey("U");
     e.Step();
-    EXPECT_EQ(go->transform()->localPosition, glm::vec3(0, 3500, 0));
+    EXPECT_EQ(go->transform()->GetLocalPosition(), glm::vec3(0, 3500, 0));
 }
 
 TEST(CustomPointer, MovesWithTheMouseReturnsToCentreAndStaysOnScreen) {

@@ -27,7 +27,7 @@ Bolt MakeBolt(Engine& e, BulletAnimate::AnimType type) {
     Bolt b;
     GameObject* root = e.CreateObject("Bolt");
     GameObject* model = e.CreateObject("Model", root->transform());
-    model->transform()->localPosition = {0, 0, 1};
+    model->transform()->SetLocalPosition({0, 0, 1});
     b.root = root;
     b.model = model->transform();
     b.anim = root->AddComponent<BulletAnimate>();
@@ -48,7 +48,7 @@ TEST(BulletAnimate, VibrationKeepsRestartingAroundTheRestPosition) {
     int movedFramesAfterFirstShake = 0;
     for (int f = 0; f < 60; ++f) {  // five shakes of 0.2 s
         e.Step();
-        float off = glm::length(b.model->localPosition - glm::vec3(0, 0, 1));
+        float off = glm::length(b.model->GetLocalPosition() - glm::vec3(0, 0, 1));
         maxOff = std::max(maxOff, off);
         if (f > 20 && off > 1e-4f) ++movedFramesAfterFirstShake;
     }
@@ -61,7 +61,7 @@ TEST(BulletAnimate, OtherKindsLeaveTheModelStill) {
     Engine e;
     Bolt b = MakeBolt(e, BulletAnimate::AnimType::LeftRight);
     e.RunFrames(30);
-    EXPECT_EQ(b.model->localPosition, glm::vec3(0, 0, 1));
+    EXPECT_EQ(b.model->GetLocalPosition(), glm::vec3(0, 0, 1));
     EXPECT_FALSE(b.anim->CurrentTween().IsActive());
 }
 

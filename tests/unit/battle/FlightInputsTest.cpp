@@ -116,5 +116,5 @@ TEST(FlightInputs, AControllerFliesTheShipThrottleTurnAndSideStep) {
     rig.e.RunFrames(2);
     EXPECT_TRUE(rig.fc->useManeuver);
     rig.e.RunSeconds(1.0f);
-    EXPECT_LT(rig.model->transform()->localPosition.x, 0.0f) << "to the left";
+    EXPECT_LT(rig.model->transform()->GetLocalPosition().x, 0.0f) << "to the left";
 }

@@ -385,6 +385,45 @@ TEST_F(GameControllerTest, WinningTheRunsLastBattleOpensItsModesAndTheFinishWind
     EXPECT_EQ(progress, std::vector<GameController::BattleProgress>{GameController::BattleProgress::CompliteDange});
 }
 
+// The program closed while the boss's reward window was open: the run already holds the win as
+// the boss's, its modes are raised and the finished run counted, once; the finish window waits
+// for the tray.
+TEST_F(GameControllerTest, TheBossWinIsInTheRunAndCountedBeforeItsRewardWindowCloses) {
+    int runsCounted = 0;
+    int modesOpened = 0;
+    newModes = [&](const std::vector<ModePlayOpen>&) { ++modesOpened; };
+    missionProgress = [&](int n, GameController::BattleProgress kind) {
+        if (kind == GameController::BattleProgress::CompliteDange) runsCounted += n;
+    };
+    DungeonBattle(1, true);
+    BuildBattle(0, 3);
+    engine->Step();
+    RunTo(Now() + 3.5);
+    KillSpawned();
+    gc->reward.push_back(Live(laser, 1));
+    RunTo(Now() + 6.5);
+    ASSERT_EQ(gc->outcome(), Outcome::Win);
+    engine->RunSeconds(1);
+    ASSERT_TRUE(WindowsReward::instance->ui->activeSelf());
+
+    auto saved = SavedRun();
+    ASSERT_TRUE(saved && saved->battleWon);
+    EXPECT_TRUE(saved->battleWon->isWin);
+    EXPECT_TRUE(saved->battleWon->isFinishBattle);
+    ASSERT_EQ(saved->battleWon->loot.size(), 1u);
+    EXPECT_EQ(saved->battleWon->loot[0].id, "wpn_laser");
+    EXPECT_EQ(modesOpened, 1);
+    EXPECT_EQ(runsCounted, 1);
+    EXPECT_TRUE(finish.empty());
+
+    WindowsReward::instance->buttonNext->Press();
+    ASSERT_EQ(offered.size(), 1u);
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_TRUE(finish[0].win);
+    EXPECT_EQ(modesOpened, 1);
+    EXPECT_EQ(runsCounted, 1);
+}
+
 // The program closed while a map battle's reward window was open: the run already holds the
 // win, the loot for the hold and the experience, and the stock has the run currency.
 TEST_F(GameControllerTest, AMapWinIsInTheRunBeforeItsRewardWindowAndTheTrayClose) {

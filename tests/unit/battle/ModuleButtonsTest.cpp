@@ -369,7 +369,7 @@ TEST_F(ModuleButtons, EveryWayOfHoldingAButtonShowsTheHeldLook) {
     engine.RunFrames(1);
     ActiveModelButton& button = Button(0);
     const Color rest = button.frame->color;
-    const glm::vec3 restScale = button.transform()->localScale;
+    const glm::vec3 restScale = button.transform()->GetLocalScale();
     Gamepad& pad = engine.input->gamepad();
     pad.Connect("pad");
     struct Way {
@@ -391,18 +391,18 @@ TEST_F(ModuleButtons, EveryWayOfHoldingAButtonShowsTheHeldLook) {
         ASSERT_TRUE(button.IsActive());
         EXPECT_TRUE(button.ShowsHeld());
         EXPECT_NE(button.frame->color, rest);
-        EXPECT_LT(button.transform()->localScale.x, restScale.x);
+        EXPECT_LT(button.transform()->GetLocalScale().x, restScale.x);
         if (std::string(way.name) == "finger") {
             fingerLook = button.frame->color;
-            fingerScale = button.transform()->localScale;
+            fingerScale = button.transform()->GetLocalScale();
         }
         EXPECT_EQ(button.frame->color, fingerLook);
-        EXPECT_EQ(button.transform()->localScale, fingerScale);
+        EXPECT_EQ(button.transform()->GetLocalScale(), fingerScale);
         way.hold(false);
         engine.RunFrames(2);
         EXPECT_FALSE(button.ShowsHeld());
         EXPECT_EQ(button.frame->color, rest);
-        EXPECT_EQ(button.transform()->localScale, restScale);
+        EXPECT_EQ(button.transform()->GetLocalScale(), restScale);
     }
     engine.input->PressKey("F");
     engine.RunFrames(2);

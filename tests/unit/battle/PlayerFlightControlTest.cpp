@@ -46,7 +46,7 @@ TEST(PlayerFlightControl, TwoRightSwipesPastAHundredTriggerOneRightManoeuvre) {
     EXPECT_TRUE(rig.fc->useManeuver);
     EXPECT_FLOAT_EQ(rig.fc->maneurPower, 0.0f);
     rig.e.RunSeconds(0.5f);
-    EXPECT_GT(rig.model->transform()->localPosition.x, 0.5f) << "a right side-step moves the model to +x";
+    EXPECT_GT(rig.model->transform()->GetLocalPosition().x, 0.5f) << "a right side-step moves the model to +x";
     EXPECT_LT(rig.fc->RotateAngle(), -50.0f) << "and rolls the visible ship the other way";
 }
 
@@ -62,7 +62,7 @@ TEST(PlayerFlightControl, ManoeuvreRequestDuringOneIsIgnoredButItsCounterIsClear
     rig.Swipe(1, {900, 300}, {250, 0});  // 125: would be a right manoeuvre
     EXPECT_FLOAT_EQ(rig.fc->maneurPower, 0.0f);
     rig.e.RunSeconds(0.3f);
-    EXPECT_LT(rig.model->transform()->localPosition.x, -1.0f) << "still the left side-step";
+    EXPECT_LT(rig.model->transform()->GetLocalPosition().x, -1.0f) << "still the left side-step";
 }
 
 TEST(PlayerFlightControl, ManoeuvreTimelineAndItsEvasiveWindow) {
@@ -83,7 +83,7 @@ TEST(PlayerFlightControl, ManoeuvreTimelineAndItsEvasiveWindow) {
     for (const Sample& s : samples) {
         while (rig.e.time.time - t0 < s.at) {
             rig.e.Step();
-            maxX = std::max(maxX, rig.model->transform()->localPosition.x);
+            maxX = std::max(maxX, rig.model->transform()->GetLocalPosition().x);
             minRoll = std::min(minRoll, rig.fc->RotateAngle());
         }
         EXPECT_EQ(rig.fc->IsEvasive(), s.evasive) << "at " << s.at << " s";
@@ -91,7 +91,7 @@ TEST(PlayerFlightControl, ManoeuvreTimelineAndItsEvasiveWindow) {
     }
     EXPECT_NEAR(maxX, 5.0f, 0.05f);
     EXPECT_NEAR(minRoll, -400.0f, 1.0f);
-    EXPECT_NEAR(rig.model->transform()->localPosition.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(rig.model->transform()->GetLocalPosition().x, 0.0f, 1e-4f);
     EXPECT_NEAR(rig.fc->RotateAngle(), 0.0f, 1e-4f);
 }
 
@@ -229,8 +229,8 @@ TEST(PlayerFlightControl, FireShotChecksItsSetUpThenWalksTheWeaponPoints) {
     rig.e.CreateObject("MainCamera")->AddComponent<Camera>();
     GameObject* p0 = rig.e.CreateObject("P0", rig.body->transform());
     GameObject* p1 = rig.e.CreateObject("P1", rig.body->transform());
-    p0->transform()->localPosition = {-1, 0, 0};
-    p1->transform()->localPosition = {1, 0, 0};
+    p0->transform()->SetLocalPosition({-1, 0, 0});
+    p1->transform()->SetLocalPosition({1, 0, 0});
     rig.fc->weaponPoint = {p0->transform(), p1->transform()};
     // Something ahead to aim at.
     GameObject* rock = rig.e.CreateObject("Rock");
@@ -264,7 +264,7 @@ TEST(PlayerFlightControl, ASideStepNeedsTheCounterPastAHundredEitherWay) {
         EXPECT_EQ(rig.fc->useManeuver, c.starts) << "dx " << c.dx;
         EXPECT_FLOAT_EQ(rig.fc->maneurPower, c.starts ? 0.0f : c.dx * 0.5f) << "dx " << c.dx;
         rig.e.RunSeconds(0.5f);
-        const float x = rig.model->transform()->localPosition.x;
+        const float x = rig.model->transform()->GetLocalPosition().x;
         if (c.modelX == 0) EXPECT_EQ(x, 0.0f) << "dx " << c.dx;
         else EXPECT_GT(x * c.modelX, 0.5f) << "dx " << c.dx;
     }

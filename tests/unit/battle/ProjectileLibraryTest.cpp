@@ -140,8 +140,8 @@ TEST_F(ProjectileLibraryTest, MountingPicksSpawnPointsSoundAndProjectile) {
         } else if (c.cells > 0) {
             for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(w->bulletSpawnPoint[i].Get(), cells[i]) << c.what;
         } else {
-            EXPECT_EQ(w->bulletSpawnPoint[0]->localPosition, glm::vec3(-1, 0, 2)) << c.what;
-            EXPECT_EQ(w->bulletSpawnPoint[1]->localPosition, glm::vec3(1, 0, 2)) << c.what;
+            EXPECT_EQ(w->bulletSpawnPoint[0]->GetLocalPosition(), glm::vec3(-1, 0, 2)) << c.what;
+            EXPECT_EQ(w->bulletSpawnPoint[1]->GetLocalPosition(), glm::vec3(1, 0, 2)) << c.what;
             EXPECT_EQ(w->bulletSpawnPoint[0]->GetParent(), copy->transform()) << c.what;
         }
         ASSERT_TRUE(w->shotSound) << c.what;
@@ -163,7 +163,7 @@ TEST_F(ProjectileLibraryTest, AWeaponWithoutAFileGetsTheStockLookOfItsDamageType
     Weapon* w = engine.Instantiate(*heat->gameObject(), owner->transform())->GetComponent<Weapon>();
     FireSeam::Mount(*w, owner->transform());
     ASSERT_EQ(w->bulletSpawnPoint.size(), 1u);
-    EXPECT_EQ(w->bulletSpawnPoint[0]->localPosition, glm::vec3(0, 0, 1)) << "one muzzle just ahead";
+    EXPECT_EQ(w->bulletSpawnPoint[0]->GetLocalPosition(), glm::vec3(0, 0, 1)) << "one muzzle just ahead";
     ASSERT_TRUE(w->shotSound);
     EXPECT_EQ(w->shotSound->clip->name(), "Sounds/Shot/Thermo/0");
     EXPECT_FALSE(w->stopPlay || w->noDubPlay);

@@ -167,12 +167,12 @@ TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
     auto* hp = t->GetComponent<HpSystem>();
     EXPECT_FLOAT_EQ(hp->shieldMax.statCount, 20);
     EXPECT_FLOAT_EQ(hp->armorMax.statCount, 40);
-    // The protection grows with the square of the level by the file's levelModify (0.03): at
-    // level 4 the hull of 160 is 160 × (1 + 0.03 × 16).
-    for (Param* p : {&hp->shieldMax, &hp->armorMax, &hp->hullMax}) EXPECT_FLOAT_EQ(p->levelModify, 0.03f);
-    EXPECT_NEAR(hp->hullMax.GetStat(4), 236.8f, 1e-3f);
+    // The protection grows with the square of the level by the file's levelModify (0.012): at
+    // level 4 the hull of 160 is 160 × (1 + 0.012 × 16).
+    for (Param* p : {&hp->shieldMax, &hp->armorMax, &hp->hullMax}) EXPECT_FLOAT_EQ(p->levelModify, 0.012f);
+    EXPECT_NEAR(hp->hullMax.GetStat(4), 190.72f, 1e-3f);
     // The collider is given in world units; the object is scaled by the model's scale.
-    EXPECT_NEAR(t->GetComponent<SphereCollider>()->radius * t->transform()->localScale.x, 4.5f, 1e-4f);
+    EXPECT_NEAR(t->GetComponent<SphereCollider>()->radius * t->transform()->GetLocalScale().x, 4.5f, 1e-4f);
 }
 
 TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {
@@ -321,7 +321,7 @@ TEST(FlightBot, SideStepsAwayFromTheSideTheRockIsOn) {
         a.Rock({side, 0, 30}, 4, 11);
         a.e.RunSeconds(0.6f);
         ASSERT_TRUE(a.b.flight->useManeuver) << side;
-        EXPECT_LT(a.b.flight->actual_model->transform()->localPosition.x * side, -0.5f)
+        EXPECT_LT(a.b.flight->actual_model->transform()->GetLocalPosition().x * side, -0.5f)
             << "the model moves away from the rock at x = " << side;
     }
 }
@@ -347,7 +347,7 @@ TEST(FlightBot, BreaksAwayFromAShipOnACollisionCourse) {
     EXPECT_GT(a.b.bot->dodges(), 0);
     a.e.RunSeconds(0.4f);
     EXPECT_TRUE(a.b.flight->useManeuver);
-    EXPECT_LT(a.b.flight->actual_model->transform()->localPosition.x, 0.0f) << "away from the right";
+    EXPECT_LT(a.b.flight->actual_model->transform()->GetLocalPosition().x, 0.0f) << "away from the right";
     EXPECT_LT(a.b.flight->joystick->Horizontal(), 0.0f) << "and the stick turns away";
     (void)rammer;
 }

@@ -80,7 +80,7 @@ struct Battle {
         enemy->AddComponent<SphereCollider>()->radius = 2;
         if (withWeapon) {
             GameObject* gun = e.CreateObject("Gun", enemy->transform());
-            gun->transform()->localPosition = {0, 0, 2.5f};
+            gun->transform()->SetLocalPosition({0, 0, 2.5f});
             weapon = gun->AddComponent<Weapon>();
         }
         ai = enemy->AddComponent<SpaceAI>();

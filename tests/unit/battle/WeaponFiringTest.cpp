@@ -108,7 +108,7 @@ TEST_F(WeaponFiring, TargetAtTheWorldOriginOrMissingMeansStraightAhead) {
         std::vector<Bullet*> shots = Projectiles(e);
         ASSERT_EQ(shots.size(), 1u) << c.what;
         EXPECT_GT(glm::dot(Heading(*shots[0]), glm::vec3(1, 0, 0)), 0.99999f) << c.what;
-        EXPECT_EQ(rig.points[0]->localRotation, glm::quat(1, 0, 0, 0)) << c.what;
+        EXPECT_EQ(rig.points[0]->GetLocalRotation(), glm::quat(1, 0, 0, 0)) << c.what;
     }
 }
 

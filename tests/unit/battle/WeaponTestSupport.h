@@ -57,7 +57,7 @@ inline WeaponRig MakeWeaponRig(Engine& engine, int spawnPoints, glm::vec3 positi
     w->wpParent = rig.ship->transform();
     for (int i = 0; i < spawnPoints; ++i) {
         GameObject* p = engine.CreateObject("Point" + std::to_string(i), rig.ship->transform());
-        p->transform()->localPosition = {static_cast<float>(i), 0, 1};
+        p->transform()->SetLocalPosition({static_cast<float>(i), 0, 1});
         w->bulletSpawnPoint.emplace_back(p->transform());
         rig.points.push_back(p->transform());
     }

@@ -84,7 +84,7 @@ TEST_F(Scenery, SizesStayWithinTheirRange) {
     bool differ = false;
     for (int i = 0; i < 50; ++i) {
         size->ChangeSize();
-        const glm::vec3 s = size->transform()->localScale;
+        const glm::vec3 s = size->transform()->GetLocalScale();
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(s[k], 2);
             EXPECT_LE(s[k], 5);

@@ -119,6 +119,7 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheMapShopReadsWithoutAShop) {
     // The current file is the older one plus a shop star and the shop's goods.
     DangeInfo stripped = *current;
     stripped.battleWon.reset();
+    stripped.eventDrawn.reset();
     stripped.shopOffers.clear();
     std::erase_if(stripped.infoStars, [](const StarInfo& s) { return s.type == StarInfo::TypeStar::Shop; });
     EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
@@ -143,5 +144,50 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheWonBattleRecordReadsWithNoWinWaiting) {
     EXPECT_EQ(current->battleWon->loot[0].id, "wpn_laser");
     DangeInfo stripped = *current;
     stripped.battleWon.reset();
+    stripped.eventDrawn.reset();
+    EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
+}
+
+// A run written before the boss's win was kept in the run reads its waiting win as a star's; the
+// current file is that one with the win marked as the boss's.
+TEST(GoldenSaves, AGameInfoFromBeforeTheBossWinRecordReadsItsWinAsAStars) {
+    auto read = [](const fs::path& folder) {
+        SaveManager saves;
+        saves.saveFolder = folder.string();
+        return saves.GetSave<DangeInfo>(TypeSave::GameInfo);
+    };
+    std::optional<DangeInfo> older = read(kGolden / "older" / "won");
+    std::optional<DangeInfo> current = read(kGolden);
+    ASSERT_TRUE(older);
+    ASSERT_TRUE(current);
+    ASSERT_TRUE(older->battleWon);
+    EXPECT_FALSE(older->battleWon->isFinishBattle);
+    ASSERT_TRUE(current->battleWon);
+    EXPECT_TRUE(current->battleWon->isFinishBattle);
+    DangeInfo cleared = *current;
+    cleared.battleWon->isFinishBattle = false;
+    cleared.eventDrawn.reset();
+    EXPECT_EQ(RecordJson::ToJson(cleared), RecordJson::ToJson(*older));
+}
+
+// A run written before an event's drawn outcomes were kept reads with nothing drawn (the event
+// draws when its window opens); the current file is that one plus an event's outcomes and the
+// answer whose result is on screen.
+TEST(GoldenSaves, AGameInfoFromBeforeTheDrawnEventRecordReadsWithNothingDrawn) {
+    auto read = [](const fs::path& folder) {
+        SaveManager saves;
+        saves.saveFolder = folder.string();
+        return saves.GetSave<DangeInfo>(TypeSave::GameInfo);
+    };
+    std::optional<DangeInfo> older = read(kGolden / "older" / "boss");
+    std::optional<DangeInfo> current = read(kGolden);
+    ASSERT_TRUE(older);
+    ASSERT_TRUE(current);
+    EXPECT_FALSE(older->eventDrawn);
+    ASSERT_TRUE(current->eventDrawn);
+    EXPECT_EQ(current->eventDrawn->outcomes, (std::vector<int>{1, -1, 0}));
+    EXPECT_EQ(current->eventDrawn->answar, 2);
+    DangeInfo stripped = *current;
+    stripped.eventDrawn.reset();
     EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "LocalizedLabel.h"
@@ -194,6 +195,48 @@ TEST(TextTables, BothLanguagesHoldEveryFixedIdOnce) {
         for (const char* id : fixed) EXPECT_TRUE(idsOf[lang].count(id)) << name << " lacks " << id;
     }
     EXPECT_EQ(idsOf[0], idsOf[1]) << "both languages have the same ids";
+}
+
+// The run currency's card names it with the word the map, its trading post and the finish window
+// use for it; a card reading "Salvage" beside prices in "scrap" leaves a player with two currencies.
+TEST(TextTables, TheRunCurrencyHasOneNameOnItsCardTheMapAndTheFinishWindow) {
+    // Lower case for the two alphabets of the tables: ASCII and the Cyrillic capitals (U+0410 to U+042F).
+    auto lower = [](const std::string& s) {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+            if (c >= 'A' && c <= 'Z') {
+                out += static_cast<char>(c + 32);
+            } else if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {
+                out += static_cast<char>(0xD0);
+                out += static_cast<char>(next + 0x20);
+                ++i;
+            } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {
+                out += static_cast<char>(0xD1);
+                out += static_cast<char>(next - 0x20);
+                ++i;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out;
+    };
+    const char* usedWith[] = {"id_map_shop_price", "id_map_shop_no_money", "id_finish_scrap", "id_finish_convert"};
+    Resources assets(Resources::DefaultRoot());
+    for (int lang = 0; lang < 2; ++lang) {
+        const char* name = LocalizationManager::ResourceName(static_cast<Language>(lang));
+        std::optional<std::string> text = assets.LoadText(std::string("Text/") + name);
+        ASSERT_TRUE(text) << name;
+        std::map<std::string, std::string> table;
+        std::vector<std::string> fields = LocalizationManager::GetFieldArray(*text);
+        for (size_t i = 2; i + 1 < fields.size(); i += 2) table[fields[i]] = fields[i + 1];
+        const std::string currency = lower(table["id_cur_scrap_name"]);
+        ASSERT_FALSE(currency.empty()) << name;
+        for (const char* id : usedWith)
+            EXPECT_NE(lower(table[id]).find(currency), std::string::npos)
+                << name << ": " << id << " \"" << table[id] << "\" does not name the currency \"" << currency << "\"";
+    }
 }
 
 }  // namespace

@@ -20,6 +20,24 @@ protected:
         int battles = 5, events = 5, toBoss = 5, cap = 10, cells = 12;
     };
 
+    // The event window with its answer template, the close button closing it.
+    WindowEvent* EventWindow() {
+        GameObject* windowGo = engine->CreateObject("EventWindow");
+        auto* window = windowGo->AddComponent<WindowEvent>();
+        window->ui = engine->CreateObject("Ui", windowGo->transform());
+        window->containerAnswars =
+            engine->CreateObject("Answers", windowGo->transform())->AddComponent<RectTransform>();
+        window->description = engine->CreateObject("Description", windowGo->transform())->AddComponent<Text>();
+        window->buttonClose = engine->CreateObject("Close", windowGo->transform())->AddComponent<Button>();
+        window->buttonClose->onClick.Bind<WindowEvent>(window, &WindowEvent::Close);
+        GameObject* prefab = engine->CreateTemplate("Answer");
+        auto* ab = prefab->AddComponent<AnswarButton>();
+        ab->button = prefab->AddComponent<Button>();
+        ab->text = prefab->AddComponent<Text>();
+        window->prefabAnswar = ab;
+        return window;
+    }
+
     // A layout of `cells` cells, one battle and one event template, and a boss star; its stars
     // are the run's infoStars.
     StructureDange* Layout(const Counters& c) {
@@ -257,6 +275,32 @@ TEST_F(StarMapTest, AWinSavedInTheRunCompletesItsStarAfterARestartAndItsLootCome
     EXPECT_TRUE(offered.empty()) << "taken loot is not offered twice";
 }
 
+// Screens outside the map count the completed stars before the map has applied a saved win:
+// they read the figure the map then shows.
+TEST_F(StarMapTest, TheCountOutsideTheMapIsTheOneTheMapReachesWithASavedWin) {
+    struct Case {
+        const char* what;
+        std::optional<BattleWonInfo> won;
+        int expected;
+    } cases[] = {
+        {"no win waiting", std::nullopt, 1},
+        {"a win for the open star", BattleWonInfo{0, 2, true, {}}, 2},
+        {"a win whose star is gone", BattleWonInfo{0, 4, true, {}}, 1},
+        {"a win applied already", BattleWonInfo{0, 2, false, {}}, 1},
+        {"the boss's win", BattleWonInfo{0, 2, true, {}, true}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRun();
+        run->dangeInfo.infoStars = {StarInfo(Status::Complite, Kind::Event, 1, 0, {0, 0}, {100, 110}),
+                                    StarInfo(Status::Open, Kind::Battle, 0, 2, {5, -5}, {100, 110})};
+        run->dangeInfo.battleWon = c.won;
+        EXPECT_EQ(run->dangeInfo.GetCompliteStarsWithWaitingWin(), c.expected);
+        Layout({})->SetSaveDange(run->dangeInfo, nullptr);
+        EXPECT_EQ(run->dangeInfo.GetCompliteStars(), c.expected) << "the map's own count";
+    }
+}
+
 TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce) {
     NewRun();
     run->dangeInfo.procHpShip = 0.75f;
@@ -276,18 +320,7 @@ TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce)
     map->run = run;
     map->showInternalCurrency = [](int) {};
 
-    GameObject* windowGo = engine->CreateObject("EventWindow");
-    auto* window = windowGo->AddComponent<WindowEvent>();
-    window->ui = engine->CreateObject("Ui", windowGo->transform());
-    window->containerAnswars = engine->CreateObject("Answers", windowGo->transform())->AddComponent<RectTransform>();
-    window->description = engine->CreateObject("Description", windowGo->transform())->AddComponent<Text>();
-    window->buttonClose = engine->CreateObject("Close", windowGo->transform())->AddComponent<Button>();
-    window->buttonClose->onClick.Bind<WindowEvent>(window, &WindowEvent::Close);
-    GameObject* prefab = engine->CreateTemplate("Answer");
-    auto* ab = prefab->AddComponent<AnswarButton>();
-    ab->button = prefab->AddComponent<Button>();
-    ab->text = prefab->AddComponent<Text>();
-    window->prefabAnswar = ab;
+    WindowEvent* window = EventWindow();
 
     star->ChoiceStar(false);
     ASSERT_EQ(window->buttons().size(), 2u) << "the full-hull answer is not offered at 75 %";
@@ -308,6 +341,75 @@ TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce)
     EXPECT_EQ(window->buttonClose->onClick.RuntimeCount(), 1u) << "replaced, not added";
 }
 
+// The outcomes an event drew are the run's: opening its window again, after a restart too, draws
+// nothing new, and a result on screen comes back as it was until the close button runs it.
+TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart) {
+    NewRun();
+    Counters k;
+    k.battles = 0;
+    StructureDange* layout = Layout(k);
+    layout->GenerateDange();
+    run->SaveMap(layout->GetInfoStars());
+    layout->ShareStarsWithRun();
+    auto answars = [] {
+        std::vector<VariantAnswarEvent> four;
+        for (int j = 0; j < 4; ++j)
+            four.push_back({{{EventCall::Type::AddHealingHp, -10 * (j + 1), {}}}, 1, "id_r" + std::to_string(j)});
+        return std::vector<AnswarEvent>{{"id_a0", AnswarEvent::TypeCheakAnswar::Empty, four},
+                                        {"id_a1", AnswarEvent::TypeCheakAnswar::FullPlayerArmor, {}},
+                                        {"id_a2", AnswarEvent::TypeCheakAnswar::NoFullPlayerHp, four}};
+    };
+    auto open = [&](StructureDange& l, uint64_t seed) {
+        auto* star = dynamic_cast<StarInMapEvent*>(OpenStarObjects(l).at(0));
+        star->answars = answars();
+        engine->random.Seed(seed);
+        star->ChoiceStar(false);
+        return star;
+    };
+    GameObject* mapGo = engine->CreateObject("Map");
+    auto* map = mapGo->AddComponent<MapManager>();
+    map->run = run;
+    map->showInternalCurrency = [](int) {};
+    WindowEvent* window = EventWindow();
+
+    open(*layout, 1);
+    auto saved = SavedRun();
+    ASSERT_TRUE(saved && saved->eventDrawn);
+    const std::vector<int> drawn = saved->eventDrawn->outcomes;
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_GE(drawn[0], 0);
+    EXPECT_EQ(drawn[1], -1) << "an answer without outcomes draws none";
+    EXPECT_EQ(drawn[2], -1) << "an answer not offered draws none";
+    for (uint64_t seed = 2; seed < 12; ++seed) {
+        open(*layout, seed);
+        EXPECT_EQ(SavedRun()->eventDrawn->outcomes, drawn) << "seed " << seed;
+    }
+    window->buttons()[0]->button->Press();
+    const std::string result = window->description->text;
+    EXPECT_EQ(result, "id_r" + std::to_string(drawn[0]));
+    EXPECT_EQ(SavedRun()->eventDrawn->answar, 0);
+
+    // The program closes before the close button: the map comes back with the result on screen.
+    Restart();
+    map = engine->CreateObject("Map")->AddComponent<MapManager>();
+    map->run = run;
+    map->showInternalCurrency = [](int) {};
+    window = EventWindow();
+    StructureDange* again = Layout(k);
+    again->SetSaveDange(run->dangeInfo, nullptr);
+    open(*again, 99);
+    EXPECT_TRUE(window->buttons().empty()) << "no answer to take again";
+    EXPECT_EQ(window->description->text, result);
+    ASSERT_TRUE(window->buttonClose->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 1.0f);
+    window->buttonClose->Press();
+    EXPECT_FLOAT_EQ(run->dangeInfo.procHpShip, 1.0f - 0.1f * static_cast<float>(drawn[0] + 1));
+    saved = SavedRun();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->infoStars[0].typeStatus, Status::Complite);
+    EXPECT_FALSE(saved->eventDrawn) << "the draw ends with its star";
+}
+
 // An event's loot goes to the map's reward hook: of kind MapDange (its items then reach the hold
 // through the reward inventory's tray) when an item the grid shows is among it, of kind Home when
 // it is only currencies the grid does not show.
@@ -318,13 +420,16 @@ TEST_F(StarMapTest, AnEventsLootAsksForTheHoldOnlyWhenTheGridShowsAnItemOfIt) {
     map->run = run;
     int kind = -1;
     std::vector<std::string> ids;
-    map->openReward = [&](std::vector<ItemRef> items, int typeReward) {
+    std::string head;
+    map->openReward = [&](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
         kind = typeReward;
+        head = headId;
         ids.clear();
         for (const ItemRef& it : items) ids.push_back(it ? it->GetItemInfo().id : "");
     };
     GameObject* starGo = engine->CreateObject("Event");
     auto* star = starGo->AddComponent<StarInMapEvent>();
+    star->headEvent = "id_event_test_name";
     struct Case {
         bool withModule;
         int kind;
@@ -340,6 +445,7 @@ TEST_F(StarMapTest, AnEventsLootAsksForTheHoldOnlyWhenTheGridShowsAnItemOfIt) {
         star->AddItems(*reward);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(head, "id_event_test_name") << "the window says which event paid";
         EXPECT_TRUE(reward->dropedList.empty()) << "the roll is handed on, not kept";
         EXPECT_EQ(Balance(Currency::TypeCurrencies::Internal), 0) << "the window credits, not the roll";
     }

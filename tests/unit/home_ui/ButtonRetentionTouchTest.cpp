@@ -58,7 +58,7 @@ TEST_F(ButtonRetentionTouchTest, FiresOnlyAfterTheFullHold) {
     EXPECT_EQ(g->value->text, std::to_string(percent) + " %");
     EXPECT_GT(percent, 0);
     EXPECT_LT(percent, 100);
-    EXPECT_FLOAT_EQ(g->transform()->localScale.x, 2.0f);
+    EXPECT_FLOAT_EQ(g->transform()->GetLocalScale().x, 2.0f);
     Hold(0.6f);
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(button->graphicsRetention);

@@ -183,8 +183,8 @@ TEST_F(InventoryScreenTest, ShipsWithMoreSlotsThanTheRowsGetCellsForTheExtras) {
     plate->GetItemInfo().id = "pas_plate";
     db->modules.push_back(plate);
     db->Init();
-    const float activeScale = inv->activeArea->containerCells->transform()->localScale.x;
-    const float passiveScale = inv->passiveArea->containerCells->transform()->localScale.x;
+    const float activeScale = inv->activeArea->containerCells->transform()->GetLocalScale().x;
+    const float passiveScale = inv->passiveArea->containerCells->transform()->GetLocalScale().x;
     ASSERT_EQ(inv->activeArea->cells.size(), 4u);
     ASSERT_EQ(inv->passiveArea->cells.size(), 6u);
 
@@ -218,8 +218,8 @@ TEST_F(InventoryScreenTest, ShipsWithMoreSlotsThanTheRowsGetCellsForTheExtras) {
             EXPECT_EQ(shown, a == inv->activeArea.Get() ? c.active : c.passive);
         }
         const bool grown = c.active > 4;
-        EXPECT_EQ(inv->activeArea->containerCells->transform()->localScale.x < activeScale, grown);
-        EXPECT_EQ(inv->passiveArea->containerCells->transform()->localScale.x<passiveScale, c.passive> 6);
+        EXPECT_EQ(inv->activeArea->containerCells->transform()->GetLocalScale().x < activeScale, grown);
+        EXPECT_EQ(inv->passiveArea->containerCells->transform()->GetLocalScale().x<passiveScale, c.passive> 6);
         inv->SaveInventary();
         EXPECT_EQ(HangarShip().activeModules.size(), static_cast<size_t>(c.active));
         EXPECT_EQ(HangarShip().passiveModules.size(), static_cast<size_t>(c.passive));

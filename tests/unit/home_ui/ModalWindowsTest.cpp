@@ -213,7 +213,7 @@ TEST_F(ModalWindowsTest, AMessageWithoutCardsKeepsItsCardRowInvisibleAndRunsItsA
         EXPECT_EQ(message->reward->alpha, 0.0f);
     }
     EXPECT_FLOAT_EQ(message->textDescription->color.a, 1.0f);
-    EXPECT_FLOAT_EQ(message->lines[0]->transform()->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(message->lines[0]->transform()->GetLocalScale().x, 1.0f);
 
     message->OkMessage();
     EXPECT_EQ(called, 0);
@@ -288,12 +288,12 @@ TEST_F(ModalWindowsTest, EachWindowSlidesItsLinesInWhenOpenedAndOutToItsOwnPlace
         // One card per item; an empty entry gets none.
         EXPECT_EQ(win->currencyUIs.size(), 1u);
         Run(0.5f);
-        EXPECT_FLOAT_EQ(win->lines[0]->transform()->localScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(win->lines[0]->transform()->GetLocalScale().x, 1.0f);
         for (size_t i = 1; i < win->lines.size(); ++i) EXPECT_FLOAT_EQ(win->lines[i]->anchoredPosition.x, 0.0f) << i;
         c.close();
         Run(0.5f);
         EXPECT_FALSE(win->ui->activeSelf());
-        EXPECT_FLOAT_EQ(win->lines[0]->transform()->localScale.x, 0.0f);
+        EXPECT_FLOAT_EQ(win->lines[0]->transform()->GetLocalScale().x, 0.0f);
         for (size_t i = 1; i < win->lines.size(); ++i)
             EXPECT_FLOAT_EQ(win->lines[i]->anchoredPosition.x, c.hiddenX[i - 1]) << i;
     }

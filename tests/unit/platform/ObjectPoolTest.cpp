@@ -52,7 +52,7 @@ struct ObjectPool : ::testing::Test {
     void SetUp() override {
         original = engine.CreateTemplate("Shot");
         GameObject* part = engine.CreateTemplate("Part", original->transform());
-        part->transform()->localPosition = {0, 0, -1};
+        part->transform()->SetLocalPosition({0, 0, -1});
         auto* p = original->AddComponent<Probe>();
         p->log = &log;
         p->setting = 7;
@@ -74,7 +74,7 @@ TEST_F(ObjectPool, AReusedCopySeesTheHooksAndStateOfANewOne) {
     probe->hits.value = 5;
     Transform* part = first->transform()->Find("Part");
     ASSERT_NE(part, nullptr);
-    part->localPosition = {5, 5, 5};
+    part->SetLocalPosition({5, 5, 5});
     part->gameObject()->SetActive(false);
     first->name = "Renamed";
     first->tag = "Enemy";

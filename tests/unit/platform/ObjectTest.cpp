@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -120,6 +122,38 @@ TEST(Handles, DestroyingAComponentLeavesTheObject) {
     EXPECT_NE(e.Find("A"), nullptr);
 }
 
+namespace {
+class NeverAdded : public Component {
+    NW_COMPONENT(NeverAdded)
+};
+}  // namespace
+
+// GetComponent keeps its last answers: they must follow every change of the component list, and
+// stay right when more types are asked for than it keeps.
+TEST(Handles, GetComponentFollowsTheComponentList) {
+    Engine e;
+    GameObject* go = e.CreateObject("A");
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    auto* rec = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Recorder>(), rec) << "a miss is forgotten once the component is added";
+    auto* link = go->AddComponent<Linker>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+        EXPECT_EQ(go->GetComponent<Recorder>(), rec);
+        EXPECT_EQ(go->GetComponent<Linker>(), link);
+        EXPECT_EQ(go->GetComponent<Component>(), go->transform()) << "a base type: the first component of it";
+        EXPECT_EQ(go->GetComponent<NeverAdded>(), nullptr);
+    }
+    e.Destroy(rec);
+    e.Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr) << "gone with the component";
+    EXPECT_EQ(go->GetComponent<Linker>(), link);
+    GameObject* copy = e.Instantiate(*go);
+    EXPECT_EQ(copy->GetComponent<Linker>(), copy->GetComponents<Linker>().front()) << "a copy answers with its own";
+    EXPECT_NE(copy->GetComponent<Linker>(), link);
+}
+
 TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
     Engine e;
     GameObject* outside = e.CreateObject("Outside");
@@ -133,8 +167,8 @@ TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
     link->other = gun;
     link->recorder = rec;
     link->list = {Handle<Transform>(gun->transform()), Handle<Transform>(outside->transform())};
-    root->transform()->localPosition = {1, 2, 3};
-    gun->transform()->localPosition = {0, 0, 5};
+    root->transform()->SetLocalPosition({1, 2, 3});
+    gun->transform()->SetLocalPosition({0, 0, 5});
 
     GameObject* a = e.Instantiate(*root);
     GameObject* b = e.Instantiate(*root, glm::vec3(10, 0, 0), glm::quat(1, 0, 0, 0));
@@ -161,26 +195,61 @@ TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
     EXPECT_EQ(rec->id, "gun");
 }
 
+// A copy keeps the objects and handles of a small tree in place and moves them to a hash map once
+// they outgrow it, partway through the copy: every reference must come out re-pointed either way.
+TEST(Templates, EveryInternalReferenceIsRePointedInSmallAndLargeTrees) {
+    for (int parts : {3, 40}) {
+        SCOPED_TRACE(parts);
+        Engine e;
+        GameObject* root = e.CreateTemplate("Root");
+        std::vector<GameObject*> tpl;
+        for (int i = 0; i < parts; ++i) {
+            GameObject* part = e.CreateTemplate("Part" + std::to_string(i), root->transform());
+            auto* rec = part->AddComponent<Recorder>();
+            rec->id = std::to_string(i);
+            auto* link = part->AddComponent<Linker>();
+            link->other = tpl.empty() ? root : tpl.back();
+            link->recorder = rec;
+            tpl.push_back(part);
+        }
+        for (GameObject* part : tpl) part->GetComponent<Linker>()->list = {tpl.front()->transform(), root->transform()};
+
+        GameObject* copy = e.Instantiate(*root);
+        ASSERT_EQ(copy->transform()->ChildCount(), parts);
+        for (int i = 0; i < parts; ++i) {
+            GameObject* part = copy->transform()->GetChild(i)->gameObject();
+            auto* link = part->GetComponent<Linker>();
+            GameObject* before = i == 0 ? copy : copy->transform()->GetChild(i - 1)->gameObject();
+            EXPECT_EQ(link->other.Get(), before) << i;
+            EXPECT_EQ(link->recorder.Get(), part->GetComponent<Recorder>()) << i;
+            EXPECT_EQ(link->recorder->id, std::to_string(i));
+            ASSERT_EQ(link->list.size(), 2u);
+            EXPECT_EQ(link->list[0].Get(), copy->transform()->GetChild(0)) << i;
+            EXPECT_EQ(link->list[1].Get(), copy->transform()) << i;
+        }
+    }
+}
+
 TEST(Transforms, WorldAndLocalPoseThroughParents) {
     Engine e;
     GameObject* p = e.CreateObject("P");
     GameObject* c = e.CreateObject("C", p->transform());
-    p->transform()->localPosition = {10, 0, 0};
+    p->transform()->SetLocalPosition({10, 0, 0});
     p->transform()->SetEulerAngles({0, 90, 0});
-    p->transform()->localScale = {2, 2, 2};
-    c->transform()->localPosition = {0, 0, 1};
+    p->transform()->SetLocalScale({2, 2, 2});
+    c->transform()->SetLocalPosition({0, 0, 1});
     // Yaw 90 turns +Z to +X; scale 2 doubles the offset.
     EXPECT_TRUE(Near(c->transform()->GetPosition(), {12, 0, 0}));
     EXPECT_TRUE(Near(c->transform()->Forward(), {1, 0, 0}));
     c->transform()->SetPosition({10, 0, -4});
-    EXPECT_TRUE(Near(c->transform()->localPosition, {2, 0, 0}));
+    EXPECT_TRUE(Near(c->transform()->GetLocalPosition(), {2, 0, 0}));
 
     // Re-parenting keeps the world pose unless told otherwise.
     c->transform()->SetParent(nullptr);
     EXPECT_TRUE(Near(c->transform()->GetPosition(), {10, 0, -4}));
-    EXPECT_TRUE(Near(c->transform()->localScale, {2, 2, 2}));
+    EXPECT_TRUE(Near(c->transform()->GetLocalScale(), {2, 2, 2}));
     c->transform()->SetParent(p->transform(), false);
-    EXPECT_TRUE(Near(c->transform()->localPosition, {10, 0, -4}));
+    EXPECT_TRUE(Near(c->transform()->GetLocalPosition(), {10, 0, -4}));
 }
 
 // The cached world pose must follow every way a pose can change (an edited field of the object or
@@ -191,19 +260,19 @@ TEST(Transforms, CachedWorldPoseFollowsEveryEditUpTheHierarchy) {
     GameObject* p = e.CreateObject("P", g->transform());
     GameObject* c = e.CreateObject("C", p->transform());
     GameObject* other = e.CreateObject("O");
-    other->transform()->localPosition = {0, 100, 0};
+    other->transform()->SetLocalPosition({0, 100, 0});
     GameObject* unrelated = e.CreateObject("U");
     Transform* t = c->transform();
-    t->localPosition = {0, 0, 1};
+    t->SetLocalPosition({0, 0, 1});
     const auto fresh = [&] {
         // The pose composed from the local fields, level by level.
-        glm::vec3 pos = t->localPosition;
-        glm::quat rot = t->localRotation;
-        glm::vec3 scale = t->localScale;
+        glm::vec3 pos = t->GetLocalPosition();
+        glm::quat rot = t->GetLocalRotation();
+        glm::vec3 scale = t->GetLocalScale();
         for (Transform* a = t->GetParent(); a; a = a->GetParent()) {
-            pos = a->localPosition + a->localRotation * (a->localScale * pos);
-            rot = a->localRotation * rot;
-            scale = a->localScale * scale;
+            pos = a->GetLocalPosition() + a->GetLocalRotation() * (a->GetLocalScale() * pos);
+            rot = a->GetLocalRotation() * rot;
+            scale = a->GetLocalScale() * scale;
         }
         return std::tuple{pos, rot, scale};
     };
@@ -219,29 +288,42 @@ TEST(Transforms, CachedWorldPoseFollowsEveryEditUpTheHierarchy) {
     } edits[] = {
         {"own position",
          [&] {
-             t->localPosition = {1, 2, 3};
+             t->SetLocalPosition({1, 2, 3});
          }},
         {"own rotation",
          [&] {
-             t->localRotation = EulerToQuat({0, 45, 0});
+             t->SetLocalRotation(EulerToQuat({0, 45, 0}));
          }},
         {"own scale",
          [&] {
-             t->localScale = {3, 1, 1};
+             t->SetLocalScale({3, 1, 1});
          }},
         {"parent position",
          [&] {
-             p->transform()->localPosition = {5, 0, 0};
+             p->transform()->SetLocalPosition({5, 0, 0});
          }},
         {"grandparent rotation",
          [&] {
-             g->transform()->localRotation = EulerToQuat({30, 0, 0});
+             g->transform()->SetLocalRotation(EulerToQuat({30, 0, 0}));
          }},
         {"grandparent scale",
          [&] {
-             g->transform()->localScale = {2, 2, 2};
+             g->transform()->SetLocalScale({2, 2, 2});
          }},
-        {"a zero's sign", [&] { t->localPosition.x = -0.0f; }},
+        {"grandparent twice, the parent read between",
+         [&] {
+             g->transform()->SetLocalPosition({0, 4, 0});
+             (void)p->transform()->GetPosition();
+             g->transform()->SetLocalPosition({0, 6, 0});
+         }},
+        {"own position, onto a zero",
+         [&] {
+             t->SetLocalPosition({0.0f, 2, 3});
+         }},
+        {"a zero's sign",
+         [&] {
+             t->SetLocalPosition({-0.0f, 2, 3});
+         }},
         {"new parent, local pose kept", [&] { t->SetParent(other->transform(), false); }},
         {"back, world pose kept", [&] { t->SetParent(p->transform(), true); }},
     };
@@ -252,7 +334,7 @@ TEST(Transforms, CachedWorldPoseFollowsEveryEditUpTheHierarchy) {
         check(edit.what);
         stamp = t->PoseStamp();
         // Reading again, or editing an unrelated object, changes nothing.
-        unrelated->transform()->localPosition += glm::vec3(1, 0, 0);
+        unrelated->transform()->SetLocalPosition(unrelated->transform()->GetLocalPosition() + glm::vec3(1, 0, 0));
         check(edit.what);
         EXPECT_EQ(t->PoseStamp(), stamp) << edit.what;
     }
@@ -273,7 +355,7 @@ TEST(Transforms, EulerAnglesAndLookAt) {
 
     Engine e;
     GameObject* go = e.CreateObject("Eye");
-    go->transform()->localPosition = {0, 0, 0};
+    go->transform()->SetLocalPosition({0, 0, 0});
     go->transform()->LookAt(glm::vec3(5, 0, 0));
     EXPECT_TRUE(Near(go->transform()->Forward(), {1, 0, 0}));
     EXPECT_TRUE(Near(go->transform()->Up(), {0, 1, 0}));

@@ -12,7 +12,7 @@ Engine& Fresh(std::unique_ptr<Engine>& holder) {
     holder = std::make_unique<Engine>();
     holder->scenes.Register(0, "Start", [](Engine&, Scene& s) {
         GameObject* root = s.CreateObject("Root");
-        s.CreateObject("Child", root->transform())->transform()->localPosition = {1, 2, 3};
+        s.CreateObject("Child", root->transform())->transform()->SetLocalPosition({1, 2, 3});
     });
     holder->scenes.Register(1, "Next", [](Engine&, Scene& s) { s.CreateObject("Other"); });
     holder->scenes.LoadSceneNow(0);

@@ -1,6 +1,8 @@
 // The run pilot's answer policy on event stars built in code: the index it taps is among the
 // answers the window offers (answers whose check fails are not shown, so list and screen indices
 // differ), healing wins while the ship is low, and a certain loss of the run's scrap is avoided.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "dungeon/StarInMap.h"
@@ -79,3 +81,57 @@ TEST(RunPilotTest, AnswersByWhatTheyAreWorthAmongThoseOffered) {
     }
 }
 }  // namespace
+
+// The trading post: repairs while low and paid for, goods only with scrap that leaves the repairs
+// still on sale paid for, nothing sold twice, empty goods passed by; -1 leaves the post.
+TEST(RunPilotTest, BuysAtTheTradingPostWhatTheShipNeedsThenWhatScrapSpares) {
+    using Type = MapShopOffer::Type;
+    auto offer = [](Type type, int price) {
+        MapShopOffer o;
+        o.type = type;
+        o.value = 40;
+        o.price = price;
+        return o;
+    };
+    // Hull repair 45, armour patch 30, a module 90, a box 60: the medium layout's post.
+    const std::vector<MapShopOffer> offers = {offer(Type::RepairHull, 45), offer(Type::RepairArmor, 30),
+                                              offer(Type::Items, 90), offer(Type::Items, 60)};
+    auto stock = [](std::vector<int> bought, std::vector<int> emptyGoods = {}) {
+        std::vector<ShopOfferInfo> out;
+        for (int k = 0; k < 4; ++k) {
+            ShopOfferInfo r;
+            r.offer = k;
+            r.isBought = std::find(bought.begin(), bought.end(), k) != bought.end();
+            if (k >= 2 && std::find(emptyGoods.begin(), emptyGoods.end(), k) == emptyGoods.end())
+                r.items.push_back(ItemInfo{});
+            out.push_back(r);
+        }
+        return out;
+    };
+    const RunPilotPolicy policy;
+    struct Case {
+        const char* what;
+        std::vector<ShopOfferInfo> records;
+        float hull, armor;
+        int scrap;
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {"low hull, repair first", stock({}), 0.4f, 0.3f, 200, 0},
+        {"low hull, repair not affordable, patch", stock({}), 0.4f, 0.3f, 40, 1},
+        {"low hull, repair sold, patch", stock({0}), 0.4f, 0.3f, 200, 1},
+        {"hull just at the line: no repair", stock({}), 0.75f, 1.0f, 40, -1},
+        {"healthy, scrap spares the module and the repairs", stock({}), 1.0f, 1.0f, 165, 2},
+        {"healthy, scrap short of module plus repairs: the box", stock({}), 1.0f, 1.0f, 150, 3},
+        {"healthy, scrap short of either with repairs kept", stock({}), 1.0f, 1.0f, 134, -1},
+        {"repairs sold: no reserve, the module", stock({0, 1}), 1.0f, 1.0f, 90, 2},
+        {"module drawn empty: the box", stock({0, 1}, {2}), 1.0f, 1.0f, 90, 3},
+        {"everything sold", stock({0, 1, 2, 3}), 0.2f, 0.2f, 999, -1},
+        {"no stock records: nothing for sale", {}, 0.2f, 0.2f, 999, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunPilot::ChooseOffer(offers, c.records, c.hull, c.armor, c.scrap, policy), c.want) << c.what;
+    RunPilotPolicy noGoods;
+    noGoods.buyGoods = false;
+    EXPECT_EQ(RunPilot::ChooseOffer(offers, stock({}), 1.0f, 1.0f, 999, noGoods), -1);
+}

@@ -73,4 +73,42 @@ TEST(SimulateReportTest, OnlyWinsCountAndLossesAreSortedByWhere) {
     EXPECT_NE(md.find("| 2 | 3 | 1 | 1 | 1 | 25.0 %"), std::string::npos) << md;
     EXPECT_NE(md.find("crashed"), std::string::npos);
 }
+
+// A person's run length: the bot's battle time stretched, plus the screens between the battles;
+// the summary takes the won runs' shape only (a lost run is cut short).
+TEST(SimulateReportTest, PersonRunLengthFromTheWonRunsShape) {
+    SimulateMath::PersonPace pace;
+    pace.slowdown = 2;
+    pace.perBattle = 30;
+    pace.perEvent = 40;
+    pace.perPurchase = 10;
+    pace.perRun = 60;
+    // 300 s of bot battles over 10 battles, 6 events, 2 purchases: 600 + 300 + 240 + 20 + 60 s.
+    EXPECT_DOUBLE_EQ(SimulateMath::PersonMinutes(300, 10, 6, 2, pace), 1220.0 / 60);
+    EXPECT_DOUBLE_EQ(SimulateMath::PersonMinutes(0, 0, 0, 0, pace), 1.0);
+
+    using End = SimulatedRun::End;
+    auto run = [](End end, int battles, int events, double battleSeconds) {
+        SimulatedRun r;
+        r.end = end;
+        r.battles = battles;
+        r.events = events;
+        r.shopPurchases = 1;
+        r.battleSeconds = battleSeconds;
+        r.seconds = battleSeconds + 60;
+        return r;
+    };
+    const std::vector<SimulatedRun> runs = {run(End::Won, 12, 6, 400), run(End::Won, 14, 8, 500),
+                                            run(End::Won, 13, 7, 450), run(End::Lost, 3, 1, 90)};
+    const SimulationSummary s = SimulationSummary::Of(runs, "dange_frontier", "medium", "medium_campaign");
+    EXPECT_DOUBLE_EQ(s.wonBattles, 13);
+    EXPECT_DOUBLE_EQ(s.wonEvents, 7);
+    EXPECT_DOUBLE_EQ(s.wonBattleSeconds, 450);
+    SimulateMath::PersonPace slow, quick;
+    slow.slowdown = 3;
+    quick.slowdown = 2;
+    EXPECT_DOUBLE_EQ(s.personMinutesSlow, SimulateMath::PersonMinutes(450, 13, 7, 1, slow));
+    EXPECT_DOUBLE_EQ(s.personMinutesQuick, SimulateMath::PersonMinutes(450, 13, 7, 1, quick));
+    EXPECT_LT(s.personMinutesQuick, s.personMinutesSlow);
+}
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(PhysicsWorld, ChildCollidersMoveWithTheirBodyAndReportToIt) {
     GameObject* hullObj = engine.CreateObject("hull", ship->transform());
     hullObj->AddComponent<ContactLog>()->log = &log;
     hullObj->AddComponent<SphereCollider>()->radius = 1;
-    hullObj->transform()->localPosition = {0, 0, 2};
+    hullObj->transform()->SetLocalPosition({0, 0, 2});
     Box("rock", {0, 0, 6}, {2, 2, 2});
     rb->SetVelocity({0, 0, 10});
     Steps(20);  // the hull's front reaches the rock's face (z = 5) after 0.2 s
@@ -297,16 +297,16 @@ TEST_F(PhysicsWorld, ShapesFollowSizeCenterAndScale) {
     };
     std::vector<Case> cases;
     GameObject* s = Sphere("sphere", {0, 0, 10}, 1, false);
-    s->transform()->localScale = {1, 3, 2};  // radius follows the largest axis
+    s->transform()->SetLocalScale({1, 3, 2});  // radius follows the largest axis
     cases.push_back({"sphere", 7});
     GameObject* b = Box("box", {3, 0, 10}, {2, 2, 4});
     b->GetComponent<BoxCollider>()->center = {0, 0, 1};
-    b->transform()->localScale = {1, 1, 0.5f};
+    b->transform()->SetLocalScale({1, 1, 0.5f});
     cases.push_back({"box", 9.5f});
     GameObject* m = Make("hull", {6, 0, 10});
     auto* mc = m->AddComponent<MeshCollider>();
     mc->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 3}};  // a pyramid
-    m->transform()->localScale = {2, 2, 2};
+    m->transform()->SetLocalScale({2, 2, 2});
     cases.push_back({"hull", 8});
     const float xs[] = {0, 3, 6};
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -327,7 +327,7 @@ TEST_F(PhysicsWorld, EditsAfterJoiningRebuildTheShapeAtTheNextStep) {
     rock->GetComponent<SphereCollider>()->radius = 3;
     Steps(1);
     EXPECT_NEAR(distance(), 7, 1e-3f);
-    rock->transform()->localScale = glm::vec3(2);
+    rock->transform()->SetLocalScale(glm::vec3(2));
     Steps(1);
     EXPECT_NEAR(distance(), 4, 1e-3f);
     rock->GetComponent<SphereCollider>()->isTrigger = true;

@@ -42,7 +42,7 @@ TEST(MeshRenderer, WorldBoundsFollowTransform) {
     MeshRenderer* r = engine.CreateObject("Cube")->AddComponent<MeshRenderer>();
     r->mesh = "Primitives/Cube";
     r->transform()->SetPosition({10, 0, 0});
-    r->transform()->localScale = glm::vec3(2.0f);
+    r->transform()->SetLocalScale(glm::vec3(2.0f));
     Bounds b = r->WorldBounds();
     EXPECT_NEAR(b.min.x, 9.0f, 1e-5f);
     EXPECT_NEAR(b.max.x, 11.0f, 1e-5f);

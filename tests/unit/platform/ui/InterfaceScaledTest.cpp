@@ -40,8 +40,8 @@ TEST_F(InterfaceScaledTest, APanelGrowsAsFarAsItsParentHasRoom) {
         r->sizeDelta = c.size;
         engine->Service<UiOptions>().interfaceScale = c.wanted;
         auto* scaled = r->gameObject()->AddComponent<InterfaceScaled>();
-        EXPECT_NEAR(r->transform()->localScale.x, c.expected, 1e-4f);
-        EXPECT_NEAR(r->transform()->localScale.y, c.expected, 1e-4f);
+        EXPECT_NEAR(r->transform()->GetLocalScale().x, c.expected, 1e-4f);
+        EXPECT_NEAR(r->transform()->GetLocalScale().y, c.expected, 1e-4f);
         if (c.expected > 1.0f) {
             const UiRect shown = r->ScreenRect();
             EXPECT_GE(shown.x, 8 - 1e-3f);
@@ -58,12 +58,12 @@ TEST_F(InterfaceScaledTest, AChangeOfScaleOrScreenIsFollowedTheNextFrame) {
     RectTransform* r = RectTransform::Create(*engine, "Panel", canvasRect);
     r->sizeDelta = {200, 200};
     r->gameObject()->AddComponent<InterfaceScaled>();
-    EXPECT_FLOAT_EQ(r->transform()->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(r->transform()->GetLocalScale().x, 1.0f);
     engine->Service<UiOptions>().interfaceScale = 1.75f;
     engine->Step();
-    EXPECT_FLOAT_EQ(r->transform()->localScale.x, 1.75f);
+    EXPECT_FLOAT_EQ(r->transform()->GetLocalScale().x, 1.75f);
     // A smaller screen leaves less room: 300 high with 8 free at each edge.
     engine->input->SetScreenSize({800, 300});
     engine->Step();
-    EXPECT_NEAR(r->transform()->localScale.y, (150 - 8) / 100.0f, 1e-4f);
+    EXPECT_NEAR(r->transform()->GetLocalScale().y, (150 - 8) / 100.0f, 1e-4f);
 }
