@@ -360,7 +360,7 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
                                         {"id_a2", AnswarEvent::TypeCheakAnswar::NoFullPlayerHp, four}};
     };
     auto open = [&](StructureDange& l, uint64_t seed) {
-        auto* star = dynamic_cast<StarInMapEvent*>(OpenStarObjects(l).at(0));
+        auto* star = dynamic_cast<StarInMapEvent*>(OpenStars(l).at(0));
         star->answars = answars();
         engine->random.Seed(seed);
         star->ChoiceStar(false);
