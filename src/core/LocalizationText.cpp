@@ -1,6 +1,7 @@
 #include "core/LocalizationText.h"
 
 #include "core/LocalizationManager.h"
+#include "core/Plural.h"
 #include "platform/GameObject.h"
 
 void LocalizationText::Awake() {
@@ -14,14 +15,14 @@ void LocalizationText::OnDestroy() {
 
 void LocalizationText::UpdateText() {
     InitUIText();
-    if (text) text->text = LocalizationManager::GetText(id);
+    if (text) text->text = count < 0 ? LocalizationManager::GetText(id) : Plural::Text(id, count);
 }
 
 void LocalizationText::InitUIText() {
     if (!text && gameObject()) text = gameObject()->GetComponent<Text>();
 }
 
-void LocalizationText::Bind(Text& text, const std::string& id) {
+void LocalizationText::Bind(Text& text, const std::string& id, long long count) {
     GameObject* go = text.gameObject();
     LocalizationText* bound = go->GetComponent<LocalizationText>();
     if (!bound) {
@@ -29,5 +30,6 @@ void LocalizationText::Bind(Text& text, const std::string& id) {
         bound->text = &text;
     }
     bound->id = id;
+    bound->count = count;
     bound->UpdateText();
 }

@@ -12,6 +12,8 @@ public:
     // The widget to fill; the Text on the same object when not set.
     Handle<Text> text;
     std::string id;
+    // For a text with a count in it ("{0}", "{0:one|few|many}"): the count; below zero, none.
+    long long count = -1;
 
     void Awake() override;
     void OnDestroy() override;
@@ -21,5 +23,5 @@ public:
     void InitUIText();
 
     // Makes `text` show the text of `id` and follow language changes (binding it once).
-    static void Bind(Text& text, const std::string& id);
+    static void Bind(Text& text, const std::string& id, long long count = -1);
 };

@@ -30,6 +30,7 @@ void DropCell::InitCell(Module::TypeModules type, DropArea* owner, bool bad) {
 }
 
 void DropCell::SetLock(TypeCloseCell type) {
+    if (lockMark) lockMark->SetActive(type == TypeCloseCell::Lock);
     switch (type) {
         case TypeCloseCell::Invis:
             if (icon) icon->SetEnabled(false);

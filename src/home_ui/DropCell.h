@@ -41,6 +41,8 @@ public:
     Color colorDeactive{0.35f, 0.38f, 0.55f, 1.0f};
     Color colorBadCell{1.0f, 0.55f, 0.3f, 1.0f};
     Sprite lockSprite, normalSprite;
+    // A padlock over a closed cell that the ship could open (the hold past its size).
+    Handle<GameObject> lockMark;
     // The connection-line group, shown again by Unlock.
     Handle<GameObject> containerLinesConnect;
     std::vector<Handle<Image>> lineConnectUI;

@@ -13,6 +13,7 @@
 #include "home_ui/ShipStats.h"
 #include "home_ui/WindowTweens.h"
 #include "home_ui/WindowUpdate.h"
+#include "items/Figure.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemText.h"
 #include "platform/Engine.h"
@@ -179,9 +180,8 @@ void Hangar::UpdateInfoShip() {
     const float ratings[3] = {ship->survive, ship->firepower, ship->maneuver};
     for (size_t i = 0; i < ratingBars.size() && i < 3; ++i) {
         if (Image* bar = ratingBars[i].Get()) UiTween::Fill(*bar, ratings[i], 0.5f);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%.1f", ratings[i] * 10);
-        if (i < ratingValues.size() && ratingValues[i]) ratingValues[i]->SetText(buf);
+        if (i < ratingValues.size() && ratingValues[i])
+            ratingValues[i]->SetText(Figure::Write(ratings[i] * 10, Figure::Kind::Amount));
     }
     // Durability on the left, firepower, slots and handling on the right.
     const std::vector<ShipStats::Line> lines = ShipStats::HangarLines(ShipBody::Read(*ship));

@@ -38,6 +38,10 @@ void InputNamePlayer::Submit() {
         return;
     }
     // The field keeps the focus, so the player can type on at once.
+    ExplainEmptyName();
+}
+
+void InputNamePlayer::ExplainEmptyName() {
     if (hint) hint->gameObject()->SetActive(true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The name-entry panel of a first start: a field and a save button that is usable only while the
 // field holds a visible character. Return in the field saves too; Return on a name that cannot be
-// saved keeps the field in focus and says why. The saved name is the typed one without the
-// invisible characters around it.
+// saved keeps the field in focus and says why, as a tap on the dimmed save button does. The saved name is the typed one
+// without the invisible characters around it.
 #include <string>
 
 #include "platform/Component.h"
@@ -16,7 +16,7 @@ public:
     Handle<GameObject> ui;
     Handle<InputField> inputName;
     Handle<Button> saveButton;
-    // Shown after Return on a name that cannot be saved; hidden again once it can.
+    // Shown after Return or a tap on Save with a name that cannot be saved; hidden again once it can.
     Handle<Text> hint;
 
     void Awake() override { CheakEmptyName(); }
@@ -26,6 +26,8 @@ public:
     void CheakEmptyName();
     // Bound to Return in the field.
     void Submit();
+    // Bound to a tap on the save button while it is dimmed.
+    void ExplainEmptyName();
     // Bound to the save button: stores the name (writing the Player file), hides the panel and
     // loads the home scene.
     void SaveNamePlayer();

@@ -21,7 +21,7 @@ void PanelMission::OnEnable() {
 void PanelMission::Init(Mission& m, ButtonNavigationMission& buttonNavigationMission) {
     mission = &m;
     navigation = &buttonNavigationMission;
-    if (description) LocalizationText::Bind(*description, m.missionDescription);
+    if (description) LocalizationText::Bind(*description, m.missionDescription, m.progressMax);
     gameObject()->SetActive(false);
     if (m.reward && containerCurrency && prefabCurrency) {
         std::vector<ItemRef> preview = m.reward->GetPrevieReward();

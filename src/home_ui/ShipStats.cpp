@@ -12,14 +12,6 @@
 #include "platform/Engine.h"
 
 namespace ShipStats {
-namespace {
-std::string Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", std::round(v * 10) / 10);
-    return buf;
-}
-}  // namespace
-
 ShipBody::Figures Fitted(const Ship& ship, const std::vector<IItem*>& modules) {
     Engine& engine = const_cast<Ship&>(ship).engine();
     ItemDatabase* db = ItemDatabase::Current(engine);
@@ -46,8 +38,11 @@ ShipBody::Figures Fitted(const Ship& ship, const std::vector<IItem*>& modules) {
 
 std::vector<Line> Lines(const ShipBody::Figures& f) {
     return {
-        {"id_stat_shield", f.shield}, {"id_stat_armor", f.armor},       {"id_stat_hull", f.hull},
-        {"id_stat_damage", f.damage}, {"id_stat_critRate", f.critRate},
+        {"id_stat_shield", f.shield},
+        {"id_stat_armor", f.armor},
+        {"id_stat_hull", f.hull},
+        {"id_stat_damage", f.damage},
+        {"id_stat_critRate", f.critRate, Figure::Kind::Percent},
     };
 }
 
@@ -63,15 +58,15 @@ std::vector<Line> HangarLines(const ShipBody::Figures& f) {
         {"id_stat_shieldRegen", f.shieldRegen},
         {"id_stat_armorRegen", f.armorRegen},
         {"id_hangar_hull_regen", f.hullRegen},
-        {"id_stat_shieldDef", f.shieldRes},
-        {"id_stat_armorDef", f.armorRes},
-        {"id_stat_hullDef", f.hullRes},
-        {"id_stat_allDef", f.allRes},
+        {"id_stat_shieldDef", f.shieldRes, Figure::Kind::Percent},
+        {"id_stat_armorDef", f.armorRes, Figure::Kind::Percent},
+        {"id_stat_hullDef", f.hullRes, Figure::Kind::Percent},
+        {"id_stat_allDef", f.allRes, Figure::Kind::Percent},
         {"id_stat_damage", f.damage},
-        {"id_stat_critRate", f.critRate},
-        {"id_inventory_active", static_cast<float>(f.activeSlots)},
-        {"id_inventory_passive", static_cast<float>(f.passiveSlots)},
-        {"id_inventory_hold", static_cast<float>(f.holdSlots)},
+        {"id_stat_critRate", f.critRate, Figure::Kind::Percent},
+        {"id_inventory_active", static_cast<float>(f.activeSlots), Figure::Kind::Count},
+        {"id_inventory_passive", static_cast<float>(f.passiveSlots), Figure::Kind::Count},
+        {"id_inventory_hold", static_cast<float>(f.holdSlots), Figure::Kind::Count},
         {"id_hangar_speed", f.speed},
         {"id_hangar_rotate", f.rotate},
     };
@@ -79,12 +74,15 @@ std::vector<Line> HangarLines(const ShipBody::Figures& f) {
 std::string Rows(const std::vector<Line>& before, const std::vector<Line>* after) {
     std::string out;
     for (size_t i = 0; i < before.size(); ++i) {
-        out += ItemText::Get(before[i].nameId) + "  " + Number(before[i].value);
+        const Figure::Kind kind = before[i].kind;
+        const std::string was = Figure::Write(before[i].value, kind);
+        out += ItemText::Get(before[i].nameId) + "  " + was;
         if (after && i < after->size()) {
-            const float b = std::round(before[i].value * 10), a = std::round((*after)[i].value * 10);
-            if (a != b)
-                out += std::string(" -> <color=") + (a > b ? "#00ff00ff>" : "#ff4040ff>") + Number((*after)[i].value) +
-                       "</color>";
+            // A change the written figures do not show is no change.
+            const std::string now = Figure::Write((*after)[i].value, kind);
+            if (now != was)
+                out += std::string(" -> <color=") +
+                       ((*after)[i].value > before[i].value ? "#00ff00ff>" : "#ff4040ff>") + now + "</color>";
         }
         out += "\n";
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ShipBody.h"
+#include "items/Figure.h"
 
 class IItem;
 class Ship;
@@ -14,6 +15,7 @@ namespace ShipStats {
 struct Line {
     std::string nameId;
     float value = 0;
+    Figure::Kind kind = Figure::Kind::Amount;
 };
 // The figures of a throwaway show body of `ship` (same record) fitted with copies of `modules`:
 // passive modules go to the passive slots, everything else to the active ones.

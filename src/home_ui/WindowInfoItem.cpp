@@ -11,15 +11,9 @@
 #include "items/Reward.h"
 #include "platform/Engine.h"
 
-std::string WindowInfoItem::Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    return buf;
-}
-
-std::string WindowInfoItem::StatText(float now, const float* next) {
-    std::string s = Number(now);
-    if (next) s += " -> <color=#00ff00ff>" + Number(*next) + "</color>";
+std::string WindowInfoItem::StatText(float now, const float* next, Figure::Kind kind) {
+    std::string s = Figure::Write(now, kind);
+    if (next) s += " -> <color=#00ff00ff>" + Figure::Write(*next, kind) + "</color>";
     return s;
 }
 
@@ -81,7 +75,8 @@ void WindowInfoItem::InitParam() {
             engine().Instantiate(*parametrPrefabUI, containerParams ? containerParams.Get() : transform());
         row->gameObject()->SetActive(true);
         const float next = p.GetStat(level + 1);
-        row->SetParametr(ItemText::Get(p.nameID), StatText(p.GetStat(level), showNext ? &next : nullptr));
+        row->SetParametr(ItemText::Get(p.nameID),
+                         StatText(p.GetStat(level), showNext ? &next : nullptr, Figure::Of(p.statName)));
         infoModuleParametrs.emplace_back(row);
     }
     std::string perks;

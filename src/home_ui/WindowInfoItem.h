@@ -7,6 +7,7 @@
 
 #include "home_ui/CurrencyUI.h"
 #include "home_ui/InfoModuleParametrUI.h"
+#include "items/Figure.h"
 #include "items/ItemRef.h"
 #include "platform/Component.h"
 #include "platform/ui/Image.h"
@@ -38,10 +39,9 @@ public:
     void InitRewardUI();
     virtual void InitButtons() {}
 
-    // "12 -> <color=#00ff00ff>13.2</color>": the value at `level`, and at the next level when asked.
-    static std::string StatText(float now, const float* next);
-    // The number as the windows write it: up to 7 significant digits, no trailing zeros.
-    static std::string Number(float v);
+    // "12 -> <color=#00ff00ff>13.2</color>": the value at `level`, and at the next level when asked,
+    // each written as its kind of figure.
+    static std::string StatText(float now, const float* next, Figure::Kind kind);
 
 protected:
     ItemRef item_;

@@ -5,6 +5,7 @@
 #include "core/LocalizationText.h"
 #include "core/ManagerScenes.h"
 #include "core/MusicManager.h"
+#include "core/Plural.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/AdsManager.h"
@@ -78,8 +79,8 @@ public:
         const bool inProgress = run && run->dangeInfo.isCreating;
         if (runStatus) {
             if (inProgress) {
-                runStatus->SetText(Format(LocalizationManager::GetText("id_home_run_progress"),
-                                          std::to_string(run->dangeInfo.GetCompliteStarsWithWaitingWin())));
+                runStatus->SetText(
+                    Plural::Text("id_home_run_progress", run->dangeInfo.GetCompliteStarsWithWaitingWin()));
             } else {
                 runStatus->SetText(LocalizationManager::GetText("id_home_no_run"));
             }

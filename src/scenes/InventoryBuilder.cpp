@@ -72,6 +72,14 @@ DropCell* CellTemplate(Engine& engine) {
         NoRay(ui.Panel(root, "Frame", {0.5f, 0.5f}, {0, 0}, {kCell, kCell}, cell->colorDeactive, cell->normalSprite));
     cell->icon = frame;
     cell->cell = ui.Rect(root, "Anchor", {0.5f, 0.5f}, {0, 0}, {kCell - 10, kCell - 10});
+    // A padlock drawn from a ring (the shackle) half hidden by a block (the body).
+    RectTransform* lock = ui.Rect(root, "LockMark", {0.5f, 0.5f}, {0, 0}, {48, 56});
+    NoRay(ui.Panel(lock, "Shackle", {0.5f, 0.5f}, {0, 10}, {34, 34}, cell->colorDeactive,
+                   SpriteLibrary::ForUi("Sprites/UI/Ring")));
+    NoRay(ui.Panel(lock, "Body", {0.5f, 0.5f}, {0, -10}, {46, 32}, cell->colorDeactive,
+                   SpriteLibrary::ForUi("Sprites/UI/Panel")));
+    lock->gameObject()->SetActive(false);
+    cell->lockMark = lock->gameObject();
     return cell;
 }
 

@@ -202,6 +202,7 @@ GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
     field->onValueChanged.Bind(panel, &InputNamePlayer::CheakEmptyName);
     field->onSubmit.Bind(panel, &InputNamePlayer::Submit);
     save->onClick.Bind(panel, &InputNamePlayer::SaveNamePlayer);
+    save->onRefused.Bind(panel, &InputNamePlayer::ExplainEmptyName);
     ui->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
     return ui->gameObject();

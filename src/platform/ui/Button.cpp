@@ -6,4 +6,5 @@ void Button::OnPointerClick(PointerEventData&) {
 
 void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
+    else onRefused.Invoke();
 }

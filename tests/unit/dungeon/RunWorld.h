@@ -72,7 +72,7 @@ protected:
     Box* box = nullptr;
     Ship* shipDef = nullptr;
 
-private:
+    // A template item of `id` (tests add their own before calling db->Init() again).
     template <class T>
     T* Definition(const std::string& id) {
         GameObject* go = engine->CreateTemplate(id);
@@ -81,6 +81,7 @@ private:
         return t;
     }
 
+private:
     void Build() {
         EngineConfig config;
         config.saveDir = folder.string();

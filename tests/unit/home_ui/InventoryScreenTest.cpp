@@ -91,6 +91,11 @@ TEST_F(InventoryScreenTest, FillAndSavePerMode) {
         EXPECT_EQ(inv->buttonBack->gameObject()->activeSelf(), c.mode != Mode::Reward);
         if (c.holdShown) {
             EXPECT_EQ(Shown(inv->holdArea.Get()), std::vector<std::string>{"wpn_laserx1"});
+            // Hold cells past the ship's hold size carry a padlock; the open ones do not.
+            for (const Handle<DropCell>& cell : inv->holdArea->cells)
+                EXPECT_EQ(cell->lockMark->activeSelf(), cell->isLockCell);
+            EXPECT_TRUE(std::any_of(inv->holdArea->cells.begin(), inv->holdArea->cells.end(),
+                                    [](const Handle<DropCell>& cell) { return cell->isLockCell; }));
         }
         if (c.homeShown) {
             EXPECT_EQ(Shown(inv->homeArea.Get()).size(), ShownStock().size());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "dungeon/RunWorld.h"
 #include "home_ui/ControllerModuleUI.h"
 #include "home_ui/DragAndDropItem.h"
@@ -7,6 +9,7 @@
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "items/Reward.h"
+#include "items/Weapon.h"
 #include "scenes/InventoryBuilder.h"
 #include "scenes/ModalWindowsBuilder.h"
 
@@ -147,4 +150,40 @@ TEST_F(ItemWindowTest, OpeningOneBoxOfAStackOpensOneAndItsContentsReachTheStorag
     for (const ItemInfo& i : players->player->items)
         if (i.id == "box_small") boxesLeft += i.count;
     EXPECT_EQ(boxesLeft, 2);
+}
+
+TEST_F(ItemWindowTest, StatRowsWriteEachFigureAsItsKind) {
+    // Odd content values, as the balance tables leave them.
+    Weapon* odd = Definition<Weapon>("wpn_odd");
+    auto stat = [](Param& p, Param::StatName name, float value, const char* id) {
+        p.statName = name;
+        p.statCount = value;
+        p.levelModify = 0;
+        p.modCount = 0;
+        p.nameID = id;
+    };
+    stat(odd->damage, Param::StatName::Damage, 8.16f, "id_stat_damage");
+    stat(odd->caseMax, Param::StatName::CaseMax, 12.12f, "id_stat_caseMax");
+    stat(odd->critRate, Param::StatName::CritRate, 5.025f, "id_stat_critRate");
+    stat(odd->critDamage, Param::StatName::CritDamage, 60, "id_stat_critDamage");
+    stat(odd->reloadPause, Param::StatName::ReloadPause, 3, "id_stat_reloadPause");
+    stat(odd->activateRate, Param::StatName::ActivateRate, 0.7f, "id_stat_activateRate");
+    stat(odd->fireError, Param::StatName::FireError, 2, "id_stat_fireError");
+    db->modules.emplace_back(odd);
+    db->Init();
+    Open(true);
+    DragAndDropItem* v = inv->homeArea->AddItem(Live(odd, 1));
+    ASSERT_TRUE(v);
+    v->item()->GetItemInfo().level = 1;
+    window->isInfo = true;
+    window->OpenInfo(*v);
+    std::map<std::string, std::string> shown;
+    for (const Handle<InfoModuleParametrUI>& row : window->infoModuleParametrs)
+        shown[row->nameParametr->text] = row->value->text;
+    const std::map<std::string, std::string> want = {
+        {"id_stat_damage", "8.2"},     {"id_stat_caseMax", "12"},    {"id_stat_critRate", "5%"},
+        {"id_stat_critDamage", "60%"}, {"id_stat_reloadPause", "3"}, {"id_stat_activateRate", "0.7"},
+        {"id_stat_fireError", "2"},
+    };
+    EXPECT_EQ(shown, want);
 }
