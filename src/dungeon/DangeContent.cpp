@@ -221,6 +221,15 @@ void CheckLayout(const DangeLayoutData& l, const std::string& file, const Known&
     else CheckBattle(*l.boss, file, "boss", known, report);
 }
 
+namespace {
+bool PaysWithScrap(const EventAnswarData& a) {
+    for (const EventVariantData& v : a.variants)
+        for (const EventCallData& c : v.events)
+            if (c.call == "SetZeroInternalCurrency") return true;
+    return false;
+}
+}  // namespace
+
 void CheckEvent(const EventData& e, const std::string& file, const Known& known, ContentReport& report) {
     CheckText(file, "", HeadId(e.name), known, report);
     CheckText(file, "", DescriptionId(e.name), known, report);
@@ -246,7 +255,24 @@ void CheckEvent(const EventData& e, const std::string& file, const Known& known,
                     report.Error(file, cf + ".reward",
                                  "expected the id of a drop table, no such definition \"" + c.reward + "\"");
             }
+            // Taking all the scrap is the price of what the same outcome gives; offered with no
+            // scrap, it would give that for nothing.
+            bool takesScrap = false, gives = false;
+            for (const EventCallData& c : v.events) {
+                takesScrap = takesScrap || c.call == "SetZeroInternalCurrency";
+                gives = gives || c.call == "AddItems" ||
+                        ((c.call == "AddHealingHp" || c.call == "AddHealingArmor") && c.value > 0);
+            }
+            if (takesScrap && gives && !a.paidWithScrap)
+                report.Error(file, field + ".paidWithScrap",
+                             "expected true: " + vf +
+                                 " takes all the scrap for what it gives, and with no "
+                                 "scrap held the answer would give it for nothing");
         }
+        if (a.paidWithScrap && !PaysWithScrap(a))
+            report.Error(file, field + ".paidWithScrap",
+                         "expected false: no outcome of this answer takes the scrap, so holding none should "
+                         "not hide it");
     }
 }
 

@@ -123,9 +123,11 @@ struct EventVariantData {
 struct EventAnswarData {
     std::string check = "Empty";  // Empty, NoFullPlayerHp, NoFullPlayerArmor, FullPlayerHp, FullPlayerArmor
     std::vector<EventVariantData> variants;
+    bool paidWithScrap = false;  // offered only while some scrap is held
     void Fields(FieldVisitor& v) {
         v.String("check", check);
         v.List("variants", variants);
+        v.Bool("paidWithScrap", paidWithScrap);
     }
 };
 

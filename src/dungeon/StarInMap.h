@@ -103,6 +103,9 @@ struct AnswarEvent {
     std::string text;
     TypeCheakAnswar typeCheakAnswar = TypeCheakAnswar::Empty;
     std::vector<VariantAnswarEvent> variantEvents;
+    // A trade paid with all the scrap held: with none there is nothing to pay, so the answer is
+    // not offered (on top of its hull or armour check).
+    bool paidWithScrap = false;
 };
 
 class StarInMapEvent : public StarInMap {

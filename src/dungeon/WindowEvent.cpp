@@ -3,6 +3,7 @@
 #include "core/LocalizationManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/MapManager.h"
+#include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/render/SpriteLibrary.h"
@@ -51,6 +52,11 @@ bool WindowEvent::CheakAnswar(AnswarEvent::TypeCheakAnswar type, float procHp, f
     return true;
 }
 
+bool WindowEvent::Offered(const AnswarEvent& answar, float procHp, float procArmor, int runCurrency) {
+    if (answar.paidWithScrap && runCurrency <= 0) return false;
+    return CheakAnswar(answar.typeCheakAnswar, procHp, procArmor);
+}
+
 namespace {
 GameInfoManager* MapRun() {
     MapManager* map = MapManager::instance;
@@ -66,6 +72,8 @@ void WindowEvent::InitAnswar(StarInMapEvent& star) {
         hp = run->dangeInfo.procHpShip;
         armor = run->dangeInfo.procArmorShip;
     }
+    ItemDatabase* db = ItemDatabase::Current(engine());
+    const int scrap = db ? db->GetCurrencyInfo(Currency::TypeCurrencies::Internal).count : 0;
     // The outcomes this star drew when its window first opened stay its own: a program closed over
     // the window comes back to them, and to the result on screen, instead of drawing again.
     const StarInfo& info = star.Info();
@@ -98,7 +106,7 @@ void WindowEvent::InitAnswar(StarInMapEvent& star) {
     int k = 0;
     for (size_t a = 0; a < count; ++a) {
         const AnswarEvent& answar = star.answars[a];
-        if (!CheakAnswar(answar.typeCheakAnswar, hp, armor)) continue;
+        if (!Offered(answar, hp, armor, scrap)) continue;
         GameObject* go =
             engine().Instantiate(*prefab->gameObject(), containerAnswars ? containerAnswars->transform() : nullptr);
         go->name = "Answer_" + std::to_string(k++);

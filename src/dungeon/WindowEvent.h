@@ -53,6 +53,8 @@ public:
               const std::string& description);
     void InitAnswar(StarInMapEvent& star);
     static bool CheakAnswar(AnswarEvent::TypeCheakAnswar type, float procHp, float procArmor);
+    // Whether `answar` gets a button: its check, and some scrap for an answer paid with it.
+    static bool Offered(const AnswarEvent& answar, float procHp, float procArmor, int runCurrency);
     // Draws one outcome of `answar` (weights as in the configured list; negative weights count as
     // 0; a remainder left by float error picks the last outcome with a weight above 0) and binds
     // its actions to `star`, ending with the star's completion.

@@ -86,6 +86,7 @@ void FillEvent(Engine& engine, StarInMapEvent& star, const EventData& e) {
         answar.text = DangeContent::AnswarId(e.name, i);
         const int check = DangeContent::CheckIndex(a.check);
         answar.typeCheakAnswar = static_cast<AnswarEvent::TypeCheakAnswar>(check < 0 ? 0 : check);
+        answar.paidWithScrap = a.paidWithScrap;
         for (size_t j = 0; j < a.variants.size(); ++j) {
             const EventVariantData& v = a.variants[j];
             VariantAnswarEvent variant;

@@ -166,7 +166,7 @@ int RunPilot::ChooseAnswer(const StarInMapEvent& star, float hull, float armor, 
     int best = -1, offered = 0;
     float bestWorth = -std::numeric_limits<float>::infinity();
     for (const AnswarEvent& answar : star.answars) {
-        if (!WindowEvent::CheakAnswar(answar.typeCheakAnswar, hull, armor)) continue;
+        if (!WindowEvent::Offered(answar, hull, armor, runCurrency)) continue;
         float total = 0, worth = 0;
         for (const VariantAnswarEvent& v : answar.variantEvents) total += std::max(0.0f, v.chance);
         for (const VariantAnswarEvent& v : answar.variantEvents) {

@@ -37,7 +37,11 @@ DangeContentData Good() {
     e.image = "Sprites/Test";
     EventAnswarData a;
     a.variants = {{1, true, {{"AddItems", 0, "drop_test"}}}, {1, false, {{"AddHealingHp", -10, ""}}}};
-    e.answars = {a};
+    // A trade for all the scrap, marked as paid with it.
+    EventAnswarData trade;
+    trade.paidWithScrap = true;
+    trade.variants = {{1, true, {{"SetZeroInternalCurrency", 0, ""}, {"AddItems", 0, "drop_test"}}}};
+    e.answars = {a, trade};
     d.events.push_back(e);
     return d;
 }
@@ -95,6 +99,22 @@ TEST(DangeContentTest, EachBrokenRuleIsReportedWithItsField) {
         {"unknown drop table",
          [](DangeContentData& d) { d.events[0].answars[0].variants[0].events[0].reward = "drop_gone"; },
          "answars[0].variants[0].events[0].reward", "drop_gone"},
+        {"items for all the scrap, unmarked",
+         [](DangeContentData& d) {
+             d.events[0].answars[0].variants[0].events.push_back({"SetZeroInternalCurrency", 0, ""});
+         },
+         "answars[0].paidWithScrap", "give it for nothing"},
+        {"repair for all the scrap, unmarked",
+         [](DangeContentData& d) {
+             d.events[0].answars[0].variants[1].events = {{"SetZeroInternalCurrency", 0, ""},
+                                                          {"AddHealingArmor", 20, ""}};
+         },
+         "answars[0].paidWithScrap", "give it for nothing"},
+        {"marked but takes no scrap",
+         [](DangeContentData& d) {
+             d.events[0].answars[1].variants[0].events.erase(d.events[0].answars[1].variants[0].events.begin());
+         },
+         "answars[1].paidWithScrap", "expected false"},
         {"unknown picture", [](DangeContentData& d) { d.events[0].image = "Sprites/None"; }, "image", "Sprites/None"},
         {"missing text", [](DangeContentData& d) { d.events[0].name = "event_missing"; }, "", "id_event_missing_name"},
     };

@@ -473,6 +473,33 @@ TEST(EventDrawTest, WeightsChooseTheOutcome) {
     for (int i = 0; i < 2000; ++i) EXPECT_NE(WindowEvent::DrawIndex(tiny, random), 2);
 }
 
+// A trade for all the scrap needs some scrap to be a trade, on top of its own check.
+TEST(EventDrawTest, AnAnswerPaidWithTheScrapIsOfferedOnlyWithScrapHeld) {
+    using T = AnswarEvent::TypeCheakAnswar;
+    struct Case {
+        T type;
+        bool paidWithScrap;
+        float hp;
+        int scrap;
+        bool offered;
+    } cases[] = {
+        {T::Empty, true, 1, 0, false},
+        {T::Empty, true, 1, 1, true},
+        {T::Empty, false, 1, 0, true},
+        {T::NoFullPlayerHp, true, 0.5f, 0, false},
+        {T::NoFullPlayerHp, true, 0.5f, 40, true},
+        {T::NoFullPlayerHp, true, 1, 40, false},
+        {T::Empty, true, 1, -3, false},
+    };
+    for (const Case& c : cases) {
+        AnswarEvent answar;
+        answar.typeCheakAnswar = c.type;
+        answar.paidWithScrap = c.paidWithScrap;
+        EXPECT_EQ(WindowEvent::Offered(answar, c.hp, 1, c.scrap), c.offered)
+            << static_cast<int>(c.type) << " " << c.paidWithScrap << " " << c.hp << " " << c.scrap;
+    }
+}
+
 TEST(EventDrawTest, AnswerChecksReadHullAndArmour) {
     using T = AnswarEvent::TypeCheakAnswar;
     struct Case {
