@@ -604,17 +604,22 @@ void Engine::RunLifecycleTree(GameObject* go) {
         if (ch->gameObject()->IsAlive()) RunLifecycleTree(ch->gameObject());
 }
 
+GameObject* Engine::CopyOf(const GameObject& original, Scene& into, Transform* parent) {
+    const bool pooled = original.pool_ && !into.IsInert();
+    if (pooled)
+        if (GameObject* reused = Reuse(*original.pool_, into, parent)) return reused;
+    CloneContext ctx;
+    GameObject* copy = CloneTree(original, into, parent, ctx);
+    ctx.Finish();
+    if (pooled) Adopt(*original.pool_, copy);
+    return copy;
+}
+
 GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
     Scene& into = parent ? *parent->gameObject()->scene : *active_;
     glm::vec3 wp = original.transform_->GetPosition();
     glm::quat wr = original.transform_->GetRotation();
-    GameObject* copy = original.pool_ && !into.IsInert() ? Reuse(*original.pool_, into, parent) : nullptr;
-    if (!copy) {
-        CloneContext ctx;
-        copy = CloneTree(original, into, parent, ctx);
-        ctx.Finish();
-        if (original.pool_ && !into.IsInert()) Adopt(*original.pool_, copy);
-    }
+    GameObject* copy = CopyOf(original, into, parent);
     if (!parent) {
         copy->transform_->SetLocalPosition(wp);
         copy->transform_->SetLocalRotation(wr);
@@ -626,13 +631,7 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
 GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                 Transform* parent) {
     Scene& into = parent ? *parent->gameObject()->scene : *active_;
-    GameObject* copy = original.pool_ && !into.IsInert() ? Reuse(*original.pool_, into, parent) : nullptr;
-    if (!copy) {
-        CloneContext ctx;
-        copy = CloneTree(original, into, parent, ctx);
-        ctx.Finish();
-        if (original.pool_ && !into.IsInert()) Adopt(*original.pool_, copy);
-    }
+    GameObject* copy = CopyOf(original, into, parent);
     copy->transform_->SetPosition(position);
     copy->transform_->SetRotation(rotation);
     if (!into.IsInert()) RunLifecycleTree(copy);

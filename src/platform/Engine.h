@@ -187,6 +187,9 @@ private:
     void RemoveComponentNow(Component* c);
     void Forget(Component* c);
     GameObject* CloneTree(const GameObject& src, Scene& into, Transform* parent, CloneContext& ctx);
+    // A copy of `original` under `parent` in `into`: a pooled one taken back when it has a pool,
+    // else a fresh clone (which joins the pool). Its lifecycle has not run yet.
+    GameObject* CopyOf(const GameObject& original, Scene& into, Transform* parent);
     void RunLifecycleTree(GameObject* go);
     void CallSafely(Component& c, void (Component::*hook)(), const char* what);
 

@@ -131,6 +131,24 @@ double Tolerance(const Args& a, double fallback) {
     return a.size() == 4 ? ScenarioNumber(a[3]).value_or(-1) : fallback;
 }
 
+// WIDGET NUMBER [TOLERANCE] against the number `read` takes from the widget's C; `off` words
+// what the widget holds when it is further off than the tolerance.
+template <class C>
+ScenarioRunner::Assertion NearCheck(std::string usage, const char* lacking, double (*read)(const C&),
+                                    std::string (*off)(const std::string& widget, const C&)) {
+    return [usage, lacking, read, off](Engine& e, const Args& a) -> Check {
+        if (a.size() != 3 && a.size() != 4) return usage;
+        std::string err;
+        const C* c = NeedComponent<C>(e, a[1], lacking, err);
+        if (!c) return err;
+        auto want = ScenarioNumber(a[2]);
+        const double tol = Tolerance(a, 1e-3);
+        if (!want || tol < 0) return "numbers expected";
+        if (std::abs(read(*c) - *want) > tol) return off(a[1], *c);
+        return std::nullopt;
+    };
+}
+
 const Text* TextOf(const GameObject& go) {
     if (const Text* t = go.GetComponent<Text>()) return t;
     return go.GetComponentInChildren<Text>(true);
@@ -464,21 +482,14 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         if (g->color.Distance(*want) > tol) return "'" + a[1] + "' is " + g->color.ToHex();
         return std::nullopt;
     });
-    r.AddAssertion("fill", [](Engine& e, const Args& a) -> Check {
-        if (a.size() != 3 && a.size() != 4) return "use: fill WIDGET AMOUNT [TOLERANCE]";
-        std::string err;
-        const Image* img = NeedComponent<Image>(e, a[1], "has no image", err);
-        if (!img) return err;
-        auto want = ScenarioNumber(a[2]);
-        const double tol = Tolerance(a, 1e-3);
-        if (!want || tol < 0) return "numbers expected";
-        if (std::abs(img->fillAmount - *want) > tol) {
-            std::ostringstream s;
-            s << "'" << a[1] << "' is filled to " << img->fillAmount;
-            return s.str();
-        }
-        return std::nullopt;
-    });
+    r.AddAssertion("fill", NearCheck<Image>(
+                               "use: fill WIDGET AMOUNT [TOLERANCE]", "has no image",
+                               [](const Image& i) -> double { return i.fillAmount; },
+                               [](const std::string& widget, const Image& i) {
+                                   std::ostringstream s;
+                                   s << "'" << widget << "' is filled to " << i.fillAmount;
+                                   return s.str();
+                               }));
     r.AddAssertion("interactable", [](Engine& e, const Args& a) -> Check {
         auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
         if (!want) return "use: interactable WIDGET true|false";
@@ -488,15 +499,10 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         if (s->IsInteractable() != *want) return "'" + a[1] + "' is " + (*want ? "not " : "") + "interactable";
         return std::nullopt;
     });
-    r.AddAssertion("value", [](Engine& e, const Args& a) -> Check {
-        if (a.size() != 3 && a.size() != 4) return "use: value SLIDER X [TOLERANCE]";
-        std::string err;
-        const Slider* s = NeedComponent<Slider>(e, a[1], "is no slider", err);
-        if (!s) return err;
-        auto want = ScenarioNumber(a[2]);
-        const double tol = Tolerance(a, 1e-3);
-        if (!want || tol < 0) return "numbers expected";
-        if (std::abs(s->value() - *want) > tol) return "'" + a[1] + "' is at " + std::to_string(s->value());
-        return std::nullopt;
-    });
+    r.AddAssertion("value", NearCheck<Slider>(
+                                "use: value SLIDER X [TOLERANCE]", "is no slider",
+                                [](const Slider& sl) -> double { return sl.value(); },
+                                [](const std::string& widget, const Slider& sl) {
+                                    return "'" + widget + "' is at " + std::to_string(sl.value());
+                                }));
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "battle/HpSystem.h"
 #include "battle/SpaceAI.h"
@@ -37,6 +39,34 @@ struct Marker {
                              {Mode::OnScreen, "on-last", Color(0, 1, 1, 1)}};
     }
 };
+
+// A running sandbox fight on a 1280 x 720 screen: `enemies` enemies, no asteroids.
+struct Fight {
+    Engine e;
+    SandboxBattle b;
+    explicit Fight(int enemies) : b(Build(e, enemies)) { e.input->SetScreenSize({1280, 720}); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) e.Step();
+    }
+    static Handle<TargetIndicatorInCanvas>& MarkOf(SpaceAI* ai) {
+        return ai->gameObject()->GetComponent<AddTargetIndicatorCanvas>()->targetIndicator;
+    }
+
+private:
+    static SandboxBattle Build(Engine& e, int enemies) {
+        SandboxSettings s;
+        s.enemyCount = enemies;
+        s.asteroidCount = 0;
+        return BuildSandbox(e, s);
+    }
+};
+
+// An arrow waiting at a screen edge points off that edge.
+void ExpectArrowPointsOffItsEdge(const TargetIndicatorInCanvas& mark, glm::vec2 at) {
+    const int side = TargetIndicatorInCanvas::Edge(at, {1280, 720}, 30);
+    ASSERT_GE(side, 0) << "not on an edge: " << at.x << "," << at.y;
+    EXPECT_EQ(mark.mainImage->sprite.path, mark.edgeIcons[side]);
+}
 }  // namespace
 
 TEST(TargetIndicator, ChangeSelectFollowsTheLockBeforeTheVisibilityReport) {
@@ -143,15 +173,12 @@ TEST(TargetIndicator, PlacementClampsInFrontAndFindsTheEdgeBehind) {
 // the selected look and only it; a marker on screen sits over its ship, one off screen on an edge;
 // a destroyed ship takes its marker along.
 TEST(TargetIndicator, EveryEnemyOfTheFightHasAMarkerAndTheLockedOneIsSelected) {
-    Engine e;
-    SandboxSettings s;
-    s.enemyCount = 4;
-    s.asteroidCount = 0;
-    SandboxBattle b = BuildSandbox(e, s);
-    e.input->SetScreenSize({1280, 720});
+    Fight f(4);
+    Engine& e = f.e;
+    SandboxBattle& b = f.b;
     // One enemy straight behind the player: its marker belongs on the bottom edge.
     b.enemies[3]->transform()->SetPosition({0, 0, -150});
-    for (int i = 0; i < 30; ++i) e.Step();
+    f.Steps(30);
 
     Camera* camera = Camera::Main(e);
     ASSERT_NE(camera, nullptr);
@@ -177,25 +204,15 @@ TEST(TargetIndicator, EveryEnemyOfTheFightHasAMarkerAndTheLockedOneIsSelected) {
             const bool edge = std::abs(at.x - 30) < 1 || std::abs(at.x - 1250) < 1 || std::abs(at.y - 30) < 1 ||
                               std::abs(at.y - 690) < 1;
             EXPECT_TRUE(edge) << at.x << "," << at.y;
-            // The arrow points off the edge it waits at.
-            const int side = TargetIndicatorInCanvas::Edge(at, {1280, 720}, 30);
-            ASSERT_GE(side, 0);
-            EXPECT_EQ(mark->mainImage->sprite.path, mark->edgeIcons[side]);
+            ExpectArrowPointsOffItsEdge(*mark, at);
         }
     }
     EXPECT_EQ(selected, 1);
-    const glm::vec2 behind = b.enemies[3]
-                                 ->gameObject()
-                                 ->GetComponent<AddTargetIndicatorCanvas>()
-                                 ->targetIndicator->thisObject->ScreenRect()
-                                 .Center();
+    const glm::vec2 behind = Fight::MarkOf(b.enemies[3])->thisObject->ScreenRect().Center();
     EXPECT_NEAR(behind.y, 30, 1.0f);
-    EXPECT_EQ(
-        b.enemies[3]->gameObject()->GetComponent<AddTargetIndicatorCanvas>()->targetIndicator->mainImage->sprite.path,
-        "Sprites/Indicator/UnScreenDown");
+    EXPECT_EQ(Fight::MarkOf(b.enemies[3])->mainImage->sprite.path, "Sprites/Indicator/UnScreenDown");
 
-    Handle<TargetIndicatorInCanvas> gone =
-        b.enemies[0]->gameObject()->GetComponent<AddTargetIndicatorCanvas>()->targetIndicator;
+    Handle<TargetIndicatorInCanvas> gone = Fight::MarkOf(b.enemies[0]);
     e.Destroy(b.enemies[0]->gameObject());
     e.Step();
     e.Step();
@@ -204,12 +221,10 @@ TEST(TargetIndicator, EveryEnemyOfTheFightHasAMarkerAndTheLockedOneIsSelected) {
 
 // A ship whose marker was destroyed is skipped with a log line, not given a new marker.
 TEST(TargetIndicator, AShipWhoseMarkerIsGoneIsSkipped) {
-    Engine e;
-    SandboxSettings s;
-    s.enemyCount = 1;
-    s.asteroidCount = 0;
-    SandboxBattle b = BuildSandbox(e, s);
-    for (int i = 0; i < 10; ++i) e.Step();
+    Fight f(1);
+    Engine& e = f.e;
+    SandboxBattle& b = f.b;
+    f.Steps(10);
     auto* add = b.enemies[0]->gameObject()->GetComponent<AddTargetIndicatorCanvas>();
     ASSERT_TRUE(add && add->targetIndicator);
     e.DestroyImmediate(add->targetIndicator->gameObject());
@@ -224,18 +239,14 @@ TEST(TargetIndicator, AShipWhoseMarkerIsGoneIsSkipped) {
 // When the player's ship goes, its lock goes with it: the enemy panel closes and the locked
 // ship's marker is no longer the selected one.
 TEST(TargetIndicator, TheLockLetsGoWhenThePlayersShipIsLost) {
-    Engine e;
-    SandboxSettings s;
-    s.enemyCount = 1;
-    s.asteroidCount = 0;
-    SandboxBattle b = BuildSandbox(e, s);
-    e.input->SetScreenSize({1280, 720});
-    for (int i = 0; i < 30; ++i) e.Step();
+    Fight f(1);
+    Engine& e = f.e;
+    SandboxBattle& b = f.b;
+    f.Steps(30);
     ASSERT_EQ(b.turretLock->target.Get(), b.enemies[0]->transform());
     GameObject* panel = e.Find("HUD/EnemyPanel/Panel");
     ASSERT_TRUE(panel && panel->activeSelf());
-    TargetIndicatorInCanvas* mark =
-        b.enemies[0]->gameObject()->GetComponent<AddTargetIndicatorCanvas>()->targetIndicator.Get();
+    TargetIndicatorInCanvas* mark = Fight::MarkOf(b.enemies[0]).Get();
     ASSERT_EQ(mark->selectMode, Mode::Selected);
 
     b.playerHp->Damage(1e9f, Weapon::DamageType::Kinetick, false);
@@ -250,13 +261,10 @@ TEST(TargetIndicator, TheLockLetsGoWhenThePlayersShipIsLost) {
 // hidden, an arrow at the edge slides along it past the panels there (the enemy count, the pause
 // and module buttons) and still points off that edge, and a ship in the clear keeps its marker.
 TEST(TargetIndicator, MarkersStayOffTheInterfacePanels) {
-    Engine e;
-    SandboxSettings s;
-    s.enemyCount = 2;
-    s.asteroidCount = 0;
-    SandboxBattle b = BuildSandbox(e, s);
-    e.input->SetScreenSize({1280, 720});
-    for (int i = 0; i < 30; ++i) e.Step();
+    Fight f(2);
+    Engine& e = f.e;
+    SandboxBattle& b = f.b;
+    f.Steps(30);
     Camera* camera = Camera::Main(e);
     ASSERT_NE(camera, nullptr);
     auto rectOf = [&e](const char* path) {
@@ -310,11 +318,7 @@ TEST(TargetIndicator, MarkersStayOffTheInterfacePanels) {
         }
         const bool onScreen = c.screen.x > 0 && c.screen.x < 1280 && c.screen.y > 0 && c.screen.y < 720;
         EXPECT_EQ(mark->selectMode == Mode::UnScreen, !onScreen);
-        if (!onScreen) {
-            const int side = TargetIndicatorInCanvas::Edge(at.Center(), {1280, 720}, 30);
-            ASSERT_GE(side, 0);
-            EXPECT_EQ(mark->mainImage->sprite.path, mark->edgeIcons[side]);
-        }
+        if (!onScreen) ExpectArrowPointsOffItsEdge(*mark, at.Center());
     }
 }
 
@@ -322,17 +326,27 @@ TEST(TargetIndicator, MarkersStayOffTheInterfacePanels) {
 // side is hidden rather than left on a panel.
 TEST(TargetIndicator, AnArrowOnABlockedEdgeStepsInwards) {
     const glm::vec2 screen(1280, 720), half(24, 24);
-    const std::vector<UiRect> strip = {{0, 680, 1280, 40}};
-    auto at = TargetIndicatorInCanvas::AvoidPanels({640, 690}, half, 0, strip, screen, 30);
-    ASSERT_TRUE(at);
-    EXPECT_FLOAT_EQ(at->x, 640);
-    EXPECT_FLOAT_EQ(at->y, 680 - 24);
-    const std::vector<UiRect> everything = {{0, 0, 1280, 720}};
-    EXPECT_FALSE(TargetIndicatorInCanvas::AvoidPanels({640, 690}, half, 0, everything, screen, 30));
-    // Two panels side by side along the edge: the arrow clears both, not only the first.
-    const std::vector<UiRect> pair = {{1000, 660, 120, 60}, {1120, 660, 160, 60}};
-    at = TargetIndicatorInCanvas::AvoidPanels({1250, 690}, half, 0, pair, screen, 30);
-    ASSERT_TRUE(at);
-    EXPECT_FLOAT_EQ(at->x, 1000 - 24);
-    EXPECT_FLOAT_EQ(at->y, 690);
+    struct Case {
+        const char* what;
+        glm::vec2 from;
+        std::vector<UiRect> panels;
+        std::optional<glm::vec2> at;  // none: hidden
+    };
+    const Case cases[] = {
+        {"a strip along the whole bottom edge", {640, 690}, {{0, 680, 1280, 40}}, glm::vec2(640, 680 - 24)},
+        {"no room anywhere", {640, 690}, {{0, 0, 1280, 720}}, std::nullopt},
+        // The arrow clears both panels, not only the first.
+        {"two panels side by side along the edge",
+         {1250, 690},
+         {{1000, 660, 120, 60}, {1120, 660, 160, 60}},
+         glm::vec2(1000 - 24, 690)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto at = TargetIndicatorInCanvas::AvoidPanels(c.from, half, 0, c.panels, screen, 30);
+        ASSERT_EQ(at.has_value(), c.at.has_value());
+        if (!at) continue;
+        EXPECT_FLOAT_EQ(at->x, c.at->x);
+        EXPECT_FLOAT_EQ(at->y, c.at->y);
+    }
 }

@@ -2,8 +2,7 @@
 // record and the goods, including a restart between paying and taking the goods.
 #include <gtest/gtest.h>
 
-#include "dungeon/RunWorld.h"
-#include "dungeon/StructureDange.h"
+#include "dungeon/MapLayoutWorld.h"
 #include "dungeon/WindowInMapShop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -15,44 +14,22 @@ using Kind = StarInfo::TypeStar;
 using Purchase = WindowInMapShop::Purchase;
 using Internal = std::integral_constant<Currency::TypeCurrencies, Currency::TypeCurrencies::Internal>;
 
-class MapShopTest : public RunWorld {
+class MapShopTest : public MapLayoutWorld {
 protected:
     // A layout of `cells` cells with one battle template and a shop (hull repair 40 % for 30,
     // armour 50 % for 20, goods for 50) that is due after `afterStars` completed stars.
     StructureDange* Layout(int afterStars, int cells = 8) {
-        engine->random.Seed(11);
-        GameObject* go = engine->CreateObject("layout_shop");
-        go->SetActive(false);
-        auto* layout = go->AddComponent<StructureDange>();
-        layout->idStructure = "layout_shop";
+        StructureDange* layout = BeginLayout("layout_shop", cells, 11);
         layout->countBattles = 20;
         layout->countToBoss = 20;
-        for (int i = 0; i < cells; ++i) {
-            GameObject* cellGo = engine->CreateObject("Cell", go->transform());
-            auto* area = cellGo->AddComponent<RectTransform>();
-            area->sizeDelta = {100, 60};
-            auto* cell = cellGo->AddComponent<CellInMap>();
-            cell->container = area;
-            layout->containers.emplace_back(cell);
-        }
-        GameObject* templates = engine->CreateObject("Templates", go->transform());
-        templates->SetActive(false);
-        GameObject* b = engine->CreateObject("Battle", templates->transform());
-        b->AddComponent<RectTransform>();
-        layout->starsInMapPrefabs.emplace_back(b->AddComponent<StarInMapBattle>());
-        GameObject* s = engine->CreateObject("Shop", templates->transform());
-        s->AddComponent<RectTransform>();
-        auto* shop = s->AddComponent<StarInMapShop>();
+        layout->starsInMapPrefabs.emplace_back(AddTemplate<StarInMapBattle>("Battle"));
+        auto* shop = AddTemplate<StarInMapShop>("Shop");
         shop->offers = {{MapShopOffer::Type::RepairHull, 40, 30, {}},
                         {MapShopOffer::Type::RepairArmor, 50, 20, {}},
                         {MapShopOffer::Type::Items, 0, 50, {}}};
         layout->shopStar = shop;
         layout->shopAfterStars = afterStars;
-        layout->finishStar = engine->CreateObject("Boss", go->transform())->AddComponent<StarInMapBattle>();
-        layout->run = run;
-        layout->ShareStarsWithRun();
-        go->SetActive(true);
-        return layout;
+        return FinishLayout(layout);
     }
 
     void NewRun() {
@@ -62,14 +39,9 @@ protected:
 
     // Completes the first open battle star.
     void CompleteOne(StructureDange& layout) {
-        for (const Handle<CellInMap>& c : layout.containers)
-            for (Transform* t : c->container->transform()->Children())
-                if (auto* s = t->gameObject()->GetComponent<StarInMapBattle>())
-                    if (!t->gameObject()->IsDestroyQueued() && s->Info().typeStatus == Status::Open) {
-                        layout.NextStars(*s);
-                        return;
-                    }
-        FAIL() << "no open battle star";
+        const std::vector<StarInMapBattle*> open = OpenStars<StarInMapBattle>(layout);
+        ASSERT_FALSE(open.empty()) << "no open battle star";
+        layout.NextStars(*open.front());
     }
 
     static int Shops(const std::vector<StarInfo>& stars) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/LocalizationManager.h"
 #include "core/SaveManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "items/Box.h"
@@ -23,6 +24,9 @@
 class RunWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The text table is process-wide: a test before this one may have loaded a language,
+        // and these worlds expect the bare ids.
+        LocalizationManager::Reset();
         std::string pattern = (std::filesystem::temp_directory_path() / "nw-run-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;

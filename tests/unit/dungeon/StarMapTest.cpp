@@ -2,9 +2,8 @@
 // stars are placed, how the counters and the boss progress move, and how a saved map is rebuilt.
 #include <gtest/gtest.h>
 
+#include "dungeon/MapLayoutWorld.h"
 #include "dungeon/MapManager.h"
-#include "dungeon/RunWorld.h"
-#include "dungeon/StructureDange.h"
 #include "dungeon/WindowEvent.h"
 #include "items/Reward.h"
 #include "platform/ui/Button.h"
@@ -15,7 +14,7 @@ namespace {
 using Status = StarInfo::TypeStatusStar;
 using Kind = StarInfo::TypeStar;
 
-class StarMapTest : public RunWorld {
+class StarMapTest : public MapLayoutWorld {
 protected:
     struct Counters {
         int battles = 5, events = 5, toBoss = 5, cap = 10, cells = 12;
@@ -42,52 +41,19 @@ protected:
     // A layout of `cells` cells, one battle and one event template, and a boss star; its stars
     // are the run's infoStars.
     StructureDange* Layout(const Counters& c) {
-        engine->random.Seed(7);
-        GameObject* go = engine->CreateObject("layout_test");
-        go->SetActive(false);
-        auto* layout = go->AddComponent<StructureDange>();
-        layout->idStructure = "layout_test";
+        StructureDange* layout = BeginLayout("layout_test", c.cells, 7);
         layout->countBattles = c.battles;
         layout->countEvents = c.events;
         layout->countToBoss = c.toBoss;
         layout->countMaxStarsInMap = c.cap;
-        for (int i = 0; i < c.cells; ++i) {
-            GameObject* cellGo = engine->CreateObject("Cell", go->transform());
-            auto* area = cellGo->AddComponent<RectTransform>();
-            area->sizeDelta = {100, 60};
-            auto* cell = cellGo->AddComponent<CellInMap>();
-            cell->container = area;
-            layout->containers.emplace_back(cell);
-        }
-        GameObject* templates = engine->CreateObject("Templates", go->transform());
-        templates->SetActive(false);
-        GameObject* b = engine->CreateObject("Battle", templates->transform());
-        b->AddComponent<RectTransform>();
-        layout->starsInMapPrefabs.emplace_back(b->AddComponent<StarInMapBattle>());
-        GameObject* e = engine->CreateObject("Event", templates->transform());
-        e->AddComponent<RectTransform>();
-        layout->starsInMapPrefabs.emplace_back(e->AddComponent<StarInMapEvent>());
-        GameObject* f = engine->CreateObject("Boss", go->transform());
-        layout->finishStar = f->AddComponent<StarInMapBattle>();
-        layout->run = run;
-        layout->ShareStarsWithRun();
-        go->SetActive(true);
-        return layout;
+        layout->starsInMapPrefabs.emplace_back(AddTemplate<StarInMapBattle>("Battle"));
+        layout->starsInMapPrefabs.emplace_back(AddTemplate<StarInMapEvent>("Event"));
+        return FinishLayout(layout);
     }
 
     void NewRun() {
         run->CreateNewDange("layout_test", 0, {});
         ASSERT_TRUE(run->dangeInfo.isCreating);
-    }
-
-    // The placed star objects of the layout, by record index.
-    std::vector<StarInMap*> OpenStarObjects(StructureDange& layout) {
-        std::vector<StarInMap*> out;
-        for (const Handle<CellInMap>& c : layout.containers)
-            for (Transform* t : c->container->transform()->Children())
-                if (auto* s = t->gameObject()->GetComponent<StarInMap>())
-                    if (!t->gameObject()->IsDestroyQueued() && s->Info().typeStatus == Status::Open) out.push_back(s);
-        return out;
     }
 
     int Open() { return run->dangeInfo.GetOpenStars(); }
@@ -131,7 +97,7 @@ TEST_F(StarMapTest, CompletingAStarPlacesUpToTwoUnderTheCap) {
         layout->OpenStars(c.openBefore);
         ASSERT_EQ(Open(), c.openBefore);
         layout->countMaxStarsInMap = c.cap;
-        std::vector<StarInMap*> stars = OpenStarObjects(*layout);
+        std::vector<StarInMap*> stars = OpenStars(*layout);
         ASSERT_FALSE(stars.empty());
         layout->NextStars(*stars[0]);
         EXPECT_EQ(Open(), c.openAfter);
@@ -155,7 +121,7 @@ TEST_F(StarMapTest, CountersDecideTheKindAndCanGoBelowZero) {
     StructureDange* battles = Layout(k);
     battles->OpenStars(2);
     for (const StarInfo& s : run->dangeInfo.infoStars) EXPECT_EQ(s.type, Kind::Battle);
-    std::vector<StarInMap*> stars = OpenStarObjects(*battles);
+    std::vector<StarInMap*> stars = OpenStars(*battles);
     ASSERT_EQ(stars.size(), 2u);
     battles->NextStars(*stars[0]);
     battles->NextStars(*stars[1]);
@@ -168,7 +134,7 @@ TEST_F(StarMapTest, ACompletedStarIsNotCompletedTwice) {
     NewRun();
     StructureDange* layout = Layout({});
     layout->GenerateDange();
-    StarInMap* star = OpenStarObjects(*layout).at(0);
+    StarInMap* star = OpenStars(*layout).at(0);
     layout->NextStars(*star);
     const int toBoss = layout->countToBoss;
     const size_t placed = run->dangeInfo.infoStars.size();
@@ -241,7 +207,7 @@ TEST_F(StarMapTest, ARestoredMapAfterARestartShowsTheBattleStarStillOpen) {
     EXPECT_EQ(d.infoStars.size(), 1u);
     EXPECT_EQ(d.infoStars[0].typeStatus, Status::Open);
     EXPECT_TRUE(layout->containers[2]->isOccupied);
-    std::vector<StarInMap*> stars = OpenStarObjects(*layout);
+    std::vector<StarInMap*> stars = OpenStars(*layout);
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_EQ(stars[0]->rectTransform ? stars[0]->rectTransform->anchoredPosition.x : 5.0f, 5.0f);
 }
@@ -342,7 +308,7 @@ TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce)
     k.battles = 0;
     StructureDange* layout = Layout(k);
     layout->GenerateDange();
-    auto* star = dynamic_cast<StarInMapEvent*>(OpenStarObjects(*layout).at(0));
+    auto* star = dynamic_cast<StarInMapEvent*>(OpenStars(*layout).at(0));
     ASSERT_TRUE(star);
     star->answars = {
         {"id_a0", AnswarEvent::TypeCheakAnswar::Empty, {{{{EventCall::Type::AddHealingHp, -25, {}}}, 1, "id_r0"}}},
@@ -394,7 +360,7 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
                                         {"id_a2", AnswarEvent::TypeCheakAnswar::NoFullPlayerHp, four}};
     };
     auto open = [&](StructureDange& l, uint64_t seed) {
-        auto* star = dynamic_cast<StarInMapEvent*>(OpenStarObjects(l).at(0));
+        auto* star = dynamic_cast<StarInMapEvent*>(OpenStars(l).at(0));
         star->answars = answars();
         engine->random.Seed(seed);
         star->ChoiceStar(false);

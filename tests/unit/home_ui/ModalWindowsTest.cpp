@@ -3,43 +3,25 @@
 #include <functional>
 
 #include "core/LocalizationManager.h"
-#include "dungeon/RunWorld.h"
 #include "home_ui/CurrencyUI.h"
+#include "home_ui/ModalWindowsWorld.h"
 #include "home_ui/RewardChest.h"
 #include "home_ui/WindowMessage.h"
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/ModalWindowsBuilder.h"
 
 namespace {
 using TC = Currency::TypeCurrencies;
 
-class ModalWindowsTest : public RunWorld {
+class ModalWindowsTest : public ModalWindowsWorld {
 protected:
-    void SetUp() override {
-        RunWorld::SetUp();
-        engine->input->SetScreenSize({1280, 720});
-        ModalWindowsBuilder::BuildAll(*engine);
-        engine->Step();
-        reward = WindowsReward::instance;
-        update = WindowUpdate::instance;
-        message = WindowMessage::instance;
-        ASSERT_TRUE(reward && update && message);
-    }
-    void TearDown() override { RunWorld::TearDown(); }
-    // Seconds of game time.
-    void Run(float s) { engine->RunSeconds(s); }
     int StockCount(const std::string& id) {
         int n = 0;
         for (const ItemInfo& i : players->player->items)
             if (i.id == id) ++n;
         return n;
     }
-
-    WindowsReward* reward = nullptr;
-    WindowUpdate* update = nullptr;
-    WindowMessage* message = nullptr;
 };
 }  // namespace
 

@@ -6,29 +6,22 @@
 #include <functional>
 #include <optional>
 
-#include "dungeon/RunWorld.h"
+#include "home_ui/ModalWindowsWorld.h"
 #include "home_ui/Shop.h"
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "items/OfferStorManager.h"
 #include "items/Reward.h"
-#include "scenes/ModalWindowsBuilder.h"
 
 namespace {
 using TC = Currency::TypeCurrencies;
 using T = OfferStor::OfferStorType;
 
-class ShopTest : public RunWorld {
+class ShopTest : public ModalWindowsWorld {
 protected:
     void SetUp() override {
-        RunWorld::SetUp();
-        engine->input->SetScreenSize({1280, 720});
-        ModalWindowsBuilder::BuildAll(*engine);
-        engine->Step();
-        reward = WindowsReward::instance;
-        update = WindowUpdate::instance;
-        ASSERT_TRUE(reward && update);
-
+        ModalWindowsWorld::SetUp();
+        if (HasFatalFailure()) return;
         offers = engine->CreateObject("Offers")->AddComponent<OfferStorManager>();
         offers->saveManager = saves;
         offers->playerManager = players;
@@ -59,10 +52,6 @@ protected:
     }
     std::optional<StoreSave> SavedShop() { return saves->GetSave<StoreSave>(SaveManager::TypeSave::StorSave); }
     bool RewardShown() { return reward->ui->activeSelf(); }
-    void Run(float s) { engine->RunSeconds(s); }
-
-    WindowsReward* reward = nullptr;
-    WindowUpdate* update = nullptr;
     OfferStorManager* offers = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -29,6 +30,8 @@ void BuildScreen(Engine&, Scene& scene) {
     Image* hidden = ui.Panel(root, "Hidden", {0, 0}, {600, 100}, {100, 100}, Color::White());
     hidden->gameObject()->SetActive(false);
     ui.MakeJoystick(root, "Stick", {0, 0}, {300, 400}, 200);
+    ui.MakeSlider(root, "Volume", {0, 0}, {600, 450}, {200, 40}, Color::White(), Color::White())
+        ->SetValueWithoutNotify(0.25f);
 }
 
 void LoadScreen(Engine& engine) {
@@ -76,6 +79,13 @@ TEST(UiScenarioSteps, StepsDriveWidgetsAndAssertionsReadThem) {
         {"assert fill Hint 1\n", false, "'Hint' has no image", {}},
         {"assert interactable Hint true\n", false, "'Hint' is no control", {}},
         {"assert value Fire 1\n", false, "'Fire' is no slider", {}},
+        {"assert value Volume 0.25\nassert value Volume 0.3 0.1\nassert fill Hidden 1\n", true, "passed", {}},
+        {"assert value Volume 0.5\n", false, "'Volume' is at 0.250000", {}},
+        {"assert fill Hidden 0.5\n", false, "'Hidden' is filled to 1", {}},
+        {"assert fill Hidden 1 wide\n", false, "numbers expected", {}},
+        {"assert value Volume x\n", false, "numbers expected", {}},
+        {"assert value Volume\n", false, "use: value SLIDER", {}},
+        {"assert fill Hidden\n", false, "use: fill WIDGET", {}},
         {"assert color Nowhere red\n", false, "no object 'Nowhere'", {}},
         {"assert color Fire \"#3333ccff\" wide\n", false, "tolerance expected", {}},
         {"assert color Fire \"#3333d0ff\" 0.02\n", true, "passed", {}},
