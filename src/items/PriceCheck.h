@@ -3,7 +3,7 @@
 // price with the whole balance on its own, so a price holding one currency twice (a module whose
 // special currencies hold the base currency or repeat one) passes with too little and leaves the
 // balance below zero. Such content is refused.
-class ContentCatalog;
+struct ContentCatalog;
 class ContentReport;
 
 namespace PriceCheck {
