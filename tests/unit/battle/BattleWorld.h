@@ -110,6 +110,17 @@ protected:
     void KillSpawned() {
         for (const auto& e : gc->spawnedEnemy) Kill(e);
     }
+    // The last battle of a run with a boss of 50 hull far ahead, two seconds to prepare and at most
+    // three escorts; stepped once so the battle has started.
+    GameObject* BossBattle() {
+        DungeonBattle(7, true);
+        BuildBattle(2, 3);
+        GameObject* boss = engine->Instantiate(*EnemyTemplate("boss", 50), glm::vec3(0, 0, 300), glm::quat(1, 0, 0, 0));
+        gc->bossBattle = true;
+        gc->bossBattleTarget = boss->transform();
+        engine->Step();
+        return boss;
+    }
     HpSystem* PlayerHp() {
         Ship* s = gc->ShipPlayer();
         return s ? dynamic_cast<HpSystem*>(s->hpSystem.Get()) : nullptr;

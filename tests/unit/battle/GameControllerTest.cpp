@@ -210,12 +210,7 @@ TEST_F(GameControllerTest, ABattleWithoutEnemiesIsWonAtTheFirstPass) {
 }
 
 TEST_F(GameControllerTest, ABossBattleIsWonAtThePassAfterTheBossDiesWhileOthersKeepSpawning) {
-    DungeonBattle(7, true);
-    BuildBattle(2, 3);
-    GameObject* boss = engine->Instantiate(*EnemyTemplate("boss", 50), glm::vec3(0, 0, 300), glm::quat(1, 0, 0, 0));
-    gc->bossBattle = true;
-    gc->bossBattleTarget = boss->transform();
-    engine->Step();
+    GameObject* boss = BossBattle();
     const double start = Now() - kFrame;
     RunTo(start + 6);
     ASSERT_EQ(gc->spawnedEnemy.size(), 3u);
@@ -236,12 +231,7 @@ TEST_F(GameControllerTest, ABossBattleIsWonAtThePassAfterTheBossDiesWhileOthersK
 // The escorts fly on after their boss: whatever hits the ship while the reward window is read,
 // the ship stays, and the tray still offers the loot before the finish window.
 TEST_F(GameControllerTest, AfterTheBossFallsItsEscortCannotTakeTheShipOrTheLoot) {
-    DungeonBattle(7, true);
-    BuildBattle(2, 3);
-    GameObject* boss = engine->Instantiate(*EnemyTemplate("boss", 50), glm::vec3(0, 0, 300), glm::quat(1, 0, 0, 0));
-    gc->bossBattle = true;
-    gc->bossBattleTarget = boss->transform();
-    engine->Step();
+    GameObject* boss = BossBattle();
     RunTo(Now() + 6);
     ASSERT_EQ(gc->spawnedEnemy.size(), 3u);
     gc->reward.push_back(Live(laser, 1));
