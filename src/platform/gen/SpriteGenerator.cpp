@@ -48,27 +48,40 @@ std::vector<vec2> StarPoints(vec2 c, float outer, float inner, int n, float rot 
     return v;
 }
 // Paints shapes over an image: coverage from the distance, colour from a function of the point.
+// A picture is drawn in its own units (`unit` pixels each), so one drawing serves any size.
+// Distances must never change faster than the point moves (true distances and their min, max and
+// offsets do): the fill skips a tile of pixels when its centre is farther from the shape than
+// any pixel of the tile can be nearer, which is most of the image for most shapes.
 struct Painter {
     Bitmap& img;
+    float unit = 1.0f;
     void Fill(const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) {
-                vec2 p(x + 0.5f, y + 0.5f);
-                float cov = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
-                if (cov <= 0) continue;
-                vec4 c = color(p);
-                float a = c.a * cov;
-                uint8_t* px = img.At(x, y);
-                vec4 dst(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
-                float outA = a + dst.a * (1 - a);
-                vec4 out(0.0f);
-                if (outA > 0) {
-                    for (int k = 0; k < 3; ++k) out[k] = (c[k] * a + dst[k] * dst.a * (1 - a)) / outA;
-                }
-                out.a = outA;
-                for (int k = 0; k < 4; ++k)
-                    px[k] = static_cast<uint8_t>(std::clamp(out[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+        constexpr int kTile = 8;
+        // Half the tile's diagonal in pixels, and a pixel more so rounding never drops an edge.
+        const float reach = (kTile * 0.7072f + 1.0f) / unit;
+        for (int ty = 0; ty < img.height; ty += kTile)
+            for (int tx = 0; tx < img.width; tx += kTile) {
+                const int x1 = std::min(tx + kTile, img.width), y1 = std::min(ty + kTile, img.height);
+                if (sdf(vec2(tx + x1, ty + y1) * (0.5f / unit)) >= reach) continue;
+                for (int y = ty; y < y1; ++y)
+                    for (int x = tx; x < x1; ++x) Blend(x, y, sdf, color);
             }
+    }
+    void Blend(int x, int y, const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
+        vec2 p = vec2(x + 0.5f, y + 0.5f) / unit;
+        float cov = std::clamp(0.5f - sdf(p) * unit, 0.0f, 1.0f);
+        if (cov <= 0) return;
+        vec4 c = color(p);
+        float a = c.a * cov;
+        uint8_t* px = img.At(x, y);
+        vec4 dst(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
+        float outA = a + dst.a * (1 - a);
+        vec4 out(0.0f);
+        if (outA > 0) {
+            for (int k = 0; k < 3; ++k) out[k] = (c[k] * a + dst[k] * dst.a * (1 - a)) / outA;
+        }
+        out.a = outA;
+        for (int k = 0; k < 4; ++k) px[k] = static_cast<uint8_t>(std::clamp(out[k], 0.0f, 1.0f) * 255.0f + 0.5f);
     }
     void Fill(const std::function<float(vec2)>& sdf, vec4 color) {
         Fill(sdf, [color](vec2) { return color; });
@@ -76,7 +89,7 @@ struct Painter {
     // A shape with an outline and a vertical gradient, lit from the top.
     void Shape(const std::function<float(vec2)>& sdf, vec4 top, vec4 bottom, vec4 outline, float width) {
         Fill([&](vec2 p) { return sdf(p) - width; }, outline);
-        float h = static_cast<float>(img.height);
+        float h = static_cast<float>(img.height) / unit;
         Fill(sdf, [&](vec2 p) { return glm::mix(top, bottom, p.y / h); });
     }
     void Glow(vec2 c, float r, vec4 color) {
