@@ -26,7 +26,8 @@ std::string ItemIconPath(const IItem& it) {
         const int t = static_cast<int>(weapon->damageType);
         return t >= 0 && t < 3 ? std::string("Sprites/Modules/") + Weapon::damageTypeNames[t] : std::string();
     }
-    if (dynamic_cast<const Box*>(&it)) return "Sprites/Boxes/Common";
+    // A box is drawn in the colours of its rarity.
+    if (auto* box = dynamic_cast<const Box*>(&it)) return std::string("Sprites/Boxes/") + RarityItemName(box->rarityBox);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gen/SpriteGenerator.h"
 
+#include "platform/gen/SpritePaint.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,104 +11,7 @@
 #include <tuple>
 
 namespace {
-using glm::vec2;
-using glm::vec4;
-constexpr float kPi = 3.14159265f;
-
-// Distance functions in pixels (negative inside).
-float Circle(vec2 p, vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-float RoundBox(vec2 p, vec2 c, vec2 half, float r) {
-    vec2 q = glm::abs(p - c) - half + vec2(r);
-    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-float Segment(vec2 p, vec2 a, vec2 b, float r) {
-    vec2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-float Polygon(vec2 p, const std::vector<vec2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1.0f;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        vec2 e = v[j] - v[i], w = p - v[i];
-        vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-}
-std::vector<vec2> StarPoints(vec2 c, float outer, float inner, int n, float rot = -kPi / 2) {
-    std::vector<vec2> v;
-    for (int i = 0; i < n * 2; ++i) {
-        float a = rot + static_cast<float>(i) * kPi / static_cast<float>(n);
-        float r = i % 2 ? inner : outer;
-        v.push_back(c + vec2(std::cos(a), std::sin(a)) * r);
-    }
-    return v;
-}
-// Paints shapes over an image: coverage from the distance, colour from a function of the point.
-// A picture is drawn in its own units (`unit` pixels each), so one drawing serves any size.
-// Distances must never change faster than the point moves (true distances and their min, max and
-// offsets do): the fill skips a tile of pixels when its centre is farther from the shape than
-// any pixel of the tile can be nearer, which is most of the image for most shapes.
-struct Painter {
-    Bitmap& img;
-    float unit = 1.0f;
-    void Fill(const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
-        constexpr int kTile = 8;
-        // Half the tile's diagonal in pixels, and a pixel more so rounding never drops an edge.
-        const float reach = (kTile * 0.7072f + 1.0f) / unit;
-        for (int ty = 0; ty < img.height; ty += kTile)
-            for (int tx = 0; tx < img.width; tx += kTile) {
-                const int x1 = std::min(tx + kTile, img.width), y1 = std::min(ty + kTile, img.height);
-                if (sdf(vec2(tx + x1, ty + y1) * (0.5f / unit)) >= reach) continue;
-                for (int y = ty; y < y1; ++y)
-                    for (int x = tx; x < x1; ++x) Blend(x, y, sdf, color);
-            }
-    }
-    void Blend(int x, int y, const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
-        vec2 p = vec2(x + 0.5f, y + 0.5f) / unit;
-        float cov = std::clamp(0.5f - sdf(p) * unit, 0.0f, 1.0f);
-        if (cov <= 0) return;
-        vec4 c = color(p);
-        float a = c.a * cov;
-        uint8_t* px = img.At(x, y);
-        vec4 dst(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
-        float outA = a + dst.a * (1 - a);
-        vec4 out(0.0f);
-        if (outA > 0) {
-            for (int k = 0; k < 3; ++k) out[k] = (c[k] * a + dst[k] * dst.a * (1 - a)) / outA;
-        }
-        out.a = outA;
-        for (int k = 0; k < 4; ++k) px[k] = static_cast<uint8_t>(std::clamp(out[k], 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-    void Fill(const std::function<float(vec2)>& sdf, vec4 color) {
-        Fill(sdf, [color](vec2) { return color; });
-    }
-    // A shape with an outline and a vertical gradient, lit from the top.
-    void Shape(const std::function<float(vec2)>& sdf, vec4 top, vec4 bottom, vec4 outline, float width) {
-        Fill([&](vec2 p) { return sdf(p) - width; }, outline);
-        float h = static_cast<float>(img.height) / unit;
-        Fill(sdf, [&](vec2 p) { return glm::mix(top, bottom, p.y / h); });
-    }
-    void Glow(vec2 c, float r, vec4 color) {
-        Fill([&](vec2 p) { return Circle(p, c, r) - 0.5f; },
-             [&](vec2 p) {
-                 float t = std::clamp(glm::length(p - c) / r, 0.0f, 1.0f);
-                 return vec4(glm::vec3(color), color.a * (1 - t) * (1 - t));
-             });
-    }
-};
-
-vec4 Rgb(int hex, float a = 1.0f) {
-    return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, a};
-}
-vec4 Shade(vec4 c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
+using namespace SpritePaint;
 
 // Rarity-neutral icon backdrops are left to the interface; icons are the object on transparent.
 void Coin(Bitmap& im) {
@@ -125,15 +30,6 @@ void Gem(Bitmap& im, vec4 light, vec4 dark) {
     p.Shape([&](vec2 q) { return Polygon(q, outline); }, light, dark, Shade(dark, 0.4f), 4);
     p.Fill([&](vec2 q) { return Polygon(q, {{64, 108}, {44, 52}, {64, 28}, {84, 52}}); }, vec4(1, 1, 1, 0.25f));
     p.Fill([&](vec2 q) { return Segment(q, {22, 52}, {106, 52}, 1.5f); }, vec4(1, 1, 1, 0.5f));
-}
-void Crystal(Bitmap& im) {
-    Painter p{im};
-    p.Glow({64, 64}, 62, Rgb(0x60ffb0, 0.45f));
-    for (auto [x, h, w] : {std::tuple{46.0f, 70.0f, 14.0f}, {82.0f, 62.0f, 13.0f}, {64.0f, 90.0f, 18.0f}}) {
-        std::vector<vec2> v = {
-            {x, 112 - h - 12}, {x + w, 112 - h + 8}, {x + w, 108}, {x - w, 108}, {x - w, 112 - h + 8}};
-        p.Shape([&](vec2 q) { return Polygon(q, v); }, Rgb(0xa8ffd8), Rgb(0x10a060), Rgb(0x004020), 3);
-    }
 }
 void StarIcon(Bitmap& im) {
     Painter p{im};
@@ -283,6 +179,108 @@ void ModuleIcon(Bitmap& im, int kind) {
         }
     }
 }
+// Scrap: a bent plate, a cog and a bolt, the run's salvage.
+void Scrap(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 70}, 60, Rgb(0xffa040, 0.3f));
+    p.Shape([](vec2 q) { return Polygon(q, {{20, 84}, {44, 58}, {70, 70}, {96, 50}, {104, 78}, {70, 100}, {40, 98}}); },
+            Rgb(0xb0b8c4), Rgb(0x5a626e), Rgb(0x14181e), 3);
+    p.Fill([](vec2 q) { return Segment(q, {44, 62}, {50, 94}, 1.2f); }, Rgb(0x3a4048));
+    p.Shape([](vec2 q) { return std::max(Gear(q, {74, 44}, 16, 24, 8), -Circle(q, {74, 44}, 6)); }, Rgb(0xe0b070),
+            Rgb(0x8a5a20), Rgb(0x2a1a08), 3);
+    p.Shape([](vec2 q) { return Polygon(q, RegularPoints({34, 46}, 9, 6)); }, Rgb(0xd0d8e0), Rgb(0x6a7280),
+            Rgb(0x14181e), 2);
+    p.Fill([](vec2 q) { return Circle(q, {34, 46}, 3.5f); }, Rgb(0x3a4048));
+}
+// Nebula alloy: a stack of bright ingots.
+void Alloy(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 70}, 60, Rgb(0x80c0ff, 0.35f));
+    auto ingot = [](vec2 q, vec2 c) {
+        return Polygon(q, {c + vec2(-28, 12), c + vec2(-18, -12), c + vec2(18, -12), c + vec2(28, 12)});
+    };
+    for (vec2 c : {vec2(38, 88), vec2(90, 88), vec2(64, 62)})
+        p.Shape([&](vec2 q) { return ingot(q, c); }, Rgb(0xe8f4ff), Rgb(0x6a8aaa), Rgb(0x10202e), 3);
+    for (vec2 c : {vec2(38, 88), vec2(90, 88), vec2(64, 62)})
+        p.Fill([&](vec2 q) { return Segment(q, c + vec2(-14, -7), c + vec2(10, -7), 1.5f); }, vec4(1, 1, 1, 0.7f));
+}
+// Quantum core: an unstable glowing orb held in a hexagonal cage.
+void Core(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0xff60e0, 0.45f));
+    p.Shape([&](vec2 q) { return std::abs(Polygon(q, RegularPoints(c, 42, 6))) - 4; }, Rgb(0xc8d0e0), Rgb(0x4a5268),
+            Rgb(0x10141e), 2);
+    p.Shape([&](vec2 q) { return Circle(q, c, 24); }, Rgb(0xffd0ff), Rgb(0xa020c0), Rgb(0x300a40), 3);
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 14)) - 1.5f; }, Rgb(0x60f0ff, 0.9f));
+    p.Fill([&](vec2 q) { return Circle(q, c + vec2(-7, -8), 5); }, vec4(1, 1, 1, 0.7f));
+}
+// Warden relic: an old golden tablet with the Wardens' wing mark.
+void Relic(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 64}, 62, Rgb(0x50ffd0, 0.35f));
+    const std::vector<vec2> tablet = {{64, 14}, {100, 34}, {96, 96}, {64, 116}, {32, 96}, {28, 34}};
+    p.Shape([&](vec2 q) { return Polygon(q, tablet); }, Rgb(0xffe8a0), Rgb(0xb07a20), Rgb(0x3a2400), 3);
+    p.Fill([&](vec2 q) { return std::abs(Polygon(q, RegularPoints({64, 64}, 30, 6, -kPi / 2))) - 1.5f; },
+           Rgb(0x6a4a10));
+    const std::vector<vec2> wing = {{64, 40}, {88, 58}, {72, 60}, {64, 88}, {56, 60}, {40, 58}};
+    p.Fill([&](vec2 q) { return Polygon(q, wing); }, Rgb(0x40e8c0));
+    p.Fill([](vec2 q) { return Circle(q, {64, 58}, 4); }, Rgb(0xeafff8));
+}
+// A box in the colours of its rarity: a chest whose trim and glow tell the tier apart.
+void RarityChest(Bitmap& im, vec4 body, vec4 trim, bool crown) {
+    Chest(im, body, trim);
+    if (!crown) return;
+    Painter p{im};
+    p.Shape([](vec2 q) { return Polygon(q, {{40, 34}, {48, 14}, {56, 28}, {64, 8}, {72, 28}, {80, 14}, {88, 34}}); },
+            Rgb(0xfff2a0), Rgb(0xe0a010), Rgb(0x4a3000), 2.5f);
+}
+// Targeting core: a reticle over a lens.
+void Targeting(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0x60ff80, 0.3f));
+    p.Shape([&](vec2 q) { return Circle(q, c, 26); }, Rgb(0x80e0ff), Rgb(0x1a5a9a), Rgb(0x0a1a30), 3);
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 40)) - 3.5f; }, Rgb(0x70ff90));
+    for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
+        p.Fill([&](vec2 q) { return Segment(q, c + d * 30.0f, c + d * 54.0f, 3.5f); }, Rgb(0x70ff90));
+    p.Fill([&](vec2 q) { return Circle(q, c + vec2(-8, -9), 7); }, vec4(1, 1, 1, 0.55f));
+}
+// Weak-point matrix: a cracked armour plate under a red aiming mark.
+void WeakPoint(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 66);
+    p.Glow(c, 62, Rgb(0xff5040, 0.3f));
+    p.Shape([&](vec2 q) { return Polygon(q, RegularPoints(c, 40, 6, 0)); }, Rgb(0xc8ccd4), Rgb(0x5a606c),
+            Rgb(0x14181e), 3);
+    p.Fill([&](vec2 q) { return std::min({Segment(q, c, {40, 44}, 2), Segment(q, c, {96, 56}, 2),
+                                          Segment(q, c, {58, 102}, 2), Segment(q, {40, 44}, {30, 50}, 1.5f)}); },
+           Rgb(0x20242a));
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 16)) - 3; }, Rgb(0xff4a3a));
+    for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
+        p.Fill([&](vec2 q) { return Segment(q, c + d * 8.0f, c + d * 24.0f, 2.5f); }, Rgb(0xff4a3a));
+}
+// EMP pulse: a burst ring around a spark.
+void Emp(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0x40e0ff, 0.45f));
+    for (float r : {30.0f, 44.0f}) p.Fill([&](vec2 q) { return std::abs(Circle(q, c, r)) - 3; }, Rgb(0x7af0ff, 0.9f));
+    p.Shape([&](vec2 q) { return Circle(q, c, 18); }, Rgb(0xd0f8ff), Rgb(0x2090c0), Rgb(0x003a50), 3);
+    p.Fill([&](vec2 q) { return Polygon(q, {{68, 48}, {56, 66}, {64, 66}, {58, 82}, {72, 60}, {64, 60}, {70, 48}}); },
+           Rgb(0xffffff));
+}
+// Ancient artifact: a glowing shard of alien make, set upright on its mount.
+void Artifact(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 56}, 60, Rgb(0x50ffd0, 0.4f));
+    p.Shape([](vec2 q) { return RoundBox(q, {64, 104}, {30, 8}, 4); }, Rgb(0xc0a070), Rgb(0x5a4420), Rgb(0x201408), 3);
+    p.Shape([](vec2 q) { return Polygon(q, {{64, 12}, {84, 48}, {74, 98}, {54, 98}, {44, 48}}); }, Rgb(0xb0fff0),
+            Rgb(0x10806a), Rgb(0x00302a), 3);
+    p.Fill([](vec2 q) { return std::min({Segment(q, {64, 30}, {64, 84}, 1.8f), Segment(q, {54, 50}, {74, 50}, 1.8f),
+                                         Segment(q, {56, 70}, {72, 70}, 1.8f)}); },
+           Rgb(0xeafff8, 0.85f));
+}
 // `turns` quarter turns clockwise of the off-screen arrow, which points up unturned: one picture
 // per screen edge, since interface images are not rotated.
 void Indicator(Bitmap& im, int mode, int turns = 0) {
@@ -370,13 +368,25 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         }
         icon("Sprites/Currency/Donat", [](Bitmap& im) { Gem(im, Rgb(0xe0a0ff), Rgb(0x7020c0)); });
         icon("Sprites/Currency/Common", Coin);
-        icon("Sprites/Currency/Internal", Crystal);
+        icon("Sprites/Currency/Internal", Scrap);
         icon("Sprites/Currency/Exp", StarIcon);
         icon("Sprites/Currency/Blueprint", Blueprint);
         icon("Sprites/Currency/Other", [](Bitmap& im) { Gem(im, Rgb(0xa0ffe8), Rgb(0x108070)); });
-        icon("Sprites/Boxes/Common", [](Bitmap& im) { Chest(im, Rgb(0x8a6a48), Rgb(0xc0c8d0)); });
-        icon("Sprites/Boxes/Rare", [](Bitmap& im) { Chest(im, Rgb(0x2a5ab0), Rgb(0x8ad0ff)); });
-        icon("Sprites/Boxes/Epic", [](Bitmap& im) { Chest(im, Rgb(0x6a2ab0), Rgb(0xffd060)); });
+        icon("Sprites/Currency/Alloy", Alloy);
+        icon("Sprites/Currency/Core", Core);
+        icon("Sprites/Currency/Relic", Relic);
+        // Boxes are known by their rarity ("Sprites/Boxes/" + rarity), so a new box of any tier
+        // has its picture.
+        icon("Sprites/Boxes/Common", [](Bitmap& im) { RarityChest(im, Rgb(0x8a6a48), Rgb(0xc0c8d0), false); });
+        icon("Sprites/Boxes/Uncommon", [](Bitmap& im) { RarityChest(im, Rgb(0x3a7a3a), Rgb(0x9aff80), false); });
+        icon("Sprites/Boxes/Rare", [](Bitmap& im) { RarityChest(im, Rgb(0x2a5ab0), Rgb(0x8ad0ff), false); });
+        icon("Sprites/Boxes/Mythical", [](Bitmap& im) { RarityChest(im, Rgb(0x6a2ab0), Rgb(0xe0a0ff), false); });
+        icon("Sprites/Boxes/Legendary", [](Bitmap& im) { RarityChest(im, Rgb(0x8a5a10), Rgb(0xffe040), true); });
+        icon("Sprites/Boxes/Absolute", [](Bitmap& im) { RarityChest(im, Rgb(0x8a1a1a), Rgb(0xff6a50), true); });
+        icon("Sprites/Modules/Targeting", Targeting);
+        icon("Sprites/Modules/WeakPoint", WeakPoint);
+        icon("Sprites/Modules/Emp", Emp);
+        icon("Sprites/Modules/Artifact", Artifact);
         const char* ind[3] = {"UnScreen", "OnScreen", "Selected"};
         for (int k = 0; k < 3; ++k)
             s.push_back(
@@ -409,6 +419,7 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
                          p.Fill([](vec2 q) { return std::abs(Circle(q, {32, 32}, 28)) - 2.5f; }, vec4(1));
                      }});
         s.push_back({"Sprites/FX/Glow", 64, 64, {}, SoftCircle});
+        AddScenePictures(s);
         return s;
     }();
     return sprites;

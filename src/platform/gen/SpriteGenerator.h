@@ -19,4 +19,8 @@ public:
         std::function<void(Bitmap&)> draw;
     };
     static const std::vector<Sprite>& Sprites();
+
+private:
+    // The map events' and the timed chests' pictures (ScenePictures.cpp).
+    static void AddScenePictures(std::vector<Sprite>& out);
 };
