@@ -27,7 +27,8 @@ std::string ItemIconPath(const IItem& it) {
         return t >= 0 && t < 3 ? std::string("Sprites/Modules/") + Weapon::damageTypeNames[t] : std::string();
     }
     // A box is drawn in the colours of its rarity.
-    if (auto* box = dynamic_cast<const Box*>(&it)) return std::string("Sprites/Boxes/") + RarityItemName(box->rarityBox);
+    if (auto* box = dynamic_cast<const Box*>(&it))
+        return std::string("Sprites/Boxes/") + RarityItemName(box->rarityBox);
     return {};
 }
 

@@ -60,8 +60,7 @@ GameObject* ChestPanel(UiBuilder& ui, Engine& engine, RectTransform* grid, const
     go->SetActive(false);
     LocalLabel(ui, r, "Head", {0.5f, 1}, {0, -26}, {260, 36}, "id_" + c.name + "_name", 24, TextAnchor::MiddleCenter,
                kText);
-    Image* picture =
-        ui.Panel(r, "Picture", {0, 1}, {44, -78}, {64, 64}, Color::White(), SpriteLibrary::ForUi(c.image));
+    Image* picture = ui.Panel(r, "Picture", {0, 1}, {44, -78}, {64, 64}, Color::White(), SpriteLibrary::ForUi(c.image));
     picture->raycastTarget = false;
     Text* time = ui.Label(r, "Time", {0.5f, 1}, {36, -62}, {200, 30}, "", 22, TextAnchor::MiddleCenter, kDim);
     Chest* chest = nullptr;

@@ -58,9 +58,10 @@ void Derelict(Bitmap& im) {
     // A dying red light at the bow and bits of wreckage drifting off the break.
     p.Glow(Turn({106, 62}, c, -tilt), 12, Rgb(0xff4040, 0.9f));
     p.Fill([&](vec2 q) { return Circle(q, Turn({106, 62}, c, -tilt), 3); }, Rgb(0xff6a5a));
-    for (auto [x, y, r] : {std::tuple{66.0f, 30.0f, 4.0f}, {76.0f, 98.0f, 3.0f}, {56.0f, 104.0f, 2.5f}})
-        p.Shape([&](vec2 q) { return Polygon(q, RegularPoints({x, y}, r, 3, x)); }, Rgb(0x9aa4b4), Rgb(0x4a5262),
-                kOutline, 1.5f);
+    for (auto [x, y, r] : {std::tuple{66.0f, 30.0f, 4.0f}, {76.0f, 98.0f, 3.0f}, {56.0f, 104.0f, 2.5f}}) {
+        const std::vector<vec2> bit = RegularPoints({x, y}, r, 3, x);
+        p.Shape([&](vec2 q) { return Polygon(q, bit); }, Rgb(0x9aa4b4), Rgb(0x4a5262), kOutline, 1.5f);
+    }
 }
 
 void Distress(Bitmap& im) {
@@ -83,15 +84,16 @@ void FuelDepot(Bitmap& im) {
     // Two round tanks on a frame, with hazard stripes, and a drop of fuel.
     p.Shape([&](vec2 q) { return RoundBox(q, {64, 96}, {44, 6}, 3); }, kSteelTop, kSteelBottom, kOutline, 2.5f);
     for (float x : {42.0f, 86.0f}) {
-        p.Shape([&](vec2 q) { return RoundBox(q, {x, 64}, {18, 30}, 16); }, Rgb(0xe8d8b0), Rgb(0x9a7a40), kOutline,
-                3);
-        p.Fill([&](vec2 q) { return std::max(RoundBox(q, {x, 64}, {18, 5}, 0), RoundBox(q, {x, 64}, {18, 30}, 16)); },
-               Rgb(0xffb020));
+        p.Shape([&](vec2 q) { return RoundBox(q, {x, 64}, {18, 30}, 16); }, Rgb(0xe8d8b0), Rgb(0x9a7a40), kOutline, 3);
+        p.Fill(
+            [&](vec2 q) {
+                return std::max(RoundBox(q, {x, 64}, {18, 5}, 0), RoundBox(q, {x, 64}, {18, 30}, 16));
+            },
+            Rgb(0xffb020));
         for (float k : {-12.0f, -2.0f, 8.0f})
             p.Fill(
                 [&](vec2 q) {
-                    return std::max(Segment(q, {x + k, 70}, {x + k + 6, 58}, 2.0f),
-                                    RoundBox(q, {x, 64}, {18, 5}, 0));
+                    return std::max(Segment(q, {x + k, 70}, {x + k + 6, 58}, 2.0f), RoundBox(q, {x, 64}, {18, 5}, 0));
                 },
                 Rgb(0x2a2010));
     }
@@ -128,8 +130,9 @@ void MineField(Bitmap& im) {
     for (auto [x, y, r] : {std::tuple{34.0f, 40.0f, 11.0f}, {92.0f, 46.0f, 9.0f}, {62.0f, 78.0f, 20.0f}}) {
         const vec2 c(x, y);
         p.Glow(c, r * 1.8f, Rgb(0xff3020, 0.35f));
-        p.Shape([&](vec2 q) { return std::min(Polygon(q, StarPoints(c, r * 1.45f, r * 0.75f, 8)), Circle(q, c, r)); },
-                Rgb(0x8a94a8), Rgb(0x2a3040), kOutline, 2.5f);
+        const std::vector<vec2> spikes = StarPoints(c, r * 1.45f, r * 0.75f, 8);
+        p.Shape([&](vec2 q) { return std::min(Polygon(q, spikes), Circle(q, c, r)); }, Rgb(0x8a94a8), Rgb(0x2a3040),
+                kOutline, 2.5f);
         p.Fill([&](vec2 q) { return std::abs(Circle(q, c, r * 0.62f)) - 1.0f; }, Rgb(0x1a1e28));
         p.Fill([&](vec2 q) { return Circle(q, c, r * 0.28f); }, Rgb(0xff3a2a));
         p.Fill([&](vec2 q) { return Circle(q, c - vec2(r * 0.1f), r * 0.1f); }, Rgb(0xffc0b0));
@@ -150,8 +153,8 @@ void NaniteCloud(Bitmap& im) {
         const float a = next() * 2 * kPi, d = std::sqrt(next()) * 44.0f;
         const vec2 c = vec2(64, 64) + vec2(std::cos(a), std::sin(a)) * d;
         const float r = 7.5f - d * 0.1f;
-        p.Shape([&](vec2 q) { return Polygon(q, RegularPoints(c, r, 6, a)); }, Rgb(0xd8fff0), Rgb(0x30b080),
-                Rgb(0x063a28), 1.5f);
+        const std::vector<vec2> hex = RegularPoints(c, r, 6, a);
+        p.Shape([&](vec2 q) { return Polygon(q, hex); }, Rgb(0xd8fff0), Rgb(0x30b080), Rgb(0x063a28), 1.5f);
         p.Fill([&](vec2 q) { return Circle(q, c, r * 0.3f); }, Rgb(0x0a4a34));
     }
 }
@@ -164,9 +167,7 @@ void PirateToll(Bitmap& im) {
         p.Shape([&](vec2 q) { return Segment(q, a, b, 5); }, Rgb(0xe0e6f0), Rgb(0x7a8494), kOutline, 2.5f);
         p.Fill([&](vec2 q) { return Circle(q, b, 7); }, Rgb(0xc02a2a));
     }
-    auto skull = [](vec2 q) {
-        return std::min(Circle(q, {64, 56}, 24), RoundBox(q, {64, 80}, {13, 10}, 4));
-    };
+    auto skull = [](vec2 q) { return std::min(Circle(q, {64, 56}, 24), RoundBox(q, {64, 80}, {13, 10}, 4)); };
     p.Shape(skull, Rgb(0xfff6e0), Rgb(0xc8b890), kOutline, 3);
     for (float x : {54.0f, 74.0f}) p.Fill([&](vec2 q) { return Circle(q, {x, 58}, 6.5f); }, Rgb(0x2a0a0a));
     p.Fill([](vec2 q) { return Polygon(q, {{64, 64}, {68, 72}, {60, 72}}); }, Rgb(0x2a0a0a));
@@ -182,19 +183,31 @@ void RelayStation(Bitmap& im) {
     // A hub with two wings of solar panels and a dish aimed into the dark.
     p.Shape([&](vec2 q) { return RoundBox(q, c, {40, 3}, 1); }, kSteelTop, kSteelBottom, kOutline, 2);
     for (float x : {26.0f, 102.0f}) {
-        p.Shape([&](vec2 q) { return RoundBox(q, {x, 66}, {16, 24}, 2); }, Rgb(0x5a9aff), Rgb(0x1a3a8a),
-                Rgb(0xcfe6ff), 2);
-        p.Fill([&](vec2 q) { return std::max(std::abs(q.y - 66) - 0.8f, RoundBox(q, {x, 66}, {16, 24}, 2)); },
-               Rgb(0xcfe6ff, 0.6f));
-        p.Fill([&](vec2 q) { return std::max(std::abs(q.x - x) - 0.8f, RoundBox(q, {x, 66}, {16, 24}, 2)); },
-               Rgb(0xcfe6ff, 0.6f));
+        p.Shape(
+            [&](vec2 q) {
+                return RoundBox(q, {x, 66}, {16, 24}, 2);
+            },
+            Rgb(0x5a9aff), Rgb(0x1a3a8a), Rgb(0xcfe6ff), 2);
+        p.Fill(
+            [&](vec2 q) {
+                return std::max(std::abs(q.y - 66) - 0.8f, RoundBox(q, {x, 66}, {16, 24}, 2));
+            },
+            Rgb(0xcfe6ff, 0.6f));
+        p.Fill(
+            [&](vec2 q) {
+                return std::max(std::abs(q.x - x) - 0.8f, RoundBox(q, {x, 66}, {16, 24}, 2));
+            },
+            Rgb(0xcfe6ff, 0.6f));
     }
     p.Shape([&](vec2 q) { return Circle(q, c, 14); }, kSteelTop, kSteelBottom, kOutline, 3);
     p.Fill([&](vec2 q) { return Circle(q, c, 5); }, Rgb(0x60d0ff));
     // The dish on a mast, and its beam.
     p.Shape([&](vec2 q) { return Segment(q, {64, 52}, {64, 38}, 2.5f); }, kSteelTop, kSteelBottom, kOutline, 2);
-    p.Shape([&](vec2 q) { return std::max(Circle(q, {64, 44}, 16), -Circle(q, {64, 34}, 15)); }, kSteelTop,
-            kSteelBottom, kOutline, 2.5f);
+    p.Shape(
+        [&](vec2 q) {
+            return std::max(Circle(q, {64, 44}, 16), -Circle(q, {64, 34}, 15));
+        },
+        kSteelTop, kSteelBottom, kOutline, 2.5f);
     for (float r : {8.0f, 14.0f})
         p.Fill([&](vec2 q) { return Arc(q, {64, 24}, r, 1.6f, -2.4f, -0.74f); }, Rgb(0x80e0ff));
 }
@@ -205,16 +218,19 @@ void RepairDock(Bitmap& im) {
     const vec2 c(64, 64);
     // The dock's cog and a wrench laid across it.
     p.Glow(c, 54, Rgb(0x60ff90, 0.3f));
-    p.Shape([&](vec2 q) { return std::max(Gear(q, c, 30, 42, 10), -Circle(q, c, 13)); }, Rgb(0x9ae8b0),
-            Rgb(0x2a7a48), kOutline, 3);
+    p.Shape([&](vec2 q) { return std::max(Gear(q, c, 30, 42, 10), -Circle(q, c, 13)); }, Rgb(0x9ae8b0), Rgb(0x2a7a48),
+            kOutline, 3);
     auto wrench = [](vec2 q) {
-        const float head = std::max(Circle(q, {40, 40}, 16), -RoundBox(Turn(q, {32, 32}, 0.785f), {32, 32}, {5, 12}, 1));
+        const float head =
+            std::max(Circle(q, {40, 40}, 16), -RoundBox(Turn(q, {32, 32}, 0.785f), {32, 32}, {5, 12}, 1));
         return std::min(head, Segment(q, {46, 46}, {94, 94}, 7));
     };
     p.Shape(wrench, Rgb(0xf0f4fa), Rgb(0x7a8496), kOutline, 3);
     // Sparks of the work.
-    for (auto [x, y] : {std::pair{96.0f, 30.0f}, {104.0f, 44.0f}, {88.0f, 22.0f}})
-        p.Fill([&](vec2 q) { return Polygon(q, StarPoints({x, y}, 5, 1.6f, 4)); }, Rgb(0xfff0a0));
+    for (auto [x, y] : {std::pair{96.0f, 30.0f}, {104.0f, 44.0f}, {88.0f, 22.0f}}) {
+        const std::vector<vec2> spark = StarPoints({x, y}, 5, 1.6f, 4);
+        p.Fill([&](vec2 q) { return Polygon(q, spark); }, Rgb(0xfff0a0));
+    }
 }
 
 void Smugglers(Bitmap& im) {
@@ -223,11 +239,17 @@ void Smugglers(Bitmap& im) {
     // A dark runner with its lights off, towing a crate of something that glows.
     p.Fill([](vec2 q) { return Segment(q, {52, 58}, {80, 84}, 1.2f); }, Rgb(0xa090c0));
     p.Glow({86, 90}, 28, Rgb(0xffc040, 0.45f));
-    p.Shape([](vec2 q) { return RoundBox(Turn(q, {88, 92}, 0.3f), {88, 92}, {16, 13}, 3); }, Rgb(0xb08a5a),
-            Rgb(0x5a4024), kOutline, 3);
+    p.Shape(
+        [](vec2 q) {
+            return RoundBox(Turn(q, {88, 92}, 0.3f), {88, 92}, {16, 13}, 3);
+        },
+        Rgb(0xb08a5a), Rgb(0x5a4024), kOutline, 3);
     p.Fill([](vec2 q) { return RoundBox(Turn(q, {88, 92}, 0.3f), {88, 92}, {16, 2.5f}, 1); }, Rgb(0xffd060));
-    p.Shape([](vec2 q) { return ShipShape(Turn(q, {48, 50}, 0.8f), {48, 50}, 1.05f); }, Rgb(0x4a4460),
-            Rgb(0x1a1828), Rgb(0xb0a0e0), 2.5f);
+    p.Shape(
+        [](vec2 q) {
+            return ShipShape(Turn(q, {48, 50}, 0.8f), {48, 50}, 1.05f);
+        },
+        Rgb(0x4a4460), Rgb(0x1a1828), Rgb(0xb0a0e0), 2.5f);
     p.Fill([](vec2 q) { return Circle(q, Turn({48, 40}, {48, 50}, -0.8f), 2.5f); }, Rgb(0xc080ff));
 }
 
@@ -253,15 +275,15 @@ void WreckGraveyard(Bitmap& im) {
     Painter p{im, im.width / 128.0f};
     Backdrop(p, Rgb(0x4a3a30));
     // Broken hulls of a lost battle drifting at odd angles, and a cold asteroid among them.
-    p.Shape([](vec2 q) { return Polygon(q, RegularPoints({94, 86}, 15, 7, 0.4f)); }, Rgb(0x8a7a6a), Rgb(0x3a3028),
-            kOutline, 2.5f);
+    const std::vector<vec2> rock = RegularPoints({94, 86}, 15, 7, 0.4f);
+    p.Shape([&](vec2 q) { return Polygon(q, rock); }, Rgb(0x8a7a6a), Rgb(0x3a3028), kOutline, 2.5f);
     for (auto [x, y, a, s] :
          {std::tuple{40.0f, 44.0f, 0.9f, 0.95f}, {86.0f, 38.0f, -2.2f, 0.7f}, {46.0f, 90.0f, 2.6f, 0.8f}}) {
         const vec2 c(x, y);
         auto broken = [&](vec2 q) {
             const vec2 t = Turn(q, c, a);
             return std::max(ShipShape(t, c, s), -Polygon(t, {c + vec2(-30, 4), c + vec2(0, -4), c + vec2(30, 6),
-                                                            c + vec2(30, 40), c + vec2(-30, 40)}));
+                                                             c + vec2(30, 40), c + vec2(-30, 40)}));
         };
         p.Shape(broken, Rgb(0xa0a8b4), Rgb(0x40464e), kOutline, 2.5f);
         p.Glow(c + vec2(std::sin(a), -std::cos(a)) * -2.0f * s, 6 * s, Rgb(0xff8030, 0.7f));
@@ -308,20 +330,26 @@ void ChestSignal(Bitmap& im) {
     p.Shape([](vec2 q) { return Segment(q, {64, 60}, {64, 40}, 2.5f); }, kSteelTop, kSteelBottom, kOutline, 2);
     p.Fill([](vec2 q) { return Circle(q, {64, 40}, 5); }, Rgb(0xff5a4a));
     p.Shape([](vec2 q) { return RoundBox(q, {64, 90}, {30, 28}, 16); }, Rgb(0xd0dae8), Rgb(0x4a5468), kOutline, 3);
-    p.Fill([](vec2 q) { return std::max(RoundBox(q, {64, 90}, {30, 5}, 0), RoundBox(q, {64, 90}, {30, 28}, 16)); },
-           Rgb(0x3ac8ff));
-    p.Shape([](vec2 q) { return Polygon(q, {{56, 104}, {64, 112}, {72, 104}}); }, Rgb(0xffe0a0), Rgb(0xff9a30),
-            kOutline, 1.5f);
+    p.Fill(
+        [](vec2 q) {
+            return std::max(RoundBox(q, {64, 90}, {30, 5}, 0), RoundBox(q, {64, 90}, {30, 28}, 16));
+        },
+        Rgb(0x3ac8ff));
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{56, 104}, {64, 112}, {72, 104}});
+        },
+        Rgb(0xffe0a0), Rgb(0xff9a30), kOutline, 1.5f);
 }
 }  // namespace
 
 void SpriteGenerator::AddScenePictures(std::vector<Sprite>& out) {
     // Events are shown large in their window: drawn at 192 pixels so they stay sharp there.
     const std::pair<const char*, void (*)(Bitmap&)> events[] = {
-        {"Derelict", Derelict},       {"Distress", Distress},         {"FuelDepot", FuelDepot},
-        {"IonStorm", IonStorm},       {"MineField", MineField},       {"NaniteCloud", NaniteCloud},
-        {"PirateToll", PirateToll},   {"RelayStation", RelayStation}, {"RepairDock", RepairDock},
-        {"Smugglers", Smugglers},     {"StrangeSignal", StrangeSignal}, {"WreckGraveyard", WreckGraveyard},
+        {"Derelict", Derelict},     {"Distress", Distress},           {"FuelDepot", FuelDepot},
+        {"IonStorm", IonStorm},     {"MineField", MineField},         {"NaniteCloud", NaniteCloud},
+        {"PirateToll", PirateToll}, {"RelayStation", RelayStation},   {"RepairDock", RepairDock},
+        {"Smugglers", Smugglers},   {"StrangeSignal", StrangeSignal}, {"WreckGraveyard", WreckGraveyard},
     };
     for (auto [name, draw] : events) out.push_back({std::string("Sprites/Events/") + name, 192, 192, {}, draw});
     const std::pair<const char*, void (*)(Bitmap&)> chests[] = {

@@ -20,7 +20,8 @@ void Coin(Bitmap& im) {
     p.Glow(c, 62, Rgb(0xffd060, 0.5f));
     p.Shape([&](vec2 q) { return Circle(q, c, 44); }, Rgb(0xffe27a), Rgb(0xd08a10), Rgb(0x5a3a00), 4);
     p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 34)) - 2.5f; }, Rgb(0xfff2b0, 0.8f));
-    p.Fill([&](vec2 q) { return Polygon(q, StarPoints(c, 22, 10, 5)); }, Rgb(0xfff6c8));
+    const std::vector<vec2> star = StarPoints(c, 22, 10, 5);
+    p.Fill([&](vec2 q) { return Polygon(q, star); }, Rgb(0xfff6c8));
 }
 void Gem(Bitmap& im, vec4 light, vec4 dark) {
     Painter p{im};
@@ -35,8 +36,8 @@ void StarIcon(Bitmap& im) {
     Painter p{im};
     vec2 c(64, 66);
     p.Glow(c, 62, Rgb(0x80c8ff, 0.5f));
-    p.Shape([&](vec2 q) { return Polygon(q, StarPoints(c, 50, 22, 5)); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a),
-            4);
+    const std::vector<vec2> star = StarPoints(c, 50, 22, 5);
+    p.Shape([&](vec2 q) { return Polygon(q, star); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a), 4);
 }
 void Blueprint(Bitmap& im) {
     Painter p{im};
@@ -183,13 +184,19 @@ void ModuleIcon(Bitmap& im, int kind) {
 void Scrap(Bitmap& im) {
     Painter p{im};
     p.Glow({64, 70}, 60, Rgb(0xffa040, 0.3f));
-    p.Shape([](vec2 q) { return Polygon(q, {{20, 84}, {44, 58}, {70, 70}, {96, 50}, {104, 78}, {70, 100}, {40, 98}}); },
-            Rgb(0xb0b8c4), Rgb(0x5a626e), Rgb(0x14181e), 3);
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{20, 84}, {44, 58}, {70, 70}, {96, 50}, {104, 78}, {70, 100}, {40, 98}});
+        },
+        Rgb(0xb0b8c4), Rgb(0x5a626e), Rgb(0x14181e), 3);
     p.Fill([](vec2 q) { return Segment(q, {44, 62}, {50, 94}, 1.2f); }, Rgb(0x3a4048));
-    p.Shape([](vec2 q) { return std::max(Gear(q, {74, 44}, 16, 24, 8), -Circle(q, {74, 44}, 6)); }, Rgb(0xe0b070),
-            Rgb(0x8a5a20), Rgb(0x2a1a08), 3);
-    p.Shape([](vec2 q) { return Polygon(q, RegularPoints({34, 46}, 9, 6)); }, Rgb(0xd0d8e0), Rgb(0x6a7280),
-            Rgb(0x14181e), 2);
+    p.Shape(
+        [](vec2 q) {
+            return std::max(Gear(q, {74, 44}, 16, 24, 8), -Circle(q, {74, 44}, 6));
+        },
+        Rgb(0xe0b070), Rgb(0x8a5a20), Rgb(0x2a1a08), 3);
+    const std::vector<vec2> nut = RegularPoints({34, 46}, 9, 6);
+    p.Shape([&](vec2 q) { return Polygon(q, nut); }, Rgb(0xd0d8e0), Rgb(0x6a7280), Rgb(0x14181e), 2);
     p.Fill([](vec2 q) { return Circle(q, {34, 46}, 3.5f); }, Rgb(0x3a4048));
 }
 // Nebula alloy: a stack of bright ingots.
@@ -209,8 +216,8 @@ void Core(Bitmap& im) {
     Painter p{im};
     const vec2 c(64, 64);
     p.Glow(c, 62, Rgb(0xff60e0, 0.45f));
-    p.Shape([&](vec2 q) { return std::abs(Polygon(q, RegularPoints(c, 42, 6))) - 4; }, Rgb(0xc8d0e0), Rgb(0x4a5268),
-            Rgb(0x10141e), 2);
+    const std::vector<vec2> cage = RegularPoints(c, 42, 6);
+    p.Shape([&](vec2 q) { return std::abs(Polygon(q, cage)) - 4; }, Rgb(0xc8d0e0), Rgb(0x4a5268), Rgb(0x10141e), 2);
     p.Shape([&](vec2 q) { return Circle(q, c, 24); }, Rgb(0xffd0ff), Rgb(0xa020c0), Rgb(0x300a40), 3);
     p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 14)) - 1.5f; }, Rgb(0x60f0ff, 0.9f));
     p.Fill([&](vec2 q) { return Circle(q, c + vec2(-7, -8), 5); }, vec4(1, 1, 1, 0.7f));
@@ -221,8 +228,8 @@ void Relic(Bitmap& im) {
     p.Glow({64, 64}, 62, Rgb(0x50ffd0, 0.35f));
     const std::vector<vec2> tablet = {{64, 14}, {100, 34}, {96, 96}, {64, 116}, {32, 96}, {28, 34}};
     p.Shape([&](vec2 q) { return Polygon(q, tablet); }, Rgb(0xffe8a0), Rgb(0xb07a20), Rgb(0x3a2400), 3);
-    p.Fill([&](vec2 q) { return std::abs(Polygon(q, RegularPoints({64, 64}, 30, 6, -kPi / 2))) - 1.5f; },
-           Rgb(0x6a4a10));
+    const std::vector<vec2> rim = RegularPoints({64, 64}, 30, 6, -kPi / 2);
+    p.Fill([&](vec2 q) { return std::abs(Polygon(q, rim)) - 1.5f; }, Rgb(0x6a4a10));
     const std::vector<vec2> wing = {{64, 40}, {88, 58}, {72, 60}, {64, 88}, {56, 60}, {40, 58}};
     p.Fill([&](vec2 q) { return Polygon(q, wing); }, Rgb(0x40e8c0));
     p.Fill([](vec2 q) { return Circle(q, {64, 58}, 4); }, Rgb(0xeafff8));
@@ -232,8 +239,11 @@ void RarityChest(Bitmap& im, vec4 body, vec4 trim, bool crown) {
     Chest(im, body, trim);
     if (!crown) return;
     Painter p{im};
-    p.Shape([](vec2 q) { return Polygon(q, {{40, 34}, {48, 14}, {56, 28}, {64, 8}, {72, 28}, {80, 14}, {88, 34}}); },
-            Rgb(0xfff2a0), Rgb(0xe0a010), Rgb(0x4a3000), 2.5f);
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{40, 34}, {48, 14}, {56, 28}, {64, 8}, {72, 28}, {80, 14}, {88, 34}});
+        },
+        Rgb(0xfff2a0), Rgb(0xe0a010), Rgb(0x4a3000), 2.5f);
 }
 // Targeting core: a reticle over a lens.
 void Targeting(Bitmap& im) {
@@ -251,11 +261,14 @@ void WeakPoint(Bitmap& im) {
     Painter p{im};
     const vec2 c(64, 66);
     p.Glow(c, 62, Rgb(0xff5040, 0.3f));
-    p.Shape([&](vec2 q) { return Polygon(q, RegularPoints(c, 40, 6, 0)); }, Rgb(0xc8ccd4), Rgb(0x5a606c),
-            Rgb(0x14181e), 3);
-    p.Fill([&](vec2 q) { return std::min({Segment(q, c, {40, 44}, 2), Segment(q, c, {96, 56}, 2),
-                                          Segment(q, c, {58, 102}, 2), Segment(q, {40, 44}, {30, 50}, 1.5f)}); },
-           Rgb(0x20242a));
+    const std::vector<vec2> plate = RegularPoints(c, 40, 6, 0);
+    p.Shape([&](vec2 q) { return Polygon(q, plate); }, Rgb(0xc8ccd4), Rgb(0x5a606c), Rgb(0x14181e), 3);
+    p.Fill(
+        [&](vec2 q) {
+            return std::min({Segment(q, c, {40, 44}, 2), Segment(q, c, {96, 56}, 2), Segment(q, c, {58, 102}, 2),
+                             Segment(q, {40, 44}, {30, 50}, 1.5f)});
+        },
+        Rgb(0x20242a));
     p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 16)) - 3; }, Rgb(0xff4a3a));
     for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
         p.Fill([&](vec2 q) { return Segment(q, c + d * 8.0f, c + d * 24.0f, 2.5f); }, Rgb(0xff4a3a));
@@ -267,19 +280,28 @@ void Emp(Bitmap& im) {
     p.Glow(c, 62, Rgb(0x40e0ff, 0.45f));
     for (float r : {30.0f, 44.0f}) p.Fill([&](vec2 q) { return std::abs(Circle(q, c, r)) - 3; }, Rgb(0x7af0ff, 0.9f));
     p.Shape([&](vec2 q) { return Circle(q, c, 18); }, Rgb(0xd0f8ff), Rgb(0x2090c0), Rgb(0x003a50), 3);
-    p.Fill([&](vec2 q) { return Polygon(q, {{68, 48}, {56, 66}, {64, 66}, {58, 82}, {72, 60}, {64, 60}, {70, 48}}); },
-           Rgb(0xffffff));
+    p.Fill(
+        [&](vec2 q) {
+            return Polygon(q, {{68, 48}, {56, 66}, {64, 66}, {58, 82}, {72, 60}, {64, 60}, {70, 48}});
+        },
+        Rgb(0xffffff));
 }
 // Ancient artifact: a glowing shard of alien make, set upright on its mount.
 void Artifact(Bitmap& im) {
     Painter p{im};
     p.Glow({64, 56}, 60, Rgb(0x50ffd0, 0.4f));
     p.Shape([](vec2 q) { return RoundBox(q, {64, 104}, {30, 8}, 4); }, Rgb(0xc0a070), Rgb(0x5a4420), Rgb(0x201408), 3);
-    p.Shape([](vec2 q) { return Polygon(q, {{64, 12}, {84, 48}, {74, 98}, {54, 98}, {44, 48}}); }, Rgb(0xb0fff0),
-            Rgb(0x10806a), Rgb(0x00302a), 3);
-    p.Fill([](vec2 q) { return std::min({Segment(q, {64, 30}, {64, 84}, 1.8f), Segment(q, {54, 50}, {74, 50}, 1.8f),
-                                         Segment(q, {56, 70}, {72, 70}, 1.8f)}); },
-           Rgb(0xeafff8, 0.85f));
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{64, 12}, {84, 48}, {74, 98}, {54, 98}, {44, 48}});
+        },
+        Rgb(0xb0fff0), Rgb(0x10806a), Rgb(0x00302a), 3);
+    p.Fill(
+        [](vec2 q) {
+            return std::min({Segment(q, {64, 30}, {64, 84}, 1.8f), Segment(q, {54, 50}, {74, 50}, 1.8f),
+                             Segment(q, {56, 70}, {72, 70}, 1.8f)});
+        },
+        Rgb(0xeafff8, 0.85f));
 }
 // `turns` quarter turns clockwise of the off-screen arrow, which points up unturned: one picture
 // per screen edge, since interface images are not rotated.

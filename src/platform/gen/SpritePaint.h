@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -32,10 +33,10 @@ inline float Segment(vec2 p, vec2 a, vec2 b, float r) {
     float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
     return glm::length(pa - ba * h) - r;
 }
-inline float Polygon(vec2 p, const std::vector<vec2>& v) {
+inline float Polygon(vec2 p, const vec2* v, size_t n) {
     float d = glm::dot(p - v[0], p - v[0]);
     float s = 1.0f;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
         vec2 e = v[j] - v[i], w = p - v[i];
         vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
@@ -43,6 +44,13 @@ inline float Polygon(vec2 p, const std::vector<vec2>& v) {
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
+}
+inline float Polygon(vec2 p, const std::vector<vec2>& v) {
+    return Polygon(p, v.data(), v.size());
+}
+// A corner list written in place stays on the stack: shapes are asked about every pixel.
+inline float Polygon(vec2 p, std::initializer_list<vec2> v) {
+    return Polygon(p, v.begin(), v.size());
 }
 inline std::vector<vec2> StarPoints(vec2 c, float outer, float inner, int n, float rot = -kPi / 2) {
     std::vector<vec2> v;
@@ -80,12 +88,18 @@ inline std::vector<vec2> RegularPoints(vec2 c, float r, int n, float rot = -kPi 
     }
     return v;
 }
-// A cog of n teeth: a disc of radius r with teeth reaching to `outer`.
+// A cog of n teeth: a disc of radius r with teeth reaching to `outer`. Only the teeth on either
+// side of the point's direction can be the nearest.
 inline float Gear(vec2 p, vec2 c, float r, float outer, int n) {
     float d = Circle(p, c, r);
     const float tooth = (outer - r) * 0.5f + 1.0f;
-    for (int i = 0; i < n; ++i) {
-        const vec2 q = Turn(p, c, static_cast<float>(i) * 2 * kPi / static_cast<float>(n));
+    const float step = 2 * kPi / static_cast<float>(n);
+    const vec2 dir = p - c;
+    // Tooth 0 points up (angle -pi/2 on screen); tooth i is turned by i steps.
+    const float a = std::atan2(dir.y, dir.x) + kPi / 2;
+    const int nearest = static_cast<int>(std::lround(a / step));
+    for (int i = nearest - 1; i <= nearest + 1; ++i) {
+        const vec2 q = Turn(p, c, static_cast<float>(i) * step);
         d = std::min(d, RoundBox(q, c - vec2(0, r + tooth - 2), vec2(r * 0.28f, tooth), 1.5f));
     }
     return d;
@@ -98,41 +112,58 @@ inline float Gear(vec2 p, vec2 c, float r, float outer, int n) {
 struct Painter {
     Bitmap& img;
     float unit = 1.0f;
-    void Fill(const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
+    // Shapes and colours are taken as they are (not as std::function) so that each fill compiles
+    // into one loop: the atlas is drawn at every start.
+    template <class Sdf, class Color>
+    void Fill(const Sdf& sdf, const Color& color) {
         constexpr int kTile = 8;
         // Half the tile's diagonal in pixels, and a pixel more so rounding never drops an edge.
         const float reach = (kTile * 0.7072f + 1.0f) / unit;
         for (int ty = 0; ty < img.height; ty += kTile)
             for (int tx = 0; tx < img.width; tx += kTile) {
                 const int x1 = std::min(tx + kTile, img.width), y1 = std::min(ty + kTile, img.height);
-                if (sdf(vec2(tx + x1, ty + y1) * (0.5f / unit)) >= reach) continue;
+                const float centre = sdf(vec2(tx + x1, ty + y1) * (0.5f / unit));
+                if (centre >= reach) continue;
+                // A tile wholly inside is covered everywhere: no need to ask the shape again.
+                const bool whole = centre <= -reach;
                 for (int y = ty; y < y1; ++y)
-                    for (int x = tx; x < x1; ++x) Blend(x, y, sdf, color);
+                    for (int x = tx; x < x1; ++x) Blend(x, y, sdf, color, whole);
             }
     }
-    void Blend(int x, int y, const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
-        vec2 p = vec2(x + 0.5f, y + 0.5f) / unit;
-        float cov = std::clamp(0.5f - sdf(p) * unit, 0.0f, 1.0f);
+    template <class Sdf>
+    void Fill(const Sdf& sdf, vec4 color) {
+        Fill(sdf, [color](vec2) { return color; });
+    }
+    // One pixel: its coverage by the shape (all of it when `whole`), blended over what is there.
+    template <class Sdf, class Color>
+    void Blend(int x, int y, const Sdf& sdf, const Color& color, bool whole = false) {
+        const vec2 p = vec2(x + 0.5f, y + 0.5f) / unit;
+        const float cov = whole ? 1.0f : std::clamp(0.5f - sdf(p) * unit, 0.0f, 1.0f);
         if (cov <= 0) return;
-        vec4 c = color(p);
-        float a = c.a * cov;
+        const vec4 c = color(p);
+        const float a = c.a * cov;
         uint8_t* px = img.At(x, y);
-        vec4 dst(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
-        float outA = a + dst.a * (1 - a);
+        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        // Nothing under it, or nothing of what is under it shows through: the colour as it is.
+        if (px[3] == 0 || a >= 1.0f) {
+            for (int k = 0; k < 3; ++k) px[k] = byte(c[k]);
+            px[3] = byte(a);
+            return;
+        }
+        const vec4 dst(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
+        const float outA = a + dst.a * (1 - a);
         vec4 out(0.0f);
         if (outA > 0) {
             for (int k = 0; k < 3; ++k) out[k] = (c[k] * a + dst[k] * dst.a * (1 - a)) / outA;
         }
         out.a = outA;
-        for (int k = 0; k < 4; ++k) px[k] = static_cast<uint8_t>(std::clamp(out[k], 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-    void Fill(const std::function<float(vec2)>& sdf, vec4 color) {
-        Fill(sdf, [color](vec2) { return color; });
+        for (int k = 0; k < 4; ++k) px[k] = byte(out[k]);
     }
     // A shape with an outline and a vertical gradient, lit from the top.
-    void Shape(const std::function<float(vec2)>& sdf, vec4 top, vec4 bottom, vec4 outline, float width) {
+    template <class Sdf>
+    void Shape(const Sdf& sdf, vec4 top, vec4 bottom, vec4 outline, float width) {
         Fill([&](vec2 p) { return sdf(p) - width; }, outline);
-        float h = static_cast<float>(img.height) / unit;
+        const float h = static_cast<float>(img.height) / unit;
         Fill(sdf, [&](vec2 p) { return glm::mix(top, bottom, p.y / h); });
     }
     void Glow(vec2 c, float r, vec4 color) {

@@ -52,12 +52,30 @@ TEST(SpriteLibrary, EverySpriteHasItsOwnPlaceInsideTheAtlas) {
 // that safe, so each is painted both ways and compared pixel by pixel.
 TEST(SpriteLibrary, SkippingEmptyTilesChangesNoPixel) {
     const std::map<std::string, std::function<float(vec2)>> shapes = {
-        {"circle", [](vec2 q) { return Circle(q, {40, 50}, 23); }},
-        {"arc", [](vec2 q) { return Arc(q, {64, 64}, 30, 2.5f, -2.5f, -0.6f); }},
-        {"gear", [](vec2 q) { return std::max(Gear(q, {64, 64}, 30, 42, 10), -Circle(q, {64, 64}, 13)); }},
-        {"turned box", [](vec2 q) { return RoundBox(Turn(q, {70, 60}, 0.6f), {70, 60}, {30, 9}, 3); }},
-        {"star", [](vec2 q) { return Polygon(q, StarPoints({64, 64}, 50, 20, 5)); }},
-        {"thin ring", [](vec2 q) { return std::abs(Circle(q, {64, 64}, 50)) - 0.4f; }},
+        {"circle",
+         [](vec2 q) {
+             return Circle(q, {40, 50}, 23);
+         }},
+        {"arc",
+         [](vec2 q) {
+             return Arc(q, {64, 64}, 30, 2.5f, -2.5f, -0.6f);
+         }},
+        {"gear",
+         [](vec2 q) {
+             return std::max(Gear(q, {64, 64}, 30, 42, 10), -Circle(q, {64, 64}, 13));
+         }},
+        {"turned box",
+         [](vec2 q) {
+             return RoundBox(Turn(q, {70, 60}, 0.6f), {70, 60}, {30, 9}, 3);
+         }},
+        {"star",
+         [](vec2 q) {
+             return Polygon(q, StarPoints({64, 64}, 50, 20, 5));
+         }},
+        {"thin ring",
+         [](vec2 q) {
+             return std::abs(Circle(q, {64, 64}, 50)) - 0.4f;
+         }},
     };
     for (float unit : {1.0f, 1.5f}) {
         const int size = static_cast<int>(128 * unit);
