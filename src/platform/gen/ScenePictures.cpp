@@ -274,19 +274,22 @@ void StrangeSignal(Bitmap& im) {
 void WreckGraveyard(Bitmap& im) {
     Painter p{im, im.width / 128.0f};
     Backdrop(p, Rgb(0x4a3a30));
-    // Broken hulls of a lost battle drifting at odd angles, and a cold asteroid among them.
-    const std::vector<vec2> rock = RegularPoints({94, 86}, 15, 7, 0.4f);
-    p.Shape([&](vec2 q) { return Polygon(q, rock); }, Rgb(0x8a7a6a), Rgb(0x3a3028), kOutline, 2.5f);
+    // A dead moon, and the broken hulls of an old battle drifting before it at odd angles.
+    p.Shape([](vec2 q) { return Circle(q, {80, 44}, 26); }, Rgb(0xa8a096), Rgb(0x4a443e), kOutline, 2.5f);
+    for (auto [x, y, r] : {std::tuple{72.0f, 36.0f, 5.0f}, {90.0f, 52.0f, 4.0f}, {84.0f, 30.0f, 2.5f}})
+        p.Fill([&](vec2 q) { return Circle(q, {x, y}, r); }, Rgb(0x3a3630, 0.7f));
     for (auto [x, y, a, s] :
-         {std::tuple{40.0f, 44.0f, 0.9f, 0.95f}, {86.0f, 38.0f, -2.2f, 0.7f}, {46.0f, 90.0f, 2.6f, 0.8f}}) {
+         {std::tuple{38.0f, 56.0f, 0.9f, 0.95f}, {92.0f, 90.0f, -2.2f, 0.8f}, {50.0f, 96.0f, 2.6f, 0.85f}}) {
         const vec2 c(x, y);
         auto broken = [&](vec2 q) {
             const vec2 t = Turn(q, c, a);
             return std::max(ShipShape(t, c, s), -Polygon(t, {c + vec2(-30, 4), c + vec2(0, -4), c + vec2(30, 6),
-                                                             c + vec2(30, 40), c + vec2(-30, 40)}));
+                                                            c + vec2(30, 40), c + vec2(-30, 40)}));
         };
-        p.Shape(broken, Rgb(0xa0a8b4), Rgb(0x40464e), kOutline, 2.5f);
-        p.Glow(c + vec2(std::sin(a), -std::cos(a)) * -2.0f * s, 6 * s, Rgb(0xff8030, 0.7f));
+        p.Shape(broken, Rgb(0xd0d6e0), Rgb(0x5a626e), kOutline, 2.5f);
+        // Still burning where it broke.
+        const vec2 fire = Turn(c + vec2(0, 3), c, -a);
+        p.Glow(fire, 8 * s, Rgb(0xff8030, 0.8f));
     }
 }
 
