@@ -284,7 +284,7 @@ void WreckGraveyard(Bitmap& im) {
         auto broken = [&](vec2 q) {
             const vec2 t = Turn(q, c, a);
             return std::max(ShipShape(t, c, s), -Polygon(t, {c + vec2(-30, 4), c + vec2(0, -4), c + vec2(30, 6),
-                                                            c + vec2(30, 40), c + vec2(-30, 40)}));
+                                                             c + vec2(30, 40), c + vec2(-30, 40)}));
         };
         p.Shape(broken, Rgb(0xd0d6e0), Rgb(0x5a626e), kOutline, 2.5f);
         // Still burning where it broke.

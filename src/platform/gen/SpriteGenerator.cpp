@@ -303,6 +303,82 @@ void Artifact(Bitmap& im) {
         },
         Rgb(0xeafff8, 0.85f));
 }
+// The shield modules: the shield picture with a mark of what the module does to it.
+void ShieldWith(Bitmap& im, int mark) {
+    LayerIcon(im, 0);
+    Painter p{im};
+    const vec4 white = Rgb(0xffffff), edge = Rgb(0x0a2050);
+    if (mark == 0) {  // booster: a rising chevron
+        for (float y : {56.0f, 74.0f})
+            p.Shape(
+                [&](vec2 q) {
+                    return std::min(Segment(q, {46, y + 12}, {64, y}, 5), Segment(q, {64, y}, {82, y + 12}, 5));
+                },
+                white, Rgb(0xb0e0ff), edge, 2);
+    } else if (mark == 1) {  // capacitor: a charge bolt
+        p.Shape(
+            [](vec2 q) {
+                return Polygon(q, {{70, 36}, {50, 66}, {62, 66}, {56, 92}, {80, 58}, {67, 58}, {74, 36}});
+            },
+            Rgb(0xeaffff), Rgb(0x3ee8ff), edge, 2);
+    } else if (mark == 2) {  // regenerator: a turning arrow
+        p.Shape([](vec2 q) { return Arc(q, {64, 62}, 17, 4, -2.6f, 1.6f); }, white, Rgb(0xb0e0ff), edge, 2);
+        p.Shape([](vec2 q) { return Polygon(q, {{36, 52}, {56, 50}, {44, 66}}); }, white, Rgb(0xb0e0ff), edge, 2);
+    } else {  // deflector: a shot glancing off
+        auto path = [](vec2 q) {
+            return std::min({Segment(q, {34, 36}, {60, 70}, 3.5f), Segment(q, {60, 70}, {84, 44}, 3.5f),
+                             Polygon(q, {{94, 32}, {90, 52}, {76, 40}})});
+        };
+        p.Shape(path, Rgb(0xffe0a0), Rgb(0xffb02e), Rgb(0x4a2a00), 2);
+    }
+}
+// Warden's seal: a golden shield bearing the Wardens' wing.
+void WardenSeal(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0xffe060, 0.45f));
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{64, 12}, {106, 28}, {100, 76}, {64, 116}, {28, 76}, {22, 28}});
+        },
+        Rgb(0xfff0a0), Rgb(0xc08a10), Rgb(0x3a2400), 4);
+    p.Fill(
+        [](vec2 q) {
+            return std::abs(Polygon(q, {{64, 28}, {90, 38}, {86, 72}, {64, 98}, {42, 72}, {38, 38}})) - 2;
+        },
+        Rgb(0x6a4a10));
+    p.Fill(
+        [](vec2 q) {
+            return Polygon(q, {{64, 40}, {92, 60}, {74, 62}, {64, 90}, {54, 62}, {36, 60}});
+        },
+        Rgb(0x40e8c0));
+    p.Fill([](vec2 q) { return Circle(q, {64, 60}, 4.5f); }, Rgb(0xeafff8));
+}
+// Ablative coating: the armour plates with their outer layer glowing as it burns away.
+void AblativeCoat(Bitmap& im) {
+    LayerIcon(im, 1);
+    Painter p{im};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 34 + i * 26.0f, w = 40 - i * 6.0f;
+        p.Fill([&](vec2 q) { return RoundBox(q, {64, y - 7}, {w - 3, 2.5f}, 1.5f); }, Rgb(0xff7a20));
+    }
+    p.Glow({64, 20}, 34, Rgb(0xff8030, 0.6f));
+}
+// Nanite weave: a green mesh of hexagonal cells mending itself.
+void NaniteWeave(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0x50ffb0, 0.4f));
+    for (int row = -2; row <= 2; ++row)
+        for (int col = -2; col <= 2; ++col) {
+            const vec2 at = c + vec2(col * 20.0f + (row % 2 ? 10.0f : 0.0f), row * 17.0f);
+            if (glm::length(at - c) > 44) continue;
+            const std::vector<vec2> hex = RegularPoints(at, 10, 6);
+            p.Shape([&](vec2 q) { return std::abs(Polygon(q, hex)) - 2; }, Rgb(0xc8ffe8), Rgb(0x30b080), Rgb(0x063a28),
+                    1.5f);
+        }
+    p.Fill([&](vec2 q) { return Circle(q, c, 7); }, Rgb(0xeafff8));
+}
 // `turns` quarter turns clockwise of the off-screen arrow, which points up unturned: one picture
 // per screen edge, since interface images are not rotated.
 void Indicator(Bitmap& im, int mode, int turns = 0) {
@@ -409,6 +485,12 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         icon("Sprites/Modules/WeakPoint", WeakPoint);
         icon("Sprites/Modules/Emp", Emp);
         icon("Sprites/Modules/Artifact", Artifact);
+        const char* shieldMarks[4] = {"ShieldBooster", "ShieldCapacitor", "ShieldRegenerator", "Deflector"};
+        for (int k = 0; k < 4; ++k)
+            icon(std::string("Sprites/Modules/") + shieldMarks[k], [k](Bitmap& im) { ShieldWith(im, k); });
+        icon("Sprites/Modules/WardenSeal", WardenSeal);
+        icon("Sprites/Modules/AblativeCoat", AblativeCoat);
+        icon("Sprites/Modules/NaniteWeave", NaniteWeave);
         const char* ind[3] = {"UnScreen", "OnScreen", "Selected"};
         for (int k = 0; k < 3; ++k)
             s.push_back(
