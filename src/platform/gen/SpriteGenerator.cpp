@@ -439,6 +439,42 @@ void RarityOutline(Bitmap& im) {
     vec2 c(32, 32);
     p.Fill([&](vec2 q) { return std::abs(RoundBox(q, c, {28, 28}, 9)) - 2.0f; }, Rgb(0xffffff));
 }
+// Far scenery for the battle's billboards, white on transparent: the material tints them and adds
+// them to the sky. A far sun with its flare.
+void FarStar(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, vec4(1, 1, 1, 0.55f));
+    for (auto [a, b] : {std::pair{vec2(4, 64), vec2(124, 64)}, {vec2(64, 4), vec2(64, 124)}})
+        p.Fill([&](vec2 q) { return Segment(q, a, b, 1.2f); },
+               [&](vec2 q) { return vec4(1, 1, 1, 0.9f * std::max(0.0f, 1 - glm::length(q - c) / 60)); });
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 30)) - 0.8f; }, vec4(1, 1, 1, 0.15f));
+    p.Glow(c, 16, vec4(1, 1, 1, 1));
+}
+// A far spiral galaxy: two arms winding round a bright core.
+void FarGalaxy(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Fill([&](vec2 q) { return Circle(q, c, 62); },
+           [&](vec2 q) {
+               const vec2 d = q - c;
+               // Seen at a slant: squashed across.
+               const vec2 e(d.x, d.y * 1.8f);
+               const float r = glm::length(e), a = std::atan2(e.y, e.x);
+               const float arm = std::pow(0.5f + 0.5f * std::cos(2 * a - r * 0.14f), 3.0f);
+               const float fade = std::max(0.0f, 1 - r / 62);
+               return vec4(1, 1, 1, std::clamp(arm * fade * 0.8f + std::exp(-r / 7) * 0.9f, 0.0f, 1.0f));
+           });
+}
+// A far nebula: a few soft clouds over each other.
+void FarNebula(Bitmap& im) {
+    Painter p{im};
+    for (auto [x, y, r, a] : {std::tuple{50.0f, 56.0f, 40.0f, 0.5f},
+                              {80.0f, 70.0f, 34.0f, 0.45f},
+                              {64.0f, 44.0f, 26.0f, 0.4f},
+                              {40.0f, 84.0f, 22.0f, 0.35f}})
+        p.Glow({x, y}, r, vec4(1, 1, 1, a));
+}
 void SoftCircle(Bitmap& im) {
     Painter p{im};
     p.Glow({32, 32}, 32, vec4(1, 1, 1, 1));
@@ -523,6 +559,9 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
                          p.Fill([](vec2 q) { return std::abs(Circle(q, {32, 32}, 28)) - 2.5f; }, vec4(1));
                      }});
         s.push_back({"Sprites/FX/Glow", 64, 64, {}, SoftCircle});
+        icon("Sprites/FX/FarStar", FarStar);
+        icon("Sprites/FX/FarGalaxy", FarGalaxy);
+        icon("Sprites/FX/FarNebula", FarNebula);
         AddScenePictures(s);
         return s;
     }();
