@@ -26,6 +26,7 @@ void WindowMessage::OpenMessage(std::function<void()> newAction, const std::stri
 
     SetHidePosition();
     if (buttonOk) buttonOk->Init(isRetention);
+    SetCloseShown(true);
     if (ui) ui->SetActive(true);
     ShowLines();
 }
@@ -48,6 +49,10 @@ void WindowMessage::OkMessage() {
 
 void WindowMessage::CloseMessage() {
     HideThenDeactivate();
+}
+
+void WindowMessage::SetCloseShown(bool shown) {
+    if (GameObject* close = buttonClose.Get()) close->SetActive(shown);
 }
 
 void WindowMessage::SetHidePosition() {
