@@ -100,6 +100,7 @@ std::vector<GameObject*> FocusNavigator::Candidates() const {
 
 void FocusNavigator::Focus(GameObject* s) {
     focused_ = s;
+    onDefault_ = false;
     if (s) lastRect_ = RectOf(s);
     holding_ = false;
     holdTime_ = 0;
@@ -169,6 +170,7 @@ void FocusNavigator::FocusDefault() {
     GameObject* d = FocusScope::DefaultOf(CurrentLayer());
     if (!d || !Valid(d)) return;
     focused_ = d;
+    onDefault_ = true;
     lastRect_ = RectOf(d);
     holding_ = false;
     holdTime_ = 0;
@@ -232,7 +234,7 @@ void FocusNavigator::Update() {
                       : backKeys == BackKeys::PadOnly ? padBack
                                                       : false;
     const bool tab = AnyDown(in, {"Tab"});
-    const bool onDefault = focused_ && focused_.Get() == FocusScope::DefaultOf(CurrentLayer());
+    const bool onDefault = focused_ && onDefault_;
     if (tab || up || down || left || right || activate || back) ringShown_ = true;
     if (tab) MoveOrder(AnyHeld(in, {"Left Shift", "Right Shift"}) ? -1 : 1);
     else if (up) MoveSpatial(0, 1);

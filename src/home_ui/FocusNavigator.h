@@ -76,6 +76,8 @@ private:
     int layer_ = -1;
     float sinceOpen_ = 0;
     bool ringShown_ = false;
+    // The focus is where the window put it, not where the player moved it.
+    bool onDefault_ = false;
     // The left stick moves the focus once per push past the flick threshold.
     glm::ivec2 stick_{0, 0};
 };

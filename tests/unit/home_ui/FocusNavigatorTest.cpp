@@ -214,9 +214,22 @@ TEST_F(FocusNavigatorTest, APressAsTheWindowOpensOnlyShowsTheRing) {
     EXPECT_EQ(pressed, "");
     EXPECT_TRUE(focus->ringShown());
     EXPECT_EQ(Focused(), ok->gameObject());
+    // Moved there by the player, it is pressed at once.
+    Key("Up");
+    EXPECT_EQ(Focused(), close->gameObject());
+    Key("Down");
+    EXPECT_EQ(Focused(), ok->gameObject());
+    Key("Return");
+    EXPECT_EQ(pressed, "Ok");
+    // Opened again, the first press waits out the opening once more; after it, it accepts.
+    window->gameObject()->SetActive(false);
+    engine->Step();
+    OpenAndSettle(*engine, window, 0.1f);
+    Key("Return");
+    EXPECT_EQ(pressed, "Ok");
     OpenAndSettle(*engine, window, focus->openGuard);
     Pad(PadButton::A);
-    EXPECT_EQ(pressed, "Ok");
+    EXPECT_EQ(pressed, "OkOk");
 }
 
 TEST_F(FocusNavigatorTest, ADefaultThatCannotBeUsedLeavesTheFirstKeyToTheRing) {
