@@ -178,8 +178,11 @@ void FocusNavigator::FocusDefault() {
 
 void FocusNavigator::CheckLayer() {
     const int layer = CurrentLayerIndex();
-    if (layer == layer_) return;
+    const FocusScope* scope = layer < 0 ? nullptr : layers[static_cast<size_t>(layer)]->GetComponent<FocusScope>();
+    const int openings = scope ? scope->openings : 0;
+    if (layer == layer_ && openings == openings_) return;
     layer_ = layer;
+    openings_ = openings;
     focused_ = nullptr;
     lastRect_.reset();
     holding_ = false;
@@ -208,9 +211,8 @@ void FocusNavigator::Update() {
     }
     // Another layer on top (or the same one shown again) starts on its default, or without a
     // focus: the ring never waits on a button of a window that has closed and opened since.
-    const int before = layer_;
+    sinceOpen_ += engine().time.unscaledDeltaTime;
     CheckLayer();
-    if (layer_ == before) sinceOpen_ += engine().time.unscaledDeltaTime;
     if (focused_ && !Valid(focused_.Get())) focused_ = nullptr;
     // A default that was hidden (a result's Continue) or the one a touch let go of takes the focus
     // back as soon as it can be used.

@@ -74,6 +74,7 @@ private:
     float holdTime_ = 0;
     bool holding_ = false;
     int layer_ = -1;
+    int openings_ = 0;
     float sinceOpen_ = 0;
     bool ringShown_ = false;
     // The focus is where the window put it, not where the player moved it.

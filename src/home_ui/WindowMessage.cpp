@@ -3,6 +3,7 @@
 #include "home_ui/ButtonRetentionTouch.h"
 #include "platform/Engine.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Text.h"
 
 void WindowMessage::Awake() {
@@ -27,6 +28,7 @@ void WindowMessage::OpenMessage(std::function<void()> newAction, const std::stri
     SetHidePosition();
     if (buttonOk) buttonOk->Init(isRetention);
     SetCloseShown(true);
+    if (buttonOk) FocusScope::SetDefault(ui.Get(), buttonOk->gameObject());
     if (ui) ui->SetActive(true);
     ShowLines();
 }
@@ -53,6 +55,10 @@ void WindowMessage::CloseMessage() {
 
 void WindowMessage::SetCloseShown(bool shown) {
     if (GameObject* close = buttonClose.Get()) close->SetActive(shown);
+}
+
+void WindowMessage::FocusOnClose() {
+    FocusScope::SetDefault(ui.Get(), buttonClose.Get());
 }
 
 void WindowMessage::SetHidePosition() {

@@ -295,8 +295,13 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
          {inv->activeArea.Get(), inv->passiveArea.Get(), inv->homeArea.Get(), inv->rewardUI.Get(), inv->holdArea.Get()})
         a->openItemInfo = open;
     inv->openMessage = [](const std::string& head, const std::string& text, std::function<void()> then) {
-        if (WindowMessage* w = WindowMessage::instance) w->OpenMessage(std::move(then), head, text, false, {}, false);
-        else if (then) then();
+        // Its OK leaves the loot behind: the keys start on the way back to it.
+        if (WindowMessage* w = WindowMessage::instance) {
+            w->OpenMessage(std::move(then), head, text, false, {}, false);
+            w->FocusOnClose();
+        } else if (then) {
+            then();
+        }
     };
     screen->gameObject()->SetActive(false);
     all->gameObject()->SetActive(false);

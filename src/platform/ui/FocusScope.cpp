@@ -7,6 +7,10 @@ void FocusScope::SetDefault(GameObject* window, GameObject* control) {
     scope->defaultControl = control;
 }
 
+void FocusScope::Opened(GameObject* window) {
+    if (FocusScope* scope = window ? window->GetComponent<FocusScope>() : nullptr) ++scope->openings;
+}
+
 GameObject* FocusScope::DefaultOf(const GameObject* window) {
     const FocusScope* scope = window ? window->GetComponent<FocusScope>() : nullptr;
     return scope ? scope->defaultControl.Get() : nullptr;

@@ -11,11 +11,16 @@ class FocusScope : public Component {
     NW_COMPONENT(FocusScope)
 public:
     Handle<GameObject> defaultControl;
+    // How often the window has opened: one opened again while still shown (its content replaced)
+    // starts afresh on its default too, as one that closed first.
+    int openings = 0;
 
     bool WantsUpdate() const override { return false; }
 
     // Makes `control` the default of the window whose root is `window`; either missing does nothing.
     static void SetDefault(GameObject* window, GameObject* control);
+    // Counts an opening of the window rooted at `window`, when it has a scope.
+    static void Opened(GameObject* window);
     // The default control of the window rooted at `window`, or none.
     static GameObject* DefaultOf(const GameObject* window);
 };

@@ -188,6 +188,11 @@ TEST_F(FocusNavigatorTest, AWindowOpensOnItsDefaultSoTheFirstKeyAcceptsOrMovesFr
             EXPECT_EQ(Focused(), c.focused->gameObject());
         }
     }
+    // Opened again while still shown (its content replaced), it starts afresh on its default.
+    ASSERT_EQ(Focused(), close->gameObject());
+    FocusScope::Opened(window->gameObject());
+    engine->Step();
+    EXPECT_EQ(Focused(), ok->gameObject());
     // A touch lets the focus go; the default takes it back, so Enter still accepts.
     window->gameObject()->SetActive(false);
     engine->Step();

@@ -359,6 +359,14 @@ TEST_F(ModalWindowsTest, TheFirstEnterConfirmsEachWindow) {
     enter();
     EXPECT_EQ(done, "message price reward");
     EXPECT_EQ(Balance(TC::Common), 25);
+    // A question whose OK throws something away opens on its close control: Enter keeps it. The
+    // next message opens on OK again.
+    message->OpenMessage([&] { done += " thrown away"; }, "Leave?", "", false, {}, false);
+    message->FocusOnClose();
+    enter();
+    message->OpenMessage([&] { done += " ok"; }, "Head", "", false, {}, false);
+    enter();
+    EXPECT_EQ(done, "message price reward ok");
     Run(1);
     EXPECT_FALSE(message->ui->activeSelf());
     EXPECT_FALSE(update->ui->activeSelf());
