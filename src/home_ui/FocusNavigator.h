@@ -7,9 +7,9 @@
 // navigated, so a window keeps the focus until it closes. A window that names a default control
 // (`FocusScope` on its root: OK, Take, Continue) opens with the focus there, so the first Enter
 // accepts and the first arrow moves on from it; elsewhere the first key only shows the ring, on
-// the first control. The ring appears with the first key and hides on a touch. The controller is read both as keys
-// ("Gamepad A", from the window's back end) and from the controller model (its cross, a flick of the left stick, A and
-// B).
+// the first control. The ring appears with the first key and hides on a touch. The controller is
+// read both as keys ("Gamepad A", from the window's back end) and from the controller model (its
+// cross, a flick of the left stick, A and B).
 #include <optional>
 #include <string>
 #include <vector>
