@@ -39,7 +39,8 @@ void StarIcon(Bitmap& im) {
     const std::vector<vec2> star = StarPoints(c, 50, 22, 5);
     p.Shape([&](vec2 q) { return Polygon(q, star); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a), 4);
 }
-void Blueprint(Bitmap& im) {
+// A ship's plan on a blueprint sheet; each ship of the catalogue has its own outline.
+void Blueprint(Bitmap& im, const std::vector<vec2>& ship) {
     Painter p{im};
     p.Shape([&](vec2 q) { return RoundBox(q, {64, 64}, {44, 50}, 6); }, Rgb(0x3f8fe8), Rgb(0x1c4ea8), Rgb(0xcfe6ff), 3);
     for (int i = 1; i < 6; ++i) {
@@ -47,8 +48,6 @@ void Blueprint(Bitmap& im) {
         p.Fill([&](vec2 q) { return Segment(q, {24, y}, {104, y}, 0.6f); }, vec4(1, 1, 1, 0.25f));
         p.Fill([&](vec2 q) { return Segment(q, {x, 18}, {x, 110}, 0.6f); }, vec4(1, 1, 1, 0.25f));
     }
-    // A small ship outline drawn on the sheet.
-    std::vector<vec2> ship = {{64, 28}, {76, 70}, {100, 92}, {70, 86}, {64, 98}, {58, 86}, {28, 92}, {52, 70}};
     p.Fill([&](vec2 q) { return std::abs(Polygon(q, ship)) - 1.8f; }, Rgb(0xffffff));
 }
 void Chest(Bitmap& im, vec4 body, vec4 trim) {
@@ -504,7 +503,19 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         icon("Sprites/Currency/Common", Coin);
         icon("Sprites/Currency/Internal", Scrap);
         icon("Sprites/Currency/Exp", StarIcon);
-        icon("Sprites/Currency/Blueprint", Blueprint);
+        const std::vector<vec2> warden = {{64, 28}, {76, 70}, {100, 92}, {70, 86},
+                                          {64, 98}, {58, 86}, {28, 92},  {52, 70}};
+        icon("Sprites/Currency/Blueprint", [warden](Bitmap& im) { Blueprint(im, warden); });
+        const std::pair<const char*, std::vector<vec2>> plans[] = {
+            {"Warden", warden},
+            {"Dart", {{64, 22}, {72, 60}, {92, 100}, {64, 88}, {36, 100}, {56, 60}}},
+            {"Caravel", {{64, 26}, {80, 40}, {82, 88}, {98, 100}, {30, 100}, {46, 88}, {48, 40}}},
+            {"Bastion", {{52, 26}, {76, 26}, {94, 50}, {94, 96}, {34, 96}, {34, 50}}},
+            {"Tempest", {{64, 24}, {74, 56}, {106, 72}, {74, 80}, {64, 100}, {54, 80}, {22, 72}, {54, 56}}},
+            {"Aegis", {{64, 24}, {92, 40}, {96, 74}, {64, 102}, {32, 74}, {36, 40}}},
+        };
+        for (const auto& [name, plan] : plans)
+            icon(std::string("Sprites/Currency/Blueprint") + name, [plan](Bitmap& im) { Blueprint(im, plan); });
         icon("Sprites/Currency/Other", [](Bitmap& im) { Gem(im, Rgb(0xa0ffe8), Rgb(0x108070)); });
         icon("Sprites/Currency/Alloy", Alloy);
         icon("Sprites/Currency/Core", Core);
