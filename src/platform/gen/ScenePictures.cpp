@@ -149,7 +149,7 @@ void NaniteCloud(Bitmap& im) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / 16777216.0f;
     };
-    for (int i = 0; i < 46; ++i) {
+    for (int i = 0; i < 36; ++i) {
         const float a = next() * 2 * kPi, d = std::sqrt(next()) * 44.0f;
         const vec2 c = vec2(64, 64) + vec2(std::cos(a), std::sin(a)) * d;
         const float r = 7.5f - d * 0.1f;

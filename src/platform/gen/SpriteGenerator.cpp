@@ -497,7 +497,12 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         const char* layers[3] = {"Shield", "Armor", "Hull"};
         for (int k = 0; k < 3; ++k) {
             icon(std::string("Sprites/Layers/") + layers[k], [k](Bitmap& im) { LayerIcon(im, k); });
-            icon(std::string("Sprites/Modules/") + layers[k], [k](Bitmap& im) { LayerIcon(im, k); });
+            s.push_back({std::string("Sprites/Modules/") + layers[k],
+                         128,
+                         128,
+                         {},
+                         {},
+                         std::string("Sprites/Layers/") + layers[k]});
         }
         icon("Sprites/Currency/Donat", [](Bitmap& im) { Gem(im, Rgb(0xe0a0ff), Rgb(0x7020c0)); });
         icon("Sprites/Currency/Common", Coin);
@@ -505,7 +510,6 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         icon("Sprites/Currency/Exp", StarIcon);
         const std::vector<vec2> warden = {{64, 28}, {76, 70}, {100, 92}, {70, 86},
                                           {64, 98}, {58, 86}, {28, 92},  {52, 70}};
-        icon("Sprites/Currency/Blueprint", [warden](Bitmap& im) { Blueprint(im, warden); });
         const std::pair<const char*, std::vector<vec2>> plans[] = {
             {"Warden", warden},
             {"Dart", {{64, 22}, {72, 60}, {92, 100}, {64, 88}, {36, 100}, {56, 60}}},
@@ -516,6 +520,7 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         };
         for (const auto& [name, plan] : plans)
             icon(std::string("Sprites/Currency/Blueprint") + name, [plan](Bitmap& im) { Blueprint(im, plan); });
+        s.push_back({"Sprites/Currency/Blueprint", 128, 128, {}, {}, "Sprites/Currency/BlueprintWarden"});
         icon("Sprites/Currency/Other", [](Bitmap& im) { Gem(im, Rgb(0xa0ffe8), Rgb(0x108070)); });
         icon("Sprites/Currency/Alloy", Alloy);
         icon("Sprites/Currency/Core", Core);

@@ -18,12 +18,14 @@ struct Packed {
 int Pack(const std::vector<SpriteGenerator::Sprite>& sprites, int width, std::vector<glm::ivec2>& at) {
     int x = 0, y = 0, shelf = 0;
     for (const SpriteGenerator::Sprite& s : sprites) {
+        at.emplace_back(-1, -1);
+        if (!s.sameAs.empty()) continue;  // shares the place of its original
         if (x + s.width + 2 > width) {
             x = 0;
             y += shelf;
             shelf = 0;
         }
-        at.emplace_back(x + 1, y + 1);
+        at.back() = {x + 1, y + 1};
         x += s.width + 2;
         shelf = std::max(shelf, s.height + 2);
     }
@@ -44,6 +46,15 @@ const Packed& Get() {
         p.atlas = Bitmap(width, height);
         for (size_t i = 0; i < sprites.size(); ++i) {
             const SpriteGenerator::Sprite& s = sprites[i];
+            if (!s.sameAs.empty()) {
+                auto original = p.sprites.find(s.sameAs);
+                // Another name must follow its original; one that does not is left out.
+                if (original == p.sprites.end()) continue;
+                SpriteInfo info = original->second;
+                info.name = s.name;
+                p.sprites[s.name] = info;
+                continue;
+            }
             Bitmap img(s.width, s.height);
             s.draw(img);
             for (int r = 0; r < s.height; ++r) std::copy_n(img.At(0, r), s.width * 4, p.atlas.At(at[i].x, at[i].y + r));

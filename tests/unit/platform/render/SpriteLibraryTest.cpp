@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "platform/gen/SpriteGenerator.h"
 #include "platform/gen/SpritePaint.h"
 #include "platform/render/SpriteLibrary.h"
@@ -30,6 +32,16 @@ TEST(SpriteLibrary, EverySpriteHasItsOwnPlaceInsideTheAtlas) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name << " is drawn twice";
         const SpriteInfo* info = SpriteLibrary::Find(s.name);
         ASSERT_NE(info, nullptr) << s.name;
+        if (!s.sameAs.empty()) {
+            // Another name of an earlier picture: its place, not one of its own.
+            const SpriteInfo* original = SpriteLibrary::Find(s.sameAs);
+            ASSERT_NE(original, nullptr) << s.name << " names no earlier sprite " << s.sameAs;
+            EXPECT_TRUE(names.count(s.sameAs)) << s.name << " comes before " << s.sameAs;
+            EXPECT_EQ(glm::ivec4(info->x, info->y, info->width, info->height),
+                      glm::ivec4(original->x, original->y, original->width, original->height))
+                << s.name;
+            continue;
+        }
         EXPECT_EQ(info->width, s.width) << s.name;
         EXPECT_EQ(info->height, s.height) << s.name;
         EXPECT_GE(info->x, 0) << s.name;
