@@ -391,6 +391,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         return run && run->battleInfo && run->battleInfo->typeBattle == BattleInfo::TypeBattle::Company;
     };
 
+    Handle<Shop> builtShop;
     if (Manager* manager = Manager::instance; manager && manager->offerStorManager) {
         // The timed chests keep their records in the timed-event state.
         ShopScreen::Hooks chests;
@@ -413,6 +414,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
             return ads->ShowAd({}, "", [done](AdService::ShowResult r) { done(AdsManager::Pays(r)); });
         };
         Handle<Shop> shop(ShopScreen::Build(scene, ui, *root, &chests));
+        builtShop = shop;
         menu->shop = {[shop](int tab) {
                           if (shop) shop->OpenShop(tab);
                       },
@@ -472,8 +474,10 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     settingsButton->onClick.Bind<SettingsUI>(settings, &SettingsUI::OpenSettings);
     // Texts made from patterns follow a language change too.
     Handle<HomeRaids> raids(menuScreen->gameObject()->GetComponent<HomeRaids>());
-    settings->onLanguageChanged = [raids] {
+    // So do the shop's texts fitted to their panels.
+    settings->onLanguageChanged = [raids, builtShop] {
         if (raids) raids->Refresh();
+        if (builtShop) builtShop->Refit();
     };
     // Closing the mode selection or the missions goes back to the main menu, which shows what
     // changed there (a raid started or given up).
