@@ -30,9 +30,11 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     screen->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
     // The strips follow the screen's edges at any shape; the window is the show panel's rectangle
     // (600 x 520 canvas units, its left edge 40 units in, its middle 10 units above the centre).
+    // They hang under one rectangle over the whole screen: a backdrop, not widgets beside the rest.
+    RectTransform* veil = ui.Fill(screen, "Veil");
     auto strip = [&](const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 at,
                      glm::vec2 size) {
-        Image* i = ui.Panel(screen, name, {0, 0}, {0, 0}, {0, 0}, kScreenBack);
+        Image* i = ui.Panel(veil, name, {0, 0}, {0, 0}, {0, 0}, kScreenBack);
         i->raycastTarget = false;
         RectTransform* r = i->rectTransform();
         r->anchorMin = anchorMin;

@@ -252,9 +252,11 @@ RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root, MainMenu& mai
 
     raids->lastRun =
         LocalLabel(ui, screen, "LastRun", {0.5f, 1}, {180, -128}, {400, 40}, "", 28, TextAnchor::MiddleCenter, kGold);
-    LocalLabel(ui, screen, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter,
-               kDim);
-    LocalLabel(ui, screen, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
+    // The ship's caption hangs from the middle of the screen, as the ship does: the camera keeps the
+    // design's horizontal view, so on a taller screen the ship stays in the middle band.
+    LocalLabel(ui, screen, "ShipHead", {0, 0.5f}, {850, -124}, {360, 30}, "id_current_ship", 22,
+               TextAnchor::MiddleCenter, kDim);
+    LocalLabel(ui, screen, "ShipName", {0, 0.5f}, {850, -160}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
                TextAnchor::MiddleCenter, Color::White());
 
     // The studio's community page, for the players who speak its language.

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Scenario.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -435,19 +436,29 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         }
         bool any = false;
         glm::vec2 lo(1e30f), hi(-1e30f);
+        bool behind = false;
+        auto take = [&](const glm::vec3& world) {
+            const glm::vec3 s = cam->WorldToScreenPoint(world);
+            behind = behind || s.z <= 0;
+            lo = glm::min(lo, glm::vec2(s));
+            hi = glm::max(hi, glm::vec2(s));
+            any = true;
+        };
         for (const Renderer* rd : go->GetComponentsInChildren<Renderer>()) {
             if (!rd->enabled()) continue;
-            const Bounds b = rd->WorldBounds();
-            for (int k = 0; k < 8; ++k) {
-                const glm::vec3 corner{(k & 1) ? b.max.x : b.min.x, (k & 2) ? b.max.y : b.min.y,
-                                       (k & 4) ? b.max.z : b.min.z};
-                const glm::vec3 s = cam->WorldToScreenPoint(corner);
-                if (s.z <= 0) return "'" + a[1] + "' reaches behind the camera";
-                lo = glm::min(lo, glm::vec2(s));
-                hi = glm::max(hi, glm::vec2(s));
-                any = true;
+            // A mesh by its corners (a turning ship's box is wider than the ship), the rest by
+            // the box around what they draw.
+            const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(rd);
+            if (auto mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr; mesh && !mesh->vertices.empty()) {
+                const glm::mat4 m = rd->transform()->LocalToWorldMatrix();
+                for (const MeshVertex& v : mesh->vertices) take(glm::vec3(m * glm::vec4(v.position, 1.0f)));
+                continue;
             }
+            const Bounds b = rd->WorldBounds();
+            for (int k = 0; k < 8; ++k)
+                take({(k & 1) ? b.max.x : b.min.x, (k & 2) ? b.max.y : b.min.y, (k & 4) ? b.max.z : b.min.z});
         }
+        if (behind) return "'" + a[1] + "' reaches behind the camera";
         if (!any) return "'" + a[1] + "' draws nothing";
         constexpr float kSlack = 0.5f;  // pixels: rounding at the edges
         if (lo.x >= frame.x - kSlack && lo.y >= frame.y - kSlack && hi.x <= frame.x + frame.width + kSlack &&
