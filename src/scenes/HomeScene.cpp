@@ -44,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/FocusRing.h"
 #include "scenes/HangarBuilder.h"
 #include "scenes/InventoryBuilder.h"
@@ -222,6 +223,8 @@ RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root, MainMenu& mai
     Image* menuPanel = Panel(ui, screen, "Menu", {0, 1}, {290, -150}, {500, 470});
     menuPanel->rectTransform()->pivot = {0.5f, 1};
     RectTransform* mr = menuPanel->rectTransform();
+    // Held upright, the column grows from the top-left corner into the room above the ship.
+    UprightPose::Set(*mr, UprightPose::At({0, 1}, {0, 1}, {40, -150}, {500, 470}, 1.6f));
     Button* campaign =
         MakeButton(ui, mr, "ButtonCampaign", {0.5f, 1}, {0, -76}, {420, 96}, "id_home_campaign", true, 34);
     campaign->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressCampaign);
