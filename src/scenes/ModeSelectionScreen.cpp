@@ -181,6 +181,7 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
 
     for (const GroupSpec& g : groups) {
         Tab t = MakeTab(ui, screen, g.name, {g.x, -130}, {240, 60}, g.textId);
+        upright(t.button, {40 + g.x * 1.37f, -130}, {240, 60});
         auto* b = t.button->gameObject()->AddComponent<ButtonNavigationMode>();
         b->modeType = g.type;
         b->back = t.back;
