@@ -103,10 +103,14 @@ void WindowInfoItem::InitRewardUI() {
     for (const Handle<CurrencyUI>& c : currencyUIs)
         if (c) engine().Destroy(c->gameObject());
     currencyUIs.clear();
+    values_.Clear();
+    names_.Clear();
     if (!currencyUIPrefab) return;
     for (size_t i = 0; i < preview.size(); ++i) {
         CurrencyUI* card =
             engine().Instantiate(*currencyUIPrefab, containerReward ? containerReward.Get() : transform());
+        // Scenarios and the keyboard find a card by its place in the row.
+        card->gameObject()->name = "CurrencyCard_" + std::to_string(i);
         card->gameObject()->SetActive(true);
         card->Init(preview[i], true, false);
         // What each entry's chance in one opening is, under its card.
@@ -117,6 +121,11 @@ void WindowInfoItem::InitRewardUI() {
             name->SetText(named ? name->text + " " + pct : std::string(pct));
             name->gameObject()->SetActive(true);
         }
+        values_.Add(card->value.Get());
+        names_.Add(card->nameText.Get());
         currencyUIs.emplace_back(card);
     }
+    // A row of cards reads as one list: a short name beside a long one must not read larger.
+    values_.Fit();
+    names_.Fit();
 }

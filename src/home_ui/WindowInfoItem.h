@@ -45,4 +45,8 @@ public:
 
 protected:
     ItemRef item_;
+
+private:
+    // The texts of the box-content cards, each kind fitted at one size across the row.
+    TextFitGroup values_, names_;
 };
