@@ -277,8 +277,9 @@ void BuildSandboxScene(Engine& engine, Scene& scene, const SandboxSettings& sett
     Canvas* canvas = ui.MakeCanvas("SandboxExit", {1280, 720}, 20);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
     root->gameObject()->SetActive(false);
+    // Under the ship's own bars at the top left: the top middle belongs to the locked enemy's panel.
     Button* back =
-        MenuStyle::MakeButton(ui, root, "ButtonToBase", {0.5f, 1}, {0, -46}, {200, 68}, "id_to_base", false, 24);
+        MenuStyle::MakeButton(ui, root, "ButtonToBase", {0, 1}, {122, -152}, {200, 64}, "id_to_base", false, 24);
     back->onClick.Bind([] {
         if (Manager* manager = Manager::instance)
             if (manager->managerScenes) manager->managerScenes->LoadScene(1);
