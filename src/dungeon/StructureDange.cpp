@@ -201,7 +201,22 @@ std::vector<StarInMap*> StructureDange::GetPrefabs() {
     std::vector<StarInMap*> out;
     for (const Handle<StarInMap>& s : starsInMapPrefabs)
         if (s && s->starInfo.type == kind && !dynamic_cast<StarInMapShop*>(s.Get())) out.push_back(s.Get());
+    if (kind == Kind::Event) out = UnusedEvents(out, GetInfoStars());
     return out;
+}
+
+std::vector<StarInMap*> StructureDange::UnusedEvents(const std::vector<StarInMap*>& events,
+                                                     const std::vector<StarInfo>& stars) {
+    // An event met once in a run reads as a repeat the second time: while the layout has events the
+    // run has not placed yet, only those are drawn. The run's star list already names every event
+    // placed, so a saved run keeps the rule without anything new in its record.
+    std::vector<StarInMap*> fresh;
+    for (StarInMap* e : events) {
+        bool used = false;
+        for (const StarInfo& s : stars) used = used || (s.type == Kind::Event && s.id == e->starInfo.id);
+        if (!used) fresh.push_back(e);
+    }
+    return fresh.empty() ? events : fresh;
 }
 
 float StructureDange::Progress(int maxToBoss, int toBoss) {

@@ -71,6 +71,10 @@ public:
     static bool ShopDue(int afterStars, const std::vector<StarInfo>& stars);
     CellInMap* GetContainer();
     std::vector<StarInMap*> GetPrefabs();
+    // Of the event templates `events`, those no star of `stars` has used yet; all of them once
+    // every one has been used.
+    static std::vector<StarInMap*> UnusedEvents(const std::vector<StarInMap*>& events,
+                                                const std::vector<StarInfo>& stars);
     void UpdateInfo();
     void CheakFinishBoss();
     // The progress text of a fraction: rounded to a whole percent, no space before "%".

@@ -2,6 +2,8 @@
 // stars are placed, how the counters and the boss progress move, and how a saved map is rebuilt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dungeon/MapLayoutWorld.h"
 #include "dungeon/MapManager.h"
 #include "dungeon/WindowEvent.h"
@@ -128,6 +130,59 @@ TEST_F(StarMapTest, CountersDecideTheKindAndCanGoBelowZero) {
     EXPECT_EQ(battles->countBattles, -1);
     EXPECT_EQ(battles->countToBoss, -1);
     EXPECT_EQ(Open(), 0) << "no battle left to place and events were never asked for";
+}
+
+// A layout of three events and no battles: a run meets each event once before any comes again,
+// on every seed, and a run restored from its save goes on with the events it has not met.
+TEST_F(StarMapTest, AnEventComesAgainOnlyOnceEveryEventHasBeenPlaced) {
+    auto eventsLayout = [this](uint64_t seed) {
+        StructureDange* layout = BeginLayout("layout_test", 12, seed);
+        layout->countBattles = 0;
+        layout->countEvents = 10;
+        layout->countToBoss = 10;
+        layout->countMaxStarsInMap = 100;
+        for (const char* name : {"Wrecks", "Beacon", "Drifter"})
+            layout->starsInMapPrefabs.emplace_back(AddTemplate<StarInMapEvent>(name));
+        return FinishLayout(layout);
+    };
+    auto ids = [this] {
+        std::vector<int> out;
+        for (const StarInfo& s : run->dangeInfo.infoStars) out.push_back(s.id);
+        return out;
+    };
+    for (uint64_t seed : {1u, 2u, 3u, 7u, 11u, 42u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        run->DeleteGameInfo();
+        NewRun();
+        StructureDange* layout = eventsLayout(seed);
+        layout->OpenStars(3);
+        std::vector<int> first = ids();
+        ASSERT_EQ(first.size(), 3u);
+        std::sort(first.begin(), first.end());
+        EXPECT_EQ(first, (std::vector<int>{0, 1, 2})) << "no event twice while another is unused";
+        layout->OpenStars(1);
+        EXPECT_EQ(ids().size(), 4u) << "with every event used, one comes again rather than none";
+        engine->Destroy(layout->gameObject());
+        engine->Step(0.016f);
+    }
+
+    // A saved run that met the wrecks and the beacon: the restored map draws the drifter next.
+    for (uint64_t seed : {1u, 2u, 3u, 7u}) {
+        SCOPED_TRACE("restored, seed " + std::to_string(seed));
+        run->DeleteGameInfo();
+        NewRun();
+        DangeInfo& d = run->dangeInfo;
+        d.infoStars = {StarInfo(Status::Complite, Kind::Event, 0, 3, {10, -20}, {90, 110}),
+                       StarInfo(Status::Open, Kind::Event, 1, 5, {10, -20}, {90, 110})};
+        StructureDange* layout = eventsLayout(seed);
+        layout->SetSaveDange(d, nullptr);
+        ASSERT_EQ(d.infoStars.size(), 2u) << "the saved stars come back as they were";
+        layout->OpenStars(1);
+        ASSERT_EQ(d.infoStars.size(), 3u);
+        EXPECT_EQ(d.infoStars[2].id, 2);
+        engine->Destroy(layout->gameObject());
+        engine->Step(0.016f);
+    }
 }
 
 TEST_F(StarMapTest, ACompletedStarIsNotCompletedTwice) {
