@@ -230,7 +230,7 @@ TEST_F(StarMapTest, AWinSavedInTheRunCompletesItsStarAfterARestartAndItsLootCome
     GameObject* mapGo = engine->CreateObject("Map");
     auto* map = mapGo->AddComponent<MapManager>();
     map->run = run;
-    map->offerLoot = [&](std::vector<ItemRef> items, std::function<void()> done) {
+    map->offerLoot = [&](std::vector<ItemRef> items, const std::string&, std::function<void()> done) {
         offered = std::move(items);
         taken = std::move(done);
     };
@@ -258,7 +258,7 @@ TEST_F(StarMapTest, AWinSavedInTheRunCompletesItsStarAfterARestartAndItsLootCome
     Restart();
     map = engine->CreateObject("Map")->AddComponent<MapManager>();
     map->run = run;
-    map->offerLoot = [&](std::vector<ItemRef> items, std::function<void()> done) {
+    map->offerLoot = [&](std::vector<ItemRef> items, const std::string&, std::function<void()> done) {
         offered = std::move(items);
         taken = std::move(done);
     };
@@ -418,36 +418,68 @@ TEST_F(StarMapTest, AnEventsLootAsksForTheHoldOnlyWhenTheGridShowsAnItemOfIt) {
     GameObject* mapGo = engine->CreateObject("Map");
     auto* map = mapGo->AddComponent<MapManager>();
     map->run = run;
+    // Which window the loot went to: the plain reward window (kind 0) or the tray's (offered).
     int kind = -1;
     std::vector<std::string> ids;
     std::string head;
-    map->openReward = [&](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
-        kind = typeReward;
+    std::function<void()> taken;
+    auto note = [&](int k, const std::vector<ItemRef>& items, const std::string& headId) {
+        kind = k;
         head = headId;
         ids.clear();
         for (const ItemRef& it : items) ids.push_back(it ? it->GetItemInfo().id : "");
     };
+    map->openReward = [&](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
+        note(typeReward, items, headId);
+    };
+    map->offerLoot = [&](std::vector<ItemRef> items, const std::string& headId, std::function<void()> done) {
+        note(2, items, headId);
+        taken = std::move(done);
+    };
     GameObject* starGo = engine->CreateObject("Event");
     auto* star = starGo->AddComponent<StarInMapEvent>();
     star->headEvent = "id_event_test_name";
+    star->Info() = StarInfo(Status::Open, Kind::Event, 4, 3, {5, -5}, {100, 110});
     struct Case {
         bool withModule;
         int kind;
         std::vector<std::string> ids;
-    } cases[] = {{false, 0, {"cur_internal"}}, {true, 2, {"cur_internal", "wpn_laser"}}};
+        // With a module the star's completion leaves the window open over a completed star: the
+        // scrap is credited at once and the module waits in the run.
+        int creditedAtOnce;
+    } cases[] = {{false, 0, {"cur_internal"}, 0}, {true, 2, {"wpn_laser"}, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.withModule ? "scrap and a module" : "scrap only");
+        db->SetZeroCurrency(Currency::TypeCurrencies::Internal);
         auto* reward = engine->CreateObject("Reward")->AddComponent<Talvenor::Reward>();
         reward->itemDatabase = db;
         reward->dropCurrencyList = {{{internal}, 10, {0, 0}, 100, true}};
         if (c.withModule) reward->dropItemsList = {{{laser}, 100, true}};
         kind = -1;
+        taken = nullptr;
         star->AddItems(*reward);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(head, "id_event_test_name") << "the window says which event paid";
         EXPECT_TRUE(reward->dropedList.empty()) << "the roll is handed on, not kept";
-        EXPECT_EQ(Balance(Currency::TypeCurrencies::Internal), 0) << "the window credits, not the roll";
+        EXPECT_EQ(Balance(Currency::TypeCurrencies::Internal), c.creditedAtOnce);
+        DangeInfo& d = run->dangeInfo;
+        if (!c.withModule) {
+            EXPECT_FALSE(d.battleWon) << "nothing waits for the hold";
+            continue;
+        }
+        ASSERT_TRUE(d.battleWon);
+        EXPECT_FALSE(d.battleWon->isWin) << "no star to complete with it";
+        EXPECT_EQ(d.battleWon->id, 4);
+        EXPECT_EQ(d.battleWon->idCell, 3);
+        ASSERT_EQ(d.battleWon->loot.size(), 1u);
+        EXPECT_EQ(d.battleWon->loot[0].id, "wpn_laser");
+        ASSERT_TRUE(taken);
+        taken();
+        EXPECT_FALSE(d.battleWon) << "past the tray nothing waits";
+        auto saved = SavedRun();
+        ASSERT_TRUE(saved);
+        EXPECT_FALSE(saved->battleWon);
     }
 }
 
