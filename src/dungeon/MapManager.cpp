@@ -88,8 +88,8 @@ void MapManager::OfferWaitingLoot() {
     const BattleWonInfo& won = *r->dangeInfo.battleWon;
     // The title says what the loot came from: a battle, or the event whose star holds the record.
     std::string headId = "id_reward_battle_won";
-    if (StructureDange* layout = currentStructure(); layout && !won.isFinishBattle && won.id >= 0 &&
-                                                     won.id < static_cast<int>(layout->starsInMapPrefabs.size()))
+    if (StructureDange* layout = currentStructure();
+        layout && !won.isFinishBattle && won.id >= 0 && won.id < static_cast<int>(layout->starsInMapPrefabs.size()))
         if (auto* event = dynamic_cast<StarInMapEvent*>(layout->starsInMapPrefabs[static_cast<size_t>(won.id)].Get()))
             headId = event->headEvent;
     Offer(db->GetItems(won.loot), headId, next);
