@@ -151,7 +151,22 @@ void GameInfoManager::SaveHpSystem(IHpSystem& hpSystem) {
 }
 
 void GameInfoManager::SaveRun() {
+    if (batches_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
     if (saveManager) saveManager->Save(SaveManager::TypeSave::GameInfo, dangeInfo);
+}
+
+GameInfoManager::SaveBatch::SaveBatch(GameInfoManager* run) : run_(run) {
+    if (run) ++run->batches_;
+}
+
+GameInfoManager::SaveBatch::~SaveBatch() {
+    GameInfoManager* run = run_.Get();
+    if (!run || --run->batches_ > 0 || !run->saveWaiting_) return;
+    run->saveWaiting_ = false;
+    run->SaveRun();
 }
 
 void GameInfoManager::LootTaken() {

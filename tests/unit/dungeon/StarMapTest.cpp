@@ -410,6 +410,45 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
     EXPECT_FALSE(saved->eventDrawn) << "the draw ends with its star";
 }
 
+// A program killed while an answer's outcome runs leaves the run with all of it or none of it:
+// the repair, the damage and the star's completion are one write of the run, so the result shown
+// again after a restart cannot take the hull twice.
+TEST_F(StarMapTest, AnAnswersChangesAndItsStarsCompletionAreWrittenAsOne) {
+    NewRun();
+    Counters k;
+    k.battles = 0;
+    StructureDange* layout = Layout(k);
+    layout->GenerateDange();
+    run->SaveMap(layout->GetInfoStars());
+    layout->ShareStarsWithRun();
+    run->AddHp(-0.25f);
+    GameObject* mapGo = engine->CreateObject("Map");
+    auto* map = mapGo->AddComponent<MapManager>();
+    map->run = run;
+    map->showInternalCurrency = [](int) {};
+    WindowEvent* window = EventWindow();
+    auto* star = dynamic_cast<StarInMapEvent*>(OpenStars(*layout).at(0));
+    ASSERT_TRUE(star);
+    const VariantAnswarEvent hurt{
+        {{EventCall::Type::AddHealingHp, -25, {}}, {EventCall::Type::AddHealingArmor, -50, {}}}, 1, "id_r0"};
+    star->answars = {{"id_a0", AnswarEvent::TypeCheakAnswar::Empty, {hurt}}};
+    star->ChoiceStar(false);
+    window->buttons()[0]->button->Press();
+    std::vector<DangeInfo> writes;
+    saves->onChanged = [&](const std::string& name) {
+        if (name == SaveManager::FileName(SaveManager::TypeSave::GameInfo))
+            if (auto kept = SavedRun()) writes.push_back(*kept);
+    };
+    window->buttonClose->Press();
+    saves->onChanged = nullptr;
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_FLOAT_EQ(writes[0].procHpShip, 0.5f);
+    EXPECT_FLOAT_EQ(writes[0].procArmorShip, 0.5f);
+    EXPECT_EQ(writes[0].infoStars[0].typeStatus, Status::Complite);
+    EXPECT_FALSE(writes[0].eventDrawn);
+    EXPECT_EQ(*SavedRun(), run->dangeInfo) << "nothing is left unwritten";
+}
+
 // An event's loot goes to the map's reward hook: of kind MapDange (its items then reach the hold
 // through the reward inventory's tray) when an item the grid shows is among it, of kind Home when
 // it is only currencies the grid does not show.
