@@ -38,6 +38,23 @@ protected:
         return window;
     }
 
+    // A new run on a map of event stars only, generated and saved, with the map's controller:
+    // the event window's tests start from here.
+    StructureDange* EventMap(const Counters& k) {
+        NewRun();
+        StructureDange* layout = Layout(k);
+        layout->GenerateDange();
+        run->SaveMap(layout->GetInfoStars());
+        layout->ShareStarsWithRun();
+        return layout;
+    }
+    MapManager* Map() {
+        auto* map = engine->CreateObject("Map")->AddComponent<MapManager>();
+        map->run = run;
+        map->showInternalCurrency = [](int) {};
+        return map;
+    }
+
     // A layout of `cells` cells, one battle and one event template, and a boss star; its stars
     // are the run's infoStars.
     StructureDange* Layout(const Counters& c) {
@@ -344,13 +361,9 @@ TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce)
 // The outcomes an event drew are the run's: opening its window again, after a restart too, draws
 // nothing new, and a result on screen comes back as it was until the close button runs it.
 TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart) {
-    NewRun();
     Counters k;
     k.battles = 0;
-    StructureDange* layout = Layout(k);
-    layout->GenerateDange();
-    run->SaveMap(layout->GetInfoStars());
-    layout->ShareStarsWithRun();
+    StructureDange* layout = EventMap(k);
     auto answars = [] {
         std::vector<VariantAnswarEvent> four;
         for (int j = 0; j < 4; ++j)
@@ -366,10 +379,7 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
         star->ChoiceStar(false);
         return star;
     };
-    GameObject* mapGo = engine->CreateObject("Map");
-    auto* map = mapGo->AddComponent<MapManager>();
-    map->run = run;
-    map->showInternalCurrency = [](int) {};
+    Map();
     WindowEvent* window = EventWindow();
 
     open(*layout, 1);
@@ -391,9 +401,7 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
 
     // The program closes before the close button: the map comes back with the result on screen.
     Restart();
-    map = engine->CreateObject("Map")->AddComponent<MapManager>();
-    map->run = run;
-    map->showInternalCurrency = [](int) {};
+    Map();
     window = EventWindow();
     StructureDange* again = Layout(k);
     again->SetSaveDange(run->dangeInfo, nullptr);
@@ -414,18 +422,11 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
 // the repair, the damage and the star's completion are one write of the run, so the result shown
 // again after a restart cannot take the hull twice.
 TEST_F(StarMapTest, AnAnswersChangesAndItsStarsCompletionAreWrittenAsOne) {
-    NewRun();
     Counters k;
     k.battles = 0;
-    StructureDange* layout = Layout(k);
-    layout->GenerateDange();
-    run->SaveMap(layout->GetInfoStars());
-    layout->ShareStarsWithRun();
+    StructureDange* layout = EventMap(k);
     run->AddHp(-0.25f);
-    GameObject* mapGo = engine->CreateObject("Map");
-    auto* map = mapGo->AddComponent<MapManager>();
-    map->run = run;
-    map->showInternalCurrency = [](int) {};
+    Map();
     WindowEvent* window = EventWindow();
     auto* star = dynamic_cast<StarInMapEvent*>(OpenStars(*layout).at(0));
     ASSERT_TRUE(star);
