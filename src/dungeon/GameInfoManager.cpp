@@ -84,6 +84,7 @@ void GameInfoManager::SaveMap(std::vector<StarInfo> map) {
 
 void GameInfoManager::DeleteGameInfo() {
     dangeInfo.isCreating = false;
+    saveWaiting_ = false;
     if (itemDatabase) itemDatabase->SetZeroCurrency(Currency::TypeCurrencies::Internal);
     if (saveManager) saveManager->DeleteSave(SaveManager::TypeSave::GameInfo);
 }
@@ -166,7 +167,8 @@ GameInfoManager::SaveBatch::~SaveBatch() {
     GameInfoManager* run = run_.Get();
     if (!run || --run->batches_ > 0 || !run->saveWaiting_) return;
     run->saveWaiting_ = false;
-    run->SaveRun();
+    // A run ended inside the batch stays deleted.
+    if (run->dangeInfo.isCreating) run->SaveRun();
 }
 
 void GameInfoManager::LootTaken() {
