@@ -49,6 +49,9 @@ void GameInfoManager::WireItemDatabase() {
     itemDatabase->runHold.save = [self]() {
         if (self) self->SaveRun();
     };
+    itemDatabase->runHold.holdSaves = [self]() -> std::shared_ptr<void> {
+        return std::make_shared<SaveBatch>(self.Get());
+    };
 }
 
 void GameInfoManager::CreateNewDange(const std::string& idStructure, int levelEnemy,
