@@ -5,6 +5,7 @@
 #include "dungeon/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/FocusRing.h"
 #include "scenes/MenuStyle.h"
 
@@ -278,8 +279,12 @@ void BuildSandboxScene(Engine& engine, Scene& scene, const SandboxSettings& sett
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
     root->gameObject()->SetActive(false);
     // Under the ship's own bars at the top left: the top middle belongs to the locked enemy's panel.
+    // Held upright those bars stack larger at the top, so the button goes under them, drawn larger
+    // for a thumb, still left of the enemy's panel.
     Button* back =
         MenuStyle::MakeButton(ui, root, "ButtonToBase", {0, 1}, {122, -152}, {200, 64}, "id_to_base", false, 24);
+    if (RectTransform* r = back->gameObject()->GetComponent<RectTransform>())
+        UprightPose::Set(*r, UprightPose::At({0, 1}, {0, 1}, {24, -186}, r->sizeDelta, 1.4f));
     back->onClick.Bind([] {
         if (Manager* manager = Manager::instance)
             if (manager->managerScenes) manager->managerScenes->LoadScene(1);
