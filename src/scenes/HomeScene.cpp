@@ -298,13 +298,17 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
 
     auto row = [&](const std::string& name, float y, const std::string& headId) {
         RectTransform* r = ui.Rect(p, name, {0.5f, 1}, {0, y}, {640, 80});
-        LocalLabel(ui, r, "Head", {0, 0.5f}, {110, 0}, {210, 40}, headId, 26, TextAnchor::MiddleLeft, kDim);
+        // Two lines' room: a long heading ("Размер интерфейса") wraps rather than shrinking below the others.
+        LocalLabel(ui, r, "Head", {0, 0.5f}, {120, 0}, {230, 72}, headId, 26, TextAnchor::MiddleLeft, kDim);
         return r;
     };
     RectTransform* volume = row("Volume", -130, "id_settings_volume");
     settings->sliderSound =
-        ui.MakeSlider(volume, "Slider", {0, 0.5f}, {390, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
-    settings->sliderSound->onValueChanged.Bind([settings](float) { settings->UpdateTextProcSound(); });
+        // The handle reaches half its width past the track's ends; the track stops short of the
+        // percentage so that at 100 % the two stay apart.
+        ui.MakeSlider(volume, "Slider", {0, 0.5f}, {380, 0}, {280, 28}, Color(1, 1, 1, 0.2f), kAccent);
+    settings->sliderSound->onValueChanged.Bind([settings](float) { settings->VolumeChanged(); });
+    settings->sliderSound->onRelease.Bind([settings](float) { settings->SaveVolume(); });
     settings->procFillSound =
         ui.Label(volume, "Percent", {1, 0.5f}, {-50, 0}, {90, 40}, "", 26, TextAnchor::MiddleRight, kText);
 
