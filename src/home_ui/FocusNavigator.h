@@ -37,6 +37,9 @@ public:
 
     void Update() override;
     void AddLayer(GameObject* root, Button* back = nullptr);
+    // While `screen` is shown it hides `covered` (a part of the same layer drawn under it): the
+    // controls there are not reached, as a finger cannot reach them either.
+    void AddCover(GameObject* screen, GameObject* covered);
 
     GameObject* focused() const { return focused_.Get(); }
     // The controls of the current layer that can be used now, in reading order.
@@ -55,6 +58,11 @@ private:
     void Focus(GameObject* s);
     void PlaceRing();
     Handle<GameObject> focused_;
+    struct Cover {
+        Handle<GameObject> screen;
+        Handle<GameObject> covered;
+    };
+    std::vector<Cover> covers_;
     // Where the focus was last, so that arrows go on from a control that has just become unusable
     // (a pressed tab) rather than from the start.
     std::optional<UiRect> lastRect_;

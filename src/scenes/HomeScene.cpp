@@ -551,6 +551,12 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         FocusRing::AddLayer(*focus, hangar->gameObject(), "Ui", "ButtonBack");
     }
     focus->AddLayer(root->gameObject());
+    // The mode selection and the missions are opaque and drawn over the top panel: its wallet
+    // cards and settings button are out of reach there.
+    if (Transform* top = root->transform()->Find("TopPanel"))
+        for (const char* screen : {"PlayGame/Ui", "Missions/Ui"})
+            if (Transform* over = root->transform()->Find(screen))
+                focus->AddCover(over->gameObject(), top->gameObject());
     Handle<FocusNavigator> focusHandle(focus);
     keys->backFirst = [focusHandle, settingsHandle, m, hangarScreen] {
         if (focusHandle && focusHandle->Back()) return true;
