@@ -199,6 +199,9 @@ void Hangar::PressUpShip() {
     WindowUpdate* w = WindowUpdate::instance;
     if (!ship || !w) return;
     Handle<Hangar> self(this);
+    // The price window is titled with the ship it pays for.
+    const std::string name =
+        ItemText::Get(ship->nameShip.empty() ? ItemText::NameId(ship->shipInfo.id) : ship->nameShip);
     if (ship->shipInfo.isOpen) {
         if (IsComplete(ship->shipInfo)) return;
         w->OpenWindow(
@@ -206,14 +209,14 @@ void Hangar::PressUpShip() {
             [self] {
                 if (self) self->LevelUpShip();
             },
-            LocalizationManager::GetText("id_update_item"));
+            LocalizationManager::GetText("id_update_item"), name);
     } else {
         w->OpenWindow(
             Price(),
             [self] {
                 if (self) self->OpenShip();
             },
-            LocalizationManager::GetText("id_open"));
+            LocalizationManager::GetText("id_open"), name);
     }
 }
 
