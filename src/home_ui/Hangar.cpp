@@ -235,6 +235,16 @@ void Hangar::LevelUpShip() {
     MirrorPayment();
     db->LevelUpShip(ship->shipInfo.id);
     ship->shipInfo.LevelUp();
+    RefitShown();
+}
+
+void Hangar::RefitShown() {
+    // The body on show was fitted at the old level (or locked, dark): the figures and the look
+    // come from a body fitted with the record as it is now.
+    if (Ship* ship = currentShip.Get()) {
+        const ShipInfo record = ship->shipInfo;
+        MakeShipOnShow(record);
+    }
     UpdateInfoShip();
 }
 
@@ -245,7 +255,7 @@ void Hangar::OpenShip() {
     MirrorPayment();
     db->OpenShipPlayer(ship->shipInfo.id);
     ship->shipInfo.isOpen = true;
-    UpdateInfoShip();
+    RefitShown();
 }
 
 void Hangar::ChangeShip() {
