@@ -47,6 +47,7 @@ protected:
     ItemRef item_;
 
 private:
+    void FitRewardRow(size_t count);
     // The texts of the box-content cards, each kind fitted at one size across the row.
     TextFitGroup values_, names_;
 };
