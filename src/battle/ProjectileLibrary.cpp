@@ -115,8 +115,8 @@ GameObject* ProjectileLibrary::Build(const Weapon& weapon, const ProjectileLook&
     body->drag = 0;
     body->angularDrag = 0;
     auto* trigger = root->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = look.radius;
+    trigger->SetTrigger(true);
+    trigger->SetRadius(look.radius);
 
     GameObject* model = engine_.CreateTemplate("Model", root->transform());
     model->transform()->SetLocalScale(glm::vec3(look.scale));

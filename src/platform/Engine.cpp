@@ -527,7 +527,7 @@ GameObject* Engine::Reuse(ObjectPool& pool, Scene& into, Transform* parent) {
             ctx.Map(&src, go);
             go->name = src.name;
             go->tag = src.tag;
-            go->layer = src.layer;
+            go->layer_ = src.layer_;
             go->activeSelf_ = src.activeSelf_;
             go->destroyQueued_ = false;
             go->ComponentsChanged();
@@ -574,7 +574,7 @@ GameObject* Engine::CloneTree(const GameObject& src, Scene& into, Transform* par
     GameObject* go = owned.get();
     into.objects_.push_back(std::move(owned));
     go->tag = src.tag;
-    go->layer = src.layer;
+    go->layer_ = src.layer_;
     go->activeSelf_ = src.activeSelf_;
     ctx.Map(&src, go);
     for (auto& c : src.components_) {

@@ -78,8 +78,8 @@ TEST_F(ProjectileLibraryTest, TemplateJoinsTheWeaponsFlightWithItsLook) {
     EXPECT_TRUE(t->GetComponent<Rigidbody>());
     auto* trigger = t->GetComponent<SphereCollider>();
     ASSERT_TRUE(trigger);
-    EXPECT_TRUE(trigger->isTrigger);
-    EXPECT_FLOAT_EQ(trigger->radius, 0.8f);
+    EXPECT_TRUE(trigger->IsTrigger());
+    EXPECT_FLOAT_EQ(trigger->GetRadius(), 0.8f);
     auto* b = t->GetComponent<Bullet>();
     ASSERT_TRUE(b);
     EXPECT_TRUE(b->isTraking);
@@ -186,7 +186,7 @@ TEST_F(ProjectileLibraryTest, MountedWeaponsFireTheirOwnProjectilesIntoTheEnemy)
     auto* hp = player->AddComponent<HpSystem>();
     hp->hullMax.statCount = 100;
     hp->hull = 100;
-    player->AddComponent<SphereCollider>()->radius = 3;
+    player->AddComponent<SphereCollider>()->SetRadius(3);
     FireSeam::Aim(*w, player->transform()->GetPosition());
     FireSeam::Fire(*w, player->transform());
     EXPECT_EQ(w->target.Get(), player->transform());
@@ -254,7 +254,7 @@ TEST_F(ProjectileLibraryTest, AReusedShotFliesHitsAndEndsExactlyAsANewOne) {
     auto* hp = enemy->AddComponent<HpSystem>();
     hp->hullMax.statCount = 1000;
     hp->hull = 1000;
-    enemy->AddComponent<SphereCollider>()->radius = 3;
+    enemy->AddComponent<SphereCollider>()->SetRadius(3);
 
     // Fired as the weapon fires it, then followed until its trail and flash are gone.
     auto fire = [&](Handle<GameObject>& shot) {
