@@ -98,7 +98,7 @@ private:
     // A resting entry may have moved (a sync must look at all of them), or may have been edited
     // (the next step's sync must).
     bool restingPoses_ = false, restingEdits_ = false;
-    std::vector<Entry*> bySlot_;                   // back-end user value -> entry
+    std::vector<Entry*> bySlot_;  // back-end user value -> entry
     std::unordered_map<const Collider*, Entry*> byCollider_;
     std::unordered_map<const Rigidbody*, Entry*> byBody_;
     std::vector<int> freeSlots_;

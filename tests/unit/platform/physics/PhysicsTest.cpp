@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,85 @@ TEST_F(PhysicsWorld, EditsAfterJoiningRebuildTheShapeAtTheNextStep) {
     hull->SetPoints(moved);
     Steps(1);
     EXPECT_NEAR(distance(), 17, 0.05f);
+}
+
+// A static collider is looked at only after it may have changed, so every way its world pose can
+// change must reach the physics world, while bodies move around it each step: the ray from the
+// origin along +z must meet the 2-unit box where its Transform now puts it.
+TEST_F(PhysicsWorld, StaticCollidersFollowEveryMoveOfThemselvesOrAbove) {
+    GameObject* ship = Sphere("ship", {50, 0, 0}, 1, true);
+    ship->GetComponent<Rigidbody>()->SetVelocity({0, 5, 0});
+    GameObject* root = engine.CreateObject("root");
+    GameObject* anchor = engine.CreateObject("anchor", root->transform());
+    GameObject* box = Box("box", {0, 0, 0}, {2, 2, 2});
+    box->transform()->SetParent(anchor->transform(), false);
+    GameObject* other = engine.CreateObject("other");
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        float nearFace;  // z of the box's face toward the origin; 0: off the ray
+    };
+    const Case cases[] = {
+        {"its own position",
+         [&] {
+             box->transform()->SetLocalPosition({0, 0, 10});
+         },
+         9},
+        {"its parent",
+         [&] {
+             anchor->transform()->SetLocalPosition({0, 0, 10});
+         },
+         19},
+        {"its grandparent, read back at once",
+         [&] {
+             root->transform()->SetLocalPosition({0, 0, 5});
+             (void)box->transform()->GetPosition();
+         },
+         24},
+        {"twice, read between",
+         [&] {
+             anchor->transform()->SetLocalPosition({0, 0, 0});
+             (void)box->transform()->GetPosition();
+             anchor->transform()->SetLocalPosition({0, 0, 30});
+         },
+         44},
+        {"turned off the ray by its parent",
+         [&] {
+             anchor->transform()->SetLocalRotation(EulerToQuat({0, 90, 0}));
+         },
+         0},
+        {"under another parent", [&] { box->transform()->SetParent(other->transform(), false); }, 9},
+        {"scaled",
+         [&] {
+             box->transform()->SetLocalScale({1, 1, 3});
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        Steps(3);  // the world has looked at everything since the last move
+        c.move();
+        Steps(1);
+        RaycastHit hit;
+        const bool found = engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100);
+        ASSERT_EQ(found, c.nearFace > 0) << c.what;
+        if (found) {
+            EXPECT_EQ(hit.collider->gameObject(), box) << c.what;
+            EXPECT_NEAR(hit.distance, c.nearFace, 1e-3f) << c.what;
+        }
+    }
+    // A collider that lost its body rests from then on, and is still followed.
+    GameObject* crate = Box("crate", {0, 0, 60}, {2, 2, 2});
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    box->SetActive(false);
+    Steps(2);
+    engine.Destroy(body);
+    Steps(2);
+    crate->transform()->SetPosition({0, 0, 70});
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 69, 1e-3f);
 }
 
 TEST_F(PhysicsWorld, UnboundedRaysFindTheNearestColliderAtAnyDistance) {
