@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -22,42 +23,16 @@ constexpr float kFarRay = 1.0e5f;
 // The first piece of a long ray (see Raycast): about the reach of a fight around the player.
 constexpr float kFirstRayPiece = 64.0f;
 
-// What a collider's shape is described from, beside the object's scale.
-struct ShapeInputs {
-    glm::vec3 center{0.0f}, size{0.0f};
-    float radius = 0;
-    int version = 0;
-    size_t points = 0;
-    bool operator==(const ShapeInputs&) const = default;
-};
-
-ShapeInputs InputsOf(const Collider* c) {
-    ShapeInputs in;
-    if (!c) return in;
-    in.center = c->GetCenter();
-    switch (c->shape()) {
-        case Collider::Shape::Sphere:
-            in.radius = static_cast<const SphereCollider*>(c)->GetRadius();
-            break;
-        case Collider::Shape::Box:
-            in.size = static_cast<const BoxCollider*>(c)->GetSize();
-            break;
-        case Collider::Shape::Mesh: {
-            const auto* mesh = static_cast<const MeshCollider*>(c);
-            in.version = mesh->Version();
-            in.points = mesh->GetPoints().size();
-            break;
-        }
-    }
-    return in;
-}
-
 // The ray group of a collider: the bit of its object's layer (none for a layer outside 0..31, or
 // for a body without a collider).
 uint32_t RayGroupsOf(const Collider* c) {
     if (!c) return 0;
     const int layer = c->gameObject()->layer();
     return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 float MaxAbs(const glm::vec3& v) {
@@ -89,10 +64,10 @@ struct Physics::Entry {
     glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
     uint32_t rayGroups = 0;  // the layer bit rays select it by, as the back end has it
     uint64_t poseStamp = 0;  // the Transform's pose stamp when pos and rot were taken from it
-    // The collider's own fields and the pose stamp when the shape was last described: while both
-    // hold, the shape cannot have changed and is not described again.
-    ShapeInputs shapeInputs;
-    uint64_t shapeStamp = 0;
+    // The object's scale when the shape was last described, and whether the collider was edited
+    // since: while neither changed, the shape cannot have and is not described again.
+    glm::vec3 shapeScale{0.0f};
+    bool edited = false;
 };
 
 struct Physics::ContactBuffers {
@@ -248,8 +223,11 @@ void Physics::Unregister(Rigidbody& r) {
 }
 
 void Physics::ColliderEdited(const Collider& c) {
-    // A moving entry's configuration is looked at every step anyway.
-    if (const Entry* e = FindEntry(c); e && (e->resting || !e->sorted)) restingPoses_ = restingEdits_ = true;
+    Entry* e = FindEntry(c);
+    if (!e) return;
+    e->edited = true;
+    // A moving entry is looked at every step anyway.
+    if (e->resting || !e->sorted) restingPoses_ = restingEdits_ = true;
 }
 
 void Physics::SetResting(Entry& e, bool resting) {
@@ -398,15 +376,14 @@ void Physics::SyncEntry(Entry& e, bool checkEdits) {
             if (kind != e.kind || (c && c->IsTrigger()) != e.trigger || (r && r->mass != e.mass) ||
                 (r && r->freezeRotation != e.freezeRotation)) {
                 e.dirty = true;
-            } else if (const uint64_t stamp = t->PoseStamp();
-                       stamp != e.shapeStamp || !(InputsOf(c) == e.shapeInputs)) {
+            } else if (const glm::vec3 scale = t->GetLossyScale(); e.edited || !SameBits(scale, e.shapeScale)) {
                 int version = 0;
                 size_t points = 0;
                 // The point count is known only once the shape is described.
                 const BulletWorld::Shape now = DescribeShape(c, *t, version, points, false);
                 if (!SameShape(now, points, e.shape) || version != e.meshVersion) e.dirty = true;
-                e.shapeStamp = stamp;
-                e.shapeInputs = InputsOf(c);
+                e.shapeScale = scale;
+                e.edited = false;
             }
         }
         if (e.dirty) {
@@ -465,8 +442,8 @@ void Physics::Rebuild(Entry& e) {
     e.pos = desc.position;
     e.rot = desc.rotation;
     e.poseStamp = t->PoseStamp();
-    e.shapeStamp = e.poseStamp;
-    e.shapeInputs = InputsOf(c);
+    e.shapeScale = t->GetLossyScale();
+    e.edited = false;
     e.dirty = false;
 }
 
