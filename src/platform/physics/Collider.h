@@ -1,9 +1,9 @@
 #pragma once
 // The solid (or, as a trigger, only sensing) volume of an object in the physics world. Without a
 // rigid body on the object or above it, the collider is static: it stays where its Transform puts
-// it. A trigger reports colliders entering it through OnTriggerEnter (to both objects); solid
-// colliders report contacts through OnCollisionEnter on the first step and OnCollisionStay on
-// each later step of contact. Either needs a rigid body on at least one side. The shape follows
+// it. A trigger reports solid colliders entering it through OnTriggerEnter (to both objects; two
+// triggers never meet); solid colliders report contacts through OnCollisionEnter on the first
+// step and OnCollisionStay on each later step of contact. Either needs a rigid body on at least one side. The shape follows
 // the object's scale.
 //
 // The configuration is edited through setters: the physics world looks at a static collider only

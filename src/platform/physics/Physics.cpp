@@ -104,6 +104,8 @@ Physics::Physics(Engine& engine)
         if (!a || !b) return false;
         if (!a->attached && !b->attached) return false;
         if (a->attached && a->attached == b->attached) return false;
+        // A trigger senses solid colliders only: shots of one burst flying together never meet.
+        if (a->trigger && b->trigger) return false;
         return true;
     });
     engine_.AddSystem(this);
@@ -431,6 +433,7 @@ void Physics::Rebuild(Entry& e) {
     desc.rotation = t->GetRotation();
     desc.user = e.slot;  // the pair filter may already ask about it while it is added
     desc.rayGroups = RayGroupsOf(c);
+    e.trigger = desc.trigger;  // the pair filter reads it
     e.id = world_->Add(desc);
     if (r && r->freezeRotation) world_->SetFactors(e.id, glm::vec3(1.0f), glm::vec3(0.0f));
     e.shape = desc.shape;
