@@ -3,8 +3,8 @@
 // rigid body on the object or above it, the collider is static: it stays where its Transform puts
 // it. A trigger reports solid colliders entering it through OnTriggerEnter (to both objects; two
 // triggers never meet); solid colliders report contacts through OnCollisionEnter on the first
-// step and OnCollisionStay on each later step of contact. Either needs a rigid body on at least one side. The shape follows
-// the object's scale.
+// step and OnCollisionStay on each later step of contact. Either needs a rigid body on at least one side. The shape
+// follows the object's scale.
 //
 // The configuration is edited through setters: the physics world looks at a static collider only
 // when it was edited or its Transform moved (a field of rocks costs nothing while it lies still),
