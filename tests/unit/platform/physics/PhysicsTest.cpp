@@ -427,6 +427,25 @@ TEST_F(PhysicsWorld, StaticCollidersFollowEveryMoveOfThemselvesOrAbove) {
     EXPECT_NEAR(hit.distance, 69, 1e-3f);
 }
 
+// Shots of one burst fly together and effect zones are triggers too: two triggers never meet,
+// whether they overlap at rest or one sweeps fast through the other, while each still senses
+// the solid colliders it enters.
+TEST_F(PhysicsWorld, TwoTriggersNeverMeetButEachSensesSolids) {
+    Sphere("a", {0, 0, 0}, 0.5f, true, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
+    Sphere("b", {0, 0, 0.3f}, 0.5f, true, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
+    Sphere("zone", {0, 0, 2}, 1, false, true);
+    Sphere("fast", {0, 5, -30}, 0.2f, true, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 1500});
+    Sphere("field", {0, 5, 0}, 1, false, true);
+    Box("rock", {0, 0, 6}, {2, 2, 2});
+    Box("wall", {0, 5, 20}, {4, 4, 1});
+    Steps(30);
+    for (const char* pair : {"a.trigger:b", "b.trigger:a", "a.trigger:zone", "zone.trigger:a", "b.trigger:zone",
+                             "fast.trigger:field", "field.trigger:fast"})
+        EXPECT_EQ(Count(pair), 0) << pair;
+    for (const char* pair : {"a.trigger:rock", "rock.trigger:a", "b.trigger:rock", "fast.trigger:wall"})
+        EXPECT_EQ(Count(pair), 1) << pair;
+}
+
 TEST_F(PhysicsWorld, UnboundedRaysFindTheNearestColliderAtAnyDistance) {
     struct Case {
         const char* what;
