@@ -38,6 +38,9 @@ public:
     // Told once, at the first file that cannot be read, moved aside or written, that what the
     // player does may not be kept; wired by the scene that shows the notice.
     std::function<void(const std::string& folder)> onStorageProblem;
+    // Told the file name after each file of the folder is written or deleted: the moments a killed
+    // program leaves the folder as it is (the restart tests stop there).
+    std::function<void(const std::string& nameFile)> onChanged;
 
     // Save files larger than this are not read (treated as damaged): many times the largest
     // profile a player can build, and small enough that a link to an endless device stays harmless.
