@@ -294,7 +294,7 @@ void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneDat
             float size = 0;
             if (auto* sphere = h->GetComponent<SphereCollider>()) {
                 const glm::vec3 sc = t->GetLossyScale();
-                size = sphere->radius * std::max({std::abs(sc.x), std::abs(sc.y), std::abs(sc.z)});
+                size = sphere->GetRadius() * std::max({std::abs(sc.x), std::abs(sc.y), std::abs(sc.z)});
             }
             const float clear = kClearAroundStart + size;
             for (const BattleScenePose& start : data.playerStartPos) {
