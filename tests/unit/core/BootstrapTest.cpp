@@ -1,17 +1,24 @@
 // Start-up through the preload scene, scene switching behind the overlay, and the overlay's
 // icon cycle.
+#include <algorithm>
 #include <functional>
 
 #include "CoreWorld.h"
+#include "core/Company.h"
 #include "core/EventInfo.h"
+#include "core/EventManager.h"
 #include "core/LoadIcon.h"
 #include "core/ManagerScenes.h"
 #include "core/Player.h"
 #include "core/SettingsInfo.h"
 #include "core/SettingsManager.h"
+#include "core/StoreSave.h"
+#include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ItemDatabase.h"
+#include "items/OfferStorManager.h"
+#include "modes/ModePlayManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -72,6 +79,7 @@ TEST_F(Bootstrap, DamagedFilesStartLikeAFirstStart) {
         std::string bytes;
     } damages[] = {
         {"truncated", good.substr(0, good.size() / 2 + 1)},
+        {"truncated to nothing", ""},
         {"not Base64", "definitely not a save"},
         {"Base64 of invalid JSON", SaveCodec::Base64Encode("{\"namePlayer\":\"Ace\"")},
         {"JSON of the wrong shape", SaveCodec::Base64Encode(R"({"namePlayer":7,"volumeCommonSound":"loud"})")},
@@ -106,6 +114,54 @@ TEST_F(Bootstrap, DamagedFilesStartLikeAFirstStart) {
             ASSERT_TRUE(ReadSave<Player>("Player"));
             EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
         }
+    }
+}
+
+// A folder that has lost one file (any one) starts with that record's defaults and every other
+// record as it was saved; nothing of it is shown to the player as a problem.
+TEST_F(Bootstrap, EachSaveFileMissingInTurnLeavesTheOthersAsSaved) {
+    Player ace = Named("Ace");
+    ace.countCellsHome = 40;
+    SettingsInfo quiet(SystemLanguage::English);
+    quiet.volumeCommonSound = 0.25f;
+    EventInfo events;
+    events.chestInfos.push_back(ChestInfo{1, 2, ""});
+    Company company;
+    company.modePlays.push_back({"c1_01", ModePlayInfo::ModeStage::CompliteHard});
+    StoreSave store;
+    store.isFirstPay = true;
+    for (const char* missing : {"Player", "Settings", "EventInfo", "Company", "StorSave"}) {
+        SCOPED_TRACE(std::string(missing) + " missing");
+        engine.reset();
+        LocalizationManager::Reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        device->language = SystemLanguage::Russian;
+        WriteSave("Player", ace);
+        WriteSave("Settings", quiet);
+        WriteSave("EventInfo", events);
+        WriteSave("Company", company);
+        WriteSave("StorSave", store);
+        std::filesystem::remove(dir / missing);
+        LogCapture log;
+        Boot();
+        RunSeconds(4);
+        const std::string m = missing;
+        Manager* mgr = Manager::instance;
+        EXPECT_FALSE(log.Contains("moved aside"));
+        EXPECT_FALSE(engine->Find("SaveProblemNotice/ui")->activeInHierarchy());
+        EXPECT_EQ(SceneIndex(), m == "Player" ? 0 : 1) << "a lost profile asks for a name";
+        EXPECT_EQ(mgr->NamePlayer(), m == "Player" ? "" : "Ace");
+        EXPECT_EQ(mgr->settingsManager->settings().volumeCommonSound, m == "Settings" ? 1.0f : 0.25f);
+        EXPECT_EQ(LocalizationManager::currLang(),
+                  m == "Settings" ? LocalizationManager::Language::Rus : LocalizationManager::Language::Eng);
+        const auto& modes = mgr->modePlayManager->company().modePlays;
+        auto c1 = std::find_if(modes.begin(), modes.end(), [](const ModePlayInfo& i) { return i.id == "c1_01"; });
+        ASSERT_NE(c1, modes.end());
+        EXPECT_EQ(c1->modeStage == ModePlayInfo::ModeStage::CompliteHard, m != "Company");
+        EXPECT_EQ(mgr->offerStorManager->GetFirstPay(), m != "StorSave");
+        EXPECT_EQ(mgr->eventManager->GetChestInfo(1) != nullptr, m != "EventInfo");
+        EXPECT_FALSE(mgr->gameInfoManager->dangeInfo.isCreating) << "no run without a GameInfo file";
     }
 }
 
