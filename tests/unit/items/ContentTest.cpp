@@ -200,6 +200,8 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         // The shop shows every offer's title in both languages.
         {"offer_missing_text", "Offers/offer_test.json: id_offer_test_name: expected a text in Text/Rus, there is none",
          false},
+        // A field left out would silently take a default nobody chose.
+        {"missing_field", "Items/Boxes/box_test.json: rarityBox: expected a value, it is missing"},
         // Past what the parser holds: it used to end the program with an exception.
         {"number_too_large",
          "Items/Modules/wpn_test.json: line 10, column 18: expected a number that fits, got 12e400"},
