@@ -2,9 +2,11 @@
 // icon cycle.
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "CoreWorld.h"
 #include "core/Company.h"
+#include "core/DangeInfo.h"
 #include "core/EventInfo.h"
 #include "core/EventManager.h"
 #include "core/LoadIcon.h"
@@ -130,7 +132,13 @@ TEST_F(Bootstrap, EachSaveFileMissingInTurnLeavesTheOthersAsSaved) {
     company.modePlays.push_back({"c1_01", ModePlayInfo::ModeStage::CompliteHard});
     StoreSave store;
     store.isFirstPay = true;
-    for (const char* missing : {"Player", "Settings", "EventInfo", "Company", "StorSave"}) {
+    DangeInfo run;
+    run.isCreating = true;
+    run.idStructure = "frontier_easy";
+    run.currentShip = ShipInfo{};
+    run.currentShip->id = "ship_warden";
+    run.countEnemyDestroy = 7;
+    for (const char* missing : {"Player", "Settings", "EventInfo", "Company", "StorSave", "GameInfo"}) {
         SCOPED_TRACE(std::string(missing) + " missing");
         engine.reset();
         LocalizationManager::Reset();
@@ -142,6 +150,7 @@ TEST_F(Bootstrap, EachSaveFileMissingInTurnLeavesTheOthersAsSaved) {
         WriteSave("EventInfo", events);
         WriteSave("Company", company);
         WriteSave("StorSave", store);
+        WriteSave("GameInfo", run);
         std::filesystem::remove(dir / missing);
         LogCapture log;
         Boot();
@@ -161,7 +170,52 @@ TEST_F(Bootstrap, EachSaveFileMissingInTurnLeavesTheOthersAsSaved) {
         EXPECT_EQ(c1->modeStage == ModePlayInfo::ModeStage::CompliteHard, m != "Company");
         EXPECT_EQ(mgr->offerStorManager->GetFirstPay(), m != "StorSave");
         EXPECT_EQ(mgr->eventManager->GetChestInfo(1) != nullptr, m != "EventInfo");
-        EXPECT_FALSE(mgr->gameInfoManager->dangeInfo.isCreating) << "no run without a GameInfo file";
+        EXPECT_EQ(mgr->gameInfoManager->dangeInfo.isCreating, m != "GameInfo");
+        EXPECT_EQ(mgr->gameInfoManager->dangeInfo.countEnemyDestroy, m == "GameInfo" ? 0 : 7);
+    }
+}
+
+// Names and ids come from the player and from files; none of them is ever made into a path, so
+// nothing is written outside the save folder, nor under any name the game does not choose itself.
+TEST_F(Bootstrap, NamesAndIdsWithPathsInThemWriteNothingOutsideTheSaveFolder) {
+    const std::filesystem::path saves = dir / "saves";
+    std::filesystem::create_directory(saves);
+    auto write = [&](const std::string& name, const auto& record) {
+        std::ofstream(saves / name, std::ios::binary) << SaveCodec::Encode(RecordJson::ToJson(record));
+    };
+    Player p;
+    p.idShipHangar = "../../Hangar";
+    p.items.push_back(ItemInfo{{PerkInfo{"../perk"}}, "../Settings", 1, 3});
+    write("Player", p);
+    EventInfo events;
+    events.missionInfos.push_back({"../../Player", 1, false, false});
+    write("EventInfo", events);
+    Company company;
+    company.modePlays.push_back({"../../Company", ModePlayInfo::ModeStage::OpenEazy});
+    write("Company", company);
+    DangeInfo run;
+    run.isCreating = true;
+    run.idStructure = "../../../GameInfo";
+    write("GameInfo", run);
+
+    Boot(saves.string());
+    RunSeconds(1);
+    engine->Find("InputNamePlayer/ui/InputName")->GetComponent<InputField>()->SetText("../../../evil");
+    engine->Find("InputNamePlayer/ui/SaveButton")->GetComponent<Button>()->Press();
+    RunSeconds(4);
+    ASSERT_EQ(SceneIndex(), 1);
+    EXPECT_EQ(Manager::instance->NamePlayer(), "../../../evil");
+
+    std::vector<std::string> outside;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (!e.path().string().starts_with(saves.string())) outside.push_back(e.path().string());
+    EXPECT_TRUE(outside.empty()) << outside.front();
+    const std::set<std::string> names = {"Player", "GameInfo", "EventInfo", "Settings", "Company", "StorSave"};
+    for (auto& e : std::filesystem::recursive_directory_iterator(saves)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(e.is_regular_file() && e.path().parent_path() == saves &&
+                    (names.count(name) || name.starts_with("Player.dropped-")))
+            << e.path();
     }
 }
 
