@@ -310,7 +310,14 @@ void GameController::Lose() {
     FinishBattle();
     BattleInfo* battle = Battle();
     if (battle && battle->typeBattle == BattleInfo::TypeBattle::Company) {
-        NextMap(1);
+        // Nothing is paid and nothing taken, and the sortie list comes back through the loading
+        // screen: without a word first, a player who missed the end does not know it was lost.
+        Handle<GameController> self(this);
+        auto home = [self] {
+            if (self) self->NextMap(1);
+        };
+        if (messageWindow.WiredOrWarn()) messageWindow("id_battle_lost_head", "id_battle_lost_description", home);
+        else home();
         return;
     }
     std::vector<ItemRef> kept;

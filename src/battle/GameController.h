@@ -48,6 +48,10 @@ public:
     // runs `then`. `toHome` says the window ends a campaign battle, whose next step is home.
     Hook<void(const std::vector<ItemRef>& items, std::function<void()> then, bool toHome, const std::string& headId)>
         rewardWindow{"GameController::rewardWindow"};
+    // The message window (home_ui, above the battle): the head and description (localization ids),
+    // then `then` once the player has confirmed.
+    Hook<void(const std::string& headId, const std::string& descriptionId, std::function<void()> then)> messageWindow{
+        "GameController::messageWindow"};
 
     Handle<PlayerFlightControl> flightControl;
     std::vector<Handle<Transform>> playerStartPos;

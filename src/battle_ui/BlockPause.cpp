@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
@@ -128,6 +129,7 @@ BlockPause* BlockPause::Build(Engine& engine, RectTransform* canvas) {
     Label(engine, leave->gameObject()->GetComponent<RectTransform>(), "Label", "id_pause_exit", 30, Color::White());
     leave->onClick.Bind(pause, &BlockPause::ExitToMainMenu);
 
+    FocusScope::SetDefault(screen->gameObject(), resume->gameObject());
     screen->gameObject()->SetActive(false);
     pause->ui = screen->gameObject();
     return pause;

@@ -68,7 +68,7 @@ std::string WindowInMapShop::OfferText(const MapShopOffer& offer, const ShopOffe
         for (const ItemInfo& it : info->items) {
             if (!out.empty()) out += ", ";
             out += LocalizationManager::GetText("id_" + it.id + "_name");
-            if (it.count > 1) out += " x" + std::to_string(it.count);
+            if (it.count > 1) out += " \u00d7" + std::to_string(it.count);
         }
     return out.empty() ? LocalizationManager::GetText("id_map_shop_nothing") : out;
 }

@@ -65,12 +65,19 @@ void CurrencyUI::Init(const ItemRef& newItem, bool isZero, bool withMax) {
         if (owned < count) text = "<color=#ff0000ff>" + text + "</color>";
     }
     if (value) value->SetText(text);
+    const std::string shown = ItemText::Get(it->NameItem());
+    const bool plain = shown != it->GetStringValue(true);
     if (Text* name = nameText.Get()) {
-        const std::string shown = ItemText::Get(it->NameItem());
-        const bool plain = shown != it->GetStringValue(true);
         name->SetText(plain ? shown : std::string());
         name->gameObject()->SetActive(plain);
     }
+    const std::string badge = plain ? std::string() : CountBadge(count);
+    if (Text* c = countText.Get()) c->SetText(badge);
+    if (GameObject* back = backCount.Get()) back->SetActive(!badge.empty());
+}
+
+std::string CurrencyUI::CountBadge(int count) {
+    return count > 1 ? "\u00d7" + std::to_string(count) : std::string();
 }
 
 void CurrencyUI::OpenInfo() {

@@ -29,6 +29,10 @@ public:
     // The item's name, so a card says what it is beside how much; hidden when the value already
     // reads as the name (modules and boxes).
     Handle<Text> nameText;
+    // The stack count ("×2") over the icon's corner, as the inventory grid shows a stack: for an
+    // item whose value reads as its name, which would otherwise say nothing of how many there are.
+    Handle<GameObject> backCount;
+    Handle<Text> countText;
 
     // Opens the read-only item window; wired where the scene with the item windows is built.
     Hook<void(const ItemRef&)> openItemInfo{"CurrencyUI::openItemInfo"};
@@ -39,6 +43,9 @@ public:
     // isZero: show amounts of 0 (otherwise a free price reads "free"); withMax: append what the
     // player owns.
     void Init(const ItemRef& item, bool isZero, bool withMax);
+    // The text of the count badge for this many of an item whose value reads as its name; empty
+    // when one (or none) says it all.
+    static std::string CountBadge(int count);
     // Bound to a tap on the card.
     void OpenInfo();
     void ClearInfo() { item_ = nullptr; }

@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -99,6 +100,7 @@ std::vector<GameObject*> FocusNavigator::Candidates() const {
 
 void FocusNavigator::Focus(GameObject* s) {
     focused_ = s;
+    onDefault_ = false;
     if (s) lastRect_ = RectOf(s);
     holding_ = false;
     holdTime_ = 0;
@@ -164,11 +166,34 @@ void FocusNavigator::Activate() {
     if (auto* b = s->GetComponent<Button>()) b->Press();
 }
 
+void FocusNavigator::FocusDefault() {
+    GameObject* d = FocusScope::DefaultOf(CurrentLayer());
+    if (!d || !Valid(d)) return;
+    focused_ = d;
+    onDefault_ = true;
+    lastRect_ = RectOf(d);
+    holding_ = false;
+    holdTime_ = 0;
+}
+
+void FocusNavigator::CheckLayer() {
+    const int layer = CurrentLayerIndex();
+    const FocusScope* scope = layer < 0 ? nullptr : layers[static_cast<size_t>(layer)]->GetComponent<FocusScope>();
+    const int openings = scope ? scope->openings : 0;
+    if (layer == layer_ && openings == openings_) return;
+    layer_ = layer;
+    openings_ = openings;
+    focused_ = nullptr;
+    lastRect_.reset();
+    holding_ = false;
+    sinceOpen_ = 0;
+}
+
 void FocusNavigator::PlaceRing() {
     if (!ring) return;
     GameObject* s = focused_.Get();
     const auto* r = s ? s->GetComponent<RectTransform>() : nullptr;
-    ring->gameObject()->SetActive(r != nullptr);
+    ring->gameObject()->SetActive(r != nullptr && ringShown_);
     if (!r) return;
     const UiRect rect = r->ScreenRect();
     ring->anchoredPosition = rect.Min() - glm::vec2(6.0f);
@@ -179,21 +204,19 @@ void FocusNavigator::Update() {
     const Input& in = *engine().input;
     // A touch or a click hands the screen back to the fingers.
     if (in.GetMouseButtonDown(0) || in.touchCount() > 0) {
+        ringShown_ = false;
         if (focused_) Focus(nullptr);
         lastRect_.reset();
         return;
     }
-    // Another layer on top (or the same one shown again) starts without a focus: the ring never
-    // waits on a button of a window that has closed and opened since.
-    if (const int layer = CurrentLayerIndex(); layer != layer_) {
-        layer_ = layer;
-        Focus(nullptr);
-        lastRect_.reset();
-    }
-    if (focused_ && !Valid(focused_.Get())) {
-        focused_ = nullptr;
-        PlaceRing();
-    }
+    // Another layer on top (or the same one shown again) starts on its default, or without a
+    // focus: the ring never waits on a button of a window that has closed and opened since.
+    sinceOpen_ += engine().time.unscaledDeltaTime;
+    CheckLayer();
+    if (focused_ && !Valid(focused_.Get())) focused_ = nullptr;
+    // A default that was hidden (a result's Continue) or the one a touch let go of takes the focus
+    // back as soon as it can be used.
+    if (!focused_) FocusDefault();
     auto* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr;
     const Gamepad& pad = in.gamepad();
     // A flick of the left stick counts once, until the stick comes back towards the middle.
@@ -212,7 +235,10 @@ void FocusNavigator::Update() {
     const bool back = backKeys == BackKeys::All       ? padBack || AnyDown(in, {"Escape", "AC Back"})
                       : backKeys == BackKeys::PadOnly ? padBack
                                                       : false;
-    if (AnyDown(in, {"Tab"})) MoveOrder(AnyHeld(in, {"Left Shift", "Right Shift"}) ? -1 : 1);
+    const bool tab = AnyDown(in, {"Tab"});
+    const bool onDefault = focused_ && onDefault_;
+    if (tab || up || down || left || right || activate || back) ringShown_ = true;
+    if (tab) MoveOrder(AnyHeld(in, {"Left Shift", "Right Shift"}) ? -1 : 1);
     else if (up) MoveSpatial(0, 1);
     else if (down) MoveSpatial(0, -1);
     else if (left) {
@@ -223,7 +249,7 @@ void FocusNavigator::Update() {
         else MoveSpatial(1, 0);
     } else if (activate) {
         if (!focused_) MoveOrder(1);
-        else Activate();
+        else if (!(onDefault && sinceOpen_ < openGuard)) Activate();
     } else if (back) {
         Back();
     }
@@ -237,12 +263,10 @@ void FocusNavigator::Update() {
             hold->events.Invoke();
         }
     }
-    // A press that closed the layer (Resume, a close button) leaves no focus behind on it.
+    // A press that closed the layer (Resume, a close button) leaves no focus behind on it, and a
+    // window that it opened has its default at once.
     if (focused_ && !Valid(focused_.Get())) focused_ = nullptr;
-    if (CurrentLayerIndex() != layer_) {
-        layer_ = CurrentLayerIndex();
-        focused_ = nullptr;
-        lastRect_.reset();
-    }
+    CheckLayer();
+    if (!focused_) FocusDefault();
     PlaceRing();
 }

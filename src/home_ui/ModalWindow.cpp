@@ -4,6 +4,7 @@
 
 #include "home_ui/CurrencyUI.h"
 #include "platform/Engine.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -12,6 +13,9 @@ void ModalWindow::SetHidePosition() {
 }
 
 void ModalWindow::ShowLines() {
+    // Every opening shows the lines: the keys start afresh on the window's default, even when it
+    // was still shown with other content.
+    FocusScope::Opened(ui.Get());
     Animate(true, timeAnim);
 }
 

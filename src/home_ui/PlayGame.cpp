@@ -145,10 +145,11 @@ void PlayGame::UpdateInfo() {
 }
 
 void PlayGame::Message(const std::string& headId, const std::string& textId, std::function<void()> confirm,
-                       bool waitClose) {
+                       bool waitClose, bool focusOnClose) {
     if (WindowMessage* w = WindowMessage::instance) {
         w->OpenMessage(std::move(confirm), LocalizationManager::GetText(headId), LocalizationManager::GetText(textId),
                        waitClose, {}, false);
+        if (focusOnClose) w->FocusOnClose();
         return;
     }
     Log::Warning("PlayGame: no message window to ask \"" + headId + "\"");
@@ -191,7 +192,7 @@ void PlayGame::NewGame() {
             [self] {
                 if (self) self->DeleteSaveDange();
             },
-            true);
+            true, true);
         return;
     }
     const ShipInfo* ship = players->GetInfoShip(players->player->idShipHangar);

@@ -84,7 +84,9 @@ public:
 
 private:
     std::vector<Handle<ButtonNavigationMode>>& Group(int globalMode);
-    void Message(const std::string& headId, const std::string& textId, std::function<void()> confirm, bool waitClose);
+    // `focusOnClose`: the confirmation throws something away, so the keys start on the close control.
+    void Message(const std::string& headId, const std::string& textId, std::function<void()> confirm, bool waitClose,
+                 bool focusOnClose = false);
     void Load(int buildIndex);
     void Load(const std::string& sceneName);
 

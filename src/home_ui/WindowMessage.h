@@ -21,6 +21,8 @@ public:
     Handle<Transform> containerCurrency;
     Handle<CanvasGroup> reward;
     Handle<ButtonRetentionTouch> buttonOk;
+    // The close control: shown again with every opening.
+    Handle<GameObject> buttonClose;
     Handle<Text> textHead;
     Handle<Text> textDescription;
 
@@ -33,6 +35,13 @@ public:
     void OkMessage();
     // Bound to the close control: closes without running the action.
     void CloseMessage();
+    // For a message that must be confirmed (its action is the only way on): hides or shows the
+    // close control until the next opening.
+    void SetCloseShown(bool shown);
+    // For a question whose OK throws something away (a run in progress, loot left behind): the
+    // keyboard's focus opens on the close control, the safe answer, until the next opening; else
+    // it opens on OK.
+    void FocusOnClose();
     // Also hides the row of cards.
     void SetHidePosition() override;
 

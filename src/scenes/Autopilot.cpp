@@ -500,7 +500,11 @@ bool Autopilot::PlayCampaign() {
                  "the end of campaign battle " + pick))
         return false;
     const bool won = Holds("battle outcome win");
-    if (!CloseRewardWindow() && won) return false;
+    if (won && !CloseRewardWindow()) return false;
+    // A lost one says so first; its OK goes home.
+    if (!won && (!WaitShown(std::string(kMessage) + "/Panel/ButtonOk", 10) ||
+                 !Do(std::string("tap ") + kMessage + "/Panel/ButtonOk")))
+        return false;
     failure_.clear();
     if (!GoHome()) return false;
     if (won) {

@@ -25,11 +25,13 @@
 #include "battle_ui/SceneryRandom.h"
 #include "battle_ui/ShipUI.h"
 #include "battle_ui/SizeChanger.h"
+#include "core/LocalizationManager.h"
 #include "core/ManagerScenes.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/InventoryUI.h"
 #include "home_ui/WindowFinishGame.h"
+#include "home_ui/WindowMessage.h"
 #include "home_ui/WindowsReward.h"
 #include "items/ContentReport.h"
 #include "items/ItemDatabase.h"
@@ -374,6 +376,7 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
     for (size_t i = 0; i < data.enemyStartPoints.size(); ++i)
         gc->enemyStartPoints.emplace_back(Point(engine, "EnemyStart", data.enemyStartPoints[i]));
     WireRewardWindow(*gc);
+    WireMessageWindow(*gc);
     gc->prepareToStart = data.prepareToStart;
     gc->maxEnemy = data.maxEnemy;
     gc->bossBattle = data.bossBattle;
@@ -488,6 +491,22 @@ void WireRewardWindow(GameController& controller) {
         } else if (then) {
             then();
         }
+    };
+}
+
+void WireMessageWindow(GameController& controller) {
+    Handle<WindowMessage> window = WindowMessage::instance;
+    controller.messageWindow = [window](const std::string& headId, const std::string& descriptionId,
+                                        std::function<void()> then) {
+        WindowMessage* w = window.Get();
+        if (!w) {
+            if (then) then();
+            return;
+        }
+        w->OpenMessage(std::move(then), LocalizationManager::GetText(headId),
+                       LocalizationManager::GetText(descriptionId), true, {}, false);
+        // Only OK goes on: a close that skipped the callback would leave the player in an ended battle.
+        w->SetCloseShown(false);
     };
 }
 

@@ -37,6 +37,8 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 // Wires the controller's reward window to the reward window of its world (built by
 // ModalWindowsBuilder::BuildAll before the call); without one the next step runs at once.
 void WireRewardWindow(GameController& controller);
+// The message window of this world for the battle's own messages (a lost campaign battle).
+void WireMessageWindow(GameController& controller);
 // The stick torque (`turnspeed`) with which the flight rig turns at `degreesPerSecond` at full
 // sideways stick, once the body's angular drag has settled the turn: the ship's own turn rate.
 // Pitch, at half the stick strength, turns half as fast.

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaled.h"
@@ -109,6 +110,7 @@ WindowFinishGame* Build(Engine& engine) {
     Button* finish = MakeButton(ui, p, "ButtonFinish", {0.5f, 0}, {0, 50}, {360, 72}, "id_finish_to_base", true, 30);
     finish->onClick.Bind<WindowFinishGame>(w, &WindowFinishGame::FinishGame);
     w->buttonFinish = finish;
+    FocusScope::SetDefault(u->gameObject(), finish->gameObject());
 
     w->ui = u->gameObject();
     u->gameObject()->SetActive(false);

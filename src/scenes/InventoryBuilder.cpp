@@ -18,6 +18,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -199,6 +200,8 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
         MakeButton(ui, screen, "ButtonContinue", {1, 0}, {-180, 56}, {280, 76}, "id_inventory_continue", true, 28);
     next->onClick.Bind<InventoryUI>(inv, &InventoryUI::CheakRewardAndCloseInventory);
     inv->buttonContinuos = next;
+    // Shown in the reward tray only, where it asks before loot is left behind.
+    FocusScope::SetDefault(screen->gameObject(), next->gameObject());
     Button* back = MakeButton(ui, screen, "ButtonBack", {1, 1}, {-110, -46}, {180, 68}, "id_inventory_back", false, 26);
     back->onClick.Bind<InventoryUI>(inv, &InventoryUI::CloseInventory);
     inv->buttonBack = back;
@@ -292,8 +295,13 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
          {inv->activeArea.Get(), inv->passiveArea.Get(), inv->homeArea.Get(), inv->rewardUI.Get(), inv->holdArea.Get()})
         a->openItemInfo = open;
     inv->openMessage = [](const std::string& head, const std::string& text, std::function<void()> then) {
-        if (WindowMessage* w = WindowMessage::instance) w->OpenMessage(std::move(then), head, text, false, {}, false);
-        else if (then) then();
+        // Its OK leaves the loot behind: the keys start on the way back to it.
+        if (WindowMessage* w = WindowMessage::instance) {
+            w->OpenMessage(std::move(then), head, text, false, {}, false);
+            w->FocusOnClose();
+        } else if (then) {
+            then();
+        }
     };
     screen->gameObject()->SetActive(false);
     all->gameObject()->SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaled.h"
@@ -89,6 +90,8 @@ W* Shell(Engine& engine, const std::string& name, RectTransform*& panelOut, int 
     Button* close = MakeButton(ui, p, "ButtonClose", {1, 1}, {-44, -44}, {64, 64}, "", false, 28);
     Caption(close)->SetText("X");
     close->onClick.Bind<W>(w, &W::CloseInfo);
+    // Its OK: Enter closes a window opened to read, and the arrows reach its actions from there.
+    FocusScope::SetDefault(w->ui.Get(), close->gameObject());
     return w;
 }
 }  // namespace

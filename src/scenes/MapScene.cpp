@@ -27,6 +27,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
@@ -251,6 +252,8 @@ GameObject* BuildWindowEvent(UiBuilder& ui) {
     close->onClick.Bind<WindowEvent>(window, &WindowEvent::Close);
     close->gameObject()->SetActive(false);
     window->buttonClose = close;
+    // Shown only with a result: the answers are a choice, the result's Continue is the way on.
+    FocusScope::SetDefault(u->gameObject(), close->gameObject());
     window->ui = u->gameObject();
     u->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);
@@ -294,6 +297,7 @@ WindowInMapShop* BuildWindowShop(UiBuilder& ui) {
     window->prefabOffer = row;
     Button* close = MakeButton(ui, pr, "ButtonClose", {0.5f, 0}, {0, 60}, {320, 72}, "id_map_shop_leave", true, 28);
     close->onClick.Bind<WindowInMapShop>(window, &WindowInMapShop::Close);
+    FocusScope::SetDefault(u->gameObject(), close->gameObject());
     window->ui = u->gameObject();
     u->gameObject()->SetActive(false);
     root->gameObject()->SetActive(true);

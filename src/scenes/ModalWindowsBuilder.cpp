@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaled.h"
@@ -24,6 +25,7 @@ const Color kLine{0.56f, 0.38f, 1.0f, 1.0f};
 const Color kButton{0.22f, 0.16f, 0.46f, 1.0f};
 const Color kText{0.92f, 0.94f, 1.0f, 1.0f};
 const Color kHold{0.30f, 0.85f, 1.0f, 1.0f};
+const Color kBadge{0.02f, 0.02f, 0.06f, 0.85f};
 
 RectTransform* Node(Engine& e, const std::string& name, Transform* parent, bool isTemplate) {
     GameObject* go = isTemplate ? e.CreateTemplate(name, parent) : e.CreateObject(name, parent);
@@ -136,6 +138,13 @@ CurrencyUI* CurrencyCardTemplate(Engine& e) {
     RectTransform* icon = At(e, "Icon", holder, {0.5f, 0.5f}, {0, 0}, {66, 66}, true);
     card->icon = Fill(icon, Color::White());
     card->icon->raycastTarget = false;
+    // The stack count over the icon's lower right corner, as the grid's cells show it.
+    RectTransform* count = At(e, "Count", holder, {1, 0}, {-20, 14}, {50, 24}, true);
+    Fill(count, kBadge)->raycastTarget = false;
+    card->backCount = count->gameObject();
+    card->countText = Label(e, "Text", count, {0, 0}, {50, 24}, 18, TextAnchor::MiddleCenter, true);
+    card->countText->raycastTarget = false;
+    count->gameObject()->SetActive(false);
     card->value = Label(e, "Value", root, {0, -32}, {116, 28}, 22, TextAnchor::MiddleCenter, true);
     card->nameText = Label(e, "Name", root, {0, -56}, {116, 22}, 16, TextAnchor::MiddleCenter, true);
     return card;
@@ -176,10 +185,12 @@ WindowMessage* BuildWindowMessage(Engine& e, RectTransform* canvas, CurrencyUI* 
     hold->timeRetention = 1.5f;
     Label(e, "Text", ok, {0, 0}, {240, 60}, 28, TextAnchor::MiddleCenter)->SetText("OK");
     w->buttonOk = hold;
+    FocusScope::SetDefault(w->ui.Get(), ok->gameObject());
 
     Button* close = MakeButton(e, "ButtonClose", panel, {330, 170}, "X");
     close->gameObject()->GetComponent<RectTransform>()->sizeDelta = {64, 64};
     close->onClick.Bind<WindowMessage>(w, &WindowMessage::CloseMessage);
+    w->buttonClose = close->gameObject();
     w->ui->SetActive(false);
     return w;
 }
@@ -201,6 +212,7 @@ WindowUpdate* BuildWindowUpdate(Engine& e, RectTransform* canvas, CurrencyUI* ca
     w->textButtonNext = caption;
     // Every button of the window closes it; the run-time listener pays and acts after that.
     w->buttonNext->onClick.Bind<WindowUpdate>(w, &WindowUpdate::CloseWindow);
+    FocusScope::SetDefault(w->ui.Get(), w->buttonNext->gameObject());
     // The message window's small close control, inside the top right corner.
     Button* close = MakeButton(e, "ButtonClose", add, {300, 150}, "X");
     close->gameObject()->GetComponent<RectTransform>()->sizeDelta = {64, 64};
@@ -221,6 +233,7 @@ WindowsReward* BuildWindowsReward(Engine& e, RectTransform* canvas, CurrencyUI* 
     // Credit first, then close; callers' listeners run after both.
     w->buttonNext->onClick.Bind<WindowsReward>(w, &WindowsReward::GetReward);
     w->buttonNext->onClick.Bind<WindowsReward>(w, &WindowsReward::CloseWindow);
+    FocusScope::SetDefault(w->ui.Get(), w->buttonNext->gameObject());
     w->ui->SetActive(false);
     return w;
 }

@@ -246,3 +246,17 @@ TEST_F(MapShopTest, GoodsPaidForSurviveARestartBeforeTheyAreTaken) {
     EXPECT_TRUE(handed.empty()) << "taken goods are not handed over twice";
 }
 }  // namespace
+
+// An offer of goods names each with its count as the windows' cards count a stack ("×2"); one of
+// an item is named alone.
+TEST_F(MapShopTest, AnOfferOfGoodsCountsEachStackAsTheCardsDo) {
+    MapShopOffer goods{MapShopOffer::Type::Items, 0, 50, {}};
+    ShopOfferInfo info;
+    ItemInfo cache, cannon;
+    cache.id = "box_cache";
+    cache.count = 2;
+    cannon.id = "wpn_gun";
+    cannon.count = 1;
+    info.items = {cache, cannon};
+    EXPECT_EQ(WindowInMapShop::OfferText(goods, &info), "id_box_cache_name \u00d72, id_wpn_gun_name");
+}

@@ -1,5 +1,5 @@
-// The focus ring by keyboard and by controller: the cross, a flick of the stick, A and B, and each
-// layer's own way back, over a window on top of a screen.
+// The focus ring by keyboard and by controller: the cross, a flick of the stick, A and B, each
+// layer's own way back, over a window on top of a screen, and the window's default control.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "platform/Gamepad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -143,4 +144,120 @@ TEST_F(FocusNavigatorTest, AWindowKeepsTheFocusUntilItCloses) {
     engine->Step();
     Key("Tab");
     EXPECT_TRUE(Focused() == left->gameObject() || Focused() == right->gameObject());
+}
+
+namespace {
+// Opens the window and lets its opening pass, as a player would see it before pressing anything.
+void OpenAndSettle(Engine& engine, RectTransform* window, float seconds) {
+    window->gameObject()->SetActive(true);
+    for (float t = 0; t < seconds; t += 1.0f / 60) engine.Step(1.0f / 60);
+}
+}  // namespace
+
+TEST_F(FocusNavigatorTest, AWindowOpensOnItsDefaultSoTheFirstKeyAcceptsOrMovesFromIt) {
+    // A card above the OK button, where the first key used to land.
+    Button* card = MakeButton(window, "Card", {400, 400});
+    FocusScope::SetDefault(window->gameObject(), ok->gameObject());
+    const struct {
+        const char* what;
+        const char* key;  // nullptr: the pad's A
+        const char* pressed;
+        Button* focused;
+    } cases[] = {
+        {"Enter accepts at once", "Return", "Ok", nullptr},
+        {"the pad's A accepts at once", nullptr, "Ok", nullptr},
+        {"an arrow moves on from the default", "Up", "", card},
+        {"Tab steps on from the default", "Tab", "", close},
+    };
+    // Opened before any key was pressed: focused, but no ring drawn for a finger's player.
+    OpenAndSettle(*engine, window, 0.5f);
+    EXPECT_EQ(Focused(), ok->gameObject());
+    EXPECT_FALSE(focus->ringShown());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressed.clear();
+        window->gameObject()->SetActive(false);
+        engine->Step();
+        OpenAndSettle(*engine, window, 0.5f);
+        EXPECT_EQ(Focused(), ok->gameObject()) << "the window opens with its OK focused";
+        if (c.key) Key(c.key);
+        else Pad(PadButton::A);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_TRUE(focus->ringShown());
+        if (c.focused) {
+            EXPECT_EQ(Focused(), c.focused->gameObject());
+        }
+    }
+    // Opened again while still shown (its content replaced), it starts afresh on its default.
+    ASSERT_EQ(Focused(), close->gameObject());
+    FocusScope::Opened(window->gameObject());
+    engine->Step();
+    EXPECT_EQ(Focused(), ok->gameObject());
+    // A touch lets the focus go; the default takes it back, so Enter still accepts.
+    window->gameObject()->SetActive(false);
+    engine->Step();
+    OpenAndSettle(*engine, window, 0.5f);
+    Key("Down");
+    engine->input->BeginTouch(0, {10, 10});
+    engine->Step();
+    EXPECT_EQ(Focused(), nullptr);
+    engine->input->EndTouch(0, {10, 10});
+    engine->Step();
+    engine->Step();
+    EXPECT_FALSE(focus->ringShown());
+    EXPECT_EQ(Focused(), ok->gameObject());
+    pressed.clear();
+    Key("Return");
+    EXPECT_EQ(pressed, "Ok");
+}
+
+TEST_F(FocusNavigatorTest, APressAsTheWindowOpensOnlyShowsTheRing) {
+    FocusScope::SetDefault(window->gameObject(), ok->gameObject());
+    // A finger still tapping the guns' button when the reward window comes up.
+    OpenAndSettle(*engine, window, 0.1f);
+    Pad(PadButton::A);
+    EXPECT_EQ(pressed, "");
+    EXPECT_TRUE(focus->ringShown());
+    EXPECT_EQ(Focused(), ok->gameObject());
+    // Moved there by the player, it is pressed at once.
+    Key("Up");
+    EXPECT_EQ(Focused(), close->gameObject());
+    Key("Down");
+    EXPECT_EQ(Focused(), ok->gameObject());
+    Key("Return");
+    EXPECT_EQ(pressed, "Ok");
+    // Opened again, the first press waits out the opening once more; after it, it accepts.
+    window->gameObject()->SetActive(false);
+    engine->Step();
+    OpenAndSettle(*engine, window, 0.1f);
+    Key("Return");
+    EXPECT_EQ(pressed, "Ok");
+    OpenAndSettle(*engine, window, focus->openGuard);
+    Pad(PadButton::A);
+    EXPECT_EQ(pressed, "OkOk");
+}
+
+TEST_F(FocusNavigatorTest, ADefaultThatCannotBeUsedLeavesTheFirstKeyToTheRing) {
+    // Hidden (a result's Continue before the result shows): the first key finds the first control.
+    FocusScope::SetDefault(window->gameObject(), close->gameObject());
+    close->gameObject()->SetActive(false);
+    OpenAndSettle(*engine, window, 0.5f);
+    EXPECT_EQ(Focused(), nullptr);
+    Key("Return");
+    EXPECT_EQ(pressed, "");
+    EXPECT_EQ(Focused(), ok->gameObject());
+    // Shown later, it takes the focus once the one the player had is gone.
+    close->gameObject()->SetActive(true);
+    ok->gameObject()->SetActive(false);
+    engine->Step();
+    EXPECT_EQ(Focused(), close->gameObject());
+    // A screen below without a default keeps the old rule: the first key only shows the ring.
+    Key("Return");
+    EXPECT_EQ(pressed, "Close");
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    engine->Step();
+    EXPECT_EQ(Focused(), nullptr);
+    Key("Return");
+    EXPECT_EQ(pressed, "Close");
+    EXPECT_EQ(Focused(), left->gameObject());
 }

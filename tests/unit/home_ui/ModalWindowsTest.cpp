@@ -10,6 +10,7 @@
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/FocusRing.h"
 
 namespace {
 using TC = Currency::TypeCurrencies;
@@ -60,6 +61,38 @@ TEST_F(ModalWindowsTest, ACountUpWritesOneNumberPerFrame) {
         seen.push_back(card->value->text);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"0", "1", "2", "3", "3"}));
+}
+
+// A card whose value reads as the item's name (a box, a module) says how many with a badge, as the
+// grid's cells do; a currency's amount already says it.
+TEST_F(ModalWindowsTest, ACardOfTwoOrMoreOfAnItemCountsThemOnABadge) {
+    box->isStack = true;
+    reward->OpenWindow({Live(box, 1), Live(box, 1), Live(laser, 2), Live(common, 7)}, nullptr, false,
+                       WindowsReward::TypeReward::Home);
+    // The boxes merge into one stack, the guns split into pieces.
+    ASSERT_EQ(reward->currencyUIs.size(), 4u);
+    const struct {
+        const char* what;
+        bool badge;
+        const char* text;
+    } cards[] = {
+        {"two boxes", true, "\u00d72"}, {"a gun", false, ""}, {"the other gun", false, ""}, {"7 credits", false, ""}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cards[i].what);
+        CurrencyUI* card = reward->currencyUIs[i].Get();
+        ASSERT_TRUE(card->backCount && card->countText);
+        EXPECT_EQ(card->backCount->activeSelf(), cards[i].badge);
+        EXPECT_EQ(card->countText->text, cards[i].text);
+    }
+    // A card is reused: shown again with one, its badge goes.
+    CurrencyUI* first = reward->currencyUIs[0].Get();
+    first->Init(Live(box, 1), true, false);
+    EXPECT_FALSE(first->backCount->activeSelf());
+    // The message window lists items as they come: a record of three guns is one card of three.
+    message->OpenMessage(nullptr, "", "", false, {Live(laser, 3)}, false);
+    ASSERT_EQ(message->currencyUIs.size(), 1u);
+    EXPECT_TRUE(message->currencyUIs[0]->backCount->activeSelf());
+    EXPECT_EQ(message->currencyUIs[0]->countText->text, "\u00d73");
 }
 
 TEST_F(ModalWindowsTest, AnEmptyRewardRunsItsCallbackAtOnceAndShowsNothing) {
@@ -297,4 +330,45 @@ TEST_F(ModalWindowsTest, EachWindowSlidesItsLinesInWhenOpenedAndOutToItsOwnPlace
         for (size_t i = 1; i < win->lines.size(); ++i)
             EXPECT_FLOAT_EQ(win->lines[i]->anchoredPosition.x, c.hiddenX[i - 1]) << i;
     }
+}
+
+// By keyboard each window is taken with its own confirm button: the first Enter, once it is open,
+// accepts the message, pays the price and takes the reward, whatever cards it lists above.
+TEST_F(ModalWindowsTest, TheFirstEnterConfirmsEachWindow) {
+    GameObject* root = engine->Find("ModalWindows");
+    ASSERT_TRUE(root);
+    FocusNavigator* focus = FocusRing::Build(*engine);
+    FocusRing::AddModalWindows(*focus, root->GetComponent<RectTransform>());
+    // Each window opens over the last one's closing: it has the keys once that one is gone.
+    auto enter = [&] {
+        Run(1);
+        engine->input->PressKey("Return");
+        engine->Step();
+        engine->input->ReleaseKey("Return");
+        engine->Step();
+    };
+    SetBalance(TC::Common, 50);
+    std::string done;
+    message->OpenMessage([&] { done += "message "; }, "Head", "Text", false, {Live(laser, 1)}, false);
+    enter();
+    update->OpenWindow(
+        {Live(common, 30)}, [&] { done += "price "; }, "Buy");
+    enter();
+    reward->OpenWindow(
+        {Live(laser, 2), Live(common, 5)}, [&] { done += "reward"; }, false, WindowsReward::TypeReward::Home);
+    enter();
+    EXPECT_EQ(done, "message price reward");
+    EXPECT_EQ(Balance(TC::Common), 25);
+    // A question whose OK throws something away opens on its close control: Enter keeps it. The
+    // next message opens on OK again.
+    message->OpenMessage([&] { done += " thrown away"; }, "Leave?", "", false, {}, false);
+    message->FocusOnClose();
+    enter();
+    message->OpenMessage([&] { done += " ok"; }, "Head", "", false, {}, false);
+    enter();
+    EXPECT_EQ(done, "message price reward ok");
+    Run(1);
+    EXPECT_FALSE(message->ui->activeSelf());
+    EXPECT_FALSE(update->ui->activeSelf());
+    EXPECT_FALSE(reward->ui->activeSelf());
 }
