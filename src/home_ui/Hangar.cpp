@@ -123,13 +123,16 @@ void Hangar::PlaceShip(bool show) {
     Camera* cam = Camera::Main(engine());
     if (!show && showWindow && cam) {
         const glm::vec3 eye = cam->transform()->GetPosition();
-        const float depth = glm::dot(at - eye, cam->transform()->Forward());
+        // A window drawn larger (the upright layout) shows the ship as much larger: nearer.
+        const float grown = std::max(1.0f, showWindow->transform()->GetLocalScale().x);
+        const float depth = glm::dot(at - eye, cam->transform()->Forward()) / grown;
         const glm::vec2 middle = showWindow->ScreenRect().Center();
         if (depth > 0) at = cam->ScreenToWorldPoint({middle.x, middle.y, depth});
     }
     t->SetPosition(at);
     t->SetEulerAngles(show ? pointShowShipRotation : pointShipRotation);
     placedFor_ = engine().input->ScreenSize();
+    placedIn_ = showWindow ? showWindow->ScreenRect() : UiRect{};
 }
 
 ShipBody::Figures Hangar::Figures() const {
@@ -308,7 +311,8 @@ void Hangar::Update() {
         return;
     }
     // The window moves with the screen's shape; the ship follows it.
-    if (currentShip && engine().input->ScreenSize() != placedFor_) PlaceShip(false);
+    const bool windowMoved = showWindow && !(showWindow->ScreenRect() == placedIn_);
+    if (currentShip && (engine().input->ScreenSize() != placedFor_ || windowMoved)) PlaceShip(false);
 }
 
 void Hangar::ViewingInput() {

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 class InventoryUI;
 
@@ -114,4 +115,5 @@ private:
     uint64_t viewingSince_ = 0;
     glm::vec3 turnTarget_{0.0f};
     glm::vec2 placedFor_{0.0f};
+    UiRect placedIn_;
 };

@@ -57,9 +57,9 @@ void PanelShopCommon::GetReward(std::vector<ItemRef> bought) {
 
 void PanelShopDonat::Init(const OfferStor& newOffer) {
     PanelShop::Init(newOffer);
-    if (textHead) textHead->SetText(LocalizationManager::GetText(offer.head));
-    if (textDescription)
-        textDescription->SetText(LocalizationManager::GetText("id_" + offer.offerStorInfo.id + "_description"));
+    // Both follow a language change made while the shop is built, as the packs' titles do.
+    if (textHead) LocalizationText::Bind(*textHead, offer.head);
+    if (textDescription) LocalizationText::Bind(*textDescription, "id_" + offer.offerStorInfo.id + "_description");
     if (GameObject* drop = engine().TemplateScene().Find(offer.reward)) reward = drop->GetComponent<Talvenor::Reward>();
     if (!reward) Log::Error("PanelShopDonat: NotFind " + offer.reward);
 }
@@ -112,16 +112,25 @@ void ButtonNavigationShop::Init(Shop& owner) {
         panelsShop.emplace_back(panel);
     }
     // A short name beside a long one must not read larger: each kind of text shares one size.
-    std::vector<Text*> heads, rewards;
+    heads_.Clear();
+    rewards_.Clear();
     for (const Handle<PanelShop>& p : panelsShop)
         if (auto* common = dynamic_cast<PanelShopCommon*>(p.Get())) {
-            heads.push_back(common->textHead.Get());
-            if (CurrencyUI* reward = common->currencyUIReward.Get()) rewards.push_back(reward->value.Get());
+            heads_.Add(common->textHead.Get());
+            if (CurrencyUI* reward = common->currencyUIReward.Get()) rewards_.Add(reward->value.Get());
         } else if (auto* special = dynamic_cast<PanelShopDonat*>(p.Get())) {
-            heads.push_back(special->textHead.Get());
+            heads_.Add(special->textHead.Get());
         }
-    Text::FitAlike(heads);
-    Text::FitAlike(rewards);
+    heads_.Fit();
+    rewards_.Fit();
+}
+
+void ButtonNavigationShop::Refit() {
+    // The names beside the reward icons are the items' names, written when the panel was made.
+    for (const Handle<PanelShop>& p : panelsShop)
+        if (auto* common = dynamic_cast<PanelShopCommon*>(p.Get())) common->InitCurrencies();
+    heads_.Fit();
+    rewards_.Fit();
 }
 
 void ButtonNavigationShop::Activate() {
@@ -144,6 +153,11 @@ void ButtonNavigationShop::Deactivate() {
 
 void ButtonNavigationShop::Press() {
     if (shop) shop->ChangeNavigation(this);
+}
+
+void Shop::Refit() {
+    for (auto& tab : navigationShops)
+        if (tab) tab->Refit();
 }
 
 void Shop::OpenShop(int offerStorType) {

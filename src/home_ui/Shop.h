@@ -98,10 +98,16 @@ public:
     bool WantsUpdate() const override { return false; }
 
     void Init(Shop& owner);
+    // After a language change: the reward names in the new language, and the panels' titles and
+    // reward names fitted to it at one size each.
+    void Refit();
     void Activate();
     void Deactivate();
     // Bound to the tab's button.
     void Press();
+
+private:
+    TextFitGroup heads_, rewards_;
 };
 
 class Shop : public Component {
@@ -126,4 +132,6 @@ public:
     bool IsOpen() const { return ui && ui->activeSelf(); }
     // The first-pay banner, shown only while the one-time bonus is still to be had.
     void ShowFirstPay();
+    // The texts fitted to their panels, fitted again for the texts of a new language.
+    void Refit();
 };

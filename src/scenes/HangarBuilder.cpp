@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/MenuStyle.h"
 
 namespace HangarBuilder {
@@ -30,9 +31,11 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     screen->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0);
     // The strips follow the screen's edges at any shape; the window is the show panel's rectangle
     // (600 x 520 canvas units, its left edge 40 units in, its middle 10 units above the centre).
+    // They hang under one rectangle over the whole screen: a backdrop, not widgets beside the rest.
+    RectTransform* veil = ui.Fill(screen, "Veil");
     auto strip = [&](const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 at,
-                     glm::vec2 size) {
-        Image* i = ui.Panel(screen, name, {0, 0}, {0, 0}, {0, 0}, kScreenBack);
+                     glm::vec2 size) -> RectTransform* {
+        Image* i = ui.Panel(veil, name, {0, 0}, {0, 0}, {0, 0}, kScreenBack);
         i->raycastTarget = false;
         RectTransform* r = i->rectTransform();
         r->anchorMin = anchorMin;
@@ -40,16 +43,39 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
         r->pivot = pivot;
         r->anchoredPosition = at;
         r->sizeDelta = size;
+        return r;
     };
-    strip("VeilLeft", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {40, 0});
-    strip("VeilRight", {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {-640, 0});
-    strip("VeilBottom", {0, 0}, {0, 0.5f}, {0.5f, 0}, {340, 0}, {600, -250});
-    strip("VeilTop", {0, 0.5f}, {0, 1}, {0.5f, 1}, {340, 0}, {600, -270});
+    RectTransform* veilLeft = strip("VeilLeft", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {40, 0});
+    RectTransform* veilRight = strip("VeilRight", {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {-640, 0});
+    RectTransform* veilBottom = strip("VeilBottom", {0, 0}, {0, 0.5f}, {0.5f, 0}, {340, 0}, {600, -250});
+    RectTransform* veilTop = strip("VeilTop", {0, 0.5f}, {0, 1}, {0.5f, 1}, {340, 0}, {600, -270});
+    // Held upright, the show window is drawn 1.4 times as large (840 x 728 units) just above the
+    // middle of the screen, near the camera's axis, where the wide upright view does not bend the
+    // ship; the figures stand under it and the strips frame the window there.
+    constexpr float kUprightGrow = 1.4f;
+    constexpr float kUprightLift = 250.0f;  // the window's middle above the screen's
+    const float uprightAbove = kUprightLift + 260.0f * kUprightGrow;
+    const float uprightBelow = 260.0f * kUprightGrow - kUprightLift;
+    const float uprightSide = 640.0f - 300.0f * kUprightGrow;
+    auto uprightStrip = [](RectTransform* r, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                           glm::vec2 size) {
+        UprightPose::Pose p;
+        p.anchorMin = anchorMin;
+        p.anchorMax = anchorMax;
+        p.pivot = pivot;
+        p.sizeDelta = size;
+        UprightPose::Set(*r, p);
+    };
+    uprightStrip(veilLeft, {0, 0}, {0, 1}, {0, 0.5f}, {uprightSide, 0});
+    uprightStrip(veilRight, {1, 0}, {1, 1}, {1, 0.5f}, {uprightSide, 0});
+    uprightStrip(veilTop, {0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -uprightAbove});
+    uprightStrip(veilBottom, {0, 0}, {1, 0.5f}, {0.5f, 0}, {0, -uprightBelow});
     LocalLabel(ui, screen, "Head", {0, 1}, {240, -40}, {420, 56}, "id_hangar_head", 40, TextAnchor::MiddleLeft, kCyan);
 
     // The ship on show between the carousel arrows.
     Image* show = Panel(ui, screen, "Show", {0, 0.5f}, {340, 10}, {600, 520}, Color(0.05f, 0.08f, 0.2f, 0.18f));
     RectTransform* sr = show->rectTransform();
+    UprightPose::Set(*sr, UprightPose::At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, kUprightLift}, {600, 520}, kUprightGrow));
     h->showWindow = sr;
     h->nameShip = LocalLabel(ui, sr, "Name", {0.5f, 1}, {0, -44}, {520, 52}, "", 38, TextAnchor::MiddleCenter, kText);
     h->rangText = LocalLabel(ui, sr, "Grade", {0, 1}, {100, -96}, {140, 36}, "", 26, TextAnchor::MiddleLeft, kGold);
@@ -76,6 +102,7 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     // Ratings and figures on the right.
     Image* info = Panel(ui, screen, "Info", {1, 0.5f}, {-320, 10}, {580, 520});
     RectTransform* ir = info->rectTransform();
+    UprightPose::Set(*ir, UprightPose::At({0.5f, 0.5f}, {0.5f, 1}, {0, -uprightBelow - 22}, {580, 520}, kUprightGrow));
     const char* ratingIds[3] = {"id_vitality", "id_fighting_strength", "id_maneuverability"};
     for (int i = 0; i < 3; ++i) {
         const float y = -50 - 50.0f * static_cast<float>(i);
@@ -97,15 +124,22 @@ Hangar* Build(Engine& engine, InventoryUI* inventory) {
     Button* up = MakeButton(ui, screen, "ButtonUpShip", {0, 0}, {170, 56}, {300, 80}, "", true, 28);
     up->onClick.Bind<Hangar>(h, &Hangar::PressUpShip);
     h->buttonUpShip = up;
+    // Held upright the three buttons share the bottom edge, drawn larger.
+    UprightPose::Set(*up->gameObject()->GetComponent<RectTransform>(),
+                     UprightPose::At({0, 0}, {0.5f, 0.5f}, {215, 76}, {300, 80}, 1.3f));
     h->captionUpShip = Caption(up);
     Button* select = MakeButton(ui, screen, "ButtonChangeShip", {0, 0}, {490, 56}, {300, 80}, "", false, 26);
     select->onClick.Bind<Hangar>(h, &Hangar::ChangeShip);
     h->buttonChangeShip = select;
+    UprightPose::Set(*select->gameObject()->GetComponent<RectTransform>(),
+                     UprightPose::At({0.5f, 0}, {0.5f, 0.5f}, {0, 76}, {300, 80}, 1.3f));
     h->captionChangeShip = Caption(select);
     Button* fit =
         MakeButton(ui, screen, "ButtonInventory", {1, 0}, {-470, 56}, {300, 80}, "id_hangar_fitting", true, 28);
     fit->onClick.Bind<Hangar>(h, &Hangar::OpenInventary);
     h->buttonInventary = fit;
+    UprightPose::Set(*fit->gameObject()->GetComponent<RectTransform>(),
+                     UprightPose::At({1, 0}, {0.5f, 0.5f}, {-215, 76}, {300, 80}, 1.3f));
     Button* back = MakeButton(ui, screen, "ButtonBack", {1, 1}, {-110, -46}, {180, 68}, "id_inventory_back", false, 26);
     back->onClick.Bind<Hangar>(h, &Hangar::CloseHangar);
 

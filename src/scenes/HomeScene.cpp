@@ -44,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/FocusRing.h"
 #include "scenes/HangarBuilder.h"
 #include "scenes/InventoryBuilder.h"
@@ -222,6 +223,8 @@ RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root, MainMenu& mai
     Image* menuPanel = Panel(ui, screen, "Menu", {0, 1}, {290, -150}, {500, 470});
     menuPanel->rectTransform()->pivot = {0.5f, 1};
     RectTransform* mr = menuPanel->rectTransform();
+    // Held upright, the column grows from the top-left corner into the room above the ship.
+    UprightPose::Set(*mr, UprightPose::At({0, 1}, {0, 1}, {40, -150}, {500, 470}, 1.6f));
     Button* campaign =
         MakeButton(ui, mr, "ButtonCampaign", {0.5f, 1}, {0, -76}, {420, 96}, "id_home_campaign", true, 34);
     campaign->onClick.Bind<HomeRaids>(raids, &HomeRaids::PressCampaign);
@@ -252,9 +255,11 @@ RectTransform* BuildMenuScreen(UiBuilder& ui, RectTransform* root, MainMenu& mai
 
     raids->lastRun =
         LocalLabel(ui, screen, "LastRun", {0.5f, 1}, {180, -128}, {400, 40}, "", 28, TextAnchor::MiddleCenter, kGold);
-    LocalLabel(ui, screen, "ShipHead", {0, 0}, {850, 236}, {360, 30}, "id_current_ship", 22, TextAnchor::MiddleCenter,
-               kDim);
-    LocalLabel(ui, screen, "ShipName", {0, 0}, {850, 200}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
+    // The ship's caption hangs from the middle of the screen, as the ship does: the camera keeps the
+    // design's horizontal view, so on a taller screen the ship stays in the middle band.
+    LocalLabel(ui, screen, "ShipHead", {0, 0.5f}, {850, -124}, {360, 30}, "id_current_ship", 22,
+               TextAnchor::MiddleCenter, kDim);
+    LocalLabel(ui, screen, "ShipName", {0, 0.5f}, {850, -160}, {360, 44}, "id_" + HangarShipId() + "_name", 32,
                TextAnchor::MiddleCenter, Color::White());
 
     // The studio's community page, for the players who speak its language.
@@ -391,6 +396,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         return run && run->battleInfo && run->battleInfo->typeBattle == BattleInfo::TypeBattle::Company;
     };
 
+    Handle<Shop> builtShop;
     if (Manager* manager = Manager::instance; manager && manager->offerStorManager) {
         // The timed chests keep their records in the timed-event state.
         ShopScreen::Hooks chests;
@@ -413,6 +419,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
             return ads->ShowAd({}, "", [done](AdService::ShowResult r) { done(AdsManager::Pays(r)); });
         };
         Handle<Shop> shop(ShopScreen::Build(scene, ui, *root, &chests));
+        builtShop = shop;
         menu->shop = {[shop](int tab) {
                           if (shop) shop->OpenShop(tab);
                       },
@@ -472,8 +479,10 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     settingsButton->onClick.Bind<SettingsUI>(settings, &SettingsUI::OpenSettings);
     // Texts made from patterns follow a language change too.
     Handle<HomeRaids> raids(menuScreen->gameObject()->GetComponent<HomeRaids>());
-    settings->onLanguageChanged = [raids] {
+    // So do the shop's texts fitted to their panels.
+    settings->onLanguageChanged = [raids, builtShop] {
         if (raids) raids->Refresh();
+        if (builtShop) builtShop->Refit();
     };
     // Closing the mode selection or the missions goes back to the main menu, which shows what
     // changed there (a raid started or given up).

@@ -32,6 +32,7 @@
 #include "platform/ui/InterfaceScaled.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
@@ -143,6 +144,8 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
     Image* field =
         Panel(ui, root, "Field", {0.5f, 0.5f}, {0, 20}, kField + glm::vec2(40, 40), Color(0.03f, 0.04f, 0.12f, 0.55f));
     RectTransform* fr = field->rectTransform();
+    // Held upright the field spans the width, its stars drawn larger, in the room the screen has.
+    UprightPose::Set(*fr, UprightPose::At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, kField + glm::vec2(40, 40), 1.45f));
     for (size_t i = 0; i < l.cells.size(); ++i) {
         const DangeCellData& c = l.cells[i];
         RectTransform* cell = ui.Rect(fr, "Cell_" + std::to_string(i), {0.5f, 0.5f}, {c.position[0], c.position[1]},
@@ -196,6 +199,8 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
     // The boss: its star outside any cell, the button, the progress bar and text, bottom right.
     Image* bossPanel = Panel(ui, root, "Boss", {1, 0}, {-210, 82}, {380, 130});
     RectTransform* br = bossPanel->rectTransform();
+    // Held upright the panels along the bottom edge are drawn larger, still apart.
+    UprightPose::Set(*br, UprightPose::At({1, 0}, {0.5f, 0.5f}, {-250, 105}, {380, 130}, 1.25f));
     auto* finish =
         ui.Rect(br, "FinishStar", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<StarInMapBattle>();
     if (l.boss) FillBattle(engine, *finish, *l.boss);
@@ -353,6 +358,7 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     // The ship's hull and armour, bottom left.
     Image* ship = Panel(ui, root, "Ship", {0, 0}, {170, 82}, {300, 130});
     RectTransform* sr = ship->rectTransform();
+    UprightPose::Set(*sr, UprightPose::At({0, 0}, {0.5f, 0.5f}, {210, 105}, {300, 130}, 1.25f));
     LocalLabel(ui, sr, "HullLabel", {0, 1}, {90, -40}, {150, 34}, "id_stat_hull", 24, TextAnchor::MiddleLeft, kHull);
     map->hpPlayer = ui.Label(sr, "HullValue", {0, 1}, {230, -40}, {110, 34}, "", 26, TextAnchor::MiddleRight, kText);
     LocalLabel(ui, sr, "ArmorLabel", {0, 1}, {90, -90}, {150, 34}, "id_stat_armor", 24, TextAnchor::MiddleLeft, kArmor);
@@ -421,6 +427,8 @@ void BuildMapScene(Engine& engine, Scene& scene) {
     // between the ship's figures and the boss panel.
     Button* inventoryButton =
         MakeButton(ui, root, "ButtonInventory", {0.5f, 0}, {0, 70}, {240, 76}, "id_inventory_head", false, 26);
+    UprightPose::Set(*inventoryButton->gameObject()->GetComponent<RectTransform>(),
+                     UprightPose::At({0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {240, 76}, 1.25f));
 
     GameObject* eventWindow = BuildWindowEvent(ui);
     WindowInMapShop* shop = BuildWindowShop(ui);

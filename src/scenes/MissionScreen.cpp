@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/MenuStyle.h"
 
 namespace {
@@ -81,6 +82,9 @@ MissionMenu* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     close->onClick.Bind<MissionMenu>(menu, &MissionMenu::CloseMissionMenu);
 
     Image* view = Panel(ui, screen, "List", kTopLeft, {740, -380}, {940, 480});
+    // Held upright the tabs make a row under the title and the list takes the height below them,
+    // drawn 1.3 times as large.
+    UprightPose::Set(*view->rectTransform(), UprightPose::At(kTopLeft, {0.5f, 1}, {640, -230}, {940, 1280}, 1.3f));
     view->gameObject()->AddComponent<RectMask>();
     RectTransform* content = ui.Rect(view->rectTransform(), "Content", {0.5f, 1}, {0, -10}, {920, 20 * kPanelStep});
     content->pivot = {0.5f, 1};
@@ -106,6 +110,7 @@ MissionMenu* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     for (int i = 0; i < 5; ++i) {
         Button* b = MakeButton(ui, screen, tabs[i].name, kTopLeft, {140, -170 - i * 100.0f}, {230, 84}, "", false, 26);
         RectTransform* r = b->gameObject()->GetComponent<RectTransform>();
+        UprightPose::Set(*r, UprightPose::At(kTopLeft, {0.5f, 0.5f}, {128 + i * 256.0f, -160}, {230, 84}));
         if (Text* caption = Caption(b)) caption->gameObject()->SetActive(false);
         auto* tab = r->gameObject()->AddComponent<ButtonNavigationMission>();
         tab->missionCategory = tabs[i].category;

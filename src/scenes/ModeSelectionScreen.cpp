@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/MenuStyle.h"
 
 namespace {
@@ -119,6 +120,14 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     // The list of mode panels: a masked view that scrolls vertically. This screen and the right
     // column end above the home's tab bar (98 units high), which is drawn over them.
     Image* view = Panel(ui, screen, "List", kTopLeft, {300, -393}, {520, 440});
+    // Held upright the screen is one column, drawn 1.4 times as large: the list (taller, so more
+    // sorties show at once), the difficulties, the description and the start buttons under it.
+    constexpr float kUprightGrow = 1.4f;
+    auto upright = [](Component* c, glm::vec2 at, glm::vec2 size) {
+        UprightPose::Set(*c->gameObject()->GetComponent<RectTransform>(),
+                         UprightPose::At(kTopLeft, {0.5f, 0.5f}, at, size, kUprightGrow));
+    };
+    upright(view, {640, -572}, {520, 560});
     view->gameObject()->AddComponent<RectMask>();
     RectTransform* content = ui.Rect(view->rectTransform(), "Content", {0.5f, 1}, {0, 0}, {500, 16 * kPanelStep});
     content->pivot = {0.5f, 1};
@@ -136,6 +145,7 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
                         complexityIds[d]);
         auto* c = t.button->gameObject()->AddComponent<ButtonNavigationComplexity>();
         c->levelComplexity = static_cast<LevelComplexity>(d);
+        upright(t.button, {330 + d * 310.0f, -1020}, {176, 64});
         c->back = t.back;
         c->rightLine = t.rightLine;
         c->text = t.text;
@@ -146,6 +156,7 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     }
     Image* info = Panel(ui, screen, "Info", kTopLeft, {890, -370}, {600, 260});
     RectTransform* ir = info->rectTransform();
+    upright(info, {640, -1272}, {600, 260});
     play->descriptionModes =
         ui.Label(ir, "Description", {0.5f, 1}, {0, -70}, {560, 120}, "", 24, TextAnchor::UpperLeft, kText);
     LocalLabel(ui, ir, "RewardHead", {0, 0}, {120, 116}, {200, 36}, "id_play_reward", 22, TextAnchor::MiddleLeft, kDim);
@@ -162,12 +173,15 @@ PlayGame* Build(Scene& scene, UiBuilder& ui, RectTransform& parent) {
     Button* cont =
         MakeButton(ui, screen, "ButtonContinue", kTopLeft, {1060, -560}, {260, 92}, "id_play_continue", false, 28);
     cont->onClick.Bind<PlayGame>(play, &PlayGame::ContinueGame);
+    upright(start, {500, -1530}, {300, 92});
+    upright(cont, {900, -1530}, {260, 92});
     play->continueGame = cont;
     start->gameObject()->SetActive(false);
     cont->gameObject()->SetActive(false);
 
     for (const GroupSpec& g : groups) {
         Tab t = MakeTab(ui, screen, g.name, {g.x, -130}, {240, 60}, g.textId);
+        upright(t.button, {40 + g.x * 1.37f, -130}, {240, 60});
         auto* b = t.button->gameObject()->AddComponent<ButtonNavigationMode>();
         b->modeType = g.type;
         b->back = t.back;

@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/BattleContent.h"
 #include "scenes/BattleHarness.h"
 #include "scenes/MenuStyle.h"
@@ -193,6 +194,17 @@ GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
                             TextAnchor::MiddleCenter, kDanger);
     hint->gameObject()->SetActive(false);
     Button* save = MakeButton(build, ui, "SaveButton", centre, {0, -122}, {340, 92}, "id_input_name_save", true, 34);
+
+    // Held upright the whole entry is drawn 1.6 times as large about the middle (the title in a
+    // narrower box, so that it still fits across).
+    constexpr float kUprightGrow = 1.6f;
+    for (Transform* child : ui->transform()->Children())
+        if (auto* r = child->gameObject()->GetComponent<RectTransform>()) {
+            glm::vec2 size = r->sizeDelta;
+            if (child->gameObject()->name == "Title") size.x = 760;
+            UprightPose::Set(
+                *r, UprightPose::At(r->anchorMin, r->pivot, r->anchoredPosition * kUprightGrow, size, kUprightGrow));
+        }
 
     InputNamePlayer* panel = root->gameObject()->AddComponent<InputNamePlayer>();
     panel->ui = ui->gameObject();

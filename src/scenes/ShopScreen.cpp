@@ -15,6 +15,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/MenuStyle.h"
 
 namespace ShopScreen {
@@ -142,6 +143,8 @@ Shop* Build(Scene& scene, UiBuilder& ui, RectTransform& root, const Hooks* hooks
     layout->cellSize = {290, 180};
     layout->spacing = {18, 18};
     layout->childAlignment = TextAnchor::UpperCenter;
+    // Held upright the offers stand two abreast under the tabs, drawn 1.75 times as large.
+    UprightPose::Set(*grid, UprightPose::At({0.5f, 1}, {0.5f, 1}, {0, -230}, {600, 960}, 1.75f));
     Image* tabsBack = Panel(ui, screen, "Tabs", {0.5f, 1}, {0, -150}, {1220, 80});
     RectTransform* tabs = tabsBack->rectTransform();
     std::vector<Button*> tabButtons;

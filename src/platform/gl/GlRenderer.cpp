@@ -326,7 +326,7 @@ void GlRenderer::Render(Engine& engine, int w, int h, const std::vector<UiDrawCo
         sky_->Set("uBase", sky.base);
         sky_->Set("uBandNormal", glm::normalize(sky.bandNormal));
         sky_->Set("uSeed", sky.seed);
-        sky_->Set("uPixelAngle", glm::radians(cam->fieldOfView) / static_cast<float>(sh));
+        sky_->Set("uPixelAngle", glm::radians(cam->verticalFieldOfView()) / static_cast<float>(sh));
         sky_->Set("uLayers", q.skyStarLayers);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);

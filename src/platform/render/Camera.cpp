@@ -31,6 +31,17 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
+float Camera::VerticalFieldOfView(float fieldOfView, float designAspect, float aspect) {
+    if (!(designAspect > 0.0f) || !(aspect > 0.0f) || aspect >= designAspect) return fieldOfView;
+    // Same half-width of the view at unit depth as at the design shape: tan(v / 2) * aspect stays.
+    const float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * designAspect / aspect;
+    return glm::degrees(2.0f * std::atan(halfTan));
+}
+
+float Camera::verticalFieldOfView() const {
+    return VerticalFieldOfView(fieldOfView, designAspect, aspect());
+}
+
 glm::mat4 Camera::ViewMatrix() const {
     // Eye space keeps the game's handedness: +X right, +Y up, +Z into the screen.
     const Transform* t = transform();
@@ -52,7 +63,7 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView()), aspect(), nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -77,7 +88,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const {
-    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    float tanHalf = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
     float x = (v.x * 2.0f - 1.0f) * tanHalf * aspect() * v.z;
     float y = (v.y * 2.0f - 1.0f) * tanHalf * v.z;
     const Transform* t = transform();

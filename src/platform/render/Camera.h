@@ -17,7 +17,16 @@ struct Ray {
 class Camera : public Component {
     NW_COMPONENT(Camera)
 public:
-    float fieldOfView = 60.0f;  // vertical, degrees
+    // The shape the scenes are framed for: the interface's 1280 x 720 reference.
+    static constexpr float kDesignAspect = 16.0f / 9.0f;
+
+    // The vertical view, in degrees, on a screen of designAspect or wider: wider screens see more
+    // to the sides. On a narrower screen (a phone held upright, 4:3) the horizontal view of the
+    // design shape is kept instead and the vertical one opens up, so whatever the scene framed
+    // at the design shape stays on screen, only smaller. designAspect 0 keeps the vertical view
+    // at every shape.
+    float fieldOfView = 60.0f;
+    float designAspect = kDesignAspect;
     float nearClipPlane = 0.3f;
     float farClipPlane = 2000.0f;
     glm::vec4 backgroundColor{0.02f, 0.02f, 0.06f, 1.0f};
@@ -28,6 +37,10 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
+    // The vertical view in degrees on the current screen (fieldOfView, widened on narrow screens).
+    float verticalFieldOfView() const;
+    // The same rule for any screen shape, for code that frames a view before it has a screen.
+    static float VerticalFieldOfView(float fieldOfView, float designAspect, float aspect);
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;

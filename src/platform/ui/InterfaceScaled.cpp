@@ -7,6 +7,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiOptions.h"
 
+namespace {
+constexpr float kUprightMost = 16.0f / 9.0f;
+}
+
+float InterfaceScaled::UprightScale(glm::vec2 screen) {
+    if (!(screen.x > 0) || screen.y <= screen.x) return 1.0f;
+    return std::min(screen.y / screen.x, kUprightMost);
+}
+
 float InterfaceScaled::Fit(float wanted) const {
     const auto* self = gameObject()->GetComponent<RectTransform>();
     const RectTransform* parentRect = self ? self->ParentRect() : nullptr;
@@ -19,7 +28,7 @@ float InterfaceScaled::Fit(float wanted) const {
     const glm::vec2 aMax = parent.Min() + parent.Size() * self->anchorMax;
     const glm::vec2 pivotAt = aMin + (aMax - aMin) * self->pivot + self->anchoredPosition * ps;
     const glm::vec2 size = (aMax - aMin) + self->sizeDelta * ps;
-    float k = std::clamp(wanted, UiOptions::kMinScale, UiOptions::kMaxScale);
+    float k = std::clamp(wanted, UiOptions::kMinScale, UiOptions::kMaxScale * kUprightMost);
     for (int axis = 0; axis < 2; ++axis) {
         const float lo = parent.Min()[axis] + margin * ps[axis];
         const float hi = parent.Max()[axis] - margin * ps[axis];
@@ -33,7 +42,9 @@ float InterfaceScaled::Fit(float wanted) const {
 }
 
 void InterfaceScaled::Apply() {
-    const float k = Fit(engine().Service<UiOptions>().interfaceScale);
+    const float chosen =
+        std::clamp(engine().Service<UiOptions>().interfaceScale, UiOptions::kMinScale, UiOptions::kMaxScale);
+    const float k = Fit(chosen * UprightScale(engine().input->ScreenSize()));
     const glm::vec3 s = transform()->GetLocalScale();
     transform()->SetLocalScale({k, k, s.z});
 }

@@ -3,6 +3,11 @@
 // it leaves its parent: a window grows as far as the screen has room and stops there, so a layout
 // that fits at 100 % still fits at 200 % on any screen shape. Put it on self-contained panels
 // (windows and dialogs); screens that already fill the reference area have no room to grow.
+// On a screen held upright the reference area spans only its width, so everything reads smaller
+// than on the same phone held sideways; a window makes that up first (UprightScale), then takes
+// the player's scale on top, and still stops at its parent's edges.
+#include <glm/vec2.hpp>
+
 #include "platform/Component.h"
 
 class InterfaceScaled : public Component {
@@ -16,5 +21,8 @@ public:
 
     // The scale the panel can take in its parent now: the wanted scale, cut to what fits.
     float Fit(float wanted) const;
+    // How much larger a window is drawn on a screen of `screen` pixels: its height over its width
+    // when it is taller than wide (as large as held sideways), at most the reference shape's 16:9.
+    static float UprightScale(glm::vec2 screen);
     void Apply();
 };

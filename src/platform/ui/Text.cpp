@@ -59,6 +59,20 @@ void Text::FitAlike(const std::vector<Text*>& texts) {
         if (t) t->fontSize = size;
 }
 
+void TextFitGroup::Add(Text* text) {
+    if (text) texts_.emplace_back(Handle<Text>(text), text->fontSize);
+}
+
+void TextFitGroup::Fit() {
+    std::vector<Text*> live;
+    for (auto& [text, designed] : texts_)
+        if (Text* t = text.Get()) {
+            t->fontSize = designed;
+            live.push_back(t);
+        }
+    Text::FitAlike(live);
+}
+
 int Text::ResolvedFontSize() const {
     if (!bestFit) return fontSize;
     const RectTransform* r = rectTransform();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Object.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
@@ -49,4 +50,18 @@ public:
 
 private:
     TextLayoutResult LayoutAt(int sizeUnits, glm::vec2 boxUnits, float pixelsPerUnit) const;
+};
+
+// Texts of one kind side by side, read at one size (Text::FitAlike), that can be fitted again
+// when their texts change (a new language): each starts again from the size it was built at, so
+// a long text once shown does not keep the group small for good.
+class TextFitGroup {
+public:
+    // Takes the text's font size now as the largest it may read at.
+    void Add(Text* text);
+    void Fit();
+    void Clear() { texts_.clear(); }
+
+private:
+    std::vector<std::pair<Handle<Text>, int>> texts_;
 };

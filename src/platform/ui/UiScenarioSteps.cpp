@@ -7,6 +7,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scenario.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -412,6 +415,58 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
         std::ostringstream s;
         s << "'" << a[1] << "' and '" << a[2] << "' share " << both.width << " x " << both.height << " pixels at ("
           << both.x << ", " << both.y << ")";
+        return s.str();
+    });
+    // A 3D object the screen frames (the ship on show): the box around everything it draws, as
+    // the main camera sees it, lies wholly on the screen, or inside a widget's rectangle.
+    r.AddAssertion("inview", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 2 && a.size() != 3) return "use: inview OBJECT [WIDGET]";
+        std::string err;
+        GameObject* go = Need(e, a[1], err);
+        if (!go) return err;
+        const Camera* cam = Camera::Main(e);
+        if (!cam) return std::string("no main camera");
+        UiRect frame{0, 0, static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
+        if (a.size() == 3) {
+            GameObject* w = Need(e, a[2], err);
+            if (!w) return err;
+            auto* rect = w->GetComponent<RectTransform>();
+            if (!rect || !IsShown(*w)) return "'" + a[2] + "' is not a shown widget";
+            frame = rect->ScreenRect();
+        }
+        bool any = false;
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        bool behind = false;
+        auto take = [&](const glm::vec3& world) {
+            const glm::vec3 s = cam->WorldToScreenPoint(world);
+            behind = behind || s.z <= 0;
+            lo = glm::min(lo, glm::vec2(s));
+            hi = glm::max(hi, glm::vec2(s));
+            any = true;
+        };
+        for (const Renderer* rd : go->GetComponentsInChildren<Renderer>()) {
+            if (!rd->enabled()) continue;
+            // A mesh by its corners (a turning ship's box is wider than the ship), the rest by
+            // the box around what they draw.
+            const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(rd);
+            if (auto mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr; mesh && !mesh->vertices.empty()) {
+                const glm::mat4 m = rd->transform()->LocalToWorldMatrix();
+                for (const MeshVertex& v : mesh->vertices) take(glm::vec3(m * glm::vec4(v.position, 1.0f)));
+                continue;
+            }
+            const Bounds b = rd->WorldBounds();
+            for (int k = 0; k < 8; ++k)
+                take({(k & 1) ? b.max.x : b.min.x, (k & 2) ? b.max.y : b.min.y, (k & 4) ? b.max.z : b.min.z});
+        }
+        if (behind) return "'" + a[1] + "' reaches behind the camera";
+        if (!any) return "'" + a[1] + "' draws nothing";
+        constexpr float kSlack = 0.5f;  // pixels: rounding at the edges
+        if (lo.x >= frame.x - kSlack && lo.y >= frame.y - kSlack && hi.x <= frame.x + frame.width + kSlack &&
+            hi.y <= frame.y + frame.height + kSlack)
+            return std::nullopt;
+        std::ostringstream s;
+        s << "'" << a[1] << "' spans (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << "), outside ("
+          << frame.x << ", " << frame.y << ") to (" << frame.x + frame.width << ", " << frame.y + frame.height << ")";
         return s.str();
     });
     // A caption or note that belongs to the widget above it: A lies wholly under B.

@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -69,4 +72,83 @@ TEST_F(CameraFixture, MainCameraPrefersTagThenFirstEnabled) {
     EXPECT_EQ(Camera::Main(engine), second);
     second->SetEnabled(false);
     EXPECT_EQ(Camera::Main(engine), nullptr);
+}
+
+// A subject framed for the design shape (off centre and tall, as the home frames its ship) stays
+// whole on every phone shape: upright screens keep the design's horizontal view, wide screens its
+// vertical one. Keeping the vertical view on an upright screen cuts the subject off.
+TEST_F(CameraFixture, ASubjectFramedAtTheDesignShapeStaysInViewAtEveryShape) {
+    // The subject spans viewport x 0.55..0.85 and y 0.15..0.85 at 16:9, 10 units ahead.
+    const float depth = 10.0f;
+    const float halfH = depth * std::tan(glm::radians(30.0f));
+    const float halfW = halfH * Camera::kDesignAspect;
+    const Bounds subject{{(0.55f * 2 - 1) * halfW, (0.15f * 2 - 1) * halfH, depth - 0.2f},
+                         {(0.85f * 2 - 1) * halfW, (0.85f * 2 - 1) * halfH, depth + 0.2f}};
+    struct Span {
+        glm::vec2 min{1e9f}, max{-1e9f};
+        bool inside = true;
+    };
+    auto project = [&](const Camera& c) {
+        Span s;
+        for (int k = 0; k < 8; ++k) {
+            const glm::vec3 corner{(k & 1) ? subject.max.x : subject.min.x, (k & 2) ? subject.max.y : subject.min.y,
+                                   (k & 4) ? subject.max.z : subject.min.z};
+            const glm::vec3 v = c.WorldToViewportPoint(corner);
+            s.inside = s.inside && v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+            s.min = glm::min(s.min, glm::vec2(v));
+            s.max = glm::max(s.max, glm::vec2(v));
+        }
+        return s;
+    };
+    engine.input->SetScreenSize({1280, 720});
+    const Span design = project(*cam);
+    ASSERT_TRUE(design.inside);
+
+    struct Case {
+        const char* shape;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"9:20", 1080, 2400}, {"9:16", 720, 1280}, {"3:4", 768, 1024}, {"16:9", 1280, 720}, {"20:9", 2400, 1080}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        engine.input->SetScreenSize({c.width, c.height});
+        const Span got = project(*cam);
+        EXPECT_TRUE(got.inside) << "subject spans x " << got.min.x << ".." << got.max.x << ", y " << got.min.y << ".."
+                                << got.max.y;
+        if (c.width / c.height < Camera::kDesignAspect) {
+            // As wide a share of the screen as at the design shape: smaller, never cut.
+            EXPECT_NEAR(got.min.x, design.min.x, 1e-3f);
+            EXPECT_NEAR(got.max.x, design.max.x, 1e-3f);
+            EXPECT_LT(got.max.y - got.min.y, design.max.y - design.min.y);
+        } else {
+            EXPECT_NEAR(got.min.y, design.min.y, 1e-3f);
+            EXPECT_NEAR(got.max.y, design.max.y, 1e-3f);
+        }
+        // Rays and points agree with what is drawn at this shape too.
+        const glm::vec3 corner = subject.max;
+        const glm::vec3 screen = cam->WorldToScreenPoint(corner);
+        const glm::vec3 back = cam->ScreenToWorldPoint(screen);
+        EXPECT_NEAR(glm::length(back - corner), 0.0f, 1e-3f);
+    }
+
+    // The old rule (the vertical view kept at every shape) loses the subject on an upright phone.
+    cam->designAspect = 0;
+    engine.input->SetScreenSize({720, 1280});
+    EXPECT_FALSE(project(*cam).inside);
+}
+
+TEST(CameraViewAngle, NarrowScreensWidenTheVerticalViewToKeepTheHorizontalOne) {
+    struct Case {
+        float aspect, want;
+    };
+    const float w = Camera::kDesignAspect;
+    const Case cases[] = {
+        {w, 60.0f},
+        {20.0f / 9.0f, 60.0f},  // wider: the same vertical view, more to the sides
+        {w / 2, 2 * glm::degrees(std::atan(2 * std::tan(glm::radians(30.0f))))},
+        {9.0f / 16.0f, 2 * glm::degrees(std::atan(w * w * std::tan(glm::radians(30.0f))))},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Camera::VerticalFieldOfView(60.0f, w, c.aspect), c.want, 1e-3f) << c.aspect;
+    EXPECT_FLOAT_EQ(Camera::VerticalFieldOfView(60.0f, 0.0f, 0.5f), 60.0f);  // the rule turned off
 }

@@ -67,3 +67,34 @@ TEST_F(InterfaceScaledTest, AChangeOfScaleOrScreenIsFollowedTheNextFrame) {
     engine->Step();
     EXPECT_NEAR(r->transform()->GetLocalScale().y, (150 - 8) / 100.0f, 1e-4f);
 }
+
+// Held upright, a window is drawn as large as on the same screen held sideways (the reference
+// area spans only the width then), the player's scale comes on top, and the edges still stop it.
+TEST_F(InterfaceScaledTest, OnAnUprightScreenAWindowGrowsAsIfHeldSideways) {
+    const struct {
+        const char* name;
+        glm::vec2 screen, size;
+        float chosen, expected;
+    } cases[] = {
+        {"sideways: the player's scale only", {800, 600}, {100, 50}, 1.0f, 1.0f},
+        {"square: the player's scale only", {600, 600}, {100, 50}, 1.5f, 1.5f},
+        {"3:4 upright", {600, 800}, {100, 50}, 1.0f, 800 / 600.0f},
+        {"9:20 upright, at most 16:9", {540, 1200}, {100, 50}, 1.0f, 16 / 9.0f},
+        {"upright and 200 %", {600, 800}, {100, 50}, 2.0f, 2 * 800 / 600.0f},
+        {"upright, the width binds", {600, 800}, {500, 50}, 1.0f, (300 - 8) / 250.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->input->SetScreenSize(c.screen);
+        RectTransform* r = RectTransform::Create(*engine, c.name, canvasRect);
+        r->sizeDelta = c.size;
+        engine->Service<UiOptions>().interfaceScale = c.chosen;
+        auto* scaled = r->gameObject()->AddComponent<InterfaceScaled>();
+        EXPECT_NEAR(r->transform()->GetLocalScale().x, c.expected, 1e-4f);
+        const UiRect shown = r->ScreenRect();
+        EXPECT_GE(shown.x, 8 - 1e-3f);
+        EXPECT_LE(shown.x + shown.width, c.screen.x - 8 + 1e-3f);
+        engine->Destroy(scaled->gameObject());
+        engine->Step();
+    }
+}

@@ -113,3 +113,63 @@ TEST_F(TextTest, WrapsAtSpacesAndDropsOverflowingLines) {
     EXPECT_EQ(lay.lineCount, 1);
     EXPECT_FALSE(lay.fits);
 }
+
+// Titles side by side read at one size, and fitted again when their texts change (a language
+// change): a longer text brings the group down with it, a shorter one lets it grow back to the
+// size they were built at, never past it.
+TEST_F(TextTest, AFitGroupReadsAtOneSizeAndRefitsFromItsBuiltSizes) {
+    TextFitGroup group;
+    std::vector<Text*> texts;
+    for (int i = 0; i < 3; ++i) {
+        Text* t = Widget("Head" + std::to_string(i), 10.0f + 210.0f * static_cast<float>(i), 10, 200, 40)
+                      ->gameObject()
+                      ->AddComponent<Text>();
+        t->fontSize = 30;
+        t->bestFit = true;
+        t->wrap = false;
+        t->minSize = 4;
+        texts.push_back(t);
+        group.Add(t);
+    }
+    auto show = [&](std::initializer_list<const char*> words) {
+        size_t i = 0;
+        for (const char* w : words) texts[i++]->text = w;
+        group.Fit();
+    };
+    auto sizes = [&] {
+        std::vector<int> s;
+        for (Text* t : texts) s.push_back(t->ResolvedFontSize());
+        return s;
+    };
+    auto alone = [&](const char* word) {  // the size one text would take by itself at 30
+        Text* probe = Widget("Probe", 10, 300, 200, 40)->gameObject()->AddComponent<Text>();
+        probe->fontSize = 30;
+        probe->bestFit = true;
+        probe->wrap = false;
+        probe->minSize = 4;
+        probe->text = word;
+        const int size = probe->ResolvedFontSize();
+        engine->DestroyImmediate(probe->gameObject());
+        return size;
+    };
+
+    show({"Pouch", "Crate", "Vault"});
+    const std::vector<int> english = sizes();
+    EXPECT_EQ(english, std::vector<int>(3, english[0]));
+    EXPECT_EQ(english[0], 30) << "short words fit at the built size";
+
+    show({"Кошель", "Ящик кредитов с печатью", "Сейф"});
+    const std::vector<int> russian = sizes();
+    EXPECT_EQ(russian, std::vector<int>(3, russian[0])) << "the short ones follow the long one down";
+    EXPECT_EQ(russian[0], alone("Ящик кредитов с печатью"));
+    EXPECT_LT(russian[0], english[0]);
+
+    show({"Pouch", "Crate", "Vault"});
+    EXPECT_EQ(sizes(), english) << "back in the short language, the group grows back";
+
+    // A text destroyed with its panel drops out of the group.
+    engine->DestroyImmediate(texts[1]->gameObject());
+    texts.erase(texts.begin() + 1);
+    show({"Pouch", "Vault"});
+    EXPECT_EQ(sizes(), std::vector<int>(2, 30));
+}
