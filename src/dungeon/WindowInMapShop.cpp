@@ -5,8 +5,10 @@
 #include "dungeon/MapManager.h"
 #include "items/IItem.h"
 #include "items/ItemDatabase.h"
+#include "items/ItemIcon.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace {
 std::string WithNumber(const std::string& pattern, int n) {
@@ -73,6 +75,21 @@ std::string WindowInMapShop::OfferText(const MapShopOffer& offer, const ShopOffe
     return out.empty() ? LocalizationManager::GetText("id_map_shop_nothing") : out;
 }
 
+std::string WindowInMapShop::OfferIcon(const MapShopOffer& offer, const ShopOfferInfo* info) {
+    switch (offer.type) {
+        case MapShopOffer::Type::RepairHull:
+            return "Sprites/Layers/Hull";
+        case MapShopOffer::Type::RepairArmor:
+            return "Sprites/Layers/Armor";
+        case MapShopOffer::Type::Items:
+            break;
+    }
+    ItemDatabase* db = ItemDatabase::Current(engine());
+    if (!db || !info || info->items.empty()) return {};
+    const IItem* item = db->FindDefinition(info->items.front().id);
+    return item ? ItemIconPath(*item) : std::string();
+}
+
 void WindowInMapShop::Redraw() {
     for (const Handle<MapShopOfferButton>& b : buttons_)
         if (b) engine().Destroy(b->gameObject());
@@ -91,6 +108,11 @@ void WindowInMapShop::Redraw() {
         if (!row) continue;
         const bool sold = !info || info->isBought;
         if (Text* t = row->text.Get()) t->SetText(OfferText(offer, info));
+        if (Image* icon = row->icon.Get()) {
+            const std::string picture = OfferIcon(offer, info);
+            icon->gameObject()->SetActive(!picture.empty());
+            if (!picture.empty()) icon->SetSprite(SpriteLibrary::ForUi(picture));
+        }
         if (Text* t = row->price.Get())
             t->SetText(sold ? LocalizationManager::GetText("id_map_shop_sold")
                             : WithNumber(LocalizationManager::GetText("id_map_shop_price"), offer.price));

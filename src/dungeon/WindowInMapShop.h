@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Hook.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class GameInfoManager;
@@ -21,6 +22,8 @@ class MapShopOfferButton : public Component {
     NW_COMPONENT(MapShopOfferButton)
 public:
     Handle<Button> button;
+    // What the offer gives: the layer a repair mends, or the first of the goods.
+    Handle<Image> icon;
     Handle<Text> text;
     Handle<Text> price;
     bool WantsUpdate() const override { return false; }
@@ -61,6 +64,9 @@ public:
 
     // The label of an offer as the window shows it.
     static std::string OfferText(const MapShopOffer& offer, const ShopOfferInfo* info);
+    // The picture of an offer's row: the hull's or the armour's for a repair, the first good's for
+    // goods (none when there are none, or no database knows them).
+    std::string OfferIcon(const MapShopOffer& offer, const ShopOfferInfo* info);
 
     const std::vector<Handle<MapShopOfferButton>>& buttons() const { return buttons_; }
 

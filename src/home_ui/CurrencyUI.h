@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "items/ItemIcon.h"
 #include "items/ItemRef.h"
 #include "platform/GameObject.h"
 #include "platform/Hook.h"
@@ -11,12 +12,6 @@
 #include "platform/ui/Text.h"
 
 class IItem;
-
-// The icon an item is shown with: its own, or the generic icon of its kind when its content names
-// none.
-std::string ItemIconPath(const IItem& item);
-// The ring drawn in the item's rarity colour around its icon: its own, or the generic one.
-std::string ItemOutlinePath(const IItem& item);
 
 class CurrencyUI : public Component {
     NW_COMPONENT(CurrencyUI)

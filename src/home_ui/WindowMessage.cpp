@@ -2,8 +2,10 @@
 
 #include "home_ui/ButtonRetentionTouch.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FocusScope.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 void WindowMessage::Awake() {
@@ -16,8 +18,25 @@ void WindowMessage::OnDestroy() {
 
 void WindowMessage::OpenMessage(std::function<void()> newAction, const std::string& head,
                                 const std::string& description, bool waitClose, std::vector<ItemRef> newItems,
-                                bool isRetention) {
+                                bool isRetention, const std::string& pictureSprite) {
     if (textHead) textHead->SetText(head);
+    Image* img = picture.Get();
+    const bool pictured = img && !pictureSprite.empty();
+    if (img) {
+        img->gameObject()->SetActive(pictured);
+        if (pictured) img->SetSprite(SpriteLibrary::ForUi(pictureSprite));
+    }
+    if (RectTransform* d = textDescription ? textDescription->rectTransform() : nullptr) {
+        if (!descriptionFull_) descriptionFull_.emplace(d->anchoredPosition, d->sizeDelta);
+        auto [at, size] = *descriptionFull_;
+        if (pictured) {
+            const float side = img->rectTransform()->sizeDelta.x + 20;
+            at.x += side / 2;
+            size.x -= side;
+        }
+        d->anchoredPosition = at;
+        d->sizeDelta = size;
+    }
     if (textDescription) textDescription->SetText(description);
     items = std::move(newItems);
     action = std::move(newAction);

@@ -2,6 +2,7 @@
 // The message window: a head, a description, an optional row of item cards and an OK button that
 // can ask for a press-and-hold. It runs the caller's action on OK, at once or after closing.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "home_ui/ModalWindow.h"
 #include "items/ItemRef.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class WindowMessage : public ModalWindow {
@@ -25,12 +27,15 @@ public:
     Handle<GameObject> buttonClose;
     Handle<Text> textHead;
     Handle<Text> textDescription;
+    // What the message is about (an opened chest), beside the description; hidden without one.
+    Handle<Image> picture;
 
     void Awake() override;
     void OnDestroy() override;
 
     void OpenMessage(std::function<void()> action, const std::string& head, const std::string& description,
-                     bool isWaitClose, std::vector<ItemRef> items, bool isRetention);
+                     bool isWaitClose, std::vector<ItemRef> items, bool isRetention,
+                     const std::string& pictureSprite = {});
     // Bound to the OK button.
     void OkMessage();
     // Bound to the close control: closes without running the action.
@@ -46,6 +51,9 @@ public:
     void SetHidePosition() override;
 
 protected:
+    // The description's place without a picture; with one it gives up the picture's side.
+    std::optional<std::pair<glm::vec2, glm::vec2>> descriptionFull_;
+
     void FadeContent(Engine& engine, float alpha, float duration) override;
     // Four decoration lines: three of them slide.
     std::vector<float> HiddenLineX(int screenWidth) const override;

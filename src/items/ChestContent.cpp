@@ -10,7 +10,7 @@
 #include "platform/Resources.h"
 
 void ChestContent::Fields(FieldVisitor& v) {
-    ContentFields::Required(v, {"id", "countHourToRemoveCost", "reward"});
+    ContentFields::Required(v, {"id", "countHourToRemoveCost", "reward", "image"});
     v.Int("id", id, 1, SaveLimits::kMaxId);
     v.Bool("isAD", isAD);
     ContentFields::Id(v, "currency", currency, "currency");
@@ -19,6 +19,7 @@ void ChestContent::Fields(FieldVisitor& v) {
     v.Int("countMaxOpen", countMaxOpen, 0, 1000);
     ContentFields::Id(v, "reward", reward, "drop table");
     v.Int("order", order, 0, 1000);
+    v.String("image", image);
 }
 
 void ChestContent::Check(const ChestContent& chest, const std::string& file, ContentReport& report) {

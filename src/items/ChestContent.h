@@ -1,7 +1,8 @@
 #pragma once
 // One timed chest of the home as content: "Chests/<name>.json". `id` is the key of its saved
 // record; `isAD` makes it a video chest (opened by a rewarded video, `countMaxOpen` times a
-// period) instead of a paid one (price `gain` × openings in `currency`).
+// period) instead of a paid one (price `gain` × openings in `currency`). `image` names its
+// picture ("Sprites/Chests/<name>").
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct ChestContent {
     int countHourToRemoveCost = 24;
     int countMaxOpen = 0;
     std::string reward;  // drop table
+    std::string image;   // the sprite of its picture, shown on its panel and with its loot
     int order = 0;
 
     void Fields(FieldVisitor& v);

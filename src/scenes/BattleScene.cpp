@@ -247,8 +247,8 @@ private:
     bool ended_ = false;
 };
 
-// A few far glows around the battle, like distant suns: each a flat picture that keeps facing the
-// camera, of its own size and tilt.
+// A few far lights around the battle (suns, galaxies, nebulae): each a flat picture that keeps
+// facing the camera, of its own picture, size and tilt.
 void BuildDistantSprites(Engine& engine, int count) {
     static const glm::vec4 kTints[] = {{1.0f, 0.85f, 0.6f, 1}, {0.6f, 0.75f, 1.0f, 1}, {0.9f, 0.55f, 1.0f, 1}};
     for (int i = 0; i < count; ++i) {
@@ -263,7 +263,8 @@ void BuildDistantSprites(Engine& engine, int count) {
         mr->mesh = "Primitives/Quad";
         mr->sharedMaterial = std::make_shared<Material>("DistantGlow", Material::Shader::Additive,
                                                         kTints[static_cast<size_t>(i) % std::size(kTints)]);
-        picture->AddComponent<LookAtSpriteLod>()->randSprites = {"Sprites/FX/Glow"};
+        picture->AddComponent<LookAtSpriteLod>()->randSprites = {"Sprites/FX/Glow", "Sprites/FX/FarStar",
+                                                                 "Sprites/FX/FarGalaxy", "Sprites/FX/FarNebula"};
         auto* size = picture->AddComponent<SizeChanger>();
         size->sizeMin = 60;
         size->sizeMax = 110;

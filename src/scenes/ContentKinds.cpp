@@ -93,6 +93,8 @@ std::vector<ContentKind> All() {
             [](const ChestContent& c, const std::string& file, ContentKindContext& ctx) {
                 ChestContent::Check(c, file, ctx.report);
                 CheckTexts(ctx, file, {"id_" + IdOfFile(file) + "_name"});
+                if (!c.image.empty() && !SpriteLibrary::Find(c.image))
+                    ctx.report.Error(file, "image", "expected the name of a sprite, no sprite \"" + c.image + "\"");
             }),
         {"enemy", BattleTemplates::kEnemies,
          [](ContentKindContext& c, const std::string& id) {
@@ -147,18 +149,23 @@ ContentIndex CheckGame(Engine& engine, const ContentCatalog& catalog, ContentRep
                          "expected the battle model of the catalogue ship \"" + id + "\", it is missing");
     }
     // Every item a grid cell or a card shows has a picture: without one it is a blank square.
-    // Weapons, currencies and boxes fall back to a picture of their kind; other modules name theirs.
-    auto pictured = [&report](const IItem& item, const std::string& file, const char* field) {
-        if (!item.IsShowUI()) return;
+    // Weapons, currencies and boxes fall back to a picture of their kind (a box to its rarity's);
+    // other modules name theirs. Cards show currencies too (prices, loot, offers), so every
+    // currency needs one, and a picture an item names must be one the library draws.
+    auto pictured = [&report](const IItem& item, bool shown, const std::string& file, const char* field) {
         const std::string icon = ItemIconPath(item);
-        if (icon.empty()) report.Error(file, field, "expected the sprite of its icon, it names none");
-        else if (!SpriteLibrary::Find(icon))
+        if (icon.empty()) {
+            if (shown) report.Error(file, field, "expected the sprite of its icon, it names none");
+        } else if (!SpriteLibrary::Find(icon)) {
             report.Error(file, field, "expected the name of a sprite, no sprite \"" + icon + "\"");
+        }
     };
     for (const auto& m : catalog.modules)
-        if (m) pictured(*m, FileName("Items/Modules", m->GetItemInfo().id), "iconModule");
+        if (m) pictured(*m, m->IsShowUI(), FileName("Items/Modules", m->GetItemInfo().id), "iconModule");
     for (const auto& b : catalog.boxes)
-        if (b) pictured(*b, FileName("Items/Boxes", b->GetItemInfo().id), "iconBox");
+        if (b) pictured(*b, b->IsShowUI(), FileName("Items/Boxes", b->GetItemInfo().id), "iconBox");
+    for (const auto& c : catalog.currencies)
+        if (c) pictured(*c, true, FileName("Items/Currencies", c->GetItemInfo().id), "iconCurrency");
     if (!index.Has("drop table", OfferStor::kRewardFirstBuy))
         report.Error(FileName("Items/Rewards", OfferStor::kRewardFirstBuy), "",
                      "expected the drop table of the shop's first-pay bonus, it is missing");

@@ -293,7 +293,10 @@ WindowInMapShop* BuildWindowShop(UiBuilder& ui) {
     auto* row = prefab->gameObject()->AddComponent<MapShopOfferButton>();
     row->button = prefab;
     RectTransform* pb = prefab->gameObject()->GetComponent<RectTransform>();
-    row->text = ui.Label(pb, "Text", {0, 0.5f}, {300, 0}, {560, 50}, "", 24, TextAnchor::MiddleLeft, kText);
+    // The picture of what it gives at the left, the text after it, the price at the right.
+    row->icon = ui.Panel(pb, "Icon", {0, 0.5f}, {36, 0}, {48, 48}, Color::White());
+    row->icon->raycastTarget = false;
+    row->text = ui.Label(pb, "Text", {0, 0.5f}, {330, 0}, {520, 50}, "", 24, TextAnchor::MiddleLeft, kText);
     row->text->bestFit = true;
     row->text->minSize = 14;
     row->text->raycastTarget = false;

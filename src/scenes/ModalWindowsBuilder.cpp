@@ -171,7 +171,12 @@ WindowMessage* BuildWindowMessage(Engine& e, RectTransform* canvas, CurrencyUI* 
     auto* w = WindowShell<WindowMessage>(e, "WindowMessage", canvas, {760, 440}, 4, panel);
     // Narrower than the panel, so a long head stays clear of the close control.
     w->textHead = Label(e, "Head", panel, {0, 170}, {560, 60}, 36, TextAnchor::MiddleCenter);
-    w->textDescription = Label(e, "Description", panel, {0, 80}, {700, 110}, 26, TextAnchor::UpperCenter);
+    // Above the cards' row, clear of it.
+    w->textDescription = Label(e, "Description", panel, {0, 86}, {700, 100}, 26, TextAnchor::UpperCenter);
+    // Left of the description and clear of the cards' row below it.
+    w->picture = Fill(At(e, "Picture", panel, {0.5f, 0.5f}, {-296, 86}, {100, 100}, true), Color::White());
+    w->picture->raycastTarget = false;
+    w->picture->gameObject()->SetActive(false);
     RectTransform* rewardRow = At(e, "Reward", panel, {0.5f, 0.5f}, {0, -40}, {720, 150});
     w->reward = rewardRow->gameObject()->AddComponent<CanvasGroup>();
     w->containerCurrency = CardRow(e, rewardRow, {0, 0}, 720);

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
@@ -37,10 +38,11 @@ CurrencyUI* Card(UiBuilder& ui, RectTransform* parent, const std::string& name, 
     card->value->minSize = 14;
     return card;
 }
-void ShowLoot(const std::vector<ItemRef>& loot) {
+// The loot of an opened chest, shown with the chest's picture.
+void ShowLoot(const std::vector<ItemRef>& loot, const std::string& picture) {
     if (WindowMessage* w = WindowMessage::instance)
         w->OpenMessage(nullptr, LocalizationManager::GetText("id_chest_loot_head"),
-                       LocalizationManager::GetText("id_chest_loot_description"), false, loot, false);
+                       LocalizationManager::GetText("id_chest_loot_description"), false, loot, false, picture);
 }
 
 void TellNoVideo() {
@@ -49,8 +51,9 @@ void TellNoVideo() {
                        LocalizationManager::GetText("id_ad_not_ready_description"), false, {}, false);
 }
 
-// One chest's panel in the shop's grid: its name, the price (or the video count), the countdown
-// of its period and the open button.
+// One chest's panel in the shop's grid: its name, its picture, the price (or the video count),
+// the countdown of its period and the open button. The texts between the head and the button
+// keep to the picture's right.
 GameObject* ChestPanel(UiBuilder& ui, Engine& engine, RectTransform* grid, const ChestContent& c, const Hooks& hooks) {
     Image* back = Panel(ui, grid, c.name, {0.5f, 0.5f}, {0, 0}, {290, 180});
     RectTransform* r = back->rectTransform();
@@ -58,13 +61,15 @@ GameObject* ChestPanel(UiBuilder& ui, Engine& engine, RectTransform* grid, const
     go->SetActive(false);
     LocalLabel(ui, r, "Head", {0.5f, 1}, {0, -26}, {260, 36}, "id_" + c.name + "_name", 24, TextAnchor::MiddleCenter,
                kText);
-    Text* time = ui.Label(r, "Time", {0.5f, 1}, {0, -62}, {260, 30}, "", 22, TextAnchor::MiddleCenter, kDim);
+    Image* picture = ui.Panel(r, "Picture", {0, 1}, {44, -78}, {64, 64}, Color::White(), SpriteLibrary::ForUi(c.image));
+    picture->raycastTarget = false;
+    Text* time = ui.Label(r, "Time", {0.5f, 1}, {36, -62}, {200, 30}, "", 22, TextAnchor::MiddleCenter, kDim);
     Chest* chest = nullptr;
     Button* open = nullptr;
     if (c.isAD) {
         auto* ad = go->AddComponent<ChestAD>();
         ad->textCountOpen =
-            ui.Label(r, "Count", {0.5f, 0.5f}, {0, -2}, {260, 36}, "", 26, TextAnchor::MiddleCenter, kGold);
+            ui.Label(r, "Count", {0.5f, 0.5f}, {36, -2}, {200, 36}, "", 26, TextAnchor::MiddleCenter, kGold);
         ad->showAd = hooks.showAd;
         ad->tellNotReady = TellNoVideo;
         chest = ad;
@@ -86,7 +91,7 @@ GameObject* ChestPanel(UiBuilder& ui, Engine& engine, RectTransform* grid, const
         chest->reward = drop->GetComponent<Talvenor::Reward>();
     chest->readChestInfo = hooks.read;
     chest->writeChestInfo = hooks.write;
-    chest->showLoot = ShowLoot;
+    chest->showLoot = [picture = c.image](const std::vector<ItemRef>& loot) { ShowLoot(loot, picture); };
     open->onClick.Bind<Chest>(chest, &Chest::GetReward);
     return go;
 }

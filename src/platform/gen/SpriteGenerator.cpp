@@ -1,5 +1,7 @@
 #include "platform/gen/SpriteGenerator.h"
 
+#include "platform/gen/SpritePaint.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,91 +11,7 @@
 #include <tuple>
 
 namespace {
-using glm::vec2;
-using glm::vec4;
-constexpr float kPi = 3.14159265f;
-
-// Distance functions in pixels (negative inside).
-float Circle(vec2 p, vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-float RoundBox(vec2 p, vec2 c, vec2 half, float r) {
-    vec2 q = glm::abs(p - c) - half + vec2(r);
-    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-float Segment(vec2 p, vec2 a, vec2 b, float r) {
-    vec2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-float Polygon(vec2 p, const std::vector<vec2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1.0f;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        vec2 e = v[j] - v[i], w = p - v[i];
-        vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-}
-std::vector<vec2> StarPoints(vec2 c, float outer, float inner, int n, float rot = -kPi / 2) {
-    std::vector<vec2> v;
-    for (int i = 0; i < n * 2; ++i) {
-        float a = rot + static_cast<float>(i) * kPi / static_cast<float>(n);
-        float r = i % 2 ? inner : outer;
-        v.push_back(c + vec2(std::cos(a), std::sin(a)) * r);
-    }
-    return v;
-}
-// Paints shapes over an image: coverage from the distance, colour from a function of the point.
-struct Painter {
-    Bitmap& img;
-    void Fill(const std::function<float(vec2)>& sdf, const std::function<vec4(vec2)>& color) {
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) {
-                vec2 p(x + 0.5f, y + 0.5f);
-                float cov = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
-                if (cov <= 0) continue;
-                vec4 c = color(p);
-                float a = c.a * cov;
-                uint8_t* px = img.At(x, y);
-                vec4 dst(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
-                float outA = a + dst.a * (1 - a);
-                vec4 out(0.0f);
-                if (outA > 0) {
-                    for (int k = 0; k < 3; ++k) out[k] = (c[k] * a + dst[k] * dst.a * (1 - a)) / outA;
-                }
-                out.a = outA;
-                for (int k = 0; k < 4; ++k)
-                    px[k] = static_cast<uint8_t>(std::clamp(out[k], 0.0f, 1.0f) * 255.0f + 0.5f);
-            }
-    }
-    void Fill(const std::function<float(vec2)>& sdf, vec4 color) {
-        Fill(sdf, [color](vec2) { return color; });
-    }
-    // A shape with an outline and a vertical gradient, lit from the top.
-    void Shape(const std::function<float(vec2)>& sdf, vec4 top, vec4 bottom, vec4 outline, float width) {
-        Fill([&](vec2 p) { return sdf(p) - width; }, outline);
-        float h = static_cast<float>(img.height);
-        Fill(sdf, [&](vec2 p) { return glm::mix(top, bottom, p.y / h); });
-    }
-    void Glow(vec2 c, float r, vec4 color) {
-        Fill([&](vec2 p) { return Circle(p, c, r) - 0.5f; },
-             [&](vec2 p) {
-                 float t = std::clamp(glm::length(p - c) / r, 0.0f, 1.0f);
-                 return vec4(glm::vec3(color), color.a * (1 - t) * (1 - t));
-             });
-    }
-};
-
-vec4 Rgb(int hex, float a = 1.0f) {
-    return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, a};
-}
-vec4 Shade(vec4 c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
+using namespace SpritePaint;
 
 // Rarity-neutral icon backdrops are left to the interface; icons are the object on transparent.
 void Coin(Bitmap& im) {
@@ -102,7 +20,8 @@ void Coin(Bitmap& im) {
     p.Glow(c, 62, Rgb(0xffd060, 0.5f));
     p.Shape([&](vec2 q) { return Circle(q, c, 44); }, Rgb(0xffe27a), Rgb(0xd08a10), Rgb(0x5a3a00), 4);
     p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 34)) - 2.5f; }, Rgb(0xfff2b0, 0.8f));
-    p.Fill([&](vec2 q) { return Polygon(q, StarPoints(c, 22, 10, 5)); }, Rgb(0xfff6c8));
+    const std::vector<vec2> star = StarPoints(c, 22, 10, 5);
+    p.Fill([&](vec2 q) { return Polygon(q, star); }, Rgb(0xfff6c8));
 }
 void Gem(Bitmap& im, vec4 light, vec4 dark) {
     Painter p{im};
@@ -113,23 +32,15 @@ void Gem(Bitmap& im, vec4 light, vec4 dark) {
     p.Fill([&](vec2 q) { return Polygon(q, {{64, 108}, {44, 52}, {64, 28}, {84, 52}}); }, vec4(1, 1, 1, 0.25f));
     p.Fill([&](vec2 q) { return Segment(q, {22, 52}, {106, 52}, 1.5f); }, vec4(1, 1, 1, 0.5f));
 }
-void Crystal(Bitmap& im) {
-    Painter p{im};
-    p.Glow({64, 64}, 62, Rgb(0x60ffb0, 0.45f));
-    for (auto [x, h, w] : {std::tuple{46.0f, 70.0f, 14.0f}, {82.0f, 62.0f, 13.0f}, {64.0f, 90.0f, 18.0f}}) {
-        std::vector<vec2> v = {
-            {x, 112 - h - 12}, {x + w, 112 - h + 8}, {x + w, 108}, {x - w, 108}, {x - w, 112 - h + 8}};
-        p.Shape([&](vec2 q) { return Polygon(q, v); }, Rgb(0xa8ffd8), Rgb(0x10a060), Rgb(0x004020), 3);
-    }
-}
 void StarIcon(Bitmap& im) {
     Painter p{im};
     vec2 c(64, 66);
     p.Glow(c, 62, Rgb(0x80c8ff, 0.5f));
-    p.Shape([&](vec2 q) { return Polygon(q, StarPoints(c, 50, 22, 5)); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a),
-            4);
+    const std::vector<vec2> star = StarPoints(c, 50, 22, 5);
+    p.Shape([&](vec2 q) { return Polygon(q, star); }, Rgb(0xe0f4ff), Rgb(0x3a8ae0), Rgb(0x0a2a5a), 4);
 }
-void Blueprint(Bitmap& im) {
+// A ship's plan on a blueprint sheet; each ship of the catalogue has its own outline.
+void Blueprint(Bitmap& im, const std::vector<vec2>& ship) {
     Painter p{im};
     p.Shape([&](vec2 q) { return RoundBox(q, {64, 64}, {44, 50}, 6); }, Rgb(0x3f8fe8), Rgb(0x1c4ea8), Rgb(0xcfe6ff), 3);
     for (int i = 1; i < 6; ++i) {
@@ -137,8 +48,6 @@ void Blueprint(Bitmap& im) {
         p.Fill([&](vec2 q) { return Segment(q, {24, y}, {104, y}, 0.6f); }, vec4(1, 1, 1, 0.25f));
         p.Fill([&](vec2 q) { return Segment(q, {x, 18}, {x, 110}, 0.6f); }, vec4(1, 1, 1, 0.25f));
     }
-    // A small ship outline drawn on the sheet.
-    std::vector<vec2> ship = {{64, 28}, {76, 70}, {100, 92}, {70, 86}, {64, 98}, {58, 86}, {28, 92}, {52, 70}};
     p.Fill([&](vec2 q) { return std::abs(Polygon(q, ship)) - 1.8f; }, Rgb(0xffffff));
 }
 void Chest(Bitmap& im, vec4 body, vec4 trim) {
@@ -270,6 +179,205 @@ void ModuleIcon(Bitmap& im, int kind) {
         }
     }
 }
+// Scrap: a bent plate, a cog and a bolt, the run's salvage.
+void Scrap(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 70}, 60, Rgb(0xffa040, 0.3f));
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{20, 84}, {44, 58}, {70, 70}, {96, 50}, {104, 78}, {70, 100}, {40, 98}});
+        },
+        Rgb(0xb0b8c4), Rgb(0x5a626e), Rgb(0x14181e), 3);
+    p.Fill([](vec2 q) { return Segment(q, {44, 62}, {50, 94}, 1.2f); }, Rgb(0x3a4048));
+    p.Shape(
+        [](vec2 q) {
+            return std::max(Gear(q, {74, 44}, 16, 24, 8), -Circle(q, {74, 44}, 6));
+        },
+        Rgb(0xe0b070), Rgb(0x8a5a20), Rgb(0x2a1a08), 3);
+    const std::vector<vec2> nut = RegularPoints({34, 46}, 9, 6);
+    p.Shape([&](vec2 q) { return Polygon(q, nut); }, Rgb(0xd0d8e0), Rgb(0x6a7280), Rgb(0x14181e), 2);
+    p.Fill([](vec2 q) { return Circle(q, {34, 46}, 3.5f); }, Rgb(0x3a4048));
+}
+// Nebula alloy: a stack of bright ingots.
+void Alloy(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 70}, 60, Rgb(0x80c0ff, 0.35f));
+    auto ingot = [](vec2 q, vec2 c) {
+        return Polygon(q, {c + vec2(-28, 12), c + vec2(-18, -12), c + vec2(18, -12), c + vec2(28, 12)});
+    };
+    for (vec2 c : {vec2(38, 88), vec2(90, 88), vec2(64, 62)})
+        p.Shape([&](vec2 q) { return ingot(q, c); }, Rgb(0xe8f4ff), Rgb(0x6a8aaa), Rgb(0x10202e), 3);
+    for (vec2 c : {vec2(38, 88), vec2(90, 88), vec2(64, 62)})
+        p.Fill([&](vec2 q) { return Segment(q, c + vec2(-14, -7), c + vec2(10, -7), 1.5f); }, vec4(1, 1, 1, 0.7f));
+}
+// Quantum core: an unstable glowing orb held in a hexagonal cage.
+void Core(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0xff60e0, 0.45f));
+    const std::vector<vec2> cage = RegularPoints(c, 42, 6);
+    p.Shape([&](vec2 q) { return std::abs(Polygon(q, cage)) - 4; }, Rgb(0xc8d0e0), Rgb(0x4a5268), Rgb(0x10141e), 2);
+    p.Shape([&](vec2 q) { return Circle(q, c, 24); }, Rgb(0xffd0ff), Rgb(0xa020c0), Rgb(0x300a40), 3);
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 14)) - 1.5f; }, Rgb(0x60f0ff, 0.9f));
+    p.Fill([&](vec2 q) { return Circle(q, c + vec2(-7, -8), 5); }, vec4(1, 1, 1, 0.7f));
+}
+// Warden relic: an old golden tablet with the Wardens' wing mark.
+void Relic(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 64}, 62, Rgb(0x50ffd0, 0.35f));
+    const std::vector<vec2> tablet = {{64, 14}, {100, 34}, {96, 96}, {64, 116}, {32, 96}, {28, 34}};
+    p.Shape([&](vec2 q) { return Polygon(q, tablet); }, Rgb(0xffe8a0), Rgb(0xb07a20), Rgb(0x3a2400), 3);
+    const std::vector<vec2> rim = RegularPoints({64, 64}, 30, 6, -kPi / 2);
+    p.Fill([&](vec2 q) { return std::abs(Polygon(q, rim)) - 1.5f; }, Rgb(0x6a4a10));
+    const std::vector<vec2> wing = {{64, 40}, {88, 58}, {72, 60}, {64, 88}, {56, 60}, {40, 58}};
+    p.Fill([&](vec2 q) { return Polygon(q, wing); }, Rgb(0x40e8c0));
+    p.Fill([](vec2 q) { return Circle(q, {64, 58}, 4); }, Rgb(0xeafff8));
+}
+// A box in the colours of its rarity: a chest whose trim and glow tell the tier apart.
+void RarityChest(Bitmap& im, vec4 body, vec4 trim, bool crown) {
+    Chest(im, body, trim);
+    if (!crown) return;
+    Painter p{im};
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{40, 34}, {48, 14}, {56, 28}, {64, 8}, {72, 28}, {80, 14}, {88, 34}});
+        },
+        Rgb(0xfff2a0), Rgb(0xe0a010), Rgb(0x4a3000), 2.5f);
+}
+// Targeting core: a reticle over a lens.
+void Targeting(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0x60ff80, 0.3f));
+    p.Shape([&](vec2 q) { return Circle(q, c, 26); }, Rgb(0x80e0ff), Rgb(0x1a5a9a), Rgb(0x0a1a30), 3);
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 40)) - 3.5f; }, Rgb(0x70ff90));
+    for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
+        p.Fill([&](vec2 q) { return Segment(q, c + d * 30.0f, c + d * 54.0f, 3.5f); }, Rgb(0x70ff90));
+    p.Fill([&](vec2 q) { return Circle(q, c + vec2(-8, -9), 7); }, vec4(1, 1, 1, 0.55f));
+}
+// Weak-point matrix: a cracked armour plate under a red aiming mark.
+void WeakPoint(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 66);
+    p.Glow(c, 62, Rgb(0xff5040, 0.3f));
+    const std::vector<vec2> plate = RegularPoints(c, 40, 6, 0);
+    p.Shape([&](vec2 q) { return Polygon(q, plate); }, Rgb(0xc8ccd4), Rgb(0x5a606c), Rgb(0x14181e), 3);
+    p.Fill(
+        [&](vec2 q) {
+            return std::min({Segment(q, c, {40, 44}, 2), Segment(q, c, {96, 56}, 2), Segment(q, c, {58, 102}, 2),
+                             Segment(q, {40, 44}, {30, 50}, 1.5f)});
+        },
+        Rgb(0x20242a));
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 16)) - 3; }, Rgb(0xff4a3a));
+    for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
+        p.Fill([&](vec2 q) { return Segment(q, c + d * 8.0f, c + d * 24.0f, 2.5f); }, Rgb(0xff4a3a));
+}
+// EMP pulse: a burst ring around a spark.
+void Emp(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0x40e0ff, 0.45f));
+    for (float r : {30.0f, 44.0f}) p.Fill([&](vec2 q) { return std::abs(Circle(q, c, r)) - 3; }, Rgb(0x7af0ff, 0.9f));
+    p.Shape([&](vec2 q) { return Circle(q, c, 18); }, Rgb(0xd0f8ff), Rgb(0x2090c0), Rgb(0x003a50), 3);
+    p.Fill(
+        [&](vec2 q) {
+            return Polygon(q, {{68, 48}, {56, 66}, {64, 66}, {58, 82}, {72, 60}, {64, 60}, {70, 48}});
+        },
+        Rgb(0xffffff));
+}
+// Ancient artifact: a glowing shard of alien make, set upright on its mount.
+void Artifact(Bitmap& im) {
+    Painter p{im};
+    p.Glow({64, 56}, 60, Rgb(0x50ffd0, 0.4f));
+    p.Shape([](vec2 q) { return RoundBox(q, {64, 104}, {30, 8}, 4); }, Rgb(0xc0a070), Rgb(0x5a4420), Rgb(0x201408), 3);
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{64, 12}, {84, 48}, {74, 98}, {54, 98}, {44, 48}});
+        },
+        Rgb(0xb0fff0), Rgb(0x10806a), Rgb(0x00302a), 3);
+    p.Fill(
+        [](vec2 q) {
+            return std::min({Segment(q, {64, 30}, {64, 84}, 1.8f), Segment(q, {54, 50}, {74, 50}, 1.8f),
+                             Segment(q, {56, 70}, {72, 70}, 1.8f)});
+        },
+        Rgb(0xeafff8, 0.85f));
+}
+// The shield modules: the shield picture with a mark of what the module does to it.
+void ShieldWith(Bitmap& im, int mark) {
+    LayerIcon(im, 0);
+    Painter p{im};
+    const vec4 white = Rgb(0xffffff), edge = Rgb(0x0a2050);
+    if (mark == 0) {  // booster: a rising chevron
+        for (float y : {56.0f, 74.0f})
+            p.Shape(
+                [&](vec2 q) {
+                    return std::min(Segment(q, {46, y + 12}, {64, y}, 5), Segment(q, {64, y}, {82, y + 12}, 5));
+                },
+                white, Rgb(0xb0e0ff), edge, 2);
+    } else if (mark == 1) {  // capacitor: a charge bolt
+        p.Shape(
+            [](vec2 q) {
+                return Polygon(q, {{70, 36}, {50, 66}, {62, 66}, {56, 92}, {80, 58}, {67, 58}, {74, 36}});
+            },
+            Rgb(0xeaffff), Rgb(0x3ee8ff), edge, 2);
+    } else if (mark == 2) {  // regenerator: a turning arrow
+        p.Shape([](vec2 q) { return Arc(q, {64, 62}, 17, 4, -2.6f, 1.6f); }, white, Rgb(0xb0e0ff), edge, 2);
+        p.Shape([](vec2 q) { return Polygon(q, {{36, 52}, {56, 50}, {44, 66}}); }, white, Rgb(0xb0e0ff), edge, 2);
+    } else {  // deflector: a shot glancing off
+        auto path = [](vec2 q) {
+            return std::min({Segment(q, {34, 36}, {60, 70}, 3.5f), Segment(q, {60, 70}, {84, 44}, 3.5f),
+                             Polygon(q, {{94, 32}, {90, 52}, {76, 40}})});
+        };
+        p.Shape(path, Rgb(0xffe0a0), Rgb(0xffb02e), Rgb(0x4a2a00), 2);
+    }
+}
+// Warden's seal: a golden shield bearing the Wardens' wing.
+void WardenSeal(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0xffe060, 0.45f));
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{64, 12}, {106, 28}, {100, 76}, {64, 116}, {28, 76}, {22, 28}});
+        },
+        Rgb(0xfff0a0), Rgb(0xc08a10), Rgb(0x3a2400), 4);
+    p.Fill(
+        [](vec2 q) {
+            return std::abs(Polygon(q, {{64, 28}, {90, 38}, {86, 72}, {64, 98}, {42, 72}, {38, 38}})) - 2;
+        },
+        Rgb(0x6a4a10));
+    p.Fill(
+        [](vec2 q) {
+            return Polygon(q, {{64, 40}, {92, 60}, {74, 62}, {64, 90}, {54, 62}, {36, 60}});
+        },
+        Rgb(0x40e8c0));
+    p.Fill([](vec2 q) { return Circle(q, {64, 60}, 4.5f); }, Rgb(0xeafff8));
+}
+// Ablative coating: the armour plates with their outer layer glowing as it burns away.
+void AblativeCoat(Bitmap& im) {
+    LayerIcon(im, 1);
+    Painter p{im};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 34 + i * 26.0f, w = 40 - i * 6.0f;
+        p.Fill([&](vec2 q) { return RoundBox(q, {64, y - 7}, {w - 3, 2.5f}, 1.5f); }, Rgb(0xff7a20));
+    }
+    p.Glow({64, 20}, 34, Rgb(0xff8030, 0.6f));
+}
+// Nanite weave: a green mesh of hexagonal cells mending itself.
+void NaniteWeave(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, Rgb(0x50ffb0, 0.4f));
+    for (int row = -2; row <= 2; ++row)
+        for (int col = -2; col <= 2; ++col) {
+            const vec2 at = c + vec2(col * 20.0f + (row % 2 ? 10.0f : 0.0f), row * 17.0f);
+            if (glm::length(at - c) > 44) continue;
+            const std::vector<vec2> hex = RegularPoints(at, 10, 6);
+            p.Shape([&](vec2 q) { return std::abs(Polygon(q, hex)) - 2; }, Rgb(0xc8ffe8), Rgb(0x30b080), Rgb(0x063a28),
+                    1.5f);
+        }
+    p.Fill([&](vec2 q) { return Circle(q, c, 7); }, Rgb(0xeafff8));
+}
 // `turns` quarter turns clockwise of the off-screen arrow, which points up unturned: one picture
 // per screen edge, since interface images are not rotated.
 void Indicator(Bitmap& im, int mode, int turns = 0) {
@@ -330,6 +438,42 @@ void RarityOutline(Bitmap& im) {
     vec2 c(32, 32);
     p.Fill([&](vec2 q) { return std::abs(RoundBox(q, c, {28, 28}, 9)) - 2.0f; }, Rgb(0xffffff));
 }
+// Far scenery for the battle's billboards, white on transparent: the material tints them and adds
+// them to the sky. A far sun with its flare.
+void FarStar(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Glow(c, 62, vec4(1, 1, 1, 0.55f));
+    for (auto [a, b] : {std::pair{vec2(4, 64), vec2(124, 64)}, {vec2(64, 4), vec2(64, 124)}})
+        p.Fill([&](vec2 q) { return Segment(q, a, b, 1.2f); },
+               [&](vec2 q) { return vec4(1, 1, 1, 0.9f * std::max(0.0f, 1 - glm::length(q - c) / 60)); });
+    p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 30)) - 0.8f; }, vec4(1, 1, 1, 0.15f));
+    p.Glow(c, 16, vec4(1, 1, 1, 1));
+}
+// A far spiral galaxy: two arms winding round a bright core.
+void FarGalaxy(Bitmap& im) {
+    Painter p{im};
+    const vec2 c(64, 64);
+    p.Fill([&](vec2 q) { return Circle(q, c, 62); },
+           [&](vec2 q) {
+               const vec2 d = q - c;
+               // Seen at a slant: squashed across.
+               const vec2 e(d.x, d.y * 1.8f);
+               const float r = glm::length(e), a = std::atan2(e.y, e.x);
+               const float arm = std::pow(0.5f + 0.5f * std::cos(2 * a - r * 0.14f), 3.0f);
+               const float fade = std::max(0.0f, 1 - r / 62);
+               return vec4(1, 1, 1, std::clamp(arm * fade * 0.8f + std::exp(-r / 7) * 0.9f, 0.0f, 1.0f));
+           });
+}
+// A far nebula: a few soft clouds over each other.
+void FarNebula(Bitmap& im) {
+    Painter p{im};
+    for (auto [x, y, r, a] : {std::tuple{50.0f, 56.0f, 40.0f, 0.5f},
+                              {80.0f, 70.0f, 34.0f, 0.45f},
+                              {64.0f, 44.0f, 26.0f, 0.4f},
+                              {40.0f, 84.0f, 22.0f, 0.35f}})
+        p.Glow({x, y}, r, vec4(1, 1, 1, a));
+}
 void SoftCircle(Bitmap& im) {
     Painter p{im};
     p.Glow({32, 32}, 32, vec4(1, 1, 1, 1));
@@ -353,17 +497,52 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
         const char* layers[3] = {"Shield", "Armor", "Hull"};
         for (int k = 0; k < 3; ++k) {
             icon(std::string("Sprites/Layers/") + layers[k], [k](Bitmap& im) { LayerIcon(im, k); });
-            icon(std::string("Sprites/Modules/") + layers[k], [k](Bitmap& im) { LayerIcon(im, k); });
+            s.push_back({std::string("Sprites/Modules/") + layers[k],
+                         128,
+                         128,
+                         {},
+                         {},
+                         std::string("Sprites/Layers/") + layers[k]});
         }
         icon("Sprites/Currency/Donat", [](Bitmap& im) { Gem(im, Rgb(0xe0a0ff), Rgb(0x7020c0)); });
         icon("Sprites/Currency/Common", Coin);
-        icon("Sprites/Currency/Internal", Crystal);
+        icon("Sprites/Currency/Internal", Scrap);
         icon("Sprites/Currency/Exp", StarIcon);
-        icon("Sprites/Currency/Blueprint", Blueprint);
+        const std::vector<vec2> warden = {{64, 28}, {76, 70}, {100, 92}, {70, 86},
+                                          {64, 98}, {58, 86}, {28, 92},  {52, 70}};
+        const std::pair<const char*, std::vector<vec2>> plans[] = {
+            {"Warden", warden},
+            {"Dart", {{64, 22}, {72, 60}, {92, 100}, {64, 88}, {36, 100}, {56, 60}}},
+            {"Caravel", {{64, 26}, {80, 40}, {82, 88}, {98, 100}, {30, 100}, {46, 88}, {48, 40}}},
+            {"Bastion", {{52, 26}, {76, 26}, {94, 50}, {94, 96}, {34, 96}, {34, 50}}},
+            {"Tempest", {{64, 24}, {74, 56}, {106, 72}, {74, 80}, {64, 100}, {54, 80}, {22, 72}, {54, 56}}},
+            {"Aegis", {{64, 24}, {92, 40}, {96, 74}, {64, 102}, {32, 74}, {36, 40}}},
+        };
+        for (const auto& [name, plan] : plans)
+            icon(std::string("Sprites/Currency/Blueprint") + name, [plan](Bitmap& im) { Blueprint(im, plan); });
+        s.push_back({"Sprites/Currency/Blueprint", 128, 128, {}, {}, "Sprites/Currency/BlueprintWarden"});
         icon("Sprites/Currency/Other", [](Bitmap& im) { Gem(im, Rgb(0xa0ffe8), Rgb(0x108070)); });
-        icon("Sprites/Boxes/Common", [](Bitmap& im) { Chest(im, Rgb(0x8a6a48), Rgb(0xc0c8d0)); });
-        icon("Sprites/Boxes/Rare", [](Bitmap& im) { Chest(im, Rgb(0x2a5ab0), Rgb(0x8ad0ff)); });
-        icon("Sprites/Boxes/Epic", [](Bitmap& im) { Chest(im, Rgb(0x6a2ab0), Rgb(0xffd060)); });
+        icon("Sprites/Currency/Alloy", Alloy);
+        icon("Sprites/Currency/Core", Core);
+        icon("Sprites/Currency/Relic", Relic);
+        // Boxes are known by their rarity ("Sprites/Boxes/" + rarity), so a new box of any tier
+        // has its picture.
+        icon("Sprites/Boxes/Common", [](Bitmap& im) { RarityChest(im, Rgb(0x8a6a48), Rgb(0xc0c8d0), false); });
+        icon("Sprites/Boxes/Uncommon", [](Bitmap& im) { RarityChest(im, Rgb(0x3a7a3a), Rgb(0x9aff80), false); });
+        icon("Sprites/Boxes/Rare", [](Bitmap& im) { RarityChest(im, Rgb(0x2a5ab0), Rgb(0x8ad0ff), false); });
+        icon("Sprites/Boxes/Mythical", [](Bitmap& im) { RarityChest(im, Rgb(0x6a2ab0), Rgb(0xe0a0ff), false); });
+        icon("Sprites/Boxes/Legendary", [](Bitmap& im) { RarityChest(im, Rgb(0x8a5a10), Rgb(0xffe040), true); });
+        icon("Sprites/Boxes/Absolute", [](Bitmap& im) { RarityChest(im, Rgb(0x8a1a1a), Rgb(0xff6a50), true); });
+        icon("Sprites/Modules/Targeting", Targeting);
+        icon("Sprites/Modules/WeakPoint", WeakPoint);
+        icon("Sprites/Modules/Emp", Emp);
+        icon("Sprites/Modules/Artifact", Artifact);
+        const char* shieldMarks[4] = {"ShieldBooster", "ShieldCapacitor", "ShieldRegenerator", "Deflector"};
+        for (int k = 0; k < 4; ++k)
+            icon(std::string("Sprites/Modules/") + shieldMarks[k], [k](Bitmap& im) { ShieldWith(im, k); });
+        icon("Sprites/Modules/WardenSeal", WardenSeal);
+        icon("Sprites/Modules/AblativeCoat", AblativeCoat);
+        icon("Sprites/Modules/NaniteWeave", NaniteWeave);
         const char* ind[3] = {"UnScreen", "OnScreen", "Selected"};
         for (int k = 0; k < 3; ++k)
             s.push_back(
@@ -396,6 +575,10 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
                          p.Fill([](vec2 q) { return std::abs(Circle(q, {32, 32}, 28)) - 2.5f; }, vec4(1));
                      }});
         s.push_back({"Sprites/FX/Glow", 64, 64, {}, SoftCircle});
+        icon("Sprites/FX/FarStar", FarStar);
+        icon("Sprites/FX/FarGalaxy", FarGalaxy);
+        icon("Sprites/FX/FarNebula", FarNebula);
+        AddScenePictures(s);
         return s;
     }();
     return sprites;

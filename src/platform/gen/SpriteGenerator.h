@@ -17,6 +17,12 @@ public:
         int width = 0, height = 0;
         glm::vec4 border{0.0f};  // nine-slice borders in pixels: left, bottom, right, top
         std::function<void(Bitmap&)> draw;
+        // Another name of an earlier sprite: the same picture, drawn and stored once.
+        std::string sameAs = {};
     };
     static const std::vector<Sprite>& Sprites();
+
+private:
+    // The map events' and the timed chests' pictures (ScenePictures.cpp).
+    static void AddScenePictures(std::vector<Sprite>& out);
 };

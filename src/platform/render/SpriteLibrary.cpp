@@ -1,6 +1,9 @@
 #include "platform/render/SpriteLibrary.h"
 
+#include <algorithm>
 #include <map>
+
+#include <glm/vec2.hpp>
 
 #include "platform/gen/SpriteGenerator.h"
 
@@ -10,35 +13,61 @@ struct Packed {
     std::map<std::string, SpriteInfo> sprites;
 };
 
+// Shelf packing in list order; a pixel of padding keeps filtering from bleeding. Returns each
+// sprite's top-left corner and the height the shelves need.
+int Pack(const std::vector<SpriteGenerator::Sprite>& sprites, int width, std::vector<glm::ivec2>& at) {
+    int x = 0, y = 0, shelf = 0;
+    for (const SpriteGenerator::Sprite& s : sprites) {
+        at.emplace_back(-1, -1);
+        if (!s.sameAs.empty()) continue;  // shares the place of its original
+        if (x + s.width + 2 > width) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        at.back() = {x + 1, y + 1};
+        x += s.width + 2;
+        shelf = std::max(shelf, s.height + 2);
+    }
+    return y + shelf;
+}
+
 const Packed& Get() {
     static const Packed packed = [] {
         Packed p;
-        const int size = 1024;
-        p.atlas = Bitmap(size, size);
-        // Shelf packing in list order; a pixel of padding keeps filtering from bleeding.
-        int x = 0, y = 0, shelf = 0;
-        for (const SpriteGenerator::Sprite& s : SpriteGenerator::Sprites()) {
-            if (x + s.width + 2 > size) {
-                x = 0;
-                y += shelf;
-                shelf = 0;
+        const std::vector<SpriteGenerator::Sprite>& sprites = SpriteGenerator::Sprites();
+        // The atlas is as tall as the pictures need (in powers of two), so a new picture never
+        // falls off its end.
+        const int width = 1024;
+        std::vector<glm::ivec2> at;
+        const int needed = Pack(sprites, width, at);
+        int height = 256;
+        while (height < needed) height *= 2;
+        p.atlas = Bitmap(width, height);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const SpriteGenerator::Sprite& s = sprites[i];
+            if (!s.sameAs.empty()) {
+                auto original = p.sprites.find(s.sameAs);
+                // Another name must follow its original; one that does not is left out.
+                if (original == p.sprites.end()) continue;
+                SpriteInfo info = original->second;
+                info.name = s.name;
+                p.sprites[s.name] = info;
+                continue;
             }
-            if (y + s.height + 2 > size) break;  // the list is sized to fit; never overrun
             Bitmap img(s.width, s.height);
             s.draw(img);
-            for (int r = 0; r < s.height; ++r) std::copy_n(img.At(0, r), s.width * 4, p.atlas.At(x + 1, y + 1 + r));
+            for (int r = 0; r < s.height; ++r) std::copy_n(img.At(0, r), s.width * 4, p.atlas.At(at[i].x, at[i].y + r));
             SpriteInfo info;
             info.name = s.name;
-            info.x = x + 1;
-            info.y = y + 1;
+            info.x = at[i].x;
+            info.y = at[i].y;
             info.width = s.width;
             info.height = s.height;
             info.border = s.border;
-            info.uv = {float(info.x) / size, float(info.y) / size, float(info.x + s.width) / size,
-                       float(info.y + s.height) / size};
+            info.uv = {float(info.x) / width, float(info.y) / height, float(info.x + s.width) / width,
+                       float(info.y + s.height) / height};
             p.sprites[s.name] = info;
-            x += s.width + 2;
-            shelf = std::max(shelf, s.height + 2);
         }
         return p;
     }();

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -545,6 +546,17 @@ void UiScenarioSteps::AddTo(ScenarioRunner& r) {
                                    s << "'" << widget << "' is filled to " << i.fillAmount;
                                    return s.str();
                                }));
+    // A picture is right only if it is the one meant and the library draws it: a name it does not
+    // know shows as a blank square.
+    r.AddAssertion("sprite", [](Engine& e, const Args& a) -> Check {
+        if (a.size() != 3) return "use: sprite WIDGET NAME";
+        std::string err;
+        const Image* i = NeedComponent<Image>(e, a[1], "has no image", err);
+        if (!i) return err;
+        if (i->sprite.path != a[2]) return "'" + a[1] + "' shows \"" + i->sprite.path + "\"";
+        if (!SpriteLibrary::Find(a[2])) return "no picture is drawn for \"" + a[2] + "\"";
+        return std::nullopt;
+    });
     r.AddAssertion("interactable", [](Engine& e, const Args& a) -> Check {
         auto want = a.size() == 3 ? Bool(a[2]) : std::nullopt;
         if (!want) return "use: interactable WIDGET true|false";

@@ -191,6 +191,17 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
          "Items/Modules/pas_test.json: iconModule: expected the name of a sprite, no sprite "
          "\"Sprites/Modules/Nowhere\"",
          false},
+        // Every picture content names is one the sprite library draws: a currency's card, a
+        // chest's panel and an event's window would show a blank square.
+        {"currency_unknown_icon",
+         "Items/Currencies/cur_gem.json: iconCurrency: expected the name of a sprite, no sprite "
+         "\"Sprites/Currency/Nowhere\"",
+         false},
+        {"chest_unknown_picture",
+         "Chests/chest_test.json: image: expected the name of a sprite, no sprite \"Sprites/Chests/Nowhere\"", false},
+        {"chest_without_picture", "Chests/chest_test.json: image: expected a value, it is missing", false},
+        {"event_unknown_picture",
+         "Events/event_test.json: image: expected the name of a sprite, no sprite \"Sprites/Events/Nowhere\"", false},
         {"price_repeated_currency",
          "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected each special currency once, \"cur_gem\" is "
          "listed already"},
