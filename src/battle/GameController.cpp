@@ -62,6 +62,11 @@ GameInfoManager* GameController::Info() const {
     return nullptr;
 }
 
+ItemDatabase* GameController::Items() const {
+    GameInfoManager* run = Info();
+    return run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current(engine());
+}
+
 BattleInfo* GameController::Battle() const {
     GameInfoManager* info = Info();
     return info && info->battleInfo ? &*info->battleInfo : nullptr;
@@ -172,8 +177,7 @@ void GameController::SetUpEnemy(SpaceAI& ai) {
     if (ai.shipType == SpaceAI::ShipType::Enemy && flightControl && flightControl->actual_model)
         ai.target = flightControl->actual_model->transform();
     // Every enemy gun evaluates its stats at the standard module's record, whatever its template holds.
-    GameInfoManager* run = Info();
-    ItemDatabase* db = run && run->itemDatabase ? run->itemDatabase.Get() : ItemDatabase::Current(engine());
+    ItemDatabase* db = Items();
     if (!db) return;
     for (const Handle<Weapon>& w : ai.weaponPoint)
         if (Weapon* weapon = w.Get()) weapon->moduleInfo = db->GetStadartInfoModule();
@@ -237,6 +241,14 @@ void GameController::Win() {
         else home();
         return;
     }
+    // The drops the grid does not show are the player's before the win is saved, and the boss's
+    // unlocks and mission count before the run is: a program killed between two of these saves
+    // keeps what was paid and finds the star (or the boss) still to fight, never a win without
+    // its pay. The window then only shows them.
+    std::vector<ItemRef> stock;
+    for (const ItemRef& it : reward)
+        if (it && !it->IsShowUI()) stock.push_back(it);
+    if (ItemDatabase* db = Items(); db && !stock.empty()) db->AddItems(stock, true);
     SaveWin();
     auto next = [self] {
         if (self) self->OpenInventoryReward();
@@ -266,16 +278,17 @@ void GameController::SaveWin() {
     for (const ItemRef& it : reward)
         if (it && it->IsShowUI()) won.loot.push_back(it->GetItemInfo());
     info->dangeInfo.battleWon = std::move(won);
-    // Saved with the hull and armour left.
-    IHpSystem* hp = runtime_->shipPlayer ? dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get()) : nullptr;
-    if (hp) info->SaveHpSystem(*hp);
-    else info->SaveStageDangeBattle();
     // A won run raises its modes and counts toward the missions with the win itself, so a program
-    // closed before the finish window neither loses nor repeats them.
+    // closed before the finish window neither loses nor repeats them; they are saved before the
+    // run's record of the win, whose finish window would never raise them again.
     if (battle->isFinishBattle) {
         openNewModes(info->dangeInfo.modePlayOpens);
         addMissionProgress(1, BattleProgress::CompliteDange);
     }
+    // Saved with the hull and armour left.
+    IHpSystem* hp = runtime_->shipPlayer ? dynamic_cast<IHpSystem*>(runtime_->shipPlayer->hpSystem.Get()) : nullptr;
+    if (hp) info->SaveHpSystem(*hp);
+    else info->SaveStageDangeBattle();
 }
 
 void GameController::OpenInventoryReward() {
@@ -323,6 +336,8 @@ void GameController::Lose() {
     std::vector<ItemRef> kept;
     for (const ItemRef& it : reward)
         if (it && !it->IsShowUI()) kept.push_back(it);
+    // Credited here, as after a win; the window only shows them.
+    if (ItemDatabase* db = Items(); db && !kept.empty()) db->AddItems(kept, true);
     Handle<GameController> self(this);
     auto finish = [self] {
         if (self && self->windowFinishGame)

@@ -14,6 +14,7 @@
 #include "platform/Hook.h"
 
 class GameInfoManager;
+class ItemDatabase;
 class PlayerFlightControl;
 class SpaceAI;
 struct BattleInfo;
@@ -114,6 +115,8 @@ public:
 private:
     GameInfoManager* Info() const;
     BattleInfo* Battle() const;
+    // The run's item store, or the game's when the battle has no run.
+    ItemDatabase* Items() const;
     void LoadScene(int buildIndex);
 
     // What one running battle has made of its configuration; a copy starts without it.

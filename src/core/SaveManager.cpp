@@ -266,6 +266,7 @@ bool SaveManager::WriteJsonToExternalResource(const std::string& nameFile, const
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
         SyncFolder(saveFolder);
+        if (onChanged) onChanged(nameFile);
         return true;
     }
     Log::Error("SaveManager: cannot write '" + path + "': " + std::strerror(ok ? errno : writeErrno));
@@ -346,7 +347,7 @@ std::optional<std::string> SaveManager::GetSaveToFile(const std::string& key) {
 void SaveManager::DeleteFile(const std::string& key) {
     if (!HasFolder() || newerVersion_ || protected_.count(key)) return;
     std::error_code ec;
-    fs::remove(PathOf(key), ec);
+    if (fs::remove(PathOf(key), ec) && onChanged) onChanged(key);
 }
 
 void SaveManager::DeleteAllSave() {

@@ -43,6 +43,9 @@ public:
     // Told of each damaged file moved aside (the path it now has), so that a player whose progress
     // starts afresh learns why and where the old file is; wired by the scene that shows the notice.
     std::function<void(const std::string& keptAs)> onFileSetAside;
+    // Told the file name after each file of the folder is written or deleted: the moments a killed
+    // program leaves the folder as it is (the restart tests stop there).
+    std::function<void(const std::string& nameFile)> onChanged;
 
     // Save files larger than this are not read (treated as damaged): many times the largest
     // profile a player can build, and small enough that a link to an endless device stays harmless.

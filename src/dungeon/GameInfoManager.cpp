@@ -49,6 +49,9 @@ void GameInfoManager::WireItemDatabase() {
     itemDatabase->runHold.save = [self]() {
         if (self) self->SaveRun();
     };
+    itemDatabase->runHold.holdSaves = [self]() -> std::shared_ptr<void> {
+        return std::make_shared<SaveBatch>(self.Get());
+    };
 }
 
 void GameInfoManager::CreateNewDange(const std::string& idStructure, int levelEnemy,
@@ -84,6 +87,7 @@ void GameInfoManager::SaveMap(std::vector<StarInfo> map) {
 
 void GameInfoManager::DeleteGameInfo() {
     dangeInfo.isCreating = false;
+    saveWaiting_ = false;
     if (itemDatabase) itemDatabase->SetZeroCurrency(Currency::TypeCurrencies::Internal);
     if (saveManager) saveManager->DeleteSave(SaveManager::TypeSave::GameInfo);
 }
@@ -151,7 +155,23 @@ void GameInfoManager::SaveHpSystem(IHpSystem& hpSystem) {
 }
 
 void GameInfoManager::SaveRun() {
+    if (batches_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
     if (saveManager) saveManager->Save(SaveManager::TypeSave::GameInfo, dangeInfo);
+}
+
+GameInfoManager::SaveBatch::SaveBatch(GameInfoManager* run) : run_(run) {
+    if (run) ++run->batches_;
+}
+
+GameInfoManager::SaveBatch::~SaveBatch() {
+    GameInfoManager* run = run_.Get();
+    if (!run || --run->batches_ > 0 || !run->saveWaiting_) return;
+    run->saveWaiting_ = false;
+    // A run ended inside the batch stays deleted.
+    if (run->dangeInfo.isCreating) run->SaveRun();
 }
 
 void GameInfoManager::LootTaken() {

@@ -57,8 +57,24 @@ public:
     // Lets the item database read and save the run's hold and ship.
     void WireItemDatabase();
 
+    // While one is open, the run's saves wait and the run is written once when the last one
+    // closes: the steps of one answer (a repair, a toll, the star's completion) reach the file
+    // together, so a program killed among them leaves none of them done without the rest.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(GameInfoManager* run);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        Handle<GameInfoManager> run_;
+    };
+
 private:
     void SaveRun();
+    int batches_ = 0;
+    bool saveWaiting_ = false;
     // Frees the live reward items the replaced battle record carried across scenes.
     void ReleaseBattle();
 };

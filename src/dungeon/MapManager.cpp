@@ -7,7 +7,9 @@
 #include "core/MusicManager.h"
 #include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
+#include "dungeon/StarInMap.h"
 #include "dungeon/WindowInMapShop.h"
+#include "items/IItem.h"
 #include "items/ItemDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -39,6 +41,15 @@ void MapManager::Start() {
     }
     if (MusicManager* music = MusicManager::instance)
         if (!music->audioPlayer || !music->audioPlayer->isPlaying()) music->PlayNewTrack(true);
+    // A won run needs no map: its loot and payout are all in the record, so a layout this version
+    // no longer has must not keep them from the player.
+    if (BossWonWaiting() && !FindStructure(r->dangeInfo.idStructure)) {
+        Log::Info("MapManager: no layout \"" + r->dangeInfo.idStructure +
+                  "\" for the saved run; its won boss is paid out without the map");
+        UpdateInfo();
+        OfferWaitingLoot();
+        return;
+    }
     const bool ok = r->dangeInfo.infoStars.empty() ? Generate(r->dangeInfo.idStructure)
                                                    : SetSave(r->dangeInfo, r->battleInfo ? &*r->battleInfo : nullptr);
     if (!ok) return;
@@ -47,35 +58,79 @@ void MapManager::Start() {
     StartCoroutine(MapAccelerationBackProcess());
 }
 
+bool MapManager::BossWonWaiting() const {
+    GameInfoManager* r = Run();
+    return r && r->dangeInfo.battleWon && r->dangeInfo.battleWon->isFinishBattle;
+}
+
 void MapManager::OfferWaitingLoot() {
-    auto shopGoods = [] {
-        if (WindowInMapShop* shop = WindowInMapShop::instance) shop->DeliverPending();
-    };
     GameInfoManager* r = Run();
     ItemDatabase* db = r ? r->itemDatabase.Get() : nullptr;
-    const bool bossWon = r && r->dangeInfo.battleWon && r->dangeInfo.battleWon->isFinishBattle;
     Handle<MapManager> self(this);
-    // After the boss the run is over: what is left of it is the finish window's payout.
-    std::function<void()> next = shopGoods;
-    if (bossWon)
-        next = [self] {
+    // After the boss the run is over: what is left of it is the finish window's payout, which
+    // deletes the run, so the shop's goods paid for and not yet taken come first.
+    std::function<void()> finish;
+    if (BossWonWaiting())
+        finish = [self] {
             if (!self) return;
             if (self->openFinishWindow.WiredOrWarn())
                 self->openFinishWindow(LocalizationManager::GetText("id_dange_complite"), true);
             else self->LoadScene(kHomeScene);
         };
+    std::function<void()> next = [finish] {
+        if (WindowInMapShop* shop = WindowInMapShop::instance) shop->DeliverPending(finish);
+        else if (finish) finish();
+    };
     if (!db || !r->dangeInfo.battleWon || r->dangeInfo.battleWon->loot.empty()) {
         next();
         return;
     }
+    const BattleWonInfo& won = *r->dangeInfo.battleWon;
+    // The title says what the loot came from: a battle, or the event whose star holds the record.
+    std::string headId = "id_reward_battle_won";
+    if (StructureDange* layout = currentStructure();
+        layout && !won.isFinishBattle && won.id >= 0 && won.id < static_cast<int>(layout->starsInMapPrefabs.size()))
+        if (auto* event = dynamic_cast<StarInMapEvent*>(layout->starsInMapPrefabs[static_cast<size_t>(won.id)].Get()))
+            headId = event->headEvent;
+    Offer(db->GetItems(won.loot), headId, next);
+}
+
+void MapManager::OfferEventLoot(StarInMapEvent& star, std::vector<ItemRef> items) {
+    GameInfoManager* r = Run();
+    ItemDatabase* db = r ? r->itemDatabase.Get() : nullptr;
+    if (!r || !db) return;
+    std::vector<ItemRef> stock, hold;
+    for (const ItemRef& it : items)
+        if (it) (it->IsShowUI() ? hold : stock).push_back(it);
+    // The star is saved as completed by the answer that pays: the currencies are credited now and
+    // the hold's part waits in the run (in the record a won battle's loot uses, which is free on a
+    // map with nothing left over to hand out), so a quit over the window or the tray loses none.
+    if (!stock.empty()) db->AddItems(stock, true);
+    if (hold.empty()) {
+        UpdateInfo();
+        return;
+    }
+    BattleWonInfo& waiting = r->dangeInfo.battleWon ? *r->dangeInfo.battleWon : r->dangeInfo.battleWon.emplace();
+    waiting.id = star.Info().id;
+    waiting.idCell = star.Info().idCell;
+    for (const ItemRef& it : hold) waiting.loot.push_back(it->GetItemInfo());
+    // The star's completion right after this saves the record with it.
+    Offer(std::move(hold), star.headEvent, [self = Handle<MapManager>(this)] {
+        if (self) self->UpdateInfo();
+    });
+}
+
+void MapManager::Offer(std::vector<ItemRef> items, const std::string& headId, std::function<void()> then) {
+    GameInfoManager* r = Run();
+    ItemDatabase* db = r ? r->itemDatabase.Get() : nullptr;
+    if (!db) return;
     Handle<GameInfoManager> runHandle(r);
-    auto taken = [runHandle, next] {
+    auto taken = [runHandle, then] {
         if (runHandle) runHandle->LootTaken();
-        next();
+        if (then) then();
     };
-    std::vector<ItemRef> items = db->GetItems(r->dangeInfo.battleWon->loot);
     if (offerLoot.WiredOrWarn()) {
-        offerLoot(std::move(items), taken);
+        offerLoot(std::move(items), headId, taken);
         return;
     }
     // Without the reward screens the loot goes straight into the hold.

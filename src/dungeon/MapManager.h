@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 
 class GameInfoManager;
+class StarInMapEvent;
 
 class MapManager : public Component {
     NW_COMPONENT(MapManager)
@@ -38,9 +39,11 @@ public:
     // names (what the items came from).
     Hook<void(std::vector<ItemRef> items, int typeReward, const std::string& headId)> openReward{
         "MapManager::openReward"};
-    // The loot of a won battle that the program closed on, offered again through the reward
-    // window and its tray; `taken` runs once it is past the tray.
-    Hook<void(std::vector<ItemRef> items, std::function<void()> taken)> offerLoot{"MapManager::offerLoot"};
+    // Loot for the hold that waits in the run (a won battle's, or an event's), offered through the
+    // reward window and its tray under the title `headId` names; `taken` runs once it is past the
+    // tray.
+    Hook<void(std::vector<ItemRef> items, const std::string& headId, std::function<void()> taken)> offerLoot{
+        "MapManager::offerLoot"};
     // The finish window of a run whose boss was won before the program closed.
     Hook<void(const std::string& head, bool isWin)> openFinishWindow{"MapManager::openFinishWindow"};
 
@@ -53,9 +56,14 @@ public:
     bool Generate(const std::string& idStructure);
     bool SetSave(DangeInfo& info, BattleInfo* battleInfo);
     void UpdateInfo();
-    // Hands over what waits from before a restart: the last won battle's loot, then the goods
-    // bought in the shop; after a won boss, its loot and then the finish window.
+    // Hands over what waits from before a restart: the loot of the last won battle (or answered
+    // event), then the goods bought in the shop; after a won boss, those and then the finish window.
     void OfferWaitingLoot();
+    // An event's loot for the hold: kept in the run with the star's completion, so a program
+    // closed over its reward window or tray offers it again; then offered under the event's title.
+    void OfferEventLoot(StarInMapEvent& star, std::vector<ItemRef> items);
+    // The run's boss is won and waits only for its loot and payout.
+    bool BossWonWaiting() const;
     // The save-and-exit button.
     void LoadMainMenu();
     void LoadMainMenuScene();
@@ -71,6 +79,9 @@ public:
 
 private:
     StructureDange* Place(StructureDange& tpl);
+    // Loot for the hold through the reward window and tray; the run's waiting loot is cleared
+    // once it is past the tray, then `then` runs.
+    void Offer(std::vector<ItemRef> items, const std::string& headId, std::function<void()> then);
     void GoHome(const std::string& why);
     Handle<StructureDange> current_;
     bool leaving_ = false;

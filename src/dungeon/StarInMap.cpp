@@ -167,8 +167,13 @@ void StarInMapEvent::AddItems(Talvenor::Reward& reward) {
     bool shown = false;
     for (const ItemRef& it : items) shown = shown || (it && it->IsShowUI());
     MapManager* map = MapManager::instance;
+    // Items for the hold wait in the run until the tray has put them there.
+    if (map && shown) {
+        map->OfferEventLoot(*this, std::move(items));
+        return;
+    }
     if (map && map->openReward.WiredOrWarn()) {
-        map->openReward(std::move(items), shown ? 2 : 0, headEvent);
+        map->openReward(std::move(items), 0, headEvent);
         return;
     }
     // Without the reward window the items still reach the player.

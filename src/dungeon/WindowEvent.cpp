@@ -177,7 +177,9 @@ void WindowEvent::OpenRezutAnswer(const DrawnOutcome& variantAnswar, int answar)
         run->dangeInfo.eventDrawn->answar = answar;
         run->SaveStageDange();
     }
-    auto run = [actions = variantAnswar.actions] {
+    // The outcome's changes to the run and its star's completion are written as one.
+    auto run = [actions = variantAnswar.actions, state = Handle<GameInfoManager>(MapRun())] {
+        GameInfoManager::SaveBatch batch(state.Get());
         for (const auto& a : actions) a();
     };
     if (variantAnswar.textRezult.empty()) {

@@ -177,26 +177,30 @@ WindowInMapShop::Purchase WindowInMapShop::Buy(int offer) {
     if (o.type == MapShopOffer::Type::Items) {
         // The goods come on the reward window and the reward inventory, which sit over the shop.
         Close();
-        if (ShopOfferInfo* bought = Record(offer)) Hand(*bought);
+        if (ShopOfferInfo* bought = Record(offer)) Hand(*bought, nullptr);
     } else {
         Redraw();
     }
     return Purchase::Bought;
 }
 
-void WindowInMapShop::Hand(ShopOfferInfo& info) {
+void WindowInMapShop::Hand(ShopOfferInfo& info, std::function<void()> then) {
     GameInfoManager* r = Run();
     ItemDatabase* db = r ? r->itemDatabase.Get() : nullptr;
-    if (!db) return;
+    if (!db) {
+        if (then) then();
+        return;
+    }
     Handle<GameInfoManager> runHandle(r);
     const int offer = info.offer;
-    auto taken = [runHandle, offer] {
+    auto taken = [runHandle, offer, then] {
         if (!runHandle) return;
         for (ShopOfferInfo& s : runHandle->dangeInfo.shopOffers)
             if (s.offer == offer) s.isDelivered = true;
         runHandle->SaveStageDange();
         // Several sales left over from a restart come one after the other.
-        if (WindowInMapShop* shop = instance) shop->DeliverPending();
+        if (WindowInMapShop* shop = instance) shop->DeliverPending(then);
+        else if (then) then();
     };
     std::vector<ItemRef> items = db->GetItems(info.items);
     if (deliver.WiredOrWarn()) {
@@ -216,15 +220,15 @@ void WindowInMapShop::Hand(ShopOfferInfo& info) {
     taken();
 }
 
-void WindowInMapShop::DeliverPending() {
-    GameInfoManager* r = Run();
-    if (!r) return;
-    for (ShopOfferInfo& info : r->dangeInfo.shopOffers)
-        if (info.isBought && !info.isDelivered) {
-            // One at a time: the reward window shows one list.
-            Hand(info);
-            return;
-        }
+void WindowInMapShop::DeliverPending(std::function<void()> then) {
+    if (GameInfoManager* r = Run())
+        for (ShopOfferInfo& info : r->dangeInfo.shopOffers)
+            if (info.isBought && !info.isDelivered) {
+                // One at a time: the reward window shows one list.
+                Hand(info, std::move(then));
+                return;
+            }
+    if (then) then();
 }
 
 void WindowInMapShop::Close() {

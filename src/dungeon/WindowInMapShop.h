@@ -58,8 +58,9 @@ public:
     // Buys offer `offer` of the open shop: refused when it is sold, the repair has nothing to
     // mend or the run currency does not cover the price (each with a message).
     Purchase Buy(int offer);
-    // Goods paid for and not taken yet are handed over again.
-    void DeliverPending();
+    // Goods paid for and not taken yet are handed over again, one sale after the other; `then`
+    // runs once none is left (at once when none waits).
+    void DeliverPending(std::function<void()> then = nullptr);
     void Close();
 
     // The label of an offer as the window shows it.
@@ -75,7 +76,7 @@ private:
     ShopOfferInfo* Record(int offer);
     void Redraw();
     void Say(const std::string& textId);
-    void Hand(ShopOfferInfo& info);
+    void Hand(ShopOfferInfo& info, std::function<void()> then);
     std::function<void()> action_;
     Handle<StarInMapShop> star_;
     std::vector<Handle<MapShopOfferButton>> buttons_;

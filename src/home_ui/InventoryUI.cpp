@@ -273,6 +273,10 @@ void InventoryUI::CheakRewardAndCloseInventory() {
 }
 
 void InventoryUI::CloseInventory() {
+    // The hold and what its closing settles in the run (the loot no longer waiting, the goods
+    // delivered) are one write of the run: a program killed between them would hand them over again.
+    ItemDatabase* db = Db();
+    std::shared_ptr<void> oneWrite = db && db->runHold.holdSaves ? db->runHold.holdSaves() : nullptr;
     SaveInventary();
     Show(ui, false);
     if (rewardUI) {

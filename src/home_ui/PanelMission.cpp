@@ -55,8 +55,9 @@ void PanelMission::InitInfo() {
     const char* label = s == State::Process     ? "id_mission_process"
                         : s == State::GetReward ? "id_mission_get"
                                                 : "id_mission_complite";
+    // The claim button's gold tint darkens its dark sprite, so its caption is light to read on it.
     const Color labelColor = s == State::Process     ? Color::White()
-                             : s == State::GetReward ? Color::Black()
+                             : s == State::GetReward ? Color::White()
                                                      : colorGetRewardButton;
     const Color backColor = s == State::Process     ? colorProcess
                             : s == State::GetReward ? colorGetRewardBack

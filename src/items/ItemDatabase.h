@@ -3,6 +3,7 @@
 // modules, currencies, boxes and perks, the standard module, and the stock, currency, ship and
 // run-hold operations built on the generic item store.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
         std::function<std::vector<ItemInfo>*()> holdSlots;
         std::function<ShipInfo*()> currentShip;
         std::function<void()> save;
+        // Holds the run's saves back until the returned object goes, then writes the run once.
+        std::function<std::shared_ptr<void>()> holdSaves;
     } runHold;
 
     // The database of the game running in `engine` (set while one exists).

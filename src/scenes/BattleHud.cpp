@@ -29,6 +29,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/SceneDamageReport.h"
 
@@ -120,6 +121,52 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
     return help;
 }
 
+// On a phone held upright the battle is flown with both thumbs at the bottom of a tall screen:
+// the stick and the module buttons grow to thumb size in the two bottom corners, the speed
+// bar stands over the stick, and the read-outs along the top stack (the ship's health, then the
+// locked enemy's panel under it) rather than sharing one row. The pause and help buttons keep
+// their corner as built.
+void PoseUpright(const BattleHud::Parts& parts, RectTransform* canvas) {
+    constexpr float kStick = 1.5f, kButtons = 1.4f, kReadouts = 1.5f;
+    auto rectOf = [](Component* c) { return c ? c->gameObject()->GetComponent<RectTransform>() : nullptr; };
+    if (RectTransform* r = rectOf(parts.stick))
+        UprightPose::Set(*r, UprightPose::At({0, 0}, {0, 0}, {40, 40}, r->sizeDelta, kStick));
+    // A held module button scales itself from its rest scale, so the upright scale goes on the
+    // panel that holds the buttons. The panel spans the canvas, grown from its bottom right
+    // corner, so the buttons keep that corner.
+    if (RectTransform* panel = rectOf(parts.buttons)) {
+        UprightPose::Pose grown;
+        grown.anchorMin = {0, 0};
+        grown.anchorMax = {1, 1};
+        grown.pivot = {1, 0};
+        grown.sizeDelta = {0, 0};
+        grown.scale = kButtons;
+        UprightPose::Set(*panel, grown);
+        // The cooldown banner is in the grown panel: the point (1 - 1/2s, 1/s) of it is the
+        // middle of the screen's top edge at any height, and the banner hangs under the
+        // enemy's panel from there.
+        if (Transform* t = panel->transform()->Find("CooldownBanner"))
+            if (auto* banner = t->gameObject()->GetComponent<RectTransform>())
+                UprightPose::Set(*banner, UprightPose::At({1 - 0.5f / kButtons, 1 / kButtons}, {0.5f, 0.5f},
+                                                          {0, -420 / kButtons}, banner->sizeDelta, 1));
+    }
+    if (ShipUI* ship = parts.ship) {
+        if (RectTransform* r = rectOf(ship->hpSystemUI.Get()))
+            UprightPose::Set(*r, UprightPose::At({0, 1}, {0, 1}, {24, -24}, r->sizeDelta, kReadouts));
+        if (RectTransform* r = rectOf(ship->HpSystemEnemyUI.Get()))
+            UprightPose::Set(*r, UprightPose::At({0.5f, 1}, {0.5f, 1}, {0, -200}, r->sizeDelta, kReadouts));
+        if (RectTransform* r = rectOf(ship->speedUI.Get()))
+            UprightPose::Set(*r, UprightPose::At({0, 0}, {0, 0}, {40, 440}, r->sizeDelta, kReadouts));
+    }
+    // The enemy count stays left of the pause button under it.
+    if (Transform* t = canvas->transform()->Find("Readouts/Enemies"))
+        if (auto* r = t->gameObject()->GetComponent<RectTransform>())
+            UprightPose::Set(*r, UprightPose::At({1, 1}, {1, 1}, {-110, -24}, r->sizeDelta, kReadouts));
+    if (Transform* t = canvas->transform()->Find("Readouts/Verdict"))
+        if (auto* r = t->gameObject()->GetComponent<RectTransform>())
+            UprightPose::Set(*r, UprightPose::At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, r->sizeDelta, kReadouts));
+}
+
 // Everything the markers keep clear of: the widgets a ring or an arrow would sit on.
 void KeepMarkersOffPanels(const BattleHud::Parts& parts, RectTransform* canvas) {
     TargetIndicators* marks = parts.indicators;
@@ -172,6 +219,7 @@ Parts Build(Engine& engine, RectTransform* canvas, int buttonCount) {
             else p->ActivatePause();
         }
     };
+    PoseUpright(parts, canvas);
     KeepMarkersOffPanels(parts, canvas);
     return parts;
 }

@@ -1,7 +1,10 @@
 #include "scenes/BattleRecordSteps.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -15,6 +18,7 @@
 #include "items/PlayerManager.h"
 #include "items/Ship.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scenario.h"
 #include "platform/Transform.h"
 #include "scenes/BattleContent.h"
@@ -334,6 +338,31 @@ void AddBattleRecordSteps(ScenarioRunner& runner) {
             return run->dangeInfo.isCreating ? StepOutcome::Ok() : StepOutcome::Failed("no run could be made");
         },
         "run new LAYOUT [level N] | run scrap N");
+    // `killafter 2`: the program stops as a kill would (nothing more written, no clean-up) right
+    // after the second write or delete in the save folder from now on; `killafter 1 GameInfo`
+    // counts only that file's. A restart test's first half so ends between two saves of one step.
+    runner.AddCommand(
+        "killafter",
+        [](Engine& e, const Args& a) -> StepOutcome {
+            auto n = a.size() == 2 || a.size() == 3 ? ScenarioNumber(a[1]) : std::nullopt;
+            if (!n || *n < 1) return StepOutcome::Failed("usage: killafter N [FILE] (N from 1)");
+            GameInfoManager* run = BattleHarness::RunState(e);
+            if (!run || !run->saveManager) return StepOutcome::Failed("no save manager");
+            const int total = static_cast<int>(*n);
+            const std::string only = a.size() == 3 ? a[2] : std::string();
+            auto done = std::make_shared<int>(0);
+            run->saveManager->onChanged = [done, total, only](const std::string& nameFile) {
+                if (!only.empty() && nameFile != only) return;
+                Log::Info("killafter: change " + std::to_string(++*done) + " of " + std::to_string(total) + ": " +
+                          nameFile);
+                if (*done < total) return;
+                std::printf("killafter: stopped after writing %s\n", nameFile.c_str());
+                std::fflush(stdout);
+                std::_Exit(0);
+            };
+            return StepOutcome::Ok();
+        },
+        "killafter N [FILE]");
     runner.AddCommand(
         "seed",
         [](Engine& e, const Args& a) -> StepOutcome {

@@ -480,13 +480,8 @@ void WireRewardWindow(GameController& controller) {
             if (ItemDatabase* db = ItemDatabase::Current(w->engine())) db->AddItems(items, true);
             w->OpenCreditedWindow(items, std::move(then), headId);
         } else if (w) {
-            // A map battle's win is saved in the run before this window shows, so what goes to
-            // the stock is credited with it; the loot for the hold waits in the run until the tray
-            // has put it there.
-            std::vector<ItemRef> stock;
-            for (const ItemRef& it : items)
-                if (it && !it->IsShowUI()) stock.push_back(it);
-            if (ItemDatabase* db = ItemDatabase::Current(w->engine()); db && !stock.empty()) db->AddItems(stock, true);
+            // A map battle's controller has credited what goes to the stock before it saved the
+            // win; the loot for the hold waits in the run until the tray has put it there.
             w->OpenWindow(items, std::move(then), false, WindowsReward::TypeReward::BattleDange, headId);
             w->isCredited = true;
         } else if (then) {

@@ -61,9 +61,10 @@ WindowFinishGame* Build(Engine& engine) {
         {"Scrap", "id_finish_scrap", &WindowFinishGame::getCurrencyInternal},
         {"Exp", "id_finish_exp", &WindowFinishGame::getExp},
     };
-    RectTransform* stats = ui.Rect(p, "Stats", {0, 1}, {250, -250}, {440, 300});
+    // The figures and the conversion end above the hold's box under them.
+    RectTransform* stats = ui.Rect(p, "Stats", {0, 1}, {250, -230}, {440, 260});
     for (size_t i = 0; i < std::size(rows); ++i) {
-        const float y = 130 - static_cast<float>(i) * 32;
+        const float y = 110 - static_cast<float>(i) * 32;
         LocalLabel(ui, stats, std::string(rows[i].name) + "Label", {0.5f, 0.5f}, {-80, y}, {270, 32}, rows[i].id, 22,
                    TextAnchor::MiddleLeft, kDim);
         w->*(rows[i].field) = ui.Label(stats, std::string(rows[i].name) + "Value", {0.5f, 0.5f}, {140, y}, {160, 36},
@@ -71,21 +72,21 @@ WindowFinishGame* Build(Engine& engine) {
     }
 
     // The conversion on the right: run currency -> credits at the factor.
-    RectTransform* convert = ui.Rect(p, "Convert", {1, 1}, {-250, -250}, {440, 280});
-    LocalLabel(ui, convert, "Head", {0.5f, 0.5f}, {0, 110}, {420, 40}, "id_finish_convert", 26,
+    RectTransform* convert = ui.Rect(p, "Convert", {1, 1}, {-250, -240}, {440, 260});
+    LocalLabel(ui, convert, "Head", {0.5f, 0.5f}, {0, 100}, {420, 40}, "id_finish_convert", 26,
                TextAnchor::MiddleCenter, kCyan);
-    w->internalCurrency = Card(ui, convert, "Internal", {-110, 50});
-    ui.Label(convert, "Arrow", {0.5f, 0.5f}, {0, 50}, {40, 40}, ">", 32, TextAnchor::MiddleCenter, kDim);
-    w->commonCurrency = Card(ui, convert, "Common", {110, 50});
-    Image* back = ui.Panel(convert, "FactorBack", {0.5f, 0.5f}, {-30, -20}, {300, 16}, Color(0.15f, 0.17f, 0.32f, 1),
+    w->internalCurrency = Card(ui, convert, "Internal", {-110, 40});
+    ui.Label(convert, "Arrow", {0.5f, 0.5f}, {0, 40}, {40, 40}, ">", 32, TextAnchor::MiddleCenter, kDim);
+    w->commonCurrency = Card(ui, convert, "Common", {110, 40});
+    Image* back = ui.Panel(convert, "FactorBack", {0.5f, 0.5f}, {-30, -30}, {300, 16}, Color(0.15f, 0.17f, 0.32f, 1),
                            SpriteLibrary::ForUi("Sprites/UI/White"));
     back->raycastTarget = false;
-    Image* fill = ui.Bar(convert, "FactorFill", {0.5f, 0.5f}, {-30, -20}, {300, 16}, kGold, 0);
+    Image* fill = ui.Bar(convert, "FactorFill", {0.5f, 0.5f}, {-30, -30}, {300, 16}, kGold, 0);
     fill->sprite = SpriteLibrary::ForUi("Sprites/UI/White");
     w->fillCofConvert = fill;
     w->cofConvertText =
-        ui.Label(convert, "Factor", {0.5f, 0.5f}, {170, -20}, {80, 36}, "", 28, TextAnchor::MiddleLeft, kText);
-    Button* ad = MakeButton(ui, convert, "ButtonAd", {0.5f, 0.5f}, {0, -80}, {380, 64}, "", false, 24);
+        ui.Label(convert, "Factor", {0.5f, 0.5f}, {170, -30}, {80, 36}, "", 28, TextAnchor::MiddleLeft, kText);
+    Button* ad = MakeButton(ui, convert, "ButtonAd", {0.5f, 0.5f}, {0, -90}, {380, 64}, "", false, 24);
     ad->onClick.Bind<WindowFinishGame>(w, &WindowFinishGame::ShowAd);
     w->buttonAd = ad;
     w->textButtonAd = Caption(ad);

@@ -1,5 +1,8 @@
 #include "scenes/HomeScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/BattleTemplates.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
@@ -212,6 +215,16 @@ void BuildTopPanel(UiBuilder& ui, RectTransform* root, MainMenu& menu, Button*& 
 
     settingsButton = MakeButton(ui, top, "ButtonSettings", {1, 0.5f}, {-56, 0}, {84, 76}, "", false, 40);
     Caption(settingsButton)->SetText("⚙");
+
+    // Held upright the row is 1280 units across a narrow screen: the row grows a little taller
+    // and the card, the wallet and the gear grow with it, the card from the left and the gear
+    // from the right with the wallet beside it. The screens under the row start below it.
+    constexpr float kUprightGrow = 1.4f;
+    UprightPose::Set(*top, UprightPose::At({0.5f, 1}, {0.5f, 1}, {0, -6}, {1280, 128}));
+    UprightPose::Set(*card, UprightPose::At({0, 0.5f}, {0, 0.5f}, {16, 0}, card->sizeDelta, kUprightGrow));
+    UprightPose::Set(*wr, UprightPose::At({1, 0.5f}, {1, 0.5f}, {-136, 0}, wr->sizeDelta, kUprightGrow));
+    RectTransform* gear = settingsButton->gameObject()->GetComponent<RectTransform>();
+    UprightPose::Set(*gear, UprightPose::At({1, 0.5f}, {1, 0.5f}, {-12, 0}, gear->sizeDelta, kUprightGrow));
 }
 
 // The main menu's own screen: the shortcuts column, the last raid's outcome and the ship on show.
@@ -287,6 +300,24 @@ ButtonNavigation* Tab(UiBuilder& ui, RectTransform* bar, const std::string& name
     return tab;
 }
 
+// The tab bar held upright: two rows of larger tabs, three over two, each row centred.
+void PoseTabsUpright(RectTransform& bar, const std::vector<Handle<ButtonNavigation>>& tabs) {
+    constexpr float kGrow = 1.35f, kStep = 400, kRow = 56, kPerRow = 3;
+    const int count = static_cast<int>(tabs.size());
+    if (count == 0) return;
+    UprightPose::Set(bar, UprightPose::At({0.5f, 0}, {0.5f, 0}, {0, 4}, {1280, 236}));
+    for (int i = 0; i < count; ++i) {
+        ButtonNavigation* tab = tabs[static_cast<size_t>(i)].Get();
+        if (!tab) continue;
+        const int row = i / static_cast<int>(kPerRow), column = i % static_cast<int>(kPerRow);
+        const int inRow = std::min(static_cast<int>(kPerRow), count - row * static_cast<int>(kPerRow));
+        const float x = 640 + (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * kStep;
+        RectTransform* r = tab->gameObject()->GetComponent<RectTransform>();
+        UprightPose::Set(*r,
+                         UprightPose::At({0, 0.5f}, {0.5f, 0.5f}, {x, row == 0 ? kRow : -kRow}, r->sizeDelta, kGrow));
+    }
+}
+
 SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     Canvas* canvas = ui.MakeCanvas("Settings", {1280, 720}, 50);
     RectTransform* root = canvas->gameObject()->GetComponent<RectTransform>();
@@ -295,31 +326,33 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     RectTransform* veil = ui.Fill(root, "ui");
     veil->gameObject()->AddComponent<Image>()->color = Color(0.01f, 0.01f, 0.04f, 0.72f);
     settings->ui = veil->gameObject();
-    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 640}, kWindowPanel);
+    // The label column is wide enough for the longest heading in every language ("Размер
+    // интерфейса" at its own size), so no heading is squeezed to fit its box.
+    Image* panel = Panel(ui, veil, "Panel", {0.5f, 0.5f}, {0, 0}, {820, 640}, kWindowPanel);
     // The window grows with the interface size it sets, as far as the screen allows.
     panel->gameObject()->AddComponent<InterfaceScaled>();
     RectTransform* p = panel->rectTransform();
     LocalLabel(ui, p, "Head", {0.5f, 1}, {0, -50}, {600, 56}, "id_settings_head", 38, TextAnchor::MiddleCenter, kCyan);
 
     auto row = [&](const std::string& name, float y, const std::string& headId) {
-        RectTransform* r = ui.Rect(p, name, {0.5f, 1}, {0, y}, {640, 80});
-        LocalLabel(ui, r, "Head", {0, 0.5f}, {110, 0}, {210, 40}, headId, 26, TextAnchor::MiddleLeft, kDim);
+        RectTransform* r = ui.Rect(p, name, {0.5f, 1}, {0, y}, {740, 80});
+        LocalLabel(ui, r, "Head", {0, 0.5f}, {155, 0}, {300, 40}, headId, 26, TextAnchor::MiddleLeft, kDim);
         return r;
     };
     RectTransform* volume = row("Volume", -130, "id_settings_volume");
     settings->sliderSound =
-        ui.MakeSlider(volume, "Slider", {0, 0.5f}, {390, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
+        ui.MakeSlider(volume, "Slider", {0, 0.5f}, {480, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
     settings->sliderSound->onValueChanged.Bind([settings](float) { settings->UpdateTextProcSound(); });
     settings->procFillSound =
         ui.Label(volume, "Percent", {1, 0.5f}, {-50, 0}, {90, 40}, "", 26, TextAnchor::MiddleRight, kText);
 
     auto stepper = [&](RectTransform* r, Text*& shown, void (SettingsUI::*prev)(), void (SettingsUI::*next)()) {
-        Button* left = MakeButton(ui, r, "ButtonPrev", {0, 0.5f}, {275, 0}, {64, 64}, "", false, 30);
+        Button* left = MakeButton(ui, r, "ButtonPrev", {0, 0.5f}, {365, 0}, {64, 64}, "", false, 30);
         Caption(left)->SetText("<");
         Caption(left)->richText = false;
         left->onClick.Bind<SettingsUI>(settings, prev);
-        shown = ui.Label(r, "Value", {0, 0.5f}, {435, 0}, {240, 44}, "", 28, TextAnchor::MiddleCenter, kText);
-        Button* right = MakeButton(ui, r, "ButtonNext", {0, 0.5f}, {595, 0}, {64, 64}, "", false, 30);
+        shown = ui.Label(r, "Value", {0, 0.5f}, {525, 0}, {240, 44}, "", 28, TextAnchor::MiddleCenter, kText);
+        Button* right = MakeButton(ui, r, "ButtonNext", {0, 0.5f}, {685, 0}, {64, 64}, "", false, 30);
         Caption(right)->SetText(">");
         Caption(right)->richText = false;
         right->onClick.Bind<SettingsUI>(settings, next);
@@ -336,7 +369,7 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     stepper(row("Scale", -400, "id_settings_scale"), scaleText, &SettingsUI::PrevScale, &SettingsUI::NextScale);
     settings->textScale = scaleText;
     RectTransform* marks = row("ColorBlind", -490, "id_settings_color_blind");
-    Button* toggle = MakeButton(ui, marks, "ButtonToggle", {0, 0.5f}, {435, 0}, {384, 64}, "", false, 28);
+    Button* toggle = MakeButton(ui, marks, "ButtonToggle", {0, 0.5f}, {525, 0}, {384, 64}, "", false, 28);
     toggle->onClick.Bind<SettingsUI>(settings, &SettingsUI::ToggleColorBlind);
     settings->textColorBlind = Caption(toggle);
 
@@ -441,6 +474,8 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
     // The tab bar along the bottom; a screen that is not part of the game yet has no tab.
     Image* barBack = Panel(ui, root, "Tabs", {0.5f, 0}, {0, 50}, {1280, 96});
     RectTransform* bar = barBack->rectTransform();
+    // Held upright five tabs in one row would stay at their landscape size: the bar takes two rows
+    // and the tabs grow (see PoseTabsUpright once they are made).
     auto* navigation = bar->gameObject()->AddComponent<ControllerNavigationButtons>();
     Handle<MainMenu> m(menu);
     int index = 0;
@@ -472,6 +507,7 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
             if (m) m->OpenMission();
         }));
     }
+    PoseTabsUpright(*bar, navigation->buttons);
     navigation->currentButton = menu->tabMainMenu;
     menu->navigation = navigation;
 

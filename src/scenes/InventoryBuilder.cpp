@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UprightPose.h"
 #include "scenes/ItemWindowsBuilder.h"
 #include "scenes/MenuStyle.h"
 
@@ -163,8 +164,8 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
 
     DropCell* cellTpl = CellTemplate(engine);
     DragAndDropItem* itemTpl = ItemTemplate(engine);
-    LocalLabel(ui, screen, "Head", {0, 1}, {240, -40}, {420, 56}, "id_inventory_head", 40, TextAnchor::MiddleLeft,
-               kCyan);
+    Text* title = LocalLabel(ui, screen, "Head", {0, 1}, {240, -40}, {420, 56}, "id_inventory_head", 40,
+                             TextAnchor::MiddleLeft, kCyan);
 
     // The ship, its slots and what they make of it on the left.
     Image* shipPanel = Panel(ui, screen, "Ship", {0, 1}, {300, -80}, {560, 610});
@@ -182,11 +183,12 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     stats->raycastTarget = false;
 
     // Storage, hold and tray on the right; the mode says which are shown.
-    RectTransform* right = ui.Rect(screen, "Storage", {1, 1}, {-330, -80}, {620, 610});
+    // It ends above the tray's buttons along the bottom edge, which share its side of the screen.
+    RectTransform* right = ui.Rect(screen, "Storage", {1, 1}, {-330, -80}, {620, 520});
     right->pivot = {0.5f, 1};
     AreaLook home{"Home", {0.5f, 1}, {0, 0}, 6, 0, Module::TypeModules::Any, false, false, true, 0.66f};
     inv->homeArea = BuildArea(engine, right, home, "id_inventory_home", cellTpl, itemTpl);
-    inv->homeArea->gameObject()->GetComponent<RectTransform>()->sizeDelta.y = 560;
+    inv->homeArea->gameObject()->GetComponent<RectTransform>()->sizeDelta.y = 520;
     AreaLook tray{"Tray", {0.5f, 1}, {0, 0}, 6, 6, Module::TypeModules::Any, false, false, true, 0.66f};
     inv->rewardUI = BuildArea(engine, right, tray, "id_inventory_tray", cellTpl, itemTpl);
     AreaLook hold{"Hold", {0.5f, 1}, {0, -200}, 6, 12, Module::TypeModules::Any, false, false, false, 0.66f};
@@ -205,6 +207,19 @@ InventoryUI* Build(Engine& engine, const Settings& settings) {
     Button* back = MakeButton(ui, screen, "ButtonBack", {1, 1}, {-110, -46}, {180, 68}, "id_inventory_back", false, 26);
     back->onClick.Bind<InventoryUI>(inv, &InventoryUI::CloseInventory);
     inv->buttonBack = back;
+    // Held upright the ship and its slots stand over the storage, both drawn half as large again,
+    // with the title and back button above them and the tray's buttons along the bottom.
+    constexpr float kUprightGrow = 1.5f;
+    auto pose = [](Component* c, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at, float scale) {
+        RectTransform* r = c->gameObject()->GetComponent<RectTransform>();
+        UprightPose::Set(*r, UprightPose::At(anchor, pivot, at, r->sizeDelta, scale));
+    };
+    pose(title, {0, 1}, {0.5f, 0.5f}, {330, -66}, kUprightGrow);
+    pose(back, {1, 1}, {0.5f, 0.5f}, {-150, -66}, kUprightGrow);
+    pose(shipPanel, {0.5f, 1}, {0.5f, 1}, {0, -130}, kUprightGrow);
+    pose(right, {0.5f, 1}, {0.5f, 1}, {0, -1065}, kUprightGrow);
+    pose(all, {1, 0}, {0.5f, 0.5f}, {-720, 96}, kUprightGrow);
+    pose(next, {1, 0}, {0.5f, 0.5f}, {-250, 96}, kUprightGrow);
     // Only the reward tray's button moves everything at once.
     Handle<GameObject> allObj = all->gameObject();
     Handle<DropArea> trayArea = inv->rewardUI;

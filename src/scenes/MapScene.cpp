@@ -417,10 +417,9 @@ void BuildMapScene(Engine& engine, Scene& scene) {
         redraw();
         if (w) w->OpenCreditedWindow(std::move(items), redraw, headId);
     };
-    // Loot offered again after a restart keeps the title of the battle it was won in.
-    map->offerLoot = [openReward](std::vector<ItemRef> items, std::function<void()> taken) {
-        openReward(std::move(items), static_cast<int>(WindowsReward::TypeReward::MapDange), std::move(taken),
-                   "id_reward_battle_won");
+    // Loot that waits in the run keeps the title of what it came from (the battle, the event).
+    map->offerLoot = [openReward](std::vector<ItemRef> items, const std::string& headId, std::function<void()> taken) {
+        openReward(std::move(items), static_cast<int>(WindowsReward::TypeReward::MapDange), std::move(taken), headId);
     };
     map->openReward = [openReward](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
         openReward(std::move(items), typeReward, nullptr, headId);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleWorld.h"
 #include "core/LocalizationManager.h"
+#include "core/Player.h"
 #include "items/Weapon.h"
 
 namespace {
@@ -10,7 +11,29 @@ using Outcome = GameController::Outcome;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kSlack = 2 * kFrame;
 
-class GameControllerTest : public BattleWorld {};
+class GameControllerTest : public BattleWorld {
+protected:
+    // How often the boss's modes were opened and a finished run counted.
+    int runsCounted = 0;
+    int modesOpened = 0;
+    void CountModesAndRuns() {
+        newModes = [this](const std::vector<ModePlayOpen>&) { ++modesOpened; };
+        missionProgress = [this](int n, GameController::BattleProgress kind) {
+            if (kind == GameController::BattleProgress::CompliteDange) runsCounted += n;
+        };
+    }
+    // A dungeon battle (the run's boss or a map star) whose enemies are all down, `drops` in its
+    // reward, run on until the controller has seen the win.
+    void WinDungeonBattle(bool boss, std::vector<ItemRef> drops) {
+        DungeonBattle(1, boss);
+        BuildBattle(0, 3);
+        engine->Step();
+        RunTo(Now() + 3.5);
+        KillSpawned();
+        for (ItemRef& d : drops) gc->reward.push_back(std::move(d));
+        RunTo(Now() + 6.5);
+    }
+};
 }  // namespace
 
 TEST_F(GameControllerTest, BuildsThePlayersShipFromTheBattleRecordAtTheStartPoint) {
@@ -411,19 +434,8 @@ TEST_F(GameControllerTest, WinningTheRunsLastBattleOpensItsModesAndTheFinishWind
 // the boss's, its modes are raised and the finished run counted, once; the finish window waits
 // for the tray.
 TEST_F(GameControllerTest, TheBossWinIsInTheRunAndCountedBeforeItsRewardWindowCloses) {
-    int runsCounted = 0;
-    int modesOpened = 0;
-    newModes = [&](const std::vector<ModePlayOpen>&) { ++modesOpened; };
-    missionProgress = [&](int n, GameController::BattleProgress kind) {
-        if (kind == GameController::BattleProgress::CompliteDange) runsCounted += n;
-    };
-    DungeonBattle(1, true);
-    BuildBattle(0, 3);
-    engine->Step();
-    RunTo(Now() + 3.5);
-    KillSpawned();
-    gc->reward.push_back(Live(laser, 1));
-    RunTo(Now() + 6.5);
+    CountModesAndRuns();
+    WinDungeonBattle(true, {Live(laser, 1)});
     ASSERT_EQ(gc->outcome(), Outcome::Win);
     engine->RunSeconds(1);
     ASSERT_TRUE(WindowsReward::instance->ui->activeSelf());
@@ -445,6 +457,45 @@ TEST_F(GameControllerTest, TheBossWinIsInTheRunAndCountedBeforeItsRewardWindowCl
     EXPECT_EQ(modesOpened, 1);
     EXPECT_EQ(runsCounted, 1);
 }
+
+// A program killed between any two saves of a win, in the very frame the last enemy falls: every
+// folder it could leave behind that holds the run's record of the win also holds the battle's pay
+// (the run currency and the experience) and, after the boss, the opened modes and the counted run,
+// which nothing would pay or count again once the record is there.
+class GameControllerKillTest : public GameControllerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameControllerKillTest, EverySaveOfAWinThatHoldsTheWinHoldsItsPayAlready) {
+    const bool boss = GetParam();
+    SetBalance(TC::Internal, 0);
+    SetBalance(TC::Exp, 0);
+    CountModesAndRuns();
+    int winsSeen = 0;
+    saves->onChanged = [&](const std::string& name) {
+        if (name != SaveManager::FileName(SaveManager::TypeSave::GameInfo)) return;
+        auto kept = SavedRun();
+        if (!kept || !kept->battleWon) return;
+        ++winsSeen;
+        auto player = saves->GetSave<Player>(SaveManager::TypeSave::Player);
+        ASSERT_TRUE(player);
+        auto count = [&](Component* currency) {
+            const std::string id = dynamic_cast<IItem*>(currency)->GetItemInfo().id;
+            for (const ItemInfo& it : player->items)
+                if (it.id == id) return it.count;
+            return 0;
+        };
+        EXPECT_EQ(count(internal), 12);
+        EXPECT_EQ(count(exp), 30);
+        EXPECT_EQ(modesOpened, boss ? 1 : 0);
+        EXPECT_EQ(runsCounted, boss ? 1 : 0);
+    };
+    WinDungeonBattle(boss, {Live(laser, 1), Live(internal, 12), Live(exp, 30)});
+    ASSERT_EQ(gc->outcome(), Outcome::Win);
+    saves->onChanged = nullptr;
+    EXPECT_GT(winsSeen, 0) << "the win is saved with the battle";
+}
+
+INSTANTIATE_TEST_SUITE_P(MapBattleAndBoss, GameControllerKillTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Boss" : "MapBattle"; });
 
 // The program closed while a map battle's reward window was open: the run already holds the
 // win, the loot for the hold and the experience, and the stock has the run currency.

@@ -127,6 +127,38 @@ TEST_F(GameInfoManagerTest, DeletingARunRemovesTheFileAndItsCountersAcrossAResta
     EXPECT_EQ(Balance(TC::Internal), 0);
 }
 
+// Saves made inside a batch reach the file once, as it closes (nested batches with the outer
+// one), and a run deleted inside a batch is not written back by it.
+TEST_F(GameInfoManagerTest, ABatchWritesTheRunOnceWhenItClosesAndNeverBringsADeletedRunBack) {
+    NewRun();
+    int writes = 0;
+    saves->onChanged = [&](const std::string& name) {
+        if (name == "GameInfo") ++writes;
+    };
+    {
+        GameInfoManager::SaveBatch outer(run);
+        run->AddHp(-0.5f);
+        {
+            GameInfoManager::SaveBatch inner(run);
+            run->AddArmor(-0.25f);
+        }
+        EXPECT_EQ(writes, 0) << "the inner batch waits for the outer one";
+        EXPECT_FLOAT_EQ(SavedRun()->procHpShip, 1.0f);
+    }
+    EXPECT_EQ(writes, 1);
+    auto saved = SavedRun();
+    ASSERT_TRUE(saved);
+    EXPECT_FLOAT_EQ(saved->procHpShip, 0.5f);
+    EXPECT_FLOAT_EQ(saved->procArmorShip, 0.75f);
+    {
+        GameInfoManager::SaveBatch batch(run);
+        run->AddHp(0.25f);
+        run->DeleteGameInfo();
+    }
+    EXPECT_FALSE(HasFile("GameInfo"));
+    saves->onChanged = nullptr;
+}
+
 TEST_F(GameInfoManagerTest, BattleRecordsCopyTheirShipAndIgnoreWhatADungeonDoesNotUse) {
     NewRun();
     ModePlayOpen open;

@@ -38,6 +38,23 @@ protected:
         return window;
     }
 
+    // A new run on a map of event stars only, generated and saved, with the map's controller:
+    // the event window's tests start from here.
+    StructureDange* EventMap(const Counters& k) {
+        NewRun();
+        StructureDange* layout = Layout(k);
+        layout->GenerateDange();
+        run->SaveMap(layout->GetInfoStars());
+        layout->ShareStarsWithRun();
+        return layout;
+    }
+    MapManager* Map() {
+        auto* map = engine->CreateObject("Map")->AddComponent<MapManager>();
+        map->run = run;
+        map->showInternalCurrency = [](int) {};
+        return map;
+    }
+
     // A layout of `cells` cells, one battle and one event template, and a boss star; its stars
     // are the run's infoStars.
     StructureDange* Layout(const Counters& c) {
@@ -230,7 +247,7 @@ TEST_F(StarMapTest, AWinSavedInTheRunCompletesItsStarAfterARestartAndItsLootCome
     GameObject* mapGo = engine->CreateObject("Map");
     auto* map = mapGo->AddComponent<MapManager>();
     map->run = run;
-    map->offerLoot = [&](std::vector<ItemRef> items, std::function<void()> done) {
+    map->offerLoot = [&](std::vector<ItemRef> items, const std::string&, std::function<void()> done) {
         offered = std::move(items);
         taken = std::move(done);
     };
@@ -258,7 +275,7 @@ TEST_F(StarMapTest, AWinSavedInTheRunCompletesItsStarAfterARestartAndItsLootCome
     Restart();
     map = engine->CreateObject("Map")->AddComponent<MapManager>();
     map->run = run;
-    map->offerLoot = [&](std::vector<ItemRef> items, std::function<void()> done) {
+    map->offerLoot = [&](std::vector<ItemRef> items, const std::string&, std::function<void()> done) {
         offered = std::move(items);
         taken = std::move(done);
     };
@@ -344,13 +361,9 @@ TEST_F(StarMapTest, AResultTextDelaysTheOutcomeUntilCloseAndOneAnswerCountsOnce)
 // The outcomes an event drew are the run's: opening its window again, after a restart too, draws
 // nothing new, and a result on screen comes back as it was until the close button runs it.
 TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart) {
-    NewRun();
     Counters k;
     k.battles = 0;
-    StructureDange* layout = Layout(k);
-    layout->GenerateDange();
-    run->SaveMap(layout->GetInfoStars());
-    layout->ShareStarsWithRun();
+    StructureDange* layout = EventMap(k);
     auto answars = [] {
         std::vector<VariantAnswarEvent> four;
         for (int j = 0; j < 4; ++j)
@@ -366,10 +379,7 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
         star->ChoiceStar(false);
         return star;
     };
-    GameObject* mapGo = engine->CreateObject("Map");
-    auto* map = mapGo->AddComponent<MapManager>();
-    map->run = run;
-    map->showInternalCurrency = [](int) {};
+    Map();
     WindowEvent* window = EventWindow();
 
     open(*layout, 1);
@@ -391,9 +401,7 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
 
     // The program closes before the close button: the map comes back with the result on screen.
     Restart();
-    map = engine->CreateObject("Map")->AddComponent<MapManager>();
-    map->run = run;
-    map->showInternalCurrency = [](int) {};
+    Map();
     window = EventWindow();
     StructureDange* again = Layout(k);
     again->SetSaveDange(run->dangeInfo, nullptr);
@@ -410,6 +418,38 @@ TEST_F(StarMapTest, AnEventKeepsItsDrawnOutcomesAndItsShownResultAcrossARestart)
     EXPECT_FALSE(saved->eventDrawn) << "the draw ends with its star";
 }
 
+// A program killed while an answer's outcome runs leaves the run with all of it or none of it:
+// the repair, the damage and the star's completion are one write of the run, so the result shown
+// again after a restart cannot take the hull twice.
+TEST_F(StarMapTest, AnAnswersChangesAndItsStarsCompletionAreWrittenAsOne) {
+    Counters k;
+    k.battles = 0;
+    StructureDange* layout = EventMap(k);
+    run->AddHp(-0.25f);
+    Map();
+    WindowEvent* window = EventWindow();
+    auto* star = dynamic_cast<StarInMapEvent*>(OpenStars(*layout).at(0));
+    ASSERT_TRUE(star);
+    const VariantAnswarEvent hurt{
+        {{EventCall::Type::AddHealingHp, -25, {}}, {EventCall::Type::AddHealingArmor, -50, {}}}, 1, "id_r0"};
+    star->answars = {{"id_a0", AnswarEvent::TypeCheakAnswar::Empty, {hurt}}};
+    star->ChoiceStar(false);
+    window->buttons()[0]->button->Press();
+    std::vector<DangeInfo> writes;
+    saves->onChanged = [&](const std::string& name) {
+        if (name == SaveManager::FileName(SaveManager::TypeSave::GameInfo))
+            if (auto kept = SavedRun()) writes.push_back(*kept);
+    };
+    window->buttonClose->Press();
+    saves->onChanged = nullptr;
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_FLOAT_EQ(writes[0].procHpShip, 0.5f);
+    EXPECT_FLOAT_EQ(writes[0].procArmorShip, 0.5f);
+    EXPECT_EQ(writes[0].infoStars[0].typeStatus, Status::Complite);
+    EXPECT_FALSE(writes[0].eventDrawn);
+    EXPECT_EQ(*SavedRun(), run->dangeInfo) << "nothing is left unwritten";
+}
+
 // An event's loot goes to the map's reward hook: of kind MapDange (its items then reach the hold
 // through the reward inventory's tray) when an item the grid shows is among it, of kind Home when
 // it is only currencies the grid does not show.
@@ -418,36 +458,68 @@ TEST_F(StarMapTest, AnEventsLootAsksForTheHoldOnlyWhenTheGridShowsAnItemOfIt) {
     GameObject* mapGo = engine->CreateObject("Map");
     auto* map = mapGo->AddComponent<MapManager>();
     map->run = run;
+    // Which window the loot went to: the plain reward window (kind 0) or the tray's (offered).
     int kind = -1;
     std::vector<std::string> ids;
     std::string head;
-    map->openReward = [&](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
-        kind = typeReward;
+    std::function<void()> taken;
+    auto note = [&](int k, const std::vector<ItemRef>& items, const std::string& headId) {
+        kind = k;
         head = headId;
         ids.clear();
         for (const ItemRef& it : items) ids.push_back(it ? it->GetItemInfo().id : "");
     };
+    map->openReward = [&](std::vector<ItemRef> items, int typeReward, const std::string& headId) {
+        note(typeReward, items, headId);
+    };
+    map->offerLoot = [&](std::vector<ItemRef> items, const std::string& headId, std::function<void()> done) {
+        note(2, items, headId);
+        taken = std::move(done);
+    };
     GameObject* starGo = engine->CreateObject("Event");
     auto* star = starGo->AddComponent<StarInMapEvent>();
     star->headEvent = "id_event_test_name";
+    star->Info() = StarInfo(Status::Open, Kind::Event, 4, 3, {5, -5}, {100, 110});
     struct Case {
         bool withModule;
         int kind;
         std::vector<std::string> ids;
-    } cases[] = {{false, 0, {"cur_internal"}}, {true, 2, {"cur_internal", "wpn_laser"}}};
+        // With a module the star's completion leaves the window open over a completed star: the
+        // scrap is credited at once and the module waits in the run.
+        int creditedAtOnce;
+    } cases[] = {{false, 0, {"cur_internal"}, 0}, {true, 2, {"wpn_laser"}, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.withModule ? "scrap and a module" : "scrap only");
+        db->SetZeroCurrency(Currency::TypeCurrencies::Internal);
         auto* reward = engine->CreateObject("Reward")->AddComponent<Talvenor::Reward>();
         reward->itemDatabase = db;
         reward->dropCurrencyList = {{{internal}, 10, {0, 0}, 100, true}};
         if (c.withModule) reward->dropItemsList = {{{laser}, 100, true}};
         kind = -1;
+        taken = nullptr;
         star->AddItems(*reward);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(head, "id_event_test_name") << "the window says which event paid";
         EXPECT_TRUE(reward->dropedList.empty()) << "the roll is handed on, not kept";
-        EXPECT_EQ(Balance(Currency::TypeCurrencies::Internal), 0) << "the window credits, not the roll";
+        EXPECT_EQ(Balance(Currency::TypeCurrencies::Internal), c.creditedAtOnce);
+        DangeInfo& d = run->dangeInfo;
+        if (!c.withModule) {
+            EXPECT_FALSE(d.battleWon) << "nothing waits for the hold";
+            continue;
+        }
+        ASSERT_TRUE(d.battleWon);
+        EXPECT_FALSE(d.battleWon->isWin) << "no star to complete with it";
+        EXPECT_EQ(d.battleWon->id, 4);
+        EXPECT_EQ(d.battleWon->idCell, 3);
+        ASSERT_EQ(d.battleWon->loot.size(), 1u);
+        EXPECT_EQ(d.battleWon->loot[0].id, "wpn_laser");
+        ASSERT_TRUE(taken);
+        taken();
+        EXPECT_FALSE(d.battleWon) << "past the tray nothing waits";
+        auto saved = SavedRun();
+        ASSERT_TRUE(saved);
+        EXPECT_FALSE(saved->battleWon);
     }
 }
 
