@@ -34,7 +34,7 @@ struct Volley {
             GameObject* go = engine.CreateObject("Enemy");
             go->tag = "Enemy";
             go->transform()->SetPosition({static_cast<float>(i % 10) * 12, static_cast<float>(i / 10) * 12, 40});
-            go->AddComponent<SphereCollider>()->radius = 2;
+            go->AddComponent<SphereCollider>()->SetRadius(2);
             auto* hp = go->AddComponent<HpSystem>();
             hp->hullMax.statCount = 1e6f;
             hp->hull = 1e6f;

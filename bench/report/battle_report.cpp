@@ -324,6 +324,12 @@ bool CheckReference(std::vector<Reference>& refs, int enemies, double seconds, c
     return true;
 }
 
+// The two frames after a volley, in which it lands: apart, for a profiler to collect only them
+// (callgrind --toggle-collect='(anonymous namespace)::LandingFrame(BenchBattle&)').
+[[gnu::noinline]] void LandingFrame(BenchBattle& b) {
+    b.Frame();
+}
+
 int Threads() {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
@@ -391,7 +397,8 @@ int main(int argc, char** argv) {
             for (int f = 0; f < 10; ++f) {
                 const long long before = b.Stats().hits;
                 const auto t0 = Clock::now();
-                b.Frame();
+                if (f < 2) LandingFrame(b);
+                else b.Frame();
                 if (b.Stats().hits - before >= 50) volleyUs += Seconds(t0, Clock::now()) * 1e6;
             }
         }

@@ -63,7 +63,7 @@ float SphereRadius(const GameObject* go) {
     const auto* c = go->GetComponent<SphereCollider>();
     if (!c) return 0;
     const glm::vec3 s = glm::abs(go->transform()->GetLossyScale());
-    return c->radius * std::max({s.x, s.y, s.z});
+    return c->GetRadius() * std::max({s.x, s.y, s.z});
 }
 
 EngineConfig Config(const BattleSetup& s) {

@@ -187,14 +187,14 @@ GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, co
     EnemyFields f;
     if (!ReadFile(engine, kEnemies, id, f, catalog.index, report)) return nullptr;
     GameObject* root = engine.CreateTemplate(id);
-    root->layer = f.layer;
+    root->SetLayer(f.layer);
     root->tag = "Enemy";
     // The AI turns the ship itself; a bump must not set it spinning.
     auto* body = root->AddComponent<Rigidbody>();
     body->angularDrag = 0;
     body->freezeRotation = true;
     const float scale = AddModel(f.model, std::string(kEnemies) + "/" + id, *root);
-    root->AddComponent<SphereCollider>()->radius = f.radius / scale;
+    root->AddComponent<SphereCollider>()->SetRadius(f.radius / scale);
 
     auto* ai = root->AddComponent<SpaceAI>();
     ai->shipType = f.shipType;
@@ -211,7 +211,7 @@ GameObject* BattleTemplates::LoadEnemy(Engine& engine, const std::string& id, co
         auto* def = dynamic_cast<Weapon*>(catalog.Find(ContentVisitor::Kind::Module, w.module));
         if (!def) continue;  // the id check has reported it
         GameObject* copy = engine.Instantiate(*def->gameObject(), root->transform());
-        copy->layer = root->layer;
+        copy->SetLayer(root->layer());
         copy->transform()->SetLocalPosition(Vec(w.mount) / scale);
         copy->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
         ai->weaponPoint.emplace_back(copy->GetComponent<Weapon>());
@@ -246,10 +246,10 @@ GameObject* BattleTemplates::LoadAsteroid(Engine& engine, const std::string& id,
     AsteroidFields f;
     if (!ReadFile(engine, kAsteroids, id, f, ContentIndex{}, report)) return nullptr;
     GameObject* root = engine.CreateTemplate(id);
-    root->layer = f.layer;
+    root->SetLayer(f.layer);
     root->tag = "Asteroid";
     const float scale = AddModel(f.model, std::string(kAsteroids) + "/" + id, *root);
-    root->AddComponent<SphereCollider>()->radius = f.radius / scale;
+    root->AddComponent<SphereCollider>()->SetRadius(f.radius / scale);
     return root;
 }
 

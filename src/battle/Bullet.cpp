@@ -17,7 +17,7 @@ void Bullet::OnDestroy() {
 void Bullet::OnTriggerEnter(Collider& other) {
     // Projectiles meet solid hulls and rocks only: other projectiles and effect zones are
     // triggers too, and a burst leaving one muzzle must not shoot itself down.
-    if (other.isTrigger) return;
+    if (other.IsTrigger()) return;
     // A projectile whose ship is gone is its own owner, so it still never hits its own kind twice.
     if (!master) master = transform();
     GameObject* hit = other.gameObject();

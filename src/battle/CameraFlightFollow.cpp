@@ -1,6 +1,7 @@
 #include "battle/CameraFlightFollow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -70,7 +71,12 @@ void CameraFlightFollow::FixedUpdate() {
     }
     Transform* own = transform();
     const glm::vec3 goal = GoalPosition();
-    glm::vec3 look = t->GetPosition() - own->GetPosition();
+    glm::vec3 aim = t->GetPosition();
+    if (look_ahead != 0) {
+        const float swung = std::max(std::abs(look_.x), std::abs(look_.y));
+        aim += t->Forward() * (look_ahead * std::max(0.0f, 1 - swung));
+    }
+    glm::vec3 look = aim - own->GetPosition();
     own->SetPosition(FlightMath::Lerp(own->GetPosition(), goal, dt * follow_tightness));
     if (c->afterburner_Active && shake_on_afterburn) {
         for (int i = 0; i < 3; ++i) look[i] += e.random.Range(-afterburner_Shake_Amount, afterburner_Shake_Amount);

@@ -32,6 +32,10 @@ public:
     float lookTightness = 6;
     // Stick travel that counts as resting.
     float lookDeadZone = 0.15f;
+    // Aims this far ahead of the target along its nose instead of at the target itself: the ship
+    // then sits low in the view and the space it flies into stays clear of its own hull and shield.
+    // Eased out as the stick swings the view, which looks past the ship instead.
+    float look_ahead = 0;
 
     void Awake() override;
     void OnDestroy() override;

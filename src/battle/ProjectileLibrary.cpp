@@ -24,6 +24,9 @@
 #include "platform/render/TrailRenderer.h"
 
 namespace {
+// Copies of each shot and impact flash made with its template: about what a heavy volley needs.
+constexpr size_t kPrewarmedCopies = 48;
+
 // Copies (live items, enemy weapons) keep their definition's name, which is the catalog id; the
 // record id is not used because enemy weapons take the standard module's record.
 std::string KeyOf(const Weapon& weapon) {
@@ -103,8 +106,10 @@ GameObject* ProjectileLibrary::BuildExplosion(const std::string& name, const Pro
         sound->playOnAwake = true;
     }
     fx->AddComponent<AutoDestroy>()->lifeTime = look.explosionLife + 0.1f;
-    // Every hit makes one and a fight makes hundreds: they are reused, not made and freed.
+    // Every hit makes one and a fight makes hundreds: they are reused, not made and freed, and
+    // enough of them are made with the template that a first volley does not make its own.
     engine_.PoolCopiesOf(*fx);
+    engine_.PrewarmPool(*fx, kPrewarmedCopies);
     return fx;
 }
 
@@ -115,8 +120,8 @@ GameObject* ProjectileLibrary::Build(const Weapon& weapon, const ProjectileLook&
     body->drag = 0;
     body->angularDrag = 0;
     auto* trigger = root->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = look.radius;
+    trigger->SetTrigger(true);
+    trigger->SetRadius(look.radius);
 
     GameObject* model = engine_.CreateTemplate("Model", root->transform());
     model->transform()->SetLocalScale(glm::vec3(look.scale));
@@ -156,6 +161,7 @@ GameObject* ProjectileLibrary::Build(const Weapon& weapon, const ProjectileLook&
     }
     // Shots (with their trails and physics bodies) are reused rather than made and freed per shot.
     engine_.PoolCopiesOf(*root);
+    engine_.PrewarmPool(*root, kPrewarmedCopies);
     return root;
 }
 

@@ -1,5 +1,8 @@
 #include "battle/SetShipScripts.h"
 
+#include <utility>
+#include <vector>
+
 #include "battle/CameraPosition.h"
 #include "battle/DeathCheck.h"
 #include "battle/DropReward.h"
@@ -23,10 +26,11 @@ void SetShipScripts::AddConvexCollider() {
     // A model that already has a collision volume keeps it.
     if (gameObject()->GetComponent<Collider>()) return;
     auto* collider = gameObject()->AddComponent<MeshCollider>();
+    std::vector<glm::vec3> points;
     if (auto* mr = gameObject()->GetComponent<MeshRenderer>())
         if (auto mesh = MeshLibrary::Get(mr->mesh))
-            for (const auto& v : mesh->vertices) collider->points.push_back(v.position);
-    collider->MarkChanged();
+            for (const auto& v : mesh->vertices) points.push_back(v.position);
+    collider->SetPoints(std::move(points));
 }
 
 HpSystem* SetShipScripts::AddHpSystem() {

@@ -33,6 +33,10 @@ DamageNumbers* DamageNumbers::Build(Engine& engine, RectTransform* canvas) {
     numbers->layer = root;
     numbers->damageText = DamageText::BuildTemplate(engine);
     // One number per hit, gone a moment later: they are reused rather than made and freed.
-    if (DamageText* tpl = numbers->damageText.Get()) engine.PoolCopiesOf(*tpl->gameObject());
+    // Enough are made now for a heavy volley, so that a fight's first one does not make its own.
+    if (DamageText* tpl = numbers->damageText.Get()) {
+        engine.PoolCopiesOf(*tpl->gameObject());
+        engine.PrewarmPool(*tpl->gameObject(), 64);
+    }
     return numbers;
 }

@@ -98,7 +98,7 @@ void DamageText::Place() {
     // Behind the camera there is nothing to read the number against.
     t->SetEnabled(p.z > 0);
     if (p.z <= 0) return;
-    rect->SetScreenPosition(glm::vec2(p.x, p.y) + drift * rect->PixelScale());
+    rect->SetScreenPosition(glm::vec2(p.x, p.y), drift);
 }
 
 DamageText* DamageText::BuildTemplate(Engine& engine) {

@@ -17,6 +17,9 @@
 struct DangeInfo {
     std::vector<ModePlayOpen> modePlayOpens;
     std::vector<ItemInfo> holdSlots;
+    // The hold cell each entry of holdSlots was left in, by index (-1: none kept). Older runs have
+    // none: their items fill the first free cells in order.
+    std::vector<int> holdCells;
     std::vector<StarInfo> infoStars;
     std::optional<ShipInfo> currentShip;
     std::string idStructure;
@@ -69,6 +72,7 @@ struct DangeInfo {
         v.List("shopOffers", shopOffers);
         v.Optional("battleWon", battleWon);
         v.Optional("eventDrawn", eventDrawn);
+        v.IntList("holdCells", holdCells, -1, SaveLimits::kMaxId);
     }
     bool operator==(const DangeInfo&) const = default;
 };

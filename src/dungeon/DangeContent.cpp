@@ -230,6 +230,36 @@ bool PaysWithScrap(const EventAnswarData& a) {
 }
 }  // namespace
 
+namespace {
+// Whether the check lets an answer be offered to a ship in this state; unknown checks are reported
+// on their own and count as always offered, as the window offers them.
+bool OfferedIn(const EventAnswarData& a, bool hullFull, bool armorFull, bool scrap) {
+    if (a.paidWithScrap && !scrap) return false;
+    if (a.check == "NoFullPlayerHp") return !hullFull;
+    if (a.check == "NoFullPlayerArmor") return !armorFull;
+    if (a.check == "FullPlayerHp") return hullFull;
+    if (a.check == "FullPlayerArmor") return armorFull;
+    return true;
+}
+
+// The window has no way out but an answer: a ship for which every answer is hidden would be stuck
+// on the star for the rest of the run.
+void CheckEveryStateHasAnAnswer(const EventData& e, const std::string& file, ContentReport& report) {
+    if (e.answars.empty()) return;
+    for (const bool hullFull : {true, false})
+        for (const bool armorFull : {true, false})
+            for (const bool scrap : {true, false}) {
+                bool any = false;
+                for (const EventAnswarData& a : e.answars) any = any || OfferedIn(a, hullFull, armorFull, scrap);
+                if (!any)
+                    report.Error(file, "answars",
+                                 std::string("expected an answer for every ship: none is offered with the hull ") +
+                                     (hullFull ? "full" : "damaged") + ", the armour " +
+                                     (armorFull ? "full" : "damaged") + " and " + (scrap ? "some" : "no") + " scrap");
+            }
+}
+}  // namespace
+
 void CheckEvent(const EventData& e, const std::string& file, const Known& known, ContentReport& report) {
     CheckText(file, "", HeadId(e.name), known, report);
     CheckText(file, "", DescriptionId(e.name), known, report);
@@ -274,6 +304,7 @@ void CheckEvent(const EventData& e, const std::string& file, const Known& known,
                          "expected false: no outcome of this answer takes the scrap, so holding none should "
                          "not hide it");
     }
+    CheckEveryStateHasAnAnswer(e, file, report);
 }
 
 void Check(const DangeContentData& data, const Known& known, ContentReport& report) {

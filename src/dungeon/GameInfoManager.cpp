@@ -43,6 +43,9 @@ void GameInfoManager::WireItemDatabase() {
     itemDatabase->runHold.holdSlots = [self]() -> std::vector<ItemInfo>* {
         return self ? &self->dangeInfo.holdSlots : nullptr;
     };
+    itemDatabase->runHold.holdCells = [self]() -> std::vector<int>* {
+        return self ? &self->dangeInfo.holdCells : nullptr;
+    };
     itemDatabase->runHold.currentShip = [self]() -> ShipInfo* {
         return self && self->dangeInfo.currentShip ? &*self->dangeInfo.currentShip : nullptr;
     };

@@ -9,6 +9,7 @@
 #include "home_ui/WindowUpdate.h"
 #include "home_ui/WindowsReward.h"
 #include "items/Box.h"
+#include "items/ItemText.h"
 #include "items/Reward.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -129,7 +130,8 @@ void ControllerModuleUI::UpdateModule() {
         self->UpdateModuleInfo(self->item()->GetCostUpdate());
     };
     if (WindowUpdate* w = WindowUpdate::instance)
-        w->OpenWindow(it->GetCostUpdate(), then, LocalizationManager::GetText("id_update_item"));
+        w->OpenWindow(it->GetCostUpdate(), then, LocalizationManager::GetText("id_update_item"),
+                      ItemText::Get(it->NameItem()));
 }
 
 void ControllerModuleUI::UpdateModuleInfo(const std::vector<ItemRef>& items) {

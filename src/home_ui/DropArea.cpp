@@ -41,11 +41,24 @@ DragAndDropItem* DropArea::MakeVisual(DropCell& cell, const ItemRef& item) {
 }
 
 std::vector<ItemRef> DropArea::InitArealItems(const std::vector<ItemRef>& items, DropCell::TypeCloseCell typeCloseCell,
-                                              int countOpenCells) {
+                                              int countOpenCells, const std::vector<int>& places) {
     ClearCells();
     std::vector<ItemRef> left;
-    for (const ItemRef& item : items) {
-        if (!item) continue;
+    // Items with a cell of their own first, so that one without cannot take it from them.
+    std::vector<bool> placed(items.size(), false);
+    for (size_t i = 0; i < items.size() && i < places.size(); ++i) {
+        const int at = places[i];
+        if (!items[i] || at < 0 || at >= static_cast<int>(cells.size())) continue;
+        if (countOpenCells >= 0 && at >= countOpenCells) continue;
+        DropCell* c = cells[at].Get();
+        if (c && c->IsFree() && c->Accepts(*items[i])) {
+            MakeVisual(*c, items[i]);
+            placed[i] = true;
+        }
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ItemRef& item = items[i];
+        if (!item || placed[i]) continue;
         DropCell* target = nullptr;
         for (const Handle<DropCell>& c : cells)
             if (c && c->IsFree()) {

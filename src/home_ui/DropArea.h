@@ -46,9 +46,11 @@ public:
     void AddCells(int countCells, Module::TypeModules type, bool isBadCell);
     void ClearCells();
     // The visuals own the items they show; the items left out are handed back (the caller keeps
-    // their records, so that the next save does not lose them).
+    // their records, so that the next save does not lose them). `places` may give each item its
+    // cell (by index, -1 for none): an item goes there when that cell is open, free and takes it,
+    // otherwise, after the placed ones, into the first free cell.
     std::vector<ItemRef> InitArealItems(const std::vector<ItemRef>& items, DropCell::TypeCloseCell typeCloseCell,
-                                        int countOpenCells);
+                                        int countOpenCells, const std::vector<int>& places = {});
     // A new visual on `item` in the first open empty cell, when that cell takes it; returns it
     // (null when nothing was placed, and then the item is not taken).
     DragAndDropItem* AddItem(const ItemRef& item);

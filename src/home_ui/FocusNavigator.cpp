@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "home_ui/ButtonRetentionTouch.h"
 #include "home_ui/DragAndDropItem.h"
 #include "platform/Engine.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FocusScope.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -31,6 +34,24 @@ glm::vec2 Centre(const GameObject* s) {
 UiRect RectOf(const GameObject* s) {
     const auto* r = s->GetComponent<RectTransform>();
     return r ? r->ScreenRect() : UiRect{};
+}
+ScrollRect* ScrollOf(const GameObject* s) {
+    for (const Transform* t = s->transform()->GetParent(); t; t = t->GetParent())
+        if (auto* scroll = t->gameObject()->GetComponent<ScrollRect>()) return scroll;
+    return nullptr;
+}
+// Where a control stands in reading order: a list entry scrolled out of its view reads at the
+// view's near end, so Tab goes through a list before it leaves it for what lies below.
+glm::vec2 ReadingCentre(const GameObject* s) {
+    const UiRect r = RectOf(s);
+    glm::vec2 c = r.Center();
+    if (const ScrollRect* scroll = ScrollOf(s)) {
+        // Where it would stand once scrolled into view, so the order stays put while the list moves.
+        const UiRect view = scroll->ViewRect();
+        const glm::vec2 half = glm::min(r.Size(), view.Size()) * 0.5f;
+        c = glm::clamp(c, view.Min() + half, view.Max() - half);
+    }
+    return c;
 }
 bool Overlap(float a, float aSize, float b, float bSize) {
     return a < b + bSize && b < a + aSize;
@@ -55,6 +76,10 @@ void FocusNavigator::AddLayer(GameObject* root, Button* back) {
     backs.emplace_back(back);
 }
 
+void FocusNavigator::AddCover(GameObject* screen, GameObject* covered) {
+    covers_.push_back({screen, covered});
+}
+
 bool FocusNavigator::Back() {
     const int i = CurrentLayerIndex();
     if (i < 0 || static_cast<size_t>(i) >= backs.size()) return false;
@@ -74,6 +99,11 @@ bool FocusNavigator::Valid(const GameObject* s) const {
     } else if (control ? !control->IsInteractable() : !s->GetComponent<ButtonRetentionTouch>()) {
         return false;
     }
+    for (const Cover& c : covers_) {
+        if (!c.screen || !c.covered || !c.screen->activeInHierarchy()) continue;
+        for (const Transform* t = s->transform(); t; t = t->GetParent())
+            if (t->gameObject() == c.covered.Get()) return false;
+    }
     for (const Transform* t = s->transform(); t; t = t->GetParent())
         if (t->gameObject() == layer) return true;
     return false;
@@ -91,7 +121,7 @@ std::vector<GameObject*> FocusNavigator::Candidates() const {
     for (ButtonRetentionTouch* h : layer->GetComponentsInChildren<ButtonRetentionTouch>()) add(h->gameObject());
     for (DragAndDropItem* item : layer->GetComponentsInChildren<DragAndDropItem>()) add(item->gameObject());
     std::stable_sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) {
-        const glm::vec2 ca = Centre(a), cb = Centre(b);
+        const glm::vec2 ca = ReadingCentre(a), cb = ReadingCentre(b);
         if (std::abs(ca.y - cb.y) > 8) return ca.y > cb.y;  // top rows first
         return ca.x < cb.x;
     });
@@ -101,6 +131,9 @@ std::vector<GameObject*> FocusNavigator::Candidates() const {
 void FocusNavigator::Focus(GameObject* s) {
     focused_ = s;
     onDefault_ = false;
+    // A list entry the focus reaches comes into its list's view, as a finger would scroll it.
+    if (s)
+        if (ScrollRect* scroll = ScrollOf(s)) scroll->ScrollIntoView(RectOf(s));
     if (s) lastRect_ = RectOf(s);
     holding_ = false;
     holdTime_ = 0;

@@ -44,6 +44,9 @@ public:
 
     void Update() override;
     void AddLayer(GameObject* root, Button* back = nullptr);
+    // While `screen` is shown it hides `covered` (a part of the same layer drawn under it): the
+    // controls there are not reached, as a finger cannot reach them either.
+    void AddCover(GameObject* screen, GameObject* covered);
 
     GameObject* focused() const { return focused_.Get(); }
     // Whether the ring is drawn: after a key, until the next touch.
@@ -68,6 +71,11 @@ private:
     void CheckLayer();
     void PlaceRing();
     Handle<GameObject> focused_;
+    struct Cover {
+        Handle<GameObject> screen;
+        Handle<GameObject> covered;
+    };
+    std::vector<Cover> covers_;
     // Where the focus was last, so that arrows go on from a control that has just become unusable
     // (a pressed tab) rather than from the start.
     std::optional<UiRect> lastRect_;

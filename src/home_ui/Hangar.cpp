@@ -202,6 +202,9 @@ void Hangar::PressUpShip() {
     WindowUpdate* w = WindowUpdate::instance;
     if (!ship || !w) return;
     Handle<Hangar> self(this);
+    // The price window is titled with the ship it pays for.
+    const std::string name =
+        ItemText::Get(ship->nameShip.empty() ? ItemText::NameId(ship->shipInfo.id) : ship->nameShip);
     if (ship->shipInfo.isOpen) {
         if (IsComplete(ship->shipInfo)) return;
         w->OpenWindow(
@@ -209,14 +212,14 @@ void Hangar::PressUpShip() {
             [self] {
                 if (self) self->LevelUpShip();
             },
-            LocalizationManager::GetText("id_update_item"));
+            LocalizationManager::GetText("id_update_item"), name);
     } else {
         w->OpenWindow(
             Price(),
             [self] {
                 if (self) self->OpenShip();
             },
-            LocalizationManager::GetText("id_open"));
+            LocalizationManager::GetText("id_open"), name);
     }
 }
 
@@ -235,6 +238,16 @@ void Hangar::LevelUpShip() {
     MirrorPayment();
     db->LevelUpShip(ship->shipInfo.id);
     ship->shipInfo.LevelUp();
+    RefitShown();
+}
+
+void Hangar::RefitShown() {
+    // The body on show was fitted at the old level (or locked, dark): the figures and the look
+    // come from a body fitted with the record as it is now.
+    if (Ship* ship = currentShip.Get()) {
+        const ShipInfo record = ship->shipInfo;
+        MakeShipOnShow(record);
+    }
     UpdateInfoShip();
 }
 
@@ -245,7 +258,7 @@ void Hangar::OpenShip() {
     MirrorPayment();
     db->OpenShipPlayer(ship->shipInfo.id);
     ship->shipInfo.isOpen = true;
-    UpdateInfoShip();
+    RefitShown();
 }
 
 void Hangar::ChangeShip() {

@@ -102,6 +102,7 @@ private:
     // Makes the ship on show for `record` (replacing the one shown) and puts it at the hangar's
     // or the viewing mode's point.
     void MakeShipOnShow(const ShipInfo& record);
+    void RefitShown();
     void PlaceShip(bool show);
     void TurnTo(const glm::vec3& euler);
     void ViewingInput();

@@ -102,6 +102,15 @@ std::vector<ItemInfo> InventoryUI::Records(const DropArea* area) {
     return out;
 }
 
+std::vector<int> InventoryUI::CellsOf(const DropArea* area) {
+    std::vector<int> out;
+    if (!area) return out;
+    for (size_t i = 0; i < area->cells.size(); ++i)
+        if (const DropCell* c = area->cells[i].Get())
+            if (const DragAndDropItem* v = c->currentItem.Get(); v && v->item()) out.push_back(static_cast<int>(i));
+    return out;
+}
+
 std::vector<ItemInfo> InventoryUI::Records(const std::vector<ItemRef>& items) {
     std::vector<ItemInfo> out;
     for (const ItemRef& it : items)
@@ -123,10 +132,10 @@ void InventoryUI::OpenInventary(TypeInventary type, Ship* ship, const std::vecto
 
     // Live copies die with their visuals; what a slot or the hold cannot show is kept as records.
     auto fill = [&](DropArea* area, const std::vector<ItemInfo>& records, TC close, int open,
-                    std::vector<ItemInfo>& kept) {
+                    std::vector<ItemInfo>& kept, const std::vector<int>& places = {}) {
         kept.clear();
         if (!area || !db) return;
-        for (const ItemRef& left : area->InitArealItems(db->GetItems(records), close, open)) {
+        for (const ItemRef& left : area->InitArealItems(db->GetItems(records), close, open, places)) {
             kept.push_back(left->GetItemInfo());
             DiscardLive(left);
         }
@@ -147,7 +156,10 @@ void InventoryUI::OpenInventary(TypeInventary type, Ship* ship, const std::vecto
             // The tray grows, so every reward finds a cell.
             for (const ItemRef& left : rewardUI->InitArealItems(copies, TC::Empty, -1)) DiscardLive(left);
         }
-        if (db) fill(holdArea.Get(), Records(db->GetDangeHoldModels()), TC::Lock, holdOpen, keptHold_);
+        // The hold comes back as the player left it, each item in its own cell.
+        if (db)
+            fill(holdArea.Get(), Records(db->GetDangeHoldModels()), TC::Lock, holdOpen, keptHold_,
+                 db->GetDangeHoldCells());
         if (rewardUI) rewardUI->OpenAreal();
         if (holdArea) holdArea->OpenAreal();
         if (homeArea) homeArea->CloseAreal();
@@ -208,7 +220,8 @@ void InventoryUI::SaveInventary() {
     switch (typeInventary) {
         case TypeInventary::Map:
         case TypeInventary::Reward:
-            db->SetModulesHoldDange(with(Records(holdArea.Get()), keptHold_));
+            // The records the hold could not show have no cell of their own (-1).
+            db->SetModulesHoldDange(with(Records(holdArea.Get()), keptHold_), CellsOf(holdArea.Get()));
             break;
         case TypeInventary::Home:
         case TypeInventary::Hangar:

@@ -79,6 +79,8 @@ private:
     ItemDatabase* Db() const;
     static std::vector<ItemInfo> Records(const DropArea* area);
     static std::vector<ItemInfo> Records(const std::vector<ItemRef>& items);
+    // The cell index of each record Records(area) gives, in the same order.
+    static std::vector<int> CellsOf(const DropArea* area);
     void Changed();
     void DiscardLive(const ItemRef& item);
     // Gives the slot row `area` at least `open` cells (a ship with more slots than the screen's

@@ -81,6 +81,16 @@ void SettingsUI::UpdateTextProcSound() {
     AudioSystem::For(engine()).SetMasterVolume(sliderSound->value());
 }
 
+void SettingsUI::VolumeChanged() {
+    UpdateTextProcSound();
+    if (sliderSound && !sliderSound->IsPressed()) SaveVolume();
+}
+
+void SettingsUI::SaveVolume() {
+    SettingsManager* settings = Settings();
+    if (settings && sliderSound) settings->SetCommonVolumSound(sliderSound->value());
+}
+
 void SettingsUI::SaveSettings() {
     SettingsManager* settings = Settings();
     if (!settings) return;

@@ -36,8 +36,11 @@ public:
     void NextScale() { StepScale(+1); }
     void PrevScale() { StepScale(-1); }
     void ToggleColorBlind();
-    // Bound to the slider.
+    // Bound to the slider: the percentage and the volume heard follow every change; a change is
+    // saved once the finger lets go (a drag writes once), or at once from the keys or a pad.
     void UpdateTextProcSound();
+    void VolumeChanged();
+    void SaveVolume();
     void SaveSettings();
     void CloseSettings();
     bool IsOpen() const;

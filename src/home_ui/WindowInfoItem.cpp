@@ -1,5 +1,6 @@
 #include "home_ui/WindowInfoItem.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/LocalizationManager.h"
@@ -10,6 +11,8 @@
 #include "items/ItemText.h"
 #include "items/Reward.h"
 #include "platform/Engine.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 
 std::string WindowInfoItem::StatText(float now, const float* next, Figure::Kind kind) {
     std::string s = Figure::Write(now, kind);
@@ -108,6 +111,7 @@ void WindowInfoItem::InitRewardUI() {
         CurrencyUI* card =
             engine().Instantiate(*currencyUIPrefab, containerReward ? containerReward.Get() : transform());
         card->gameObject()->SetActive(true);
+        card->gameObject()->name = "CurrencyCard_" + std::to_string(i);
         card->Init(preview[i], true, false);
         // What each entry's chance in one opening is, under its card.
         if (Text* name = card->nameText.Get(); name && i < odds.size()) {
@@ -119,4 +123,22 @@ void WindowInfoItem::InitRewardUI() {
         }
         currencyUIs.emplace_back(card);
     }
+    FitRewardRow(preview.size());
+}
+
+void WindowInfoItem::FitRewardRow(size_t count) {
+    // The row is as wide as its cards (at least its view's width, where a few sit centred) and
+    // starts at its left end; the view around it scrolls over the rest.
+    RectTransform* row = containerReward ? containerReward->gameObject()->GetComponent<RectTransform>() : nullptr;
+    RectTransform* view = row ? row->ParentRect() : nullptr;
+    const RectTransform* card =
+        currencyUIPrefab ? currencyUIPrefab->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!row || !view || !card) return;
+    const auto* group = row->gameObject()->GetComponent<HorizontalLayoutGroup>();
+    const float spacing = group ? group->spacing : 0;
+    const float n = static_cast<float>(count);
+    const float needed = n * card->sizeDelta.x + std::max(0.0f, n - 1) * spacing;
+    const float width = std::max(view->sizeDelta.x, needed);
+    row->sizeDelta.x = width;
+    row->anchoredPosition.x = (width - view->sizeDelta.x) * 0.5f;
 }

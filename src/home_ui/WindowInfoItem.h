@@ -45,4 +45,7 @@ public:
 
 protected:
     ItemRef item_;
+
+private:
+    void FitRewardRow(size_t count);
 };

@@ -280,10 +280,33 @@ std::vector<ItemRef> ItemDatabase::GetDangeHoldModels() {
     return hold ? GetItems(*hold) : std::vector<ItemRef>{};
 }
 
+std::vector<int> ItemDatabase::GetDangeHoldCells() {
+    std::vector<ItemInfo>* hold = runHold.holdSlots ? runHold.holdSlots() : nullptr;
+    if (!hold) return {};
+    const std::vector<int>* cells = runHold.holdCells ? runHold.holdCells() : nullptr;
+    // An entry the catalog no longer knows makes no item, so it gives no cell either.
+    std::vector<int> out;
+    for (size_t i = 0; i < hold->size(); ++i)
+        if (FindDefinition((*hold)[i].id)) out.push_back(cells && i < cells->size() ? (*cells)[i] : -1);
+    return out;
+}
+
 void ItemDatabase::SetModulesHoldDange(const std::vector<ItemInfo>& hold) {
+    std::vector<ItemInfo>* slots = runHold.holdSlots ? runHold.holdSlots() : nullptr;
+    const std::vector<int>* cells = runHold.holdCells ? runHold.holdCells() : nullptr;
+    std::vector<int> kept;
+    if (slots && cells)
+        for (size_t i = 0; i < hold.size() && i < slots->size() && i < cells->size() && hold[i] == (*slots)[i]; ++i)
+            kept.push_back((*cells)[i]);
+    SetModulesHoldDange(hold, std::move(kept));
+}
+
+void ItemDatabase::SetModulesHoldDange(const std::vector<ItemInfo>& hold, std::vector<int> cells) {
     std::vector<ItemInfo>* slots = runHold.holdSlots ? runHold.holdSlots() : nullptr;
     if (!slots) return;
     *slots = hold;
+    cells.resize(hold.size(), -1);
+    if (std::vector<int>* saved = runHold.holdCells ? runHold.holdCells() : nullptr) *saved = std::move(cells);
     if (runHold.save) runHold.save();
 }
 

@@ -35,6 +35,8 @@ public:
     // The run in progress (its hold and ship) and how to save it; wired by the run state owner.
     struct RunHold {
         std::function<std::vector<ItemInfo>*()> holdSlots;
+        // The cell of each hold entry, beside holdSlots.
+        std::function<std::vector<int>*()> holdCells;
         std::function<ShipInfo*()> currentShip;
         std::function<void()> save;
         // Holds the run's saves back until the returned object goes, then writes the run once.
@@ -78,7 +80,13 @@ public:
     void ConvertCurrency(float coff);
 
     std::vector<ItemRef> GetDangeHoldModels();
+    // The hold cell each entry of GetDangeHoldModels was left in (-1: the first free cell).
+    std::vector<int> GetDangeHoldCells();
+    // Replaces the hold; the entries it keeps from the front of the old hold keep their cells, the
+    // rest go to the first free cells when the hold is next shown.
     void SetModulesHoldDange(const std::vector<ItemInfo>& hold);
+    // Replaces the hold with each entry's cell (-1: none).
+    void SetModulesHoldDange(const std::vector<ItemInfo>& hold, std::vector<int> cells);
     std::vector<Handle<Module>> GetDangeActiveModels();
     std::vector<Handle<Module>> GetDangePassiveModels();
     void SetStandartWeaponDange();

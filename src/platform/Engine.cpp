@@ -454,6 +454,31 @@ void Engine::PoolCopiesOf(GameObject& original) {
     pools_.push_back(std::move(pool));
 }
 
+void Engine::PrewarmPool(GameObject& original, size_t count) {
+    ObjectPool* pool = original.pool_;
+    if (!pool) return;
+    while (pool->copies.size() < count) {
+        CloneContext ctx;
+        GameObject* copy = CloneTree(original, *pooled_, nullptr, ctx);
+        ctx.Finish();
+        Adopt(*pool, copy);
+        PooledCopy& record = *pool->copies.back();
+        pooled_->RemoveRoot(copy->transform_);
+        // As a copy that went back: every part retired and held by the pool.
+        for (size_t i = 0; i < record.members.size(); ++i) {
+            GameObject* g = record.members[i];
+            for (auto& c : g->components_) {
+                ++c->hookGeneration_;
+                c->Retire();
+            }
+            g->Retire();
+            record.held[i] = pooled_->Release(g);
+        }
+        record.back = record.members.size();
+        pool->kept.push_back(&record);
+    }
+}
+
 size_t Engine::PooledCopies(const GameObject& original) const {
     return original.pool_ ? original.pool_->copies.size() : 0;
 }
@@ -527,7 +552,7 @@ GameObject* Engine::Reuse(ObjectPool& pool, Scene& into, Transform* parent) {
             ctx.Map(&src, go);
             go->name = src.name;
             go->tag = src.tag;
-            go->layer = src.layer;
+            go->layer_ = src.layer_;
             go->activeSelf_ = src.activeSelf_;
             go->destroyQueued_ = false;
             go->ComponentsChanged();
@@ -574,7 +599,7 @@ GameObject* Engine::CloneTree(const GameObject& src, Scene& into, Transform* par
     GameObject* go = owned.get();
     into.objects_.push_back(std::move(owned));
     go->tag = src.tag;
-    go->layer = src.layer;
+    go->layer_ = src.layer_;
     go->activeSelf_ = src.activeSelf_;
     ctx.Map(&src, go);
     for (auto& c : src.components_) {

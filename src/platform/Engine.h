@@ -104,6 +104,10 @@ public:
     // let go on impact) goes back when it is destroyed; the copy is reused once all of it has.
     // A kept copy whose objects or components no longer match the template is freed instead.
     void PoolCopiesOf(GameObject& original);
+    // Makes copies of the pooled template `original` until `count` of them exist, straight into the
+    // pool, so that the first burst of a fight reuses them instead of making its own. They run no
+    // hook and touch no scene until they are taken, so preparing them changes nothing in a game.
+    void PrewarmPool(GameObject& original, size_t count);
     // Copies of a pooled template that exist, in use or kept (for tests and benchmarks).
     size_t PooledCopies(const GameObject& original) const;
     size_t PooledCopiesKept(const GameObject& original) const;

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/physics/Collider.h"
 
 GameObject::GameObject(std::string n, Scene* s) : name(std::move(n)), scene(s) {}
 
@@ -33,6 +34,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     ComponentsChanged();
     engine().OnComponentAttached(*raw);
     return raw;
+}
+
+void GameObject::SetLayer(int value) {
+    if (value == layer_) return;
+    layer_ = value;
+    // Rays pick colliders by their object's layer.
+    for (auto& c : components_)
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->Edited();
 }
 
 void GameObject::SetActive(bool value) {

@@ -24,8 +24,11 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
     Scene* scene = nullptr;
+
+    // 0-31; rays select objects by it. A change reaches the physics world at its next look.
+    int layer() const { return layer_; }
+    void SetLayer(int value);
 
     Transform* transform() const { return transform_; }
     Engine& engine() const;
@@ -113,6 +116,7 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Transform* ch : transform_->Children()) ch->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
+    int layer_ = 0;
     void OnHierarchyChanged();
     void PropagateActive(bool nowActive);
 

@@ -7,8 +7,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/physics/Physics.h"
 
 glm::quat EulerToQuat(const glm::vec3& d) {
     const glm::vec3 r = glm::radians(d);
@@ -73,6 +75,8 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
 void Transform::PoseChanged() {
     if (!cache_.valid) return;
     cache_.valid = false;
+    // The world refreshes the cache when it looks, so the next edit tells it again.
+    if (poseWatchers_ > 0) engine().physics().RestingMoved();
     for (Transform* c : children_) c->PoseChanged();
 }
 

@@ -109,6 +109,7 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend class Physics;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
@@ -136,6 +137,9 @@ private:
         glm::vec3 position{0.0f};
     };
     mutable PoseCache cache_;
+    // Static colliders of the physics world that follow this object: it tells the world when its
+    // pose goes out of date (a copy starts unwatched).
+    int poseWatchers_ = 0;
     const PoseCache& Cached() const { return cache_.valid ? cache_ : Refresh(); }
     const PoseCache& Refresh() const;
 };

@@ -46,7 +46,7 @@ GameObject* BattleContent::Enemy(const std::string& id) {
             // A ship goes out with a bang the size of its hull.
             if (!hp->explosionEffect) {
                 const auto* sphere = tpl->GetComponent<SphereCollider>();
-                const float size = 2.0f * (sphere ? sphere->radius : 2.5f) * tpl->transform()->GetLocalScale().x;
+                const float size = 2.0f * (sphere ? sphere->GetRadius() : 2.5f) * tpl->transform()->GetLocalScale().x;
                 hp->explosionEffect = Explosion(engine_, size);
             }
         }

@@ -77,8 +77,13 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
     UiBuilder ui(engine.ActiveScene());
     RectTransform* root = ui.Fill(canvas, "ControlsHelp");
     auto* help = root->gameObject()->AddComponent<ControlsHelp>();
-    // It opens over the pause screen too, whose buttons would show through its lines.
-    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {0, 0}, {1160, 620}, MenuStyle::kWindowPanel);
+    // It opens over the pause screen too, whose buttons would show through its lines. The "?"
+    // button stays on top to close it, so the panel keeps left of the button column (the pause
+    // and help buttons, 96 units from the right edge) and is centred in the room that leaves.
+    constexpr float kColumn = 350, kGap = 8, kPanelWidth = 3 * kColumn + 2 * kGap + 24;
+    constexpr float kButtonColumn = 96;
+    Image* panel = MenuStyle::Panel(ui, root, "Panel", {0.5f, 0.5f}, {-kButtonColumn / 2, 0}, {kPanelWidth, 620},
+                                    MenuStyle::kWindowPanel);
     auto* rt = panel->gameObject()->GetComponent<RectTransform>();
     MenuStyle::LocalLabel(ui, rt, "Title", {0.5f, 1}, {0, -44}, {1000, 56}, "id_controls_title", 40,
                           TextAnchor::MiddleCenter, MenuStyle::kGold);
@@ -93,11 +98,11 @@ ControlsHelp* BuildControlsHelp(Engine& engine, RectTransform* canvas) {
          {"id_controls_pad", "id_controls_pad_steer", "id_controls_pad_look", "id_controls_pad_throttle",
           "id_controls_pad_dodge", "id_controls_pad_modules", "id_controls_pad_pause", "id_controls_pad_help"}},
     };
-    constexpr float kColumn = 370, kLine = 50;
+    constexpr float kLine = 50;
     for (int c = 0; c < 3; ++c) {
         const HelpColumn& col = columns[c];
         RectTransform* box =
-            ui.Rect(rt, col.name, {0.5f, 1}, {(static_cast<float>(c) - 1) * (kColumn + 8), -250}, {kColumn, 300});
+            ui.Rect(rt, col.name, {0.5f, 1}, {(static_cast<float>(c) - 1) * (kColumn + kGap), -250}, {kColumn, 300});
         for (size_t i = 0; i < col.ids.size(); ++i) {
             const bool heading = i == 0;
             MenuStyle::LocalLabel(ui, box, heading ? "Heading" : "Line" + std::to_string(i), {0.5f, 1},

@@ -66,6 +66,9 @@ constexpr const char* kSceneFolder = "Scenes/Battle";
 // Asteroids keep this far from every player start point.
 constexpr float kClearAroundStart = 40;
 constexpr int kModuleButtons = 6;
+constexpr float kBattleFieldOfView = 70.0f;
+// How far ahead of the ship the battle camera aims (see CameraFlightFollow::look_ahead).
+constexpr float kBattleLookAhead = 25.0f;
 
 // The fight of a scene loaded without a battle record: the scene's own, or a few raiders and
 // drones of the run's first level.
@@ -291,7 +294,7 @@ void BuildAsteroids(Engine& engine, BattleContent& content, const BattleSceneDat
             float size = 0;
             if (auto* sphere = h->GetComponent<SphereCollider>()) {
                 const glm::vec3 sc = t->GetLossyScale();
-                size = sphere->radius * std::max({std::abs(sc.x), std::abs(sc.y), std::abs(sc.z)});
+                size = sphere->GetRadius() * std::max({std::abs(sc.x), std::abs(sc.y), std::abs(sc.z)});
             }
             const float clear = kClearAroundStart + size;
             for (const BattleScenePose& start : data.playerStartPos) {
@@ -341,10 +344,14 @@ BattleSceneParts BuildBattleScene(Engine& engine, const BattleSceneData& data, c
 
     GameObject* camObj = engine.CreateObject("MainCamera");
     camObj->tag = "MainCamera";
-    camObj->AddComponent<Camera>();
+    // Framed for reading the fight: a wider view than the menus' and aimed ahead of the ship, so
+    // the raiders circling the player are on screen more often and not hidden behind its own
+    // shield. The ship's own follow distance and elevation still come from its template.
+    camObj->AddComponent<Camera>()->fieldOfView = kBattleFieldOfView;
     auto* chase = camObj->AddComponent<CameraFlightFollow>();
     chase->target = body->transform();
     chase->control = fc;
+    chase->look_ahead = kBattleLookAhead;
     fc->cameraFlight = chase;
 
     RectTransform* hud = RectTransform::Create(engine, "BattleInterface", static_cast<Transform*>(nullptr));

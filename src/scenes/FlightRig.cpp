@@ -37,7 +37,7 @@ PlayerRig BuildPlayer(Engine& engine, float angularDrag, float collisionRadius) 
     // The collision volume rides on the model, so a side-step carries it out of the way.
     rig.collision = engine.CreateObject("Collision", rig.model->transform());
     rig.collision->tag = "Player";
-    rig.collision->AddComponent<SphereCollider>()->radius = collisionRadius;
+    rig.collision->AddComponent<SphereCollider>()->SetRadius(collisionRadius);
     rig.control->actual_model = rig.model;
     rig.control->collisionMesh = rig.collision->transform();
     return rig;

@@ -341,8 +341,11 @@ SettingsUI* BuildSettingsWindow(UiBuilder& ui) {
     };
     RectTransform* volume = row("Volume", -130, "id_settings_volume");
     settings->sliderSound =
-        ui.MakeSlider(volume, "Slider", {0, 0.5f}, {480, 0}, {300, 28}, Color(1, 1, 1, 0.2f), kAccent);
-    settings->sliderSound->onValueChanged.Bind([settings](float) { settings->UpdateTextProcSound(); });
+        // The handle reaches half its width past the track's ends; the track stops short of the
+        // percentage so that at 100 % the two stay apart.
+        ui.MakeSlider(volume, "Slider", {0, 0.5f}, {470, 0}, {280, 28}, Color(1, 1, 1, 0.2f), kAccent);
+    settings->sliderSound->onValueChanged.Bind([settings](float) { settings->VolumeChanged(); });
+    settings->sliderSound->onRelease.Bind([settings](float) { settings->SaveVolume(); });
     settings->procFillSound =
         ui.Label(volume, "Percent", {1, 0.5f}, {-50, 0}, {90, 40}, "", 26, TextAnchor::MiddleRight, kText);
 
@@ -592,6 +595,12 @@ void BuildHomeScene(Engine& engine, Scene& scene) {
         FocusRing::AddLayer(*focus, hangar->gameObject(), "Ui", "ButtonBack");
     }
     focus->AddLayer(root->gameObject());
+    // The mode selection and the missions are opaque and drawn over the top panel: its wallet
+    // cards and settings button are out of reach there.
+    if (Transform* top = root->transform()->Find("TopPanel"))
+        for (const char* screen : {"PlayGame/Ui", "Missions/Ui"})
+            if (Transform* over = root->transform()->Find(screen))
+                focus->AddCover(over->gameObject(), top->gameObject());
     Handle<FocusNavigator> focusHandle(focus);
     keys->backFirst = [focusHandle, settingsHandle, m, hangarScreen] {
         if (focusHandle && focusHandle->Back()) return true;

@@ -13,7 +13,9 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaled.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -78,9 +80,18 @@ W* Shell(Engine& engine, const std::string& name, RectTransform*& panelOut, int 
     perks->bestFit = true;
     perks->minSize = 12;
     w->perkText = perks;
-    RectTransform* reward = ui.Rect(p, "Reward", {0.5f, 0}, {0, 200}, {860, 150});
+    // A box can hold two dozen entries: the row scrolls sideways inside the window (drag it, or
+    // the focus ring brings a card into view) instead of running out past the window's edge.
+    Image* rewardBack = ui.Panel(p, "Reward", {0.5f, 0}, {0, 200}, {860, 150}, Color(0, 0, 0, 0));
+    RectTransform* reward = rewardBack->rectTransform();
+    reward->gameObject()->AddComponent<RectMask>();
     w->rewardUI = reward->gameObject();
     RectTransform* row = ui.Rect(reward, "Cards", {0.5f, 0.5f}, {0, 0}, {860, 150});
+    auto* scroll = reward->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = row;
+    scroll->viewport = reward;
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
     auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
     h->spacing = 6;
     h->childAlignment = TextAnchor::MiddleCenter;

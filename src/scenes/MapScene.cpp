@@ -55,6 +55,9 @@ struct MapContent {
 const Color kBattleStar{1.0f, 0.55f, 0.35f, 1.0f};
 const Color kEventStar{0.45f, 0.85f, 1.0f, 1.0f};
 constexpr glm::vec2 kField{820, 320};
+// A star's spinning ring, its widest part: two stars of neighbouring cells keep at least this far
+// apart centre to centre.
+constexpr float kStarRing = 120;
 
 // A pool per enemy group: each ship of the group drawn from its enemies.
 Handle<EnemyList> GroupPool(Engine& engine, const DangeEnemyGroup& g) {
@@ -113,7 +116,7 @@ void FillEvent(Engine& engine, StarInMapEvent& star, const EventData& e) {
 template <class S>
 S* StarObject(UiBuilder& ui, RectTransform* parent, const std::string& name, Color color, const std::string& mark) {
     RectTransform* r = ui.Rect(parent, name, {0, 1}, {0, 0}, {96, 110});
-    Image* ring = ui.Panel(r, "Frame", {0.5f, 0.5f}, {0, 0}, {120, 120}, color.WithAlpha(0.8f),
+    Image* ring = ui.Panel(r, "Frame", {0.5f, 0.5f}, {0, 0}, {kStarRing, kStarRing}, color.WithAlpha(0.8f),
                            SpriteLibrary::ForUi("Sprites/UI/Ring"));
     ring->raycastTarget = false;
     Image* disc = ui.Panel(r, "Disc", {0.5f, 0.5f}, {0, 0}, {78, 78}, color, SpriteLibrary::ForUi("Sprites/UI/Circle"));
@@ -151,11 +154,12 @@ StructureDange* BuildLayout(Engine& engine, UiBuilder& ui, RectTransform* holder
         RectTransform* cell = ui.Rect(fr, "Cell_" + std::to_string(i), {0.5f, 0.5f}, {c.position[0], c.position[1]},
                                       {c.size[0], c.size[1]});
         auto* cim = cell->gameObject()->AddComponent<CellInMap>();
-        // The star's spot is drawn inside the cell less its own size, so it never leaves it.
-        RectTransform* area =
-            ui.Rect(cell, "Area", {0, 1}, {0, 0}, {std::max(0.0f, c.size[0] - 100), std::max(0.0f, c.size[1] - 110)});
+        // The star's spot is drawn inside the cell less its ring, so the ring never leaves the cell
+        // and the rings of neighbouring cells never cover each other.
+        RectTransform* area = ui.Rect(cell, "Area", {0, 1}, {0, 0},
+                                      {std::max(0.0f, c.size[0] - kStarRing), std::max(0.0f, c.size[1] - kStarRing)});
         area->AnchorAt({0, 1}, {0, 1});
-        area->anchoredPosition = {50, -55};
+        area->anchoredPosition = {kStarRing / 2, -kStarRing / 2};
         cim->container = area;
         layout->containers.emplace_back(cim);
     }

@@ -19,15 +19,19 @@ using namespace MenuStyle;
 const glm::vec2 kTopLeft{0, 1};
 constexpr float kPanelStep = 112;
 
+// Three cards fit between the description and the claim button; a module's card shows its name,
+// which shrinks onto two lines rather than running under the button.
 CurrencyUI* RewardCard(UiBuilder& ui, RectTransform& parent, int index) {
     RectTransform* r =
-        ui.Rect(&parent, "Reward_" + std::to_string(index), {0, 0.5f}, {60 + index * 124.0f, 0}, {118, 50});
+        ui.Rect(&parent, "Reward_" + std::to_string(index), {0, 0.5f}, {45 + index * 92.0f, 0}, {90, 50});
     auto* card = r->gameObject()->AddComponent<CurrencyUI>();
-    Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {22, 0}, {38, 38}, Color::White());
+    Image* icon = ui.Panel(r, "Icon", {0, 0.5f}, {19, 0}, {34, 34}, Color::White());
     icon->raycastTarget = false;
     card->imageObj = icon->gameObject();
     card->icon = icon;
-    card->value = ui.Label(r, "Value", {0, 0.5f}, {80, 0}, {76, 36}, "", 22, TextAnchor::MiddleLeft, kGold);
+    card->value = ui.Label(r, "Value", {0, 0.5f}, {79, 0}, {78, 30}, "", 22, TextAnchor::MiddleLeft, kGold);
+    card->value->bestFit = true;
+    card->value->minSize = 10;
     return card;
 }
 
@@ -40,7 +44,7 @@ PanelMission* MissionPanel(Scene* scene, RectTransform& content, int index) {
     panel->back = back;
     // The description keeps left of the rewards; a long one (Russian) takes two lines and shrinks.
     panel->description =
-        ui.Label(r, "Description", {0, 1}, {205, -32}, {380, 56}, "", 24, TextAnchor::MiddleLeft, kText);
+        ui.Label(r, "Description", {0, 1}, {205, -32}, {372, 56}, "", 24, TextAnchor::MiddleLeft, kText);
     panel->description->bestFit = true;
     panel->description->minSize = 16;
     Image* track = ui.Panel(r, "Track", {0, 0}, {135, 24}, {240, 16}, Color(1, 1, 1, 0.15f));
@@ -48,7 +52,7 @@ PanelMission* MissionPanel(Scene* scene, RectTransform& content, int index) {
     panel->fillPrograss = ui.Bar(track->rectTransform(), "Fill", {0.5f, 0.5f}, {0, 0}, {240, 16}, kCyan, 0);
     panel->fillPrograss->raycastTarget = false;
     panel->textProgress = ui.Label(r, "Progress", {0, 0}, {325, 24}, {130, 30}, "", 22, TextAnchor::MiddleLeft, kDim);
-    RectTransform* rewards = ui.Rect(r, "Rewards", {1, 0.5f}, {-360, 0}, {260, 60});
+    RectTransform* rewards = ui.Rect(r, "Rewards", {1, 0.5f}, {-357, 0}, {302, 60});
     panel->containerCurrency = rewards;
     panel->prefabCurrency = [scene](RectTransform& container, int i) {
         UiBuilder build(*scene);

@@ -200,7 +200,7 @@ SandboxBattle BuildSandbox(Engine& engine, const SandboxSettings& settings) {
         if (auto* hp = enemy->GetComponent<HpSystem>()) {
             if (!explosions[kind])
                 explosions[kind] =
-                    BattleContent::Explosion(engine, 2.0f * enemy->GetComponent<SphereCollider>()->radius *
+                    BattleContent::Explosion(engine, 2.0f * enemy->GetComponent<SphereCollider>()->GetRadius() *
                                                          enemy->transform()->GetLocalScale().x);
             hp->explosionEffect = explosions[kind];
         }

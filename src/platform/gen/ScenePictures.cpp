@@ -293,6 +293,231 @@ void WreckGraveyard(Bitmap& im) {
     }
 }
 
+// The events of the longer raids.
+// What lies inside the event's disc, for scenery that would reach past its rim.
+float InDisc(vec2 q, float d) {
+    return std::max(d, Circle(q, {64, 64}, 59));
+}
+
+void BlackMarket(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x3a2a5a));
+    // A moon's dark edge, and a trader's open crate glowing in its shadow.
+    p.Shape([](vec2 q) { return InDisc(q, Circle(q, {24, 30}, 34)); }, Rgb(0x5a5870), Rgb(0x1e1c2a), kOutline, 2.5f);
+    p.Glow({70, 74}, 40, Rgb(0x60ffb0, 0.45f));
+    p.Shape([](vec2 q) { return RoundBox(q, {70, 86}, {28, 16}, 3); }, Rgb(0x6a5a8a), Rgb(0x2a2040), kOutline, 3);
+    p.Shape(
+        [](vec2 q) {
+            return RoundBox(Turn(q, {70, 62}, -0.35f), {70, 62}, {28, 5}, 2);
+        },
+        Rgb(0x8a7aaa), Rgb(0x3a3058), kOutline, 2.5f);
+    // Modules peeking out: three small cells with coloured lights.
+    for (auto [x, c] : {std::pair{56.0f, Rgb(0x60ffb0)}, {70.0f, Rgb(0xffc040)}, {84.0f, Rgb(0x60c0ff)}}) {
+        p.Shape([&](vec2 q) { return RoundBox(q, {x, 74}, {5, 6}, 1.5f); }, kSteelTop, kSteelBottom, kOutline, 1.5f);
+        p.Fill([&](vec2 q) { return Circle(q, {x, 73}, 2); }, c);
+    }
+    p.Fill([](vec2 q) { return RoundBox(q, {70, 92}, {6, 3}, 1); }, Rgb(0xffd060));
+}
+
+void ReactorWreck(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x6a3a10));
+    const vec2 c(64, 64);
+    // A burst gunship hull around a core that still burns, a weapon mount hanging off it.
+    p.Glow(c, 46, Rgb(0xffa020, 0.6f));
+    p.Shape(
+        [&](vec2 q) {
+            const vec2 t = Turn(q, c, 0.5f);
+            return std::max(RoundBox(t, c, {44, 18}, 6), -Circle(t, c, 20));
+        },
+        Rgb(0x8a8478), Rgb(0x3a342c), kOutline, 3);
+    p.Shape([&](vec2 q) { return Circle(q, c, 13); }, Rgb(0xfff0a0), Rgb(0xff7a10), Rgb(0x5a2000), 2.5f);
+    p.Fill([&](vec2 q) { return Circle(q, c, 5); }, Rgb(0xffffff));
+    // The radiation's rings.
+    for (float r : {24.0f, 32.0f})
+        p.Fill([&](vec2 q) { return Arc(q, c, r, 1.4f, -2.2f, -0.9f); }, Rgb(0xfff060, 1.1f - r / 40.0f));
+    p.Shape([](vec2 q) { return Segment(q, {92, 90}, {106, 104}, 4); }, kSteelTop, kSteelBottom, kOutline, 2);
+    p.Shape([](vec2 q) { return RoundBox(q, {90, 88}, {7, 7}, 2); }, kSteelTop, kSteelBottom, kOutline, 2);
+}
+
+void GamblersStation(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x6a1a4a));
+    // A ring station lit like a casino, and two dice tumbling past it.
+    p.Glow({64, 50}, 44, Rgb(0xff60c0, 0.4f));
+    p.Shape(
+        [](vec2 q) {
+            return std::abs(Circle(q, {64, 50}, 30)) - 6.0f;
+        },
+        Rgb(0xffd0f0), Rgb(0xa02a7a), kOutline, 2.5f);
+    for (int i = 0; i < 10; ++i) {
+        const float a = i * 2 * kPi / 10;
+        p.Fill([&](vec2 q) { return Circle(q, vec2(64, 50) + vec2(std::cos(a), std::sin(a)) * 30.0f, 2); },
+               i % 2 ? Rgb(0xffe060) : Rgb(0x60f0ff));
+    }
+    p.Shape([](vec2 q) { return Circle(q, {64, 50}, 9); }, kSteelTop, kSteelBottom, kOutline, 2);
+    for (auto [x, y, a] : {std::tuple{44.0f, 96.0f, 0.3f}, {84.0f, 100.0f, -0.5f}}) {
+        const vec2 c(x, y);
+        p.Shape(
+            [&](vec2 q) {
+                return RoundBox(Turn(q, c, a), c, {11, 11}, 3);
+            },
+            Rgb(0xfff8f0), Rgb(0xc8b8b0), kOutline, 2.5f);
+        for (auto [dx, dy] : {std::pair{-5.0f, -5.0f}, {5.0f, 5.0f}, {0.0f, 0.0f}})
+            p.Fill([&](vec2 q) { return Circle(Turn(q, c, a), c + vec2(dx, dy), 2); }, Rgb(0xc02a4a));
+    }
+}
+
+void AbandonedShipyard(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x2a4a6a));
+    // A gas giant low in the disc, and the yard's gantry with its press still lit.
+    p.Shape([](vec2 q) { return InDisc(q, Circle(q, {64, 150}, 60)); }, Rgb(0xd0a070), Rgb(0x6a4a2a), kOutline, 2.5f);
+    for (float y : {100.0f, 110.0f})
+        p.Fill(
+            [&](vec2 q) {
+                return InDisc(q, std::max(std::abs(q.y - y) - 2.0f, Circle(q, {64, 150}, 60)));
+            },
+            Rgb(0xa07040));
+    for (float x : {30.0f, 98.0f})
+        p.Shape([&](vec2 q) { return RoundBox(q, {x, 56}, {4, 34}, 1); }, kSteelTop, kSteelBottom, kOutline, 2);
+    p.Shape([](vec2 q) { return RoundBox(q, {64, 26}, {40, 5}, 1); }, kSteelTop, kSteelBottom, kOutline, 2);
+    for (float x : {42.0f, 54.0f, 66.0f, 78.0f, 90.0f})
+        p.Fill([&](vec2 q) { return Segment(q, {x - 6, 31}, {x + 6, 21}, 0.9f); }, Rgb(0x2a3040));
+    // The press coming down on a plate.
+    p.Shape([](vec2 q) { return RoundBox(q, {64, 50}, {16, 9}, 2); }, Rgb(0xffc060), Rgb(0x9a5a10), kOutline, 2.5f);
+    p.Glow({64, 74}, 20, Rgb(0xffb040, 0.6f));
+    p.Shape([](vec2 q) { return RoundBox(q, {64, 76}, {22, 4}, 1); }, Rgb(0xe8eef8), Rgb(0x7a8496), kOutline, 2);
+}
+
+void CrippledHauler(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x5a4a2a));
+    // A boxy hauler with one engine out, smoke trailing, and a tow line to it.
+    p.Fill([](vec2 q) { return Segment(q, {36, 38}, {54, 58}, 1.2f); }, Rgb(0xe0d8c0));
+    p.Shape(
+        [](vec2 q) {
+            return ShipShape(Turn(q, {34, 36}, 2.4f), {34, 36}, 0.55f);
+        },
+        Rgb(0xd8e0ec), Rgb(0x5a6478), kOutline, 2);
+    const float tilt = 0.7f;
+    const vec2 c(74, 78);
+    p.Shape(
+        [&](vec2 q) {
+            return RoundBox(Turn(q, c, tilt), c, {30, 18}, 4);
+        },
+        Rgb(0xc0a070), Rgb(0x5a4424), kOutline, 3);
+    for (float x : {-14.0f, 0.0f, 14.0f})
+        p.Fill([&](vec2 q) { return RoundBox(Turn(q, c, tilt), c + vec2(x, 0), {5, 12}, 1.5f); }, Rgb(0x4a3a22));
+    // The good engine glows, the other smokes.
+    const vec2 good = Turn(c + vec2(34, -9), c, -tilt), bad = Turn(c + vec2(34, 9), c, -tilt);
+    p.Glow(good, 10, Rgb(0x60c0ff, 0.9f));
+    for (auto [d, r] : {std::pair{0.0f, 5.0f}, {8.0f, 6.5f}, {17.0f, 8.0f}})
+        p.Fill([&](vec2 q) { return Circle(q, bad + vec2(d * 0.7f, d * 0.6f), r); }, Rgb(0x6a6a6a, 0.7f));
+}
+
+void CryoPods(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x1a4a6a));
+    // A string of frosted pods on a cable; one still shows a heartbeat.
+    p.Fill([](vec2 q) { return Segment(q, {14, 40}, {114, 88}, 1.0f); }, Rgb(0xa0c0e0));
+    for (auto [x, lit] : {std::pair{30.0f, false}, {64.0f, true}, {98.0f, false}}) {
+        const vec2 c(x, 40 + (x - 14) * 0.48f);
+        p.Shape(
+            [&](vec2 q) {
+                return RoundBox(Turn(q, c, -0.45f), c, {15, 9}, 8);
+            },
+            Rgb(0xe8f4ff), Rgb(0x6a8aaa), kOutline, 2.5f);
+        p.Fill([&](vec2 q) { return RoundBox(Turn(q, c, -0.45f), c, {9, 4}, 3); }, lit ? Rgb(0x60ffd0) : Rgb(0x3a5a7a));
+        if (lit) p.Glow(c, 20, Rgb(0x60ffd0, 0.6f));
+    }
+    // The heartbeat line.
+    const std::vector<vec2> beat = {{40, 104}, {56, 104}, {60, 94}, {66, 114}, {70, 100}, {74, 104}, {90, 104}};
+    for (size_t i = 0; i + 1 < beat.size(); ++i)
+        p.Fill([&](vec2 q) { return Segment(q, beat[i], beat[i + 1], 1.6f); }, Rgb(0x60ffd0));
+}
+
+void CometTail(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x2a5a7a));
+    // An icy head and its long tail of dust sweeping across the disc.
+    p.Fill(
+        [](vec2 q) {
+            const vec2 d = q - vec2(88, 40);
+            const float along = -(d.x * 0.8f - d.y * 0.6f), across = std::abs(d.x * 0.6f + d.y * 0.8f);
+            return InDisc(q, std::max(across - 2 - along * 0.3f, std::max(-along, along - 90)));
+        },
+        Rgb(0xc0e8ff, 0.45f));
+    p.Glow({88, 40}, 30, Rgb(0xa0e0ff, 0.7f));
+    p.Shape([](vec2 q) { return Circle(q, {88, 40}, 12); }, Rgb(0xffffff), Rgb(0x80c8f0), kOutline, 2.5f);
+    for (auto [x, y, r] :
+         {std::tuple{56.0f, 66.0f, 2.5f}, {40.0f, 80.0f, 2.0f}, {66.0f, 84.0f, 1.6f}, {30.0f, 100.0f, 1.4f}}) {
+        const std::vector<vec2> shard = RegularPoints({x, y}, r * 1.6f, 4, x);
+        p.Fill([&](vec2 q) { return Polygon(q, shard); }, Rgb(0xe8f6ff));
+    }
+}
+
+void WardenBeacon(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x1a3a7a));
+    // The Wardens' beacon: a tall mast with the squadron's chevron, calling out.
+    for (float r : {12.0f, 19.0f, 26.0f})
+        p.Fill([&](vec2 q) { return Arc(q, {64, 30}, r, 1.8f, -2.6f, -0.54f); }, Rgb(0x80c0ff, 1.2f - r / 32.0f));
+    p.Glow({64, 30}, 16, Rgb(0xa0d0ff, 0.8f));
+    p.Fill([](vec2 q) { return Circle(q, {64, 30}, 5); }, Rgb(0xe8f4ff));
+    p.Shape([](vec2 q) { return Segment(q, {64, 36}, {64, 94}, 3); }, kSteelTop, kSteelBottom, kOutline, 2);
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{40, 104}, {88, 104}, {76, 90}, {52, 90}});
+        },
+        kSteelTop, kSteelBottom, kOutline, 2.5f);
+    // The chevron on a shield.
+    p.Shape(
+        [](vec2 q) {
+            return Polygon(q, {{48, 56}, {80, 56}, {80, 70}, {64, 84}, {48, 70}});
+        },
+        Rgb(0x4a7ad0), Rgb(0x1a3a7a), kOutline, 2.5f);
+    p.Fill(
+        [](vec2 q) {
+            return std::min(Segment(q, {54, 62}, {64, 72}, 2.2f), Segment(q, {64, 72}, {74, 62}, 2.2f));
+        },
+        Rgb(0xffd060));
+}
+
+void ScrapBroker(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x4a4a2a));
+    // A flat barge piled with scrap, a crane arm holding up a plate.
+    p.Shape([](vec2 q) { return RoundBox(q, {64, 92}, {46, 10}, 4); }, Rgb(0x9a9a7a), Rgb(0x3a3a2a), kOutline, 3);
+    for (auto [x, y, r, n] : {std::tuple{42.0f, 78.0f, 9.0f, 5}, {60.0f, 76.0f, 11.0f, 3}, {80.0f, 79.0f, 8.0f, 4}}) {
+        const std::vector<vec2> junk = RegularPoints({x, y}, r, n, x * 0.1f);
+        p.Shape([&](vec2 q) { return Polygon(q, junk); }, Rgb(0xb0a890), Rgb(0x5a5444), kOutline, 2);
+    }
+    p.Shape([](vec2 q) { return Segment(q, {96, 84}, {96, 34}, 2.5f); }, kSteelTop, kSteelBottom, kOutline, 2);
+    p.Shape([](vec2 q) { return Segment(q, {96, 34}, {62, 30}, 2.5f); }, kSteelTop, kSteelBottom, kOutline, 2);
+    p.Fill([](vec2 q) { return Segment(q, {62, 30}, {62, 42}, 0.9f); }, Rgb(0xd0d0c0));
+    p.Shape(
+        [](vec2 q) {
+            return RoundBox(Turn(q, {62, 50}, 0.2f), {62, 50}, {14, 8}, 1);
+        },
+        Rgb(0xe0e6f0), Rgb(0x6a7484), kOutline, 2.5f);
+    p.Glow({40, 40}, 14, Rgb(0xffd040, 0.6f));
+    p.Fill([](vec2 q) { return Circle(q, {40, 40}, 5); }, Rgb(0xffe080));
+}
+
+void GhostShip(Bitmap& im) {
+    Painter p{im, im.width / 128.0f};
+    Backdrop(p, Rgb(0x2a3a4a));
+    // A dark warship, pale as a ghost, its hangar an open mouth of faint green light.
+    const vec2 c(64, 62);
+    p.Glow(c, 50, Rgb(0x90ffd0, 0.25f));
+    p.Shape([&](vec2 q) { return ShipShape(q, c, 1.6f); }, Rgb(0xc8d8d8, 0.85f), Rgb(0x4a5a60, 0.85f),
+            Rgb(0x90ffd0, 0.7f), 2.5f);
+    p.Fill([&](vec2 q) { return RoundBox(q, c + vec2(0, 10), {9, 6}, 2); }, Rgb(0x0a1a14));
+    p.Glow(c + vec2(0, 10), 12, Rgb(0x60ffb0, 0.5f));
+    for (float x : {-10.0f, 10.0f}) p.Fill([&](vec2 q) { return Circle(q, c + vec2(x, -14), 2.5f); }, Rgb(0x1a2a28));
+}
+
 // The home's timed chests.
 void ChestSupply(Bitmap& im) {
     Painter p{im, im.width / 128.0f};
@@ -349,10 +574,28 @@ void ChestSignal(Bitmap& im) {
 void SpriteGenerator::AddScenePictures(std::vector<Sprite>& out) {
     // Events are shown large in their window: drawn at 192 pixels so they stay sharp there.
     const std::pair<const char*, void (*)(Bitmap&)> events[] = {
-        {"Derelict", Derelict},     {"Distress", Distress},           {"FuelDepot", FuelDepot},
-        {"IonStorm", IonStorm},     {"MineField", MineField},         {"NaniteCloud", NaniteCloud},
-        {"PirateToll", PirateToll}, {"RelayStation", RelayStation},   {"RepairDock", RepairDock},
-        {"Smugglers", Smugglers},   {"StrangeSignal", StrangeSignal}, {"WreckGraveyard", WreckGraveyard},
+        {"Derelict", Derelict},
+        {"Distress", Distress},
+        {"FuelDepot", FuelDepot},
+        {"IonStorm", IonStorm},
+        {"MineField", MineField},
+        {"NaniteCloud", NaniteCloud},
+        {"PirateToll", PirateToll},
+        {"RelayStation", RelayStation},
+        {"RepairDock", RepairDock},
+        {"Smugglers", Smugglers},
+        {"StrangeSignal", StrangeSignal},
+        {"WreckGraveyard", WreckGraveyard},
+        {"BlackMarket", BlackMarket},
+        {"ReactorWreck", ReactorWreck},
+        {"GamblersStation", GamblersStation},
+        {"AbandonedShipyard", AbandonedShipyard},
+        {"CrippledHauler", CrippledHauler},
+        {"CryoPods", CryoPods},
+        {"CometTail", CometTail},
+        {"WardenBeacon", WardenBeacon},
+        {"ScrapBroker", ScrapBroker},
+        {"GhostShip", GhostShip},
     };
     for (auto [name, draw] : events) out.push_back({std::string("Sprites/Events/") + name, 192, 192, {}, draw});
     const std::pair<const char*, void (*)(Bitmap&)> chests[] = {

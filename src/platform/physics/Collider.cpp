@@ -18,3 +18,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     engine().physics().Unregister(*this);
 }
+
+void Collider::Edited() {
+    if (joined_) engine().physics().ColliderEdited(*this);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -22,42 +23,16 @@ constexpr float kFarRay = 1.0e5f;
 // The first piece of a long ray (see Raycast): about the reach of a fight around the player.
 constexpr float kFirstRayPiece = 64.0f;
 
-// What a collider's shape is described from, beside the object's scale.
-struct ShapeInputs {
-    glm::vec3 center{0.0f}, size{0.0f};
-    float radius = 0;
-    int version = 0;
-    size_t points = 0;
-    bool operator==(const ShapeInputs&) const = default;
-};
-
-ShapeInputs InputsOf(const Collider* c) {
-    ShapeInputs in;
-    if (!c) return in;
-    in.center = c->center;
-    switch (c->shape()) {
-        case Collider::Shape::Sphere:
-            in.radius = static_cast<const SphereCollider*>(c)->radius;
-            break;
-        case Collider::Shape::Box:
-            in.size = static_cast<const BoxCollider*>(c)->size;
-            break;
-        case Collider::Shape::Mesh: {
-            const auto* mesh = static_cast<const MeshCollider*>(c);
-            in.version = mesh->Version();
-            in.points = mesh->points.size();
-            break;
-        }
-    }
-    return in;
-}
-
 // The ray group of a collider: the bit of its object's layer (none for a layer outside 0..31, or
 // for a body without a collider).
 uint32_t RayGroupsOf(const Collider* c) {
     if (!c) return 0;
-    const int layer = c->gameObject()->layer;
+    const int layer = c->gameObject()->layer();
     return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 float MaxAbs(const glm::vec3& v) {
@@ -74,6 +49,9 @@ struct Physics::Entry {
     int id = -1;    // back-end body
     int slot = -1;  // the user value the back end hands back
     bool dirty = true;
+    // Without a rigid body of its own or above it (a rock): looked at only after it may have
+    // changed. `sorted` once SortMoving has placed it.
+    bool resting = false, sorted = false;
     // What the back-end body was built from; a change rebuilds it.
     BulletWorld::Shape shape;
     BulletWorld::Kind kind = BulletWorld::Kind::Static;
@@ -86,10 +64,10 @@ struct Physics::Entry {
     glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};
     uint32_t rayGroups = 0;  // the layer bit rays select it by, as the back end has it
     uint64_t poseStamp = 0;  // the Transform's pose stamp when pos and rot were taken from it
-    // The collider's own fields and the pose stamp when the shape was last described: while both
-    // hold, the shape cannot have changed and is not described again.
-    ShapeInputs shapeInputs;
-    uint64_t shapeStamp = 0;
+    // The object's scale when the shape was last described, and whether the collider was edited
+    // since: while neither changed, the shape cannot have and is not described again.
+    glm::vec3 shapeScale{0.0f};
+    bool edited = false;
 };
 
 struct Physics::ContactBuffers {
@@ -126,6 +104,8 @@ Physics::Physics(Engine& engine)
         if (!a || !b) return false;
         if (!a->attached && !b->attached) return false;
         if (a->attached && a->attached == b->attached) return false;
+        // A trigger senses solid colliders only: shots of one burst flying together never meet.
+        if (a->trigger && b->trigger) return false;
         return true;
     });
     engine_.AddSystem(this);
@@ -172,6 +152,7 @@ Physics::Entry& Physics::NewEntry() {
 void Physics::Register(Collider& c) {
     if (FindEntry(c)) return;
     structureDirty_ = true;
+    c.joined_ = true;
     attachChanged_.emplace_back(c.transform());
     // The first collider of a rigid body's own object is that body's shape.
     for (auto& comp : c.gameObject()->Components()) {
@@ -219,6 +200,7 @@ void Physics::Unregister(Collider& c) {
     Entry* e = FindEntry(c);
     if (!e) return;
     structureDirty_ = true;
+    c.joined_ = false;
     byCollider_.erase(&c);
     if (e->body) {
         e->collider.Reset();
@@ -242,7 +224,40 @@ void Physics::Unregister(Rigidbody& r) {
     }
 }
 
+void Physics::ColliderEdited(const Collider& c) {
+    Entry* e = FindEntry(c);
+    if (!e) return;
+    e->edited = true;
+    // A moving entry is looked at every step anyway.
+    if (e->resting || !e->sorted) restingPoses_ = restingEdits_ = true;
+}
+
+void Physics::SetResting(Entry& e, bool resting) {
+    if (e.sorted && e.resting)
+        if (Transform* t = e.transform.Get()) t->poseWatchers_ = std::max(0, t->poseWatchers_ - 1);
+    e.resting = resting;
+    e.sorted = true;
+    if (resting) {
+        if (Transform* t = e.transform.Get()) ++t->poseWatchers_;
+        // It may have moved or been edited while it was not watched.
+        restingPoses_ = restingEdits_ = true;
+    }
+}
+
+void Physics::SortMoving() {
+    moving_.clear();
+    for (auto& ep : entries_) {
+        Entry& e = *ep;
+        const bool resting = !e.body && !e.attached;
+        if (!e.sorted || resting != e.resting) SetResting(e, resting);
+        if (!resting) moving_.push_back(&e);
+    }
+    movingStale_ = false;
+}
+
 void Physics::RemoveEntry(Entry* e) {
+    if (e->sorted && !e->resting) moving_.erase(std::remove(moving_.begin(), moving_.end(), e), moving_.end());
+    SetResting(*e, false);
     if (e->id >= 0) world_->Remove(e->id);
     bySlot_[static_cast<size_t>(e->slot)] = nullptr;
     freeSlots_.push_back(e->slot);
@@ -262,30 +277,30 @@ BulletWorld::Shape DescribeShape(const Collider* c, const Transform& t, int& mes
     pointCount = 0;
     if (!c) return s;  // Kind::None: a body without a collider touches nothing
     const glm::vec3 scale = t.GetLossyScale();
-    s.center = c->center;
+    s.center = c->GetCenter();
     switch (c->shape()) {
         case Collider::Shape::Sphere: {
             const auto* sphere = static_cast<const SphereCollider*>(c);
             s.kind = BulletWorld::Shape::Kind::Sphere;
             const float k = MaxAbs(scale);
-            s.radius = std::max(sphere->radius * k, 1e-4f);
+            s.radius = std::max(sphere->GetRadius() * k, 1e-4f);
             s.scale = glm::vec3(1.0f);
-            s.center = c->center * scale;
+            s.center = c->GetCenter() * scale;
             break;
         }
         case Collider::Shape::Box: {
             const auto* box = static_cast<const BoxCollider*>(c);
             s.kind = BulletWorld::Shape::Kind::Box;
-            s.halfExtents = glm::max(glm::abs(box->size * scale) * 0.5f, glm::vec3(1e-4f));
-            s.center = c->center * scale;
+            s.halfExtents = glm::max(glm::abs(box->GetSize() * scale) * 0.5f, glm::vec3(1e-4f));
+            s.center = c->GetCenter() * scale;
             s.scale = glm::vec3(1.0f);
             break;
         }
         case Collider::Shape::Mesh: {
             const auto* mesh = static_cast<const MeshCollider*>(c);
             s.kind = BulletWorld::Shape::Kind::Hull;
-            if (copyPoints) s.points = mesh->points;
-            pointCount = mesh->points.size();
+            if (copyPoints) s.points = mesh->GetPoints();
+            pointCount = mesh->GetPoints().size();
             s.scale = scale;
             meshVersion = mesh->Version();
             break;
@@ -336,34 +351,46 @@ void Physics::Sync(bool checkEdits) {
                     e->dirty = true;  // pairs are filtered when bodies first meet, so re-add
                 }
             }
+        movingStale_ = true;
     }
-    for (auto& ep : entries_) {
-        Entry& e = *ep;
+    if (movingStale_) SortMoving();
+    // The resting entries (the rocks of a battle) are looked at only when one of them may have
+    // moved or, at a step, been edited; then every entry is, in joining order as ever.
+    const bool all = restingPoses_ || (checkEdits && restingEdits_);
+    restingPoses_ = false;
+    if (checkEdits) restingEdits_ = false;
+    if (all)
+        for (auto& ep : entries_) SyncEntry(*ep, checkEdits);
+    else
+        for (Entry* e : moving_) SyncEntry(*e, checkEdits);
+}
+
+void Physics::SyncEntry(Entry& e, bool checkEdits) {
+    {
         Transform* t = e.transform.Get();
-        if (!t) continue;
+        if (!t) return;
         if (!e.dirty && checkEdits) {
             // Cheap checks for configuration edited since the body was built.
             const Rigidbody* r = e.body.Get();
             const Collider* c = e.collider.Get();
             BulletWorld::Kind kind = r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
                                        : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
-            if (kind != e.kind || (c && c->isTrigger) != e.trigger || (r && r->mass != e.mass) ||
+            if (kind != e.kind || (c && c->IsTrigger()) != e.trigger || (r && r->mass != e.mass) ||
                 (r && r->freezeRotation != e.freezeRotation)) {
                 e.dirty = true;
-            } else if (const uint64_t stamp = t->PoseStamp();
-                       stamp != e.shapeStamp || !(InputsOf(c) == e.shapeInputs)) {
+            } else if (const glm::vec3 scale = t->GetLossyScale(); e.edited || !SameBits(scale, e.shapeScale)) {
                 int version = 0;
                 size_t points = 0;
                 // The point count is known only once the shape is described.
                 const BulletWorld::Shape now = DescribeShape(c, *t, version, points, false);
                 if (!SameShape(now, points, e.shape) || version != e.meshVersion) e.dirty = true;
-                e.shapeStamp = stamp;
-                e.shapeInputs = InputsOf(c);
+                e.shapeScale = scale;
+                e.edited = false;
             }
         }
         if (e.dirty) {
             Rebuild(e);
-            continue;
+            return;
         }
         // An object moved to another layer is seen by the rays of that layer from now on.
         if (const uint32_t groups = RayGroupsOf(e.collider.Get()); groups != e.rayGroups) {
@@ -372,7 +399,7 @@ void Physics::Sync(bool checkEdits) {
         }
         // Most bodies (rocks, ships between steps) were not touched since they were last mirrored.
         const uint64_t stamp = t->PoseStamp();
-        if (stamp == e.poseStamp) continue;
+        if (stamp == e.poseStamp) return;
         e.poseStamp = stamp;
         const glm::vec3 p = t->GetPosition();
         const glm::quat q = t->GetRotation();
@@ -401,11 +428,12 @@ void Physics::Rebuild(Entry& e) {
     desc.kind = r ? (r->isKinematic ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Dynamic)
                   : (e.attached ? BulletWorld::Kind::Kinematic : BulletWorld::Kind::Static);
     desc.mass = r ? r->mass : 0;
-    desc.trigger = c && c->isTrigger;
+    desc.trigger = c && c->IsTrigger();
     desc.position = t->GetPosition();
     desc.rotation = t->GetRotation();
     desc.user = e.slot;  // the pair filter may already ask about it while it is added
     desc.rayGroups = RayGroupsOf(c);
+    e.trigger = desc.trigger;  // the pair filter reads it
     e.id = world_->Add(desc);
     if (r && r->freezeRotation) world_->SetFactors(e.id, glm::vec3(1.0f), glm::vec3(0.0f));
     e.shape = desc.shape;
@@ -417,14 +445,15 @@ void Physics::Rebuild(Entry& e) {
     e.pos = desc.position;
     e.rot = desc.rotation;
     e.poseStamp = t->PoseStamp();
-    e.shapeStamp = e.poseStamp;
-    e.shapeInputs = InputsOf(c);
+    e.shapeScale = t->GetLossyScale();
+    e.edited = false;
     e.dirty = false;
 }
 
 void Physics::PhysicsStep(float dt) {
     Sync(true);
-    for (auto& ep : entries_) {
+    // Only moving entries have bodies to simulate.
+    for (Entry* ep : moving_) {
         Entry& e = *ep;
         Rigidbody* r = e.body.Get();
         if (!r || e.id < 0) continue;
@@ -441,7 +470,7 @@ void Physics::PhysicsStep(float dt) {
     }
     world_->Step(dt);
     swept_.clear();
-    for (auto& ep : entries_) {
+    for (Entry* ep : moving_) {
         Entry& e = *ep;
         Rigidbody* r = e.body.Get();
         if (!r || e.id < 0 || e.kind != BulletWorld::Kind::Dynamic) continue;
@@ -525,7 +554,7 @@ void Physics::DeliverContacts() {
         }
         ContactEvent ev;
         ev.key = {ea->seq, eb->seq};
-        ev.trigger = ea->collider->isTrigger || eb->collider->isTrigger;
+        ev.trigger = ea->collider->IsTrigger() || eb->collider->IsTrigger();
         ev.a = side(ea);
         ev.b = side(eb);
         ev.first = points.size();

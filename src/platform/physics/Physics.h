@@ -59,6 +59,10 @@ public:
     void Unregister(Collider& c);
     void Register(Rigidbody& r);
     void Unregister(Rigidbody& r);
+    // Used by Collider and Transform: a collider's configuration was edited; a Transform that a
+    // static collider follows moved (or one above it did).
+    void ColliderEdited(const Collider& c);
+    void RestingMoved() { restingPoses_ = restingEdits_ = true; }
 
 private:
     void SyncForRays();
@@ -71,9 +75,14 @@ private:
     Entry* FindEntry(const Collider& c);
     Entry* FindEntry(const Rigidbody& r);
     void RemoveEntry(Entry* e);
+    // Sorts the entries into moving ones (with a rigid body of their own or above them), which are
+    // looked at by every sync, and resting ones, looked at only after one of them may have changed.
+    void SortMoving();
+    void SetResting(Entry& e, bool resting);
     // Builds missing back-end bodies and moves non-simulated ones to their Transforms; with
     // `checkEdits` (once per step) also rebuilds those whose configuration was edited.
     void Sync(bool checkEdits);
+    void SyncEntry(Entry& e, bool checkEdits);
     void Rebuild(Entry& e);
     void DeliverContacts();
     Entry* ByUser(int user) const;
@@ -84,7 +93,12 @@ private:
     Engine& engine_;
     std::unique_ptr<BulletWorld> world_;
     std::vector<std::unique_ptr<Entry>> entries_;  // in joining order
-    std::vector<Entry*> bySlot_;                   // back-end user value -> entry
+    std::vector<Entry*> moving_;                   // the entries that move with a body, in joining order
+    bool movingStale_ = false;
+    // A resting entry may have moved (a sync must look at all of them), or may have been edited
+    // (the next step's sync must).
+    bool restingPoses_ = false, restingEdits_ = false;
+    std::vector<Entry*> bySlot_;  // back-end user value -> entry
     std::unordered_map<const Collider*, Entry*> byCollider_;
     std::unordered_map<const Rigidbody*, Entry*> byBody_;
     std::vector<int> freeSlots_;

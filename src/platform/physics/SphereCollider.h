@@ -6,5 +6,12 @@ class SphereCollider : public Collider {
     NW_COMPONENT(SphereCollider)
 public:
     SphereCollider() : Collider(Shape::Sphere) {}
-    float radius = 0.5f;
+    float GetRadius() const { return radius_; }
+    void SetRadius(float value) {
+        radius_ = value;
+        Edited();
+    }
+
+private:
+    float radius_ = 0.5f;
 };

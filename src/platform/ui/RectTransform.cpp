@@ -70,6 +70,17 @@ void RectTransform::SetScreenPosition(glm::vec2 pixel) {
     UiRect r;
     glm::vec2 s;
     Compute(r, s);
+    MovePivot(r, s, pixel);
+}
+
+void RectTransform::SetScreenPosition(glm::vec2 pixel, glm::vec2 units) {
+    UiRect r;
+    glm::vec2 s;
+    Compute(r, s);
+    MovePivot(r, s, pixel + units * s);
+}
+
+void RectTransform::MovePivot(const UiRect& r, glm::vec2 s, glm::vec2 pixel) {
     const glm::vec2 now = r.Min() + r.Size() * pivot;
     const glm::vec3 ls = transform()->GetLocalScale();
     // The offset is in the parent's units: undo this object's own scale.

@@ -38,6 +38,9 @@ public:
 
     // Moves the pivot onto a screen point.
     void SetScreenPosition(glm::vec2 pixel);
+    // Moves the pivot onto a screen point shifted by `units` at this widget's own pixel scale
+    // (laid out once, for widgets placed every frame).
+    void SetScreenPosition(glm::vec2 pixel, glm::vec2 units);
     // Sets the size in canvas units, keeping anchors and pivot.
     void SetSize(glm::vec2 units);
     void SetSizeOnAxis(int axis, float units);
@@ -48,4 +51,6 @@ public:
 
 private:
     void Compute(UiRect& rect, glm::vec2& scale) const;
+    // Moves the pivot of `r` (laid out at pixel scale `s`) onto `pixel`.
+    void MovePivot(const UiRect& r, glm::vec2 s, glm::vec2 pixel);
 };

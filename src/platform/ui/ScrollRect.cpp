@@ -37,6 +37,20 @@ glm::vec2 ScrollRect::BoundsOffset() const {
     return off;
 }
 
+void ScrollRect::ScrollIntoView(const UiRect& r) {
+    const UiRect view = ViewRect();
+    glm::vec2 move(0.0f);
+    for (int a = 0; a < 2; ++a) {
+        const float lo = r.Min()[a], hi = r.Max()[a], vlo = view.Min()[a], vhi = view.Max()[a];
+        const bool showHigh = a == 1;  // y grows upwards: the top end is the high one
+        if (hi - lo > vhi - vlo) move[a] = showHigh ? vhi - hi : vlo - lo;
+        else if (lo < vlo) move[a] = vlo - lo;
+        else if (hi > vhi) move[a] = vhi - hi;
+    }
+    StopMovement();
+    MoveContent(move);
+}
+
 void ScrollRect::MoveContent(glm::vec2 px) {
     RectTransform* c = content.Get();
     if (!c) return;

@@ -45,9 +45,13 @@ public:
 
     // How far (pixels) the content must move to be back inside the bounds; zero when it is.
     glm::vec2 BoundsOffset() const;
+    // The part of the screen the content is seen through.
+    UiRect ViewRect() const;
+    // Moves the content the least that brings `r` (a screen rectangle of something on it) into
+    // the view, on the enabled axes; a rectangle larger than the view shows its top or left end.
+    void ScrollIntoView(const UiRect& r);
 
 private:
-    UiRect ViewRect() const;
     // Moves the content by `pixels` on the enabled axes.
     void MoveContent(glm::vec2 pixels);
     glm::vec2 velocity_{0.0f};

@@ -69,3 +69,9 @@ void Slider::OnPointerDown(PointerEventData& e) {
 void Slider::OnDrag(PointerEventData& e) {
     if (IsInteractable()) FromPointer(e.position);
 }
+
+void Slider::OnPointerUp(PointerEventData& e) {
+    const bool held = IsPressed();
+    Selectable::OnPointerUp(e);
+    if (held) onRelease.Invoke(value_);
+}

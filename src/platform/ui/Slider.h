@@ -1,7 +1,8 @@
 #pragma once
 // A value between minValue and maxValue set by pressing or dragging along the slider. The fill
 // rectangle stretches from the start to the value and the handle sits at the value; both are
-// placed within their parent (the fill and handle areas). onValueChanged fires on every change.
+// placed within their parent (the fill and handle areas). onValueChanged fires on every change,
+// onRelease once the pointer that pressed or dragged it lets go (a value worth keeping).
 #include "platform/Object.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
@@ -19,6 +20,7 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     UiEvent<float> onValueChanged;
+    UiEvent<float> onRelease;
 
     void Awake() override;
 
@@ -30,6 +32,7 @@ public:
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
 
 private:
     void Set(float v, bool notify);

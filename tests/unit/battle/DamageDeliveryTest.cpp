@@ -21,7 +21,7 @@ struct DamageDelivery : ::testing::Test {
     HpSystem* Ship(const std::string& name, glm::vec3 pos, float hull) {
         HpSystem* hp = MakeHp(engine, name, 0, 0, hull);
         hp->transform()->SetPosition(pos);
-        hp->gameObject()->AddComponent<SphereCollider>()->radius = 1;
+        hp->gameObject()->AddComponent<SphereCollider>()->SetRadius(1);
         hp->gameObject()->AddComponent<Rigidbody>();
         return hp;
     }
@@ -36,12 +36,12 @@ TEST_F(DamageDelivery, AnAreaHitsEachDamageModelOnceAndLastsHalfASecond) {
     evading->evasion = true;  // evasion only lets projectiles through; a blast still hurts
     HpSystem* outside = Ship("outside", {20, 0, 0}, 100);
     GameObject* rock = engine.CreateObject("rock");  // a collider without a damage model
-    rock->AddComponent<SphereCollider>()->radius = 1;
+    rock->AddComponent<SphereCollider>()->SetRadius(1);
 
     GameObject* blast = engine.CreateObject("blast");
     auto* zone = blast->AddComponent<SphereCollider>();
-    zone->radius = 3;
-    zone->isTrigger = true;
+    zone->SetRadius(3);
+    zone->SetTrigger(true);
     auto* area = blast->AddComponent<AreaDamage>();
     area->damagePower = 10;
     area->damageType = DT::Thermo;
@@ -79,14 +79,14 @@ struct Bump : DamageDelivery {
         GameObject* flight = engine.CreateObject("flight");
         body = flight->AddComponent<Rigidbody>();
         GameObject* volume = engine.CreateObject("volume", flight->transform());
-        volume->AddComponent<SphereCollider>()->radius = 1;
+        volume->AddComponent<SphereCollider>()->SetRadius(1);
         sc = volume->AddComponent<ShipCollision>();
         sc->target = body;
         sc->force = 100;
         sc->playerShip = player;
         GameObject* rock = engine.CreateObject("rock");
         rock->transform()->SetPosition({0, 0, 5});
-        rock->AddComponent<BoxCollider>()->size = {4, 4, 2};
+        rock->AddComponent<BoxCollider>()->SetSize({4, 4, 2});
     }
 };
 

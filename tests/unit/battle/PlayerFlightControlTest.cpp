@@ -235,7 +235,7 @@ TEST(PlayerFlightControl, FireShotChecksItsSetUpThenWalksTheWeaponPoints) {
     // Something ahead to aim at.
     GameObject* rock = rig.e.CreateObject("Rock");
     rock->transform()->SetPosition({0, 0, 50});
-    rock->AddComponent<SphereCollider>()->radius = 3;
+    rock->AddComponent<SphereCollider>()->SetRadius(3);
     rig.e.Step();
 
     std::vector<float> xs;

@@ -78,8 +78,8 @@ TEST_F(ProjectileLibraryTest, TemplateJoinsTheWeaponsFlightWithItsLook) {
     EXPECT_TRUE(t->GetComponent<Rigidbody>());
     auto* trigger = t->GetComponent<SphereCollider>();
     ASSERT_TRUE(trigger);
-    EXPECT_TRUE(trigger->isTrigger);
-    EXPECT_FLOAT_EQ(trigger->radius, 0.8f);
+    EXPECT_TRUE(trigger->IsTrigger());
+    EXPECT_FLOAT_EQ(trigger->GetRadius(), 0.8f);
     auto* b = t->GetComponent<Bullet>();
     ASSERT_TRUE(b);
     EXPECT_TRUE(b->isTraking);
@@ -186,7 +186,7 @@ TEST_F(ProjectileLibraryTest, MountedWeaponsFireTheirOwnProjectilesIntoTheEnemy)
     auto* hp = player->AddComponent<HpSystem>();
     hp->hullMax.statCount = 100;
     hp->hull = 100;
-    player->AddComponent<SphereCollider>()->radius = 3;
+    player->AddComponent<SphereCollider>()->SetRadius(3);
     FireSeam::Aim(*w, player->transform()->GetPosition());
     FireSeam::Fire(*w, player->transform());
     EXPECT_EQ(w->target.Get(), player->transform());
@@ -254,7 +254,7 @@ TEST_F(ProjectileLibraryTest, AReusedShotFliesHitsAndEndsExactlyAsANewOne) {
     auto* hp = enemy->AddComponent<HpSystem>();
     hp->hullMax.statCount = 1000;
     hp->hull = 1000;
-    enemy->AddComponent<SphereCollider>()->radius = 3;
+    enemy->AddComponent<SphereCollider>()->SetRadius(3);
 
     // Fired as the weapon fires it, then followed until its trail and flash are gone.
     auto fire = [&](Handle<GameObject>& shot) {
@@ -274,19 +274,23 @@ TEST_F(ProjectileLibraryTest, AReusedShotFliesHitsAndEndsExactlyAsANewOne) {
         }
         return trace;
     };
+    // The library makes copies ahead with each template; the first shot takes one of those.
+    const size_t shots = engine.PooledCopies(*shotTemplate), flashes = engine.PooledCopies(*flashTemplate);
+    EXPECT_GT(shots, 0u);
+    EXPECT_EQ(engine.PooledCopiesKept(*shotTemplate), shots);
     Handle<GameObject> first, second;
     const ShotTrace fresh = fire(first);
     EXPECT_FALSE(first) << "the shot ended in its hit";
     EXPECT_FLOAT_EQ(hp->hull, 1000 - 25);
-    ASSERT_EQ(engine.PooledCopiesKept(*shotTemplate), 1u) << "its trail came back too";
-    ASSERT_EQ(engine.PooledCopiesKept(*flashTemplate), 1u);
+    ASSERT_EQ(engine.PooledCopiesKept(*shotTemplate), shots) << "its trail came back too";
+    ASSERT_EQ(engine.PooledCopiesKept(*flashTemplate), flashes);
     EXPECT_GT(*std::max_element(fresh.flashes.begin(), fresh.flashes.end()), 0);
     EXPECT_GT(*std::max_element(fresh.trails.begin(), fresh.trails.end()), 0) << "the trail flew on alone";
 
     hp->hull = 1000;
     const ShotTrace reused = fire(second);
-    EXPECT_EQ(engine.PooledCopies(*shotTemplate), 1u) << "the same shot, made again";
-    EXPECT_EQ(engine.PooledCopies(*flashTemplate), 1u);
+    EXPECT_EQ(engine.PooledCopies(*shotTemplate), shots) << "the same shot, made again";
+    EXPECT_EQ(engine.PooledCopies(*flashTemplate), flashes);
     EXPECT_FALSE(first) << "a reference to the first shot stays absent";
     EXPECT_TRUE(reused == fresh) << "the reused shot met the same hull (its trigger starts afresh), flew, hit and "
                                     "left its flash and trail as the new one did";

@@ -226,11 +226,11 @@ TEST_F(Projectile, ShotsThroughThePhysicsWorldHitEnemiesNotTheirOwnSide) {
     HpSystem* wingman = MakeHp(engine, "Wingman", 0, 0, 100);
     wingman->gameObject()->tag = "Player";
     wingman->transform()->SetPosition({0, 0, 8});
-    wingman->gameObject()->AddComponent<SphereCollider>()->radius = 1.5f;
+    wingman->gameObject()->AddComponent<SphereCollider>()->SetRadius(1.5f);
     HpSystem* enemy = MakeHp(engine, "Enemy", 0, 0, 100);
     enemy->gameObject()->tag = "Enemy";
     enemy->transform()->SetPosition({0, 0, 20});
-    enemy->gameObject()->AddComponent<SphereCollider>()->radius = 1.5f;
+    enemy->gameObject()->AddComponent<SphereCollider>()->SetRadius(1.5f);
     rig.weapon->Activate();
     engine.RunSeconds(1.0f);
     EXPECT_FLOAT_EQ(wingman->hull, 100);
@@ -263,7 +263,7 @@ TEST_F(Projectile, EvasionLetsProjectilesThroughWhileCollisionsStillHurt) {
     HpSystem* player = MakeHp(engine, "PlayerShip", 0, 0, 1000);
     player->gameObject()->tag = "Player";
     player->evasion = true;
-    player->gameObject()->AddComponent<SphereCollider>()->radius = 1.5f;
+    player->gameObject()->AddComponent<SphereCollider>()->SetRadius(1.5f);
     auto* flight = player->gameObject()->AddComponent<Rigidbody>();
 
     w->Activate();
@@ -279,7 +279,7 @@ TEST_F(Projectile, EvasionLetsProjectilesThroughWhileCollisionsStillHurt) {
     sc->playerShip = player;
     GameObject* rock = engine.CreateObject("Rock");
     rock->transform()->SetPosition({0, 0, -6});
-    rock->AddComponent<BoxCollider>()->size = {4, 4, 2};
+    rock->AddComponent<BoxCollider>()->SetSize({4, 4, 2});
     flight->SetVelocity({0, 0, -40});
     engine.RunSeconds(0.4f);
     EXPECT_LT(player->hull, 1000.0f);

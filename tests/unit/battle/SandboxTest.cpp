@@ -77,9 +77,9 @@ struct Arena {
     }
     GameObject* Rock(glm::vec3 at, float radius, int layer) {
         GameObject* r = e.CreateObject("Rock");
-        r->layer = layer;
+        r->SetLayer(layer);
         r->transform()->SetPosition(at);
-        r->AddComponent<SphereCollider>()->radius = radius;
+        r->AddComponent<SphereCollider>()->SetRadius(radius);
         return r;
     }
     bool AnyButtonHeld() const {
@@ -118,7 +118,7 @@ TEST(BattleTemplates, EveryShippedTemplateLoadsWithItsModelAndCollider) {
         GameObject* t = BattleTemplates::LoadEnemy(e, id, catalog, report);
         ASSERT_NE(t, nullptr) << id << "\n" << report.Text();
         EXPECT_EQ(t->tag, "Enemy") << id;
-        EXPECT_GE(t->layer, 10) << id << ": the other enemies' feelers must see it";
+        EXPECT_GE(t->layer(), 10) << id << ": the other enemies' feelers must see it";
         auto* ai = t->GetComponent<SpaceAI>();
         ASSERT_NE(ai, nullptr) << id;
         EXPECT_FALSE(ai->weaponPoint.empty()) << id;
@@ -136,7 +136,7 @@ TEST(BattleTemplates, EveryShippedTemplateLoadsWithItsModelAndCollider) {
     for (const std::string& id : rocks) {
         GameObject* t = BattleTemplates::LoadAsteroid(e, id, report);
         ASSERT_NE(t, nullptr) << id << "\n" << report.Text();
-        EXPECT_GE(t->layer, 10) << id;
+        EXPECT_GE(t->layer(), 10) << id;
         EXPECT_EQ(t->GetComponent<Rigidbody>(), nullptr) << id << ": rocks do not move";
     }
     for (const std::string& id : ships) {
@@ -172,7 +172,7 @@ TEST(BattleTemplates, EnemyFileValuesReachTheAiAndTheDamageModel) {
     for (Param* p : {&hp->shieldMax, &hp->armorMax, &hp->hullMax}) EXPECT_FLOAT_EQ(p->levelModify, 0.012f);
     EXPECT_NEAR(hp->hullMax.GetStat(4), 190.72f, 1e-3f);
     // The collider is given in world units; the object is scaled by the model's scale.
-    EXPECT_NEAR(t->GetComponent<SphereCollider>()->radius * t->transform()->GetLocalScale().x, 4.5f, 1e-4f);
+    EXPECT_NEAR(t->GetComponent<SphereCollider>()->GetRadius() * t->transform()->GetLocalScale().x, 4.5f, 1e-4f);
 }
 
 TEST(BattleTemplates, BrokenFilesNameTheFileAndTheField) {

@@ -72,12 +72,12 @@ struct Battle {
     explicit Battle(float distance, SpaceAI::PathType path = SpaceAI::PathType::Generate, bool withWeapon = true) {
         player = e.CreateObject("Player");
         player->tag = "Player";
-        player->AddComponent<SphereCollider>()->radius = 2;
+        player->AddComponent<SphereCollider>()->SetRadius(2);
         enemy = e.CreateObject("Enemy");
-        enemy->layer = 10;
+        enemy->SetLayer(10);
         enemy->transform()->SetPosition({0, 0, -distance});
         rb = enemy->AddComponent<Rigidbody>();
-        enemy->AddComponent<SphereCollider>()->radius = 2;
+        enemy->AddComponent<SphereCollider>()->SetRadius(2);
         if (withWeapon) {
             GameObject* gun = e.CreateObject("Gun", enemy->transform());
             gun->transform()->SetLocalPosition({0, 0, 2.5f});
@@ -90,9 +90,9 @@ struct Battle {
     }
     GameObject* Rock(glm::vec3 at, float radius, int layer = 11) {
         GameObject* r = e.CreateObject("Rock");
-        r->layer = layer;
+        r->SetLayer(layer);
         r->transform()->SetPosition(at);
-        r->AddComponent<SphereCollider>()->radius = radius;
+        r->AddComponent<SphereCollider>()->SetRadius(radius);
         return r;
     }
     void RunUntil(double t) {
@@ -260,9 +260,9 @@ TEST(SpaceAI, EachFeelerTurnsTheShipItsOwnWay) {
         b.ai->target.Reset();
         b.ai->flyPos = {0, 0, 1000};
         GameObject* wall = b.e.CreateObject("Wall");
-        wall->layer = 12;
+        wall->SetLayer(12);
         wall->transform()->SetPosition(glm::vec3(0, 0, -300) + c.obstacleOffset);
-        wall->AddComponent<BoxCollider>()->size = {0.6f, 0.6f, 2};  // meets one feeler only
+        wall->AddComponent<BoxCollider>()->SetSize({0.6f, 0.6f, 2});  // meets one feeler only
         b.e.RunFrames(4);
         EXPECT_EQ(b.ai->fixedRotation, c.v) << c.feeler;
         EXPECT_TRUE(b.ai->isRotate) << c.feeler;
@@ -275,10 +275,10 @@ TEST(SpaceAI, BlockedForMoreThanTwoSecondsCommitsToTheTurnForAsLongAsItWasBlocke
     b.ai->target.Reset();
     b.ai->flyPos = {0, 0, 1000};
     GameObject* wall = b.e.CreateObject("Wall");
-    wall->layer = 11;
+    wall->SetLayer(11);
     wall->transform()->SetPosition({0, 0, -285});
     // A wide slab the ship cannot turn away from in two seconds at 15 deg/s.
-    wall->AddComponent<BoxCollider>()->size = {400, 400, 1};
+    wall->AddComponent<BoxCollider>()->SetSize({400, 400, 1});
     while (!b.ai->findNewWay && b.e.time.time < 3.0) {
         b.e.Step();
         ASSERT_NEAR(glm::length(b.rb->GetVelocity()), 0.0f, 1e-6f) << "halted while blocked";

@@ -22,8 +22,8 @@ inline GameObject* MakeShotTemplate(Engine& engine, const std::string& name = "S
     GameObject* shot = engine.CreateTemplate(name);
     shot->AddComponent<Rigidbody>();
     auto* trigger = shot->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 0.3f;
+    trigger->SetTrigger(true);
+    trigger->SetRadius(0.3f);
     shot->AddComponent<Bullet>()->lifeTime = 10;
     return shot;
 }

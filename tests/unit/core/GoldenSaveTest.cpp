@@ -120,6 +120,7 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheMapShopReadsWithoutAShop) {
     DangeInfo stripped = *current;
     stripped.battleWon.reset();
     stripped.eventDrawn.reset();
+    stripped.holdCells.clear();
     stripped.shopOffers.clear();
     std::erase_if(stripped.infoStars, [](const StarInfo& s) { return s.type == StarInfo::TypeStar::Shop; });
     EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
@@ -145,6 +146,7 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheWonBattleRecordReadsWithNoWinWaiting) {
     DangeInfo stripped = *current;
     stripped.battleWon.reset();
     stripped.eventDrawn.reset();
+    stripped.holdCells.clear();
     EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
 }
 
@@ -167,6 +169,7 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheBossWinRecordReadsItsWinAsAStars) {
     DangeInfo cleared = *current;
     cleared.battleWon->isFinishBattle = false;
     cleared.eventDrawn.reset();
+    cleared.holdCells.clear();
     EXPECT_EQ(RecordJson::ToJson(cleared), RecordJson::ToJson(*older));
 }
 
@@ -189,5 +192,26 @@ TEST(GoldenSaves, AGameInfoFromBeforeTheDrawnEventRecordReadsWithNothingDrawn) {
     EXPECT_EQ(current->eventDrawn->answar, 2);
     DangeInfo stripped = *current;
     stripped.eventDrawn.reset();
+    stripped.holdCells.clear();
+    EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
+}
+
+// A run written before the hold kept its cells reads with none kept (its items fill the hold's
+// first cells in order, as they did); the current file is that one plus the cell of each item.
+TEST(GoldenSaves, AGameInfoFromBeforeTheHoldCellsReadsWithNoCellsKept) {
+    auto read = [](const fs::path& folder) {
+        SaveManager saves;
+        saves.saveFolder = folder.string();
+        return saves.GetSave<DangeInfo>(TypeSave::GameInfo);
+    };
+    std::optional<DangeInfo> older = read(kGolden / "older" / "cells");
+    std::optional<DangeInfo> current = read(kGolden);
+    ASSERT_TRUE(older);
+    ASSERT_TRUE(current);
+    EXPECT_TRUE(older->holdCells.empty());
+    EXPECT_EQ(older->holdSlots.size(), 2u);
+    EXPECT_EQ(current->holdCells, (std::vector<int>{2, 0}));
+    DangeInfo stripped = *current;
+    stripped.holdCells.clear();
     EXPECT_EQ(RecordJson::ToJson(stripped), RecordJson::ToJson(*older));
 }

@@ -86,7 +86,7 @@ TEST(RecordJson, WritesCompactKeysInFieldOrderEnumsAsIntegersShortestFloats) {
          R"("holdSlots":[],"infoStars":[{"position":[12.5,-3.3],"size":[64.0,64.0],"typeStatus":1,"type":1,)"
          R"("id":4,"idCell":9}],"currentShip":null,"idStructure":"","dateBegin":"","procHpShip":0.1,)"
          R"("procArmorShip":0.75,"countEnemyDestroy":0,"damagePlayer":0,"getExp":0,"levelEnemy":0,)"
-         R"("isCreating":false,"shopOffers":[],"battleWon":null,"eventDrawn":null})"},
+         R"("isCreating":false,"shopOffers":[],"battleWon":null,"eventDrawn":null,"holdCells":[]})"},
         {RecordJson::ToJson(StoreSave{}), R"({"offerStorInfos":[],"isFirstPay":false})"},
         {RecordJson::ToJson(EventInfo{}), R"({"chestInfos":[],"missionInfos":[],"timePlayerIO":""})"},
     };

@@ -115,6 +115,12 @@ TEST(DangeContentTest, EachBrokenRuleIsReportedWithItsField) {
              d.events[0].answars[1].variants[0].events.erase(d.events[0].answars[1].variants[0].events.begin());
          },
          "answars[1].paidWithScrap", "expected false"},
+        {"nothing offered to a ship at full hull without scrap",
+         [](DangeContentData& d) { d.events[0].answars[0].check = "NoFullPlayerHp"; }, "answars",
+         "none is offered with the hull full, the armour full and no scrap"},
+        {"nothing offered to a damaged armour without scrap",
+         [](DangeContentData& d) { d.events[0].answars[0].check = "FullPlayerArmor"; }, "answars",
+         "none is offered with the hull full, the armour damaged and no scrap"},
         {"unknown picture", [](DangeContentData& d) { d.events[0].image = "Sprites/None"; }, "image", "Sprites/None"},
         {"missing text", [](DangeContentData& d) { d.events[0].name = "event_missing"; }, "", "id_event_missing_name"},
     };

@@ -156,3 +156,21 @@ TEST(HangarTest, ADragTurnsTheShipHalfADegreePerPixelAndKeysTurnItToo) {
     w.e->input->ReleaseKey("Return");
     EXPECT_FALSE(w.hangar->IsViewing()) << "Enter brings the hangar back";
 }
+
+// An upgrade (or an unlock) is shown at once: the figures come from the ship fitted at its new
+// level, the same a hangar opened afresh reads, not from the body fitted before the step.
+TEST(HangarTest, AnUpgradeShowsTheNewLevelsFiguresAtOnce) {
+    HangarWorld w;
+    ASSERT_TRUE(w.Ship());
+    const ShipBody::Figures before = w.hangar->Figures();
+    w.hangar->LevelUpShip();
+    w.e->Step();
+    const ShipBody::Figures after = w.hangar->Figures();
+    EXPECT_GT(after.hull, before.hull);
+    EXPECT_GT(after.shield, before.shield);
+    w.hangar->CloseHangar();
+    w.hangar->OpenHangar();
+    w.e->Step();
+    EXPECT_FLOAT_EQ(w.hangar->Figures().hull, after.hull);
+    EXPECT_FLOAT_EQ(w.hangar->Figures().shield, after.shield);
+}

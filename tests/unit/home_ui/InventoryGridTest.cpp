@@ -186,6 +186,33 @@ TEST_F(InventoryGridTest, FillingTakesTheFirstFreeCellOnlyAndClosesCellsBeyondTh
     EXPECT_EQ(other->cells[1]->icon->sprite, other->cells[1]->lockSprite);
 }
 
+TEST_F(InventoryGridTest, FillingPutsItemsBackInTheirOwnCellsAndTheRestInTheFirstFreeOnes) {
+    struct Case {
+        const char* what;
+        std::vector<int> places;
+        std::vector<std::string> cells;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"each in its own cell, whatever the order", {3, 0, 2}, {"std_gun@2", "-", "cur_commonx3", "std_gun", "-"}, 0},
+        {"no cells kept (an older save): in order", {}, {"std_gun", "std_gun@2", "cur_commonx3", "-", "-"}, 0},
+        {"a cell taken or out of range: the first free one, which may refuse it",
+         {3, 3, 9},
+         {"std_gun@2", "-", "-", "std_gun", "-"},
+         1},
+        {"a cell that does not take the kind: the first free one",
+         {4, 4, -1},
+         {"std_gun", "std_gun@2", "cur_commonx3", "-", "-"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ItemRef> left = area->InitArealItems({Gun(), Gun(2), Credits(3)}, TC::Lock, 4, c.places);
+        EXPECT_EQ(Cells(*area), c.cells);
+        EXPECT_EQ(left.size(), c.left);
+    }
+}
+
 TEST_F(InventoryGridTest, ExistEmptyCellLooksAtTheFirstFreeCellOnly) {
     area->InitArealItems({}, TC::Empty, -1);
     EXPECT_TRUE(area->ExistEmptyCell(Kind::Active));

@@ -114,6 +114,46 @@ TEST_F(ObjectPool, AReusedCopySeesTheHooksAndStateOfANewOne) {
     EXPECT_EQ(engine.ActiveScene().RootTransforms().size(), 1u);
 }
 
+// Copies made ahead (at the start of a fight) run no hook and show in no scene until taken; taken,
+// they behave exactly as a new copy, and the pool makes more only once they are all in use.
+TEST_F(ObjectPool, CopiesMadeAheadWaitUnseenAndThenActAsNewOnes) {
+    GameObject* reference = Make({1, 2, 3});
+    engine.RunFrames(2);
+    const std::vector<std::string> newCopy = log;
+    engine.Destroy(reference);
+    engine.RunFrames(1);
+    ASSERT_EQ(engine.PooledCopies(*original), 1u);
+
+    log.clear();
+    engine.PrewarmPool(*original, 3);
+    engine.RunFrames(2);
+    EXPECT_TRUE(log.empty()) << "copies made ahead run no hook";
+    EXPECT_EQ(engine.PooledCopies(*original), 3u);
+    EXPECT_EQ(engine.PooledCopiesKept(*original), 3u);
+    EXPECT_TRUE(engine.ActiveScene().RootTransforms().empty());
+    engine.PrewarmPool(*original, 2);
+    EXPECT_EQ(engine.PooledCopies(*original), 3u) << "never fewer than there are, never more than asked";
+
+    std::vector<GameObject*> taken{Make({1, 2, 3})};
+    engine.RunFrames(2);
+    EXPECT_EQ(log, newCopy) << "the same hooks in the same order as a new copy";
+    for (int i = 0; i < 2; ++i) taken.push_back(Make({1, 2, 3}));
+    EXPECT_EQ(engine.PooledCopies(*original), 3u) << "the copies made ahead are the ones taken";
+    EXPECT_EQ(engine.PooledCopiesKept(*original), 0u);
+    for (GameObject* g : taken) {
+        Probe* probe = g->GetComponent<Probe>();
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(probe->setting, 7);
+        Transform* part = g->transform()->Find("Part");
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(probe->part.Get(), part) << "references inside the tree point at this copy";
+        EXPECT_EQ(part->GetPosition(), glm::vec3(1, 2, 2));
+    }
+    EXPECT_EQ(engine.ActiveScene().RootTransforms().size(), 3u);
+    Make();
+    EXPECT_EQ(engine.PooledCopies(*original), 4u);
+}
+
 TEST_F(ObjectPool, AReusedCopyUpdatesAfterObjectsMadeBeforeIt) {
     GameObject* first = Make();
     first->name = "First";

@@ -160,7 +160,7 @@ TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
     GameObject* root = e.CreateTemplate("Ship");
     GameObject* gun = e.CreateTemplate("Gun", root->transform());
     gun->tag = "Weapon";
-    gun->layer = 9;
+    gun->SetLayer(9);
     auto* rec = gun->AddComponent<Recorder>();
     rec->id = "gun";
     auto* link = root->AddComponent<Linker>();
@@ -183,7 +183,7 @@ TEST(Templates, InstantiatePointsInternalReferencesAtTheCopy) {
         EXPECT_EQ(l->list[0].Get(), copyGun->transform());
         EXPECT_EQ(l->list[1].Get(), outside->transform()) << "references leaving the tree are kept";
         EXPECT_EQ(copyGun->tag, "Weapon");
-        EXPECT_EQ(copyGun->layer, 9);
+        EXPECT_EQ(copyGun->layer(), 9);
         EXPECT_FALSE(copy->scene->IsInert());
     }
     EXPECT_TRUE(Near(a->transform()->GetPosition(), {1, 2, 3}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,14 @@ struct PhysicsWorld : ::testing::Test {
     GameObject* Sphere(const std::string& name, glm::vec3 pos, float radius, bool body, bool trigger = false) {
         GameObject* go = Make(name, pos);
         auto* c = go->AddComponent<SphereCollider>();
-        c->radius = radius;
-        c->isTrigger = trigger;
+        c->SetRadius(radius);
+        c->SetTrigger(trigger);
         if (body) go->AddComponent<Rigidbody>();
         return go;
     }
     GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size) {
         GameObject* go = Make(name, pos);
-        go->AddComponent<BoxCollider>()->size = size;
+        go->AddComponent<BoxCollider>()->SetSize(size);
         return go;
     }
     // Physics steps run at 0.02 s; a frame of exactly that runs one.
@@ -203,7 +204,7 @@ TEST_F(PhysicsWorld, ChildCollidersMoveWithTheirBodyAndReportToIt) {
     auto* rb = ship->AddComponent<Rigidbody>();
     GameObject* hullObj = engine.CreateObject("hull", ship->transform());
     hullObj->AddComponent<ContactLog>()->log = &log;
-    hullObj->AddComponent<SphereCollider>()->radius = 1;
+    hullObj->AddComponent<SphereCollider>()->SetRadius(1);
     hullObj->transform()->SetLocalPosition({0, 0, 2});
     Box("rock", {0, 0, 6}, {2, 2, 2});
     rb->SetVelocity({0, 0, 10});
@@ -216,9 +217,9 @@ TEST_F(PhysicsWorld, ChildCollidersMoveWithTheirBodyAndReportToIt) {
 
 TEST_F(PhysicsWorld, RaycastSelectsLayersByMask) {
     GameObject* near = Box("near", {0, 0, 5}, {1, 1, 1});
-    near->layer = 9;
+    near->SetLayer(9);
     GameObject* far = Box("far", {0, 0, 10}, {1, 1, 1});
-    far->layer = 10;
+    far->SetLayer(10);
     far->tag = "Player";
     struct Case {
         int32_t mask;
@@ -254,20 +255,20 @@ TEST_F(PhysicsWorld, RaycastSelectsLayersByMask) {
 // of contacts.
 TEST_F(PhysicsWorld, RaycastFollowsLayerChangesAndUnnamedLayersStillTouch) {
     GameObject* box = Box("box", {0, 0, 5}, {1, 1, 1});
-    box->layer = 3;
+    box->SetLayer(3);
     Steps(1);
     const auto hits = [&](int32_t mask) { return engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, mask); };
     EXPECT_TRUE(hits(1 << 3));
-    box->layer = 4;
+    box->SetLayer(4);
     Steps(1);
     EXPECT_FALSE(hits(1 << 3));
     EXPECT_TRUE(hits(1 << 4));
-    box->layer = 40;
+    box->SetLayer(40);
     Steps(1);
     EXPECT_FALSE(hits(-1));
 
     GameObject* shot = Sphere("shot", {0, 0, 3}, 0.5f, true, true);
-    shot->layer = 40;
+    shot->SetLayer(40);
     shot->GetComponent<Rigidbody>()->SetVelocity({0, 0, 25});
     Steps(10);
     EXPECT_EQ(Count("shot.trigger:box"), 1);
@@ -279,7 +280,7 @@ TEST_F(PhysicsWorld, RaycastSkipsTriggersOnRequestAndItsOwnStartingCollider) {
     Sphere("inside", {0, 0, 0}, 2, false);
     Box("inside", {0, 0, 0}, {3, 3, 3});
     auto* hullInside = Make("inside", {0, 0, 0})->AddComponent<MeshCollider>();
-    hullInside->points = {{-2, -2, -2}, {2, -2, -2}, {-2, 2, -2}, {2, 2, -2}, {0, 0, 3}};
+    hullInside->SetPoints({{-2, -2, -2}, {2, -2, -2}, {-2, 2, -2}, {2, 2, -2}, {0, 0, 3}});
     Sphere("sensor", {0, 0, 5}, 1, false, true);
     Sphere("target", {0, 0, 10}, 1, false);
     RaycastHit hit;
@@ -300,12 +301,12 @@ TEST_F(PhysicsWorld, ShapesFollowSizeCenterAndScale) {
     s->transform()->SetLocalScale({1, 3, 2});  // radius follows the largest axis
     cases.push_back({"sphere", 7});
     GameObject* b = Box("box", {3, 0, 10}, {2, 2, 4});
-    b->GetComponent<BoxCollider>()->center = {0, 0, 1};
+    b->GetComponent<BoxCollider>()->SetCenter({0, 0, 1});
     b->transform()->SetLocalScale({1, 1, 0.5f});
     cases.push_back({"box", 9.5f});
     GameObject* m = Make("hull", {6, 0, 10});
     auto* mc = m->AddComponent<MeshCollider>();
-    mc->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 3}};  // a pyramid
+    mc->SetPoints({{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 3}});  // a pyramid
     m->transform()->SetLocalScale({2, 2, 2});
     cases.push_back({"hull", 8});
     const float xs[] = {0, 3, 6};
@@ -324,26 +325,125 @@ TEST_F(PhysicsWorld, EditsAfterJoiningRebuildTheShapeAtTheNextStep) {
     };
     GameObject* rock = Sphere("rock", {0, 0, 10}, 1, false);
     EXPECT_NEAR(distance(), 9, 1e-3f);
-    rock->GetComponent<SphereCollider>()->radius = 3;
+    rock->GetComponent<SphereCollider>()->SetRadius(3);
     Steps(1);
     EXPECT_NEAR(distance(), 7, 1e-3f);
     rock->transform()->SetLocalScale(glm::vec3(2));
     Steps(1);
     EXPECT_NEAR(distance(), 4, 1e-3f);
-    rock->GetComponent<SphereCollider>()->isTrigger = true;
+    rock->GetComponent<SphereCollider>()->SetTrigger(true);
     Steps(1);
     RaycastHit hit;
     EXPECT_FALSE(engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, -1, false));
 
     auto* hull = Make("hull", {0, 0, 20})->AddComponent<MeshCollider>();
-    hull->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 1}};
+    hull->SetPoints({{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 1}});
     rock->SetActive(false);
     Steps(1);
     EXPECT_NEAR(distance(), 19, 0.05f);
-    for (auto& p : hull->points) p.z -= 2;  // edited in place: same count, so say so
-    hull->MarkChanged();
+    std::vector<glm::vec3> moved = hull->GetPoints();
+    for (auto& p : moved) p.z -= 2;  // the same count of points: only the points differ
+    hull->SetPoints(moved);
     Steps(1);
     EXPECT_NEAR(distance(), 17, 0.05f);
+}
+
+// A static collider is looked at only after it may have changed, so every way its world pose can
+// change must reach the physics world, while bodies move around it each step: the ray from the
+// origin along +z must meet the 2-unit box where its Transform now puts it.
+TEST_F(PhysicsWorld, StaticCollidersFollowEveryMoveOfThemselvesOrAbove) {
+    GameObject* ship = Sphere("ship", {50, 0, 0}, 1, true);
+    ship->GetComponent<Rigidbody>()->SetVelocity({0, 5, 0});
+    GameObject* root = engine.CreateObject("root");
+    GameObject* anchor = engine.CreateObject("anchor", root->transform());
+    GameObject* box = Box("box", {0, 0, 0}, {2, 2, 2});
+    box->transform()->SetParent(anchor->transform(), false);
+    GameObject* other = engine.CreateObject("other");
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        float nearFace;  // z of the box's face toward the origin; 0: off the ray
+    };
+    const Case cases[] = {
+        {"its own position",
+         [&] {
+             box->transform()->SetLocalPosition({0, 0, 10});
+         },
+         9},
+        {"its parent",
+         [&] {
+             anchor->transform()->SetLocalPosition({0, 0, 10});
+         },
+         19},
+        {"its grandparent, read back at once",
+         [&] {
+             root->transform()->SetLocalPosition({0, 0, 5});
+             (void)box->transform()->GetPosition();
+         },
+         24},
+        {"twice, read between",
+         [&] {
+             anchor->transform()->SetLocalPosition({0, 0, 0});
+             (void)box->transform()->GetPosition();
+             anchor->transform()->SetLocalPosition({0, 0, 30});
+         },
+         44},
+        {"turned off the ray by its parent",
+         [&] {
+             anchor->transform()->SetLocalRotation(EulerToQuat({0, 90, 0}));
+         },
+         0},
+        {"under another parent", [&] { box->transform()->SetParent(other->transform(), false); }, 9},
+        {"scaled",
+         [&] {
+             box->transform()->SetLocalScale({1, 1, 3});
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        Steps(3);  // the world has looked at everything since the last move
+        c.move();
+        Steps(1);
+        RaycastHit hit;
+        const bool found = engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100);
+        ASSERT_EQ(found, c.nearFace > 0) << c.what;
+        if (found) {
+            EXPECT_EQ(hit.collider->gameObject(), box) << c.what;
+            EXPECT_NEAR(hit.distance, c.nearFace, 1e-3f) << c.what;
+        }
+    }
+    // A collider that lost its body rests from then on, and is still followed.
+    GameObject* crate = Box("crate", {0, 0, 60}, {2, 2, 2});
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    box->SetActive(false);
+    Steps(2);
+    engine.Destroy(body);
+    Steps(2);
+    crate->transform()->SetPosition({0, 0, 70});
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 69, 1e-3f);
+}
+
+// Shots of one burst fly together and effect zones are triggers too: two triggers never meet,
+// whether they overlap at rest or one sweeps fast through the other, while each still senses
+// the solid colliders it enters.
+TEST_F(PhysicsWorld, TwoTriggersNeverMeetButEachSensesSolids) {
+    Sphere("a", {0, 0, 0}, 0.5f, true, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
+    Sphere("b", {0, 0, 0.3f}, 0.5f, true, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
+    Sphere("zone", {0, 0, 2}, 1, false, true);
+    Sphere("fast", {0, 5, -30}, 0.2f, true, true)->GetComponent<Rigidbody>()->SetVelocity({0, 0, 1500});
+    Sphere("field", {0, 5, 0}, 1, false, true);
+    Box("rock", {0, 0, 6}, {2, 2, 2});
+    Box("wall", {0, 5, 20}, {4, 4, 1});
+    Steps(30);
+    for (const char* pair : {"a.trigger:b", "b.trigger:a", "a.trigger:zone", "zone.trigger:a", "b.trigger:zone",
+                             "fast.trigger:field", "field.trigger:fast"})
+        EXPECT_EQ(Count(pair), 0) << pair;
+    for (const char* pair : {"a.trigger:rock", "rock.trigger:a", "b.trigger:rock", "fast.trigger:wall"})
+        EXPECT_EQ(Count(pair), 1) << pair;
 }
 
 TEST_F(PhysicsWorld, UnboundedRaysFindTheNearestColliderAtAnyDistance) {
@@ -386,16 +486,16 @@ TEST_F(PhysicsWorld, UneditedCollidersAreBuiltOnceWhateverTheirShape) {
     GameObject* rock = Make("rock", {0, 0, 30});
     rock->transform()->SetEulerAngles({30, 40, 50});
     auto* hull = rock->AddComponent<MeshCollider>();
-    hull->points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 1}};
+    hull->SetPoints({{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {0, 0, 1}});
     GameObject* moon = Make("moon", {0, 0, 0});
     moon->transform()->SetParent(rock->transform(), false);
-    moon->AddComponent<MeshCollider>()->points = hull->points;
+    moon->AddComponent<MeshCollider>()->SetPoints(hull->GetPoints());
     Steps(1);
     const long long built = engine.physics().BuildCount();
     EXPECT_EQ(built, 4);
     Steps(20);
     EXPECT_EQ(engine.physics().BuildCount(), built);
-    hull->MarkChanged();
+    hull->SetPoints(hull->GetPoints());  // new points, whatever they are
     Steps(2);
     EXPECT_EQ(engine.physics().BuildCount(), built + 1);
 }
@@ -424,7 +524,7 @@ TEST_F(PhysicsWorld, DisablingAColliderTakesItOutAndEnablingBringsItBack) {
 
 TEST_F(PhysicsWorld, CopiesOfATemplateJoinTheWorldAtTheirOwnPose) {
     GameObject* tpl = engine.CreateTemplate("shot");
-    tpl->AddComponent<SphereCollider>()->radius = 0.5f;
+    tpl->AddComponent<SphereCollider>()->SetRadius(0.5f);
     tpl->AddComponent<Rigidbody>()->SetVelocity({1, 0, 0});
     GameObject* copy = engine.Instantiate(*tpl, glm::vec3(0, 0, 5), glm::quat(1, 0, 0, 0));
     EXPECT_EQ(copy->GetComponent<Rigidbody>()->GetVelocity(), glm::vec3(0.0f));  // copies start at rest

@@ -182,6 +182,64 @@ TEST_F(WidgetTest, ScrollViewMovementTypes) {
     (void)hidden;
 }
 
+TEST_F(WidgetTest, ScrollIntoViewMovesTheLeastThatShowsTheEntry) {
+    // A 200-high view (y 100..300) over 1000-high content (bottom -600, top 400); an entry of the
+    // content at `entryY` (50 high, or taller), and the content's bottom where it ends up.
+    struct Case {
+        float entryY, entryH;
+        float contentY;  // content bottom afterwards (it starts at -600)
+    } cases[] = {
+        {150, 50, -600},    // already in view: nothing moves
+        {-100, 50, -400},   // below the view: comes up to the view's bottom
+        {-600, 50, 100},    // the content's last entry: the content ends at the view's bottom
+        {320, 50, -670},    // above the view: comes down to its top
+        {-300, 400, -400},  // taller than the view: its top end shows
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Image* view = ImageAt("View", 100, 100, 200, 200);
+        view->gameObject()->AddComponent<RectMask>();
+        RectTransform* content = Widget("Content", 100, -600, 200, 1000, view->rectTransform());
+        auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        RectTransform* entry = Widget("Entry", 100, c.entryY, 200, c.entryH, content);
+        scroll->ScrollIntoView(entry->ScreenRect());
+        EXPECT_NEAR(content->ScreenRect().y, c.contentY, 1e-3f) << c.entryY;
+        const UiRect r = entry->ScreenRect();
+        EXPECT_LE(r.Max().y, 300 + 1e-3f) << c.entryY;  // its top is never cut off
+        if (c.entryH <= 200) {
+            EXPECT_GE(r.Min().y, 100 - 1e-3f) << c.entryY;
+        }
+        engine->RunSeconds(1);  // nothing springs back: the content stays within its bounds
+        EXPECT_NEAR(content->ScreenRect().y, c.contentY, 0.6f) << c.entryY;
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(WidgetTest, SliderTellsWhenTheFingerLetsGo) {
+    Image* track = ImageAt("Track", 100, 100, 200, 20);
+    RectTransform* fill = Widget("Fill", 100, 100, 200, 20, track->rectTransform());
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    slider->fillRect = fill;
+    std::vector<float> changes, releases;
+    slider->onValueChanged.AddListener([&](float v) { changes.push_back(v); });
+    slider->onRelease.AddListener([&](float v) { releases.push_back(v); });
+    Press({150, 110});
+    MoveTo({200, 110});
+    MoveTo({250, 110});
+    EXPECT_TRUE(slider->IsPressed());
+    EXPECT_TRUE(releases.empty());  // a drag in progress is not yet a value to keep
+    Release({250, 110});
+    ASSERT_EQ(releases.size(), 1u);
+    EXPECT_NEAR(releases[0], 0.75f, 0.01f);
+    EXPECT_EQ(changes.size(), 3u);
+    slider->SetValue(0.2f);  // set from code (a key step): a change, no release
+    EXPECT_EQ(releases.size(), 1u);
+    EXPECT_EQ(changes.size(), 4u);
+}
+
 TEST_F(WidgetTest, TextFieldShowsTypedTextLiterally) {
     Image* box = ImageAt("Name", 100, 100, 300, 40);
     RectTransform* label = Widget("Label", 100, 100, 300, 40, box->rectTransform());
