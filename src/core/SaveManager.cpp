@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/SaveCodec.h"
+#include "core/SaveJson.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -52,6 +56,22 @@ std::string Timestamp() {
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
 }
+
+// The keys of `file` that `known` (the same record as this version writes it) does not have, as
+// dotted paths; lists are compared element by element.
+void KeysBeyond(const SaveJson& file, const SaveJson& known, const std::string& at, std::vector<std::string>& out) {
+    if (file.is_object() && known.is_object()) {
+        for (auto it = file.begin(); it != file.end(); ++it) {
+            const std::string path = at.empty() ? it.key() : at + "." + it.key();
+            auto k = known.find(it.key());
+            if (k == known.end()) out.push_back(path);
+            else KeysBeyond(it.value(), *k, path, out);
+        }
+    } else if (file.is_array() && known.is_array()) {
+        for (size_t i = 0; i < file.size() && i < known.size(); ++i)
+            KeysBeyond(file[i], known[i], at + "[" + std::to_string(i) + "]", out);
+    }
+}
 }  // namespace
 
 const char* SaveManager::FileName(TypeSave key) {
@@ -72,7 +92,8 @@ bool SaveManager::HasFolder() {
     if (!Folder().empty()) {
         if (!sweptTemporaries_) {
             sweptTemporaries_ = true;
-            RemoveLeftoverTemporaries();
+            CheckVersion();
+            if (!newerVersion_) RemoveLeftoverTemporaries();
         }
         return true;
     }
@@ -103,6 +124,62 @@ void SaveManager::RemoveLeftoverTemporaries() {
         if (!known || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
         fs::remove(it->path(), ec);
     }
+}
+
+// Nothing in this version writes VersionSave in play, but a later one may: its files can hold what
+// this version would drop on the next write, so they are only read. A folder without one is ours.
+void SaveManager::CheckVersion() {
+    std::string bytes, why;
+    if (ReadRegularFile(kVersionFileName, bytes, why) != ReadStatus::Ok) return;
+    std::optional<std::string> text = SaveCodec::Decode(bytes);
+    long long version = 0;
+    bool number = false;
+    if (text && !text->empty()) {
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), version);
+        number = end == text->data() + text->size() && (ec == std::errc() || ec == std::errc::result_out_of_range);
+        // Too many digits for any count is still a version past this one (or before every one).
+        if (ec == std::errc::result_out_of_range) version = text->front() == '-' ? 0 : LLONG_MAX;
+    }
+    if (!number) {
+        Log::Warning("SaveManager: '" + PathOf(kVersionFileName) + "' holds no version number; it is ignored");
+        return;
+    }
+    if (version <= idVersionSave) return;
+    newerVersion_ = true;
+    Log::Error("SaveManager: the saves in '" + saveFolder + "' are of save version " + std::to_string(version) +
+               ", newer than this game's " + std::to_string(idVersionSave) +
+               "; they are read but nothing in the folder is written, moved or deleted in this run");
+    ReportProblem();
+}
+
+// A file written by a later version holds fields that this one reads past and would not write
+// back, so the first write here would lose them: the file as it is stays beside it.
+void SaveManager::KeepCopyIfItHoldsMore(const std::string& nameFile, std::string_view json, RecordRef record) {
+    if (newerVersion_ || !HasFolder() || copiedNewer_.count(nameFile)) return;
+    const SaveJson file = SaveJsonIO::Parse(json);
+    std::vector<std::string> extra;
+    KeysBeyond(file, SaveJsonIO::ToJson(record), "", extra);
+    if (extra.empty()) return;
+    copiedNewer_.insert(nameFile);
+    std::string keys;
+    for (size_t i = 0; i < extra.size() && i < 5; ++i) keys += (i ? ", " : "") + extra[i];
+    if (extra.size() > 5) keys += ", ...";
+    const std::string from = PathOf(nameFile);
+    const std::string base = from + ".newer-" + Timestamp();
+    for (int n = 0; n < 1000; ++n) {
+        const std::string to = n == 0 ? base : base + "-" + std::to_string(n);
+        std::error_code ec;
+        // A hard link shares the bytes until the next save renames a new file over the name.
+        if (::link(from.c_str(), to.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            if (fs::exists(to, ec) || !fs::copy_file(from, to, ec)) break;
+        }
+        Log::Warning("SaveManager: '" + from + "' holds fields this version does not know (" + keys + "); kept as '" +
+                     to + "' before it is written again");
+        return;
+    }
+    // Without the copy the next write would lose those fields for good.
+    Protect(nameFile, "holds fields this version does not know (" + keys + ") and could not be copied aside");
 }
 
 SaveManager::ReadStatus SaveManager::ReadRegularFile(const std::string& nameFile, std::string& out,
@@ -165,8 +242,12 @@ bool SaveManager::SetSaveToFile(const std::string& key, const std::string& data)
 bool SaveManager::WriteJsonToExternalResource(const std::string& nameFile, const std::string& content) {
     if (!HasFolder()) return false;
     const std::string path = PathOf(nameFile);
-    if (protected_.count(nameFile)) {
-        Log::Error("SaveManager: not writing '" + path + "': the file there could not be read or moved aside");
+    if (newerVersion_ || protected_.count(nameFile)) {
+        // Once per file: a session can try to save the same file hundreds of times.
+        if (refusedLogged_.insert(nameFile).second)
+            Log::Error("SaveManager: not writing '" + path + "': " +
+                       (newerVersion_ ? "the saves there are of a newer version of the game"
+                                      : "the file there could not be read or moved aside"));
         return false;
     }
     // The temporary file sits in the same folder so that the rename never crosses file systems;
@@ -195,7 +276,7 @@ bool SaveManager::WriteJsonToExternalResource(const std::string& nameFile, const
 }
 
 bool SaveManager::WriteBeside(const std::string& nameFile, const std::string& label, const std::string& json) {
-    if (!HasFolder()) return false;
+    if (!HasFolder() || newerVersion_) return false;
     const std::string base = PathOf(nameFile) + "." + label + "-" + Timestamp();
     const std::string content = SaveCodec::Encode(json);
     for (int n = 0; n < 1000; ++n) {
@@ -264,7 +345,7 @@ std::optional<std::string> SaveManager::GetSaveToFile(const std::string& key) {
 }
 
 void SaveManager::DeleteFile(const std::string& key) {
-    if (!HasFolder() || protected_.count(key)) return;
+    if (!HasFolder() || newerVersion_ || protected_.count(key)) return;
     std::error_code ec;
     if (fs::remove(PathOf(key), ec) && onChanged) onChanged(key);
 }
@@ -276,6 +357,13 @@ void SaveManager::DeleteAllSave() {
 
 bool SaveManager::MoveAside(const std::string& nameFile, const std::string& reason) {
     const std::string from = PathOf(nameFile);
+    if (newerVersion_) {
+        // A later version may read what this one cannot; it stays where that version looks.
+        protected_.insert(nameFile);
+        Log::Warning("SaveManager: '" + from + "' is unreadable here (" + reason +
+                     "); left as it is, as every save of a newer version is");
+        return false;
+    }
     const std::string base = from + ".corrupt-" + Timestamp();
     // link() refuses an existing name, so an earlier damaged file is never overwritten.
     for (int n = 0; n < 1000; ++n) {
@@ -295,6 +383,7 @@ bool SaveManager::MoveAside(const std::string& nameFile, const std::string& reas
         if (!moved) break;
         Log::Warning("SaveManager: '" + from + "' is unreadable (" + reason + "); moved aside as '" + to +
                      "', starting from defaults");
+        if (onFileSetAside) onFileSetAside(to);
         return true;
     }
     Protect(nameFile, "is unreadable (" + reason + ") and could not be moved aside");

@@ -5,7 +5,9 @@
 // treated as missing, so the game starts with defaults instead of crashing or losing it. A file
 // that can be neither read nor moved aside is never written over in that run, and the player is
 // told (through `onStorageProblem`) that the save folder cannot be used, as they are when a write
-// fails. Without a save folder nothing is read or written at all.
+// fails. Without a save folder nothing is read or written at all. Saves of a newer version of the
+// game (a VersionSave above idVersionSave) are read but never written, moved or deleted, and a file
+// holding fields this version does not know is copied aside before this version writes it again.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,6 +40,9 @@ public:
     // Told once, at the first file that cannot be read, moved aside or written, that what the
     // player does may not be kept; wired by the scene that shows the notice.
     std::function<void(const std::string& folder)> onStorageProblem;
+    // Told of each damaged file moved aside (the path it now has), so that a player whose progress
+    // starts afresh learns why and where the old file is; wired by the scene that shows the notice.
+    std::function<void(const std::string& keptAs)> onFileSetAside;
     // Told the file name after each file of the folder is written or deleted: the moments a killed
     // program leaves the folder as it is (the restart tests stop there).
     std::function<void(const std::string& nameFile)> onChanged;
@@ -66,6 +71,7 @@ public:
             MoveAside(name, "not a record of the right shape (" + error + ")");
             return std::nullopt;
         }
+        KeepCopyIfItHoldsMore(name, *json, MakeRecordRef(record));
         return record;
     }
     // Writes `record` beside the file of `key` under a new name ("Player.dropped-<time>") in the
@@ -87,6 +93,11 @@ public:
     bool WritesFiles() { return HasFolder(); }
     // True once a file could not be read, moved aside or written in this run.
     bool HasStorageProblem() const { return storageProblem_; }
+    // True when the folder's VersionSave names a newer save version than idVersionSave.
+    bool FromNewerVersion() {
+        HasFolder();
+        return newerVersion_;
+    }
     // Marks the file of `key` as not to be written in this run (its contents could not be kept).
     void ProtectFile(TypeSave key, const std::string& reason) { Protect(FileName(key), reason); }
 
@@ -98,6 +109,8 @@ private:
     void ReportProblem();
     bool HasFolder();
     void RemoveLeftoverTemporaries();
+    void CheckVersion();
+    void KeepCopyIfItHoldsMore(const std::string& nameFile, std::string_view json, RecordRef record);
 
     bool SetSaveToFile(const std::string& key, const std::string& data);
     bool WriteJsonToExternalResource(const std::string& nameFile, const std::string& content);
@@ -110,6 +123,9 @@ private:
     const std::string& Folder();
 
     std::set<std::string> protected_;
+    std::set<std::string> refusedLogged_;
+    std::set<std::string> copiedNewer_;
+    bool newerVersion_ = false;
     bool storageProblem_ = false;
     bool loggedNoFolder_ = false;
     bool sweptTemporaries_ = false;

@@ -12,6 +12,7 @@ std::string Box::GetStringValue(bool) {
 }
 
 void Box::Fields(FieldVisitor& v) {
+    ContentFields::Required(v, {"rarityBox", "reward"});
     ContentFields::Enum(v, "rarityBox", rarityBox, kRarityItemNames);
     v.String("iconBox", iconBox);
     v.String("iconBoxOutline", iconBoxOutline);

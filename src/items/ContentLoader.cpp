@@ -14,6 +14,7 @@
 #include "items/PassiveModule.h"
 #include "items/PerkItem.h"
 #include "items/PlayerManager.h"
+#include "items/PriceCheck.h"
 #include "items/Reward.h"
 #include "items/Ship.h"
 #include "items/Weapon.h"
@@ -377,6 +378,10 @@ void ContentLoader::Check(const ContentCatalog& catalog, const Resources& resour
 bool ContentLoader::LoadInto(Engine& engine, ItemDatabase& database, PlayerManager* playerManager) {
     ContentReport report;
     ContentCatalog catalog = Load(engine, engine.resources, report);
+    // The rules across files as well, so that a start-up names every problem of the item files
+    // that the content check would (a price, an icon, a text), not only the ones that stop a load.
+    Check(catalog, engine.resources, report);
+    PriceCheck::Check(catalog, report);
     for (const ContentReport::Issue& i : report.Issues())
         Log::Error(i.file + (i.field.empty() ? "" : ": " + i.field) + ": " + i.message);
     Apply(catalog, database, playerManager);

@@ -323,6 +323,16 @@ std::optional<Json> ParseObject(ContentReport& report, const std::string& file, 
     } catch (const Json::parse_error& e) {
         report.Error(file, LineAndColumn(text, e.byte), "expected valid JSON, " + SyntaxReason(e));
         return std::nullopt;
+    } catch (const Json::out_of_range& e) {
+        // A number past what a double holds (1e999): the parser names the token but not where it is.
+        const std::string what = e.what();
+        const size_t open = what.find('\'');
+        const size_t close = open == std::string::npos ? open : what.find('\'', open + 1);
+        const std::string token = close == std::string::npos ? std::string() : what.substr(open + 1, close - open - 1);
+        const size_t at = token.empty() ? std::string_view::npos : text.find(token);
+        report.Error(file, at == std::string_view::npos ? std::string() : LineAndColumn(text, at + 1),
+                     "expected a number that fits, got " + (token.empty() ? std::string("one too large") : token));
+        return std::nullopt;
     }
     if (!root.is_object()) {
         report.Error(file, "", "expected a JSON object, got " + TypeOf(root));

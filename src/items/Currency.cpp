@@ -13,6 +13,7 @@ std::string Currency::GetStringValue(bool isZero) {
 }
 
 void Currency::Fields(FieldVisitor& v) {
+    ContentFields::Required(v, {"typeCurrency"});
     ContentFields::Enum(v, "typeCurrency", typeCurrency, typeCurrencyNames);
     v.String("iconCurrency", iconCurrency);
     v.String("iconCurrencyOutline", iconCurrencyOutline);

@@ -53,6 +53,8 @@ int Module::GetMaxCase() const {
 }
 
 void Module::Fields(FieldVisitor& v) {
+    // Its price and its drops depend on it: left out, it would be Common by accident.
+    ContentFields::Required(v, {"rarity"});
     ContentFields::Enum(v, "typeModule", typeModule, typeModuleNames);
     ContentFields::Enum(v, "typeSizeCell", typeSizeCell, typeSizeCellNames);
     ContentFields::Refs(v, "currenciesUpdate", currenciesUpdate, ContentVisitor::Kind::Currency);

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 
 void PerkItem::Fields(FieldVisitor& v) {
+    ContentFields::Required(v, {"perkModCount"});
     v.Record("perkModCount", perkModCount);
     v.Bool("isUnique", isUnique);
     ContentFields::Enum(v, "addPerk", addPerk, perkNames);

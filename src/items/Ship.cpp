@@ -42,6 +42,7 @@ std::vector<ItemRef> Ship::GetCostUpdate() {
 }
 
 void Ship::Fields(FieldVisitor& v) {
+    ContentFields::Required(v, {"blueprint", "rarity", "hpSystem"});
     ContentFields::Ref(v, "blueprint", blueprint, ContentVisitor::Kind::Currency);
     ContentFields::Enum(v, "rarity", rarity, kRarityItemNames);
     v.Float("speed", speed, 0.0f, 10000.0f);

@@ -96,6 +96,7 @@ struct MissionFile {
     std::string nextMission;
     RewardSlot reward;
     void Fields(FieldVisitor& v) {
+        ContentFields::Required(v, {"missionType", "progressMax", "reward"});
         ContentFields::Enum(v, "missionType", mission->missionType, kMissionType);
         ContentFields::Enum(v, "missionCategory", mission->missionCategory, kMissionCategory);
         // Refused below when not above 0: such a mission would complete the moment it exists.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,12 @@ struct Flag {
     bool hidden = false;  // used by the game itself between its processes; not in --help
 };
 
+std::string FormatReal(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 std::string ParseInt(const std::string& v, long long min, long long max, long long& out) {
     const char* b = v.data();
     const char* e = b + v.size();
@@ -23,6 +30,18 @@ std::string ParseInt(const std::string& v, long long min, long long max, long lo
     if (v.empty() || r.ec != std::errc() || r.ptr != e) return "expected a whole number, got '" + v + "'";
     if (out < min || out > max)
         return "expected a number from " + std::to_string(min) + " to " + std::to_string(max) + ", got " + v;
+    return {};
+}
+
+// A plain decimal number in (min, max]: no spaces, no hex, no "inf" or "nan", nothing after it.
+std::string ParseReal(const std::string& v, double min, double max, const char* unit, double& out) {
+    const std::string expected =
+        std::string("expected ") + unit + " in (" + FormatReal(min) + ", " + FormatReal(max) + "]";
+    const char* b = v.data();
+    const char* e = b + v.size();
+    auto r = std::from_chars(b, e, out, std::chars_format::fixed | std::chars_format::scientific);
+    if (v.empty() || r.ec != std::errc() || r.ptr != e) return expected + ", got '" + v + "'";
+    if (!(out > min && out <= max)) return expected + ", got " + v;
     return {};
 }
 
@@ -57,15 +76,12 @@ const std::vector<Flag>& Flags() {
          }},
         {"--frame-step", "SECONDS", "seconds per frame in headless runs (default 1/60)",
          [](Options& o, const std::string& v) {
-             try {
-                 size_t used = 0;
-                 float f = std::stof(v, &used);
-                 if (used != v.size() || !(f > 0.0f && f <= 0.25f)) return "expected seconds in (0, 0.25], got " + v;
-                 o.frameStep = f;
-                 return std::string();
-             } catch (...) {
-                 return "expected seconds in (0, 0.25], got '" + v + "'";
-             }
+             double seconds = 0;
+             std::string err = ParseReal(v, 0, 0.25, "seconds", seconds);
+             // A step that rounds to zero as a float would stop time.
+             if (err.empty() && static_cast<float>(seconds) <= 0.0f) err = "expected seconds in (0, 0.25], got " + v;
+             if (err.empty()) o.frameStep = static_cast<float>(seconds);
+             return err;
          }},
         {"--script", "FILE", "run a scenario file: exit 0 if it passes, 1 if not",
          [](Options& o, const std::string& v) {
@@ -134,15 +150,10 @@ const std::vector<Flag>& Flags() {
          }},
         {"--hours", "H", "the autopilot's limit of simulated hours (default 40)",
          [](Options& o, const std::string& v) {
-             try {
-                 size_t used = 0;
-                 double h = std::stod(v, &used);
-                 if (used != v.size() || !(h > 0 && h <= 10000)) return "expected hours in (0, 10000], got " + v;
-                 o.hours = h;
-                 return std::string();
-             } catch (...) {
-                 return "expected hours in (0, 10000], got '" + v + "'";
-             }
+             double h = 0;
+             std::string err = ParseReal(v, 0, 10000, "hours", h);
+             if (err.empty()) o.hours = h;
+             return err;
          }},
         {"--autoplay-until", "STOP",
          "stop the autopilot with success at: dungeon (the first raid may be entered), easy, medium or hard "
@@ -245,6 +256,7 @@ const std::vector<Flag>& Flags() {
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult res;
+    std::vector<const Flag*> given;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string inlineValue;
@@ -261,6 +273,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             res.error = "unknown option '" + args[i] + "' (see --help)";
             return res;
         }
+        // "--seed 1 ... --seed 2": which one was meant cannot be told, so neither is taken.
+        if (flag->value && std::find(given.begin(), given.end(), flag) != given.end()) {
+            res.error = std::string(flag->name) + " is given more than once";
+            return res;
+        }
+        given.push_back(flag);
         std::string value;
         if (flag->value) {
             if (hasInline) {

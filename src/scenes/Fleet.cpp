@@ -5,6 +5,7 @@
 
 #include "core/ModePlayInfo.h"
 #include "core/ModePlayOpen.h"
+#include "core/SaveManager.h"
 #include "dungeon/Manager.h"
 #include "items/ActiveModule.h"
 #include "items/ContentCatalog.h"
@@ -150,6 +151,13 @@ void FleetMaker::Update() {
         open.push_back(o);
     }
     m->modePlayManager->OpenNewModes(open);
+    // The simulator starts its runs from this folder: a fleet that did not reach the disk must
+    // not be reported as made.
+    if (m->saveManager && (!m->saveManager->WritesFiles() || m->saveManager->HasStorageProblem())) {
+        Log::Error("fleet: the profile could not be saved in '" + m->saveManager->saveFolder + "'");
+        engine().RequestQuit(1);
+        return;
+    }
     Log::Info("fleet: the profile holds the fleet (" + fleet.ship + " level " + std::to_string(fleet.shipLevel) +
               ", pilot level " + std::to_string(fleet.playerLevel) + ")");
     engine().RequestQuit(0);

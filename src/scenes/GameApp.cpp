@@ -213,10 +213,13 @@ int RunGame(const Options& given) {
     if (!config.saveDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(config.saveDir, ec);
+        // A player still gets to play (the save notice tells them nothing is kept); the tools that
+        // exist to leave saves behind stop here instead.
+        const bool leavesSaves = options.autoplay || options.runPilot || !options.makeFleet.empty() || recording;
         if (ec) {
-            std::fprintf(stderr, "nebula-wardens: cannot use save folder '%s': %s\n", config.saveDir.c_str(),
-                         ec.message().c_str());
-            return 2;
+            std::fprintf(stderr, "nebula-wardens: cannot use save folder '%s': %s%s\n", config.saveDir.c_str(),
+                         ec.message().c_str(), leavesSaves ? "" : "; playing without saving");
+            if (leavesSaves) return 2;
         }
     }
     // A first start shows its texts in the language of the user's environment.

@@ -220,22 +220,45 @@ GameObject* BuildNameEntry(Engine& engine, Scene& scene) {
     return ui->gameObject();
 }
 // Tells the player that the save folder cannot be used (a file there can be neither read nor
-// moved aside, or writing fails), so that nothing of the session is kept without their knowing.
-// It sits above every scene's interface until dismissed, and appears again at a later problem.
+// moved aside, writing fails, or the saves are of a newer version), so that nothing of the session
+// is kept without their knowing; or that a damaged file was set aside, so that a progress started
+// afresh is explained and the old file can be found. It sits above every scene's interface until
+// dismissed, and appears again at a later problem.
 class SaveProblemNotice : public Component {
     NW_COMPONENT(SaveProblemNotice)
 public:
     Handle<GameObject> ui;
+    Handle<LocalizationText> head;
+    Handle<LocalizationText> description;
     Handle<Text> folderText;
 
     bool WantsUpdate() const override { return false; }
-    void Show(const std::string& folder) {
-        if (folderText) folderText->text = folder;
-        if (ui) ui->SetActive(true);
+    void ShowCannotSave(const std::string& folder, bool newerVersion) {
+        cannotSave_ = true;
+        Say(newerVersion ? "id_save_folder_newer" : "id_save_folder_problem", folder);
+    }
+    // Not being able to save at all says more than one file set aside, so it keeps the panel.
+    void ShowSetAside(const std::string& keptAs) {
+        if (cannotSave_) return;
+        setAside_ += (setAside_.empty() ? "" : ", ") + keptAs;
+        Say("id_save_file_set_aside", setAside_);
     }
     void Hide() {
         if (ui) ui->SetActive(false);
     }
+
+private:
+    void Say(const std::string& id, const std::string& line) {
+        for (auto [label, suffix] : {std::pair{head.Get(), "_name"}, std::pair{description.Get(), "_description"}})
+            if (label) {
+                label->id = id + suffix;
+                label->UpdateText();
+            }
+        if (folderText) folderText->text = line;
+        if (ui) ui->SetActive(true);
+    }
+    bool cannotSave_ = false;
+    std::string setAside_;
 };
 
 SaveProblemNotice* BuildSaveProblemNotice(Engine& engine, Scene& scene) {
@@ -251,15 +274,17 @@ SaveProblemNotice* BuildSaveProblemNotice(Engine& engine, Scene& scene) {
     Image* frame = Panel(build, root, "ui", bottom, {0, 95}, {1160, 160}, Color(0.16f, 0.03f, 0.06f, 0.94f));
     RectTransform* ui = frame->gameObject()->GetComponent<RectTransform>();
     const glm::vec2 centre{0.5f, 0.5f};
-    LocalLabel(build, ui, "Head", centre, {-130, 52}, {860, 40}, "id_save_folder_problem_name", 30,
-               TextAnchor::MiddleLeft, kDanger);
-    LocalLabel(build, ui, "Description", centre, {-130, -2}, {860, 64}, "id_save_folder_problem_description", 20,
-               TextAnchor::UpperLeft, kText);
+    Text* head = LocalLabel(build, ui, "Head", centre, {-130, 52}, {860, 40}, "id_save_folder_problem_name", 30,
+                            TextAnchor::MiddleLeft, kDanger);
+    Text* description = LocalLabel(build, ui, "Description", centre, {-130, -2}, {860, 64},
+                                   "id_save_folder_problem_description", 20, TextAnchor::UpperLeft, kText);
     Text* folder = build.Label(ui, "Folder", centre, {-130, -56}, {860, 28}, "", 18, TextAnchor::MiddleLeft, kDim);
     Button* ok = MakeButton(build, ui, "OkButton", centre, {440, 0}, {220, 84}, "id_save_folder_problem_ok", true, 28);
 
     SaveProblemNotice* notice = root->gameObject()->AddComponent<SaveProblemNotice>();
     notice->ui = ui->gameObject();
+    notice->head = head->gameObject()->GetComponent<LocalizationText>();
+    notice->description = description->gameObject()->GetComponent<LocalizationText>();
     notice->folderText = folder;
     ok->onClick.Bind(notice, &SaveProblemNotice::Hide);
     ui->gameObject()->SetActive(false);
@@ -272,10 +297,14 @@ void BuildPreloadScene(Engine& engine, Scene& scene) {
     GameObject* managerRoot = BuildManager(engine);
     BuildLoadIcon(engine);
     Handle<SaveProblemNotice> notice(BuildSaveProblemNotice(engine, scene));
-    if (SaveManager* saves = managerRoot->GetComponent<Manager>()->saveManager.Get())
-        saves->onStorageProblem = [notice](const std::string& folder) {
-            if (notice) notice->Show(folder);
+    if (SaveManager* saves = managerRoot->GetComponent<Manager>()->saveManager.Get()) {
+        saves->onStorageProblem = [notice, saves](const std::string& folder) {
+            if (notice) notice->ShowCannotSave(folder, saves->FromNewerVersion());
         };
+        saves->onFileSetAside = [notice](const std::string& keptAs) {
+            if (notice) notice->ShowSetAside(keptAs);
+        };
+    }
     GameObject* nameEntry = BuildNameEntry(engine, scene);
     GameObject* preload = engine.CreateObject("Preload");
     preload->AddComponent<Preload>()->inputNamePlayerUi = nameEntry;

@@ -1,17 +1,26 @@
 // Start-up through the preload scene, scene switching behind the overlay, and the overlay's
 // icon cycle.
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "CoreWorld.h"
+#include "core/Company.h"
+#include "core/DangeInfo.h"
 #include "core/EventInfo.h"
+#include "core/EventManager.h"
 #include "core/LoadIcon.h"
 #include "core/ManagerScenes.h"
 #include "core/Player.h"
 #include "core/SettingsInfo.h"
 #include "core/SettingsManager.h"
+#include "core/StoreSave.h"
+#include "dungeon/GameInfoManager.h"
 #include "dungeon/Manager.h"
 #include "home_ui/WindowMessage.h"
 #include "items/ItemDatabase.h"
+#include "items/OfferStorManager.h"
+#include "modes/ModePlayManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -72,6 +81,7 @@ TEST_F(Bootstrap, DamagedFilesStartLikeAFirstStart) {
         std::string bytes;
     } damages[] = {
         {"truncated", good.substr(0, good.size() / 2 + 1)},
+        {"truncated to nothing", ""},
         {"not Base64", "definitely not a save"},
         {"Base64 of invalid JSON", SaveCodec::Base64Encode("{\"namePlayer\":\"Ace\"")},
         {"JSON of the wrong shape", SaveCodec::Base64Encode(R"({"namePlayer":7,"volumeCommonSound":"loud"})")},
@@ -106,6 +116,106 @@ TEST_F(Bootstrap, DamagedFilesStartLikeAFirstStart) {
             ASSERT_TRUE(ReadSave<Player>("Player"));
             EXPECT_TRUE(ReadSave<Player>("Player")->namePlayer.empty());
         }
+    }
+}
+
+// A folder that has lost one file (any one) starts with that record's defaults and every other
+// record as it was saved; nothing of it is shown to the player as a problem.
+TEST_F(Bootstrap, EachSaveFileMissingInTurnLeavesTheOthersAsSaved) {
+    Player ace = Named("Ace");
+    ace.countCellsHome = 40;
+    SettingsInfo quiet(SystemLanguage::English);
+    quiet.volumeCommonSound = 0.25f;
+    EventInfo events;
+    events.chestInfos.push_back(ChestInfo{1, 2, ""});
+    Company company;
+    company.modePlays.push_back({"c1_01", ModePlayInfo::ModeStage::CompliteHard});
+    StoreSave store;
+    store.isFirstPay = true;
+    DangeInfo run;
+    run.isCreating = true;
+    run.idStructure = "frontier_easy";
+    run.currentShip = ShipInfo{};
+    run.currentShip->id = "ship_warden";
+    run.countEnemyDestroy = 7;
+    for (const char* missing : {"Player", "Settings", "EventInfo", "Company", "StorSave", "GameInfo"}) {
+        SCOPED_TRACE(std::string(missing) + " missing");
+        engine.reset();
+        LocalizationManager::Reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        device->language = SystemLanguage::Russian;
+        WriteSave("Player", ace);
+        WriteSave("Settings", quiet);
+        WriteSave("EventInfo", events);
+        WriteSave("Company", company);
+        WriteSave("StorSave", store);
+        WriteSave("GameInfo", run);
+        std::filesystem::remove(dir / missing);
+        LogCapture log;
+        Boot();
+        RunSeconds(4);
+        const std::string m = missing;
+        Manager* mgr = Manager::instance;
+        EXPECT_FALSE(log.Contains("moved aside"));
+        EXPECT_FALSE(engine->Find("SaveProblemNotice/ui")->activeInHierarchy());
+        EXPECT_EQ(SceneIndex(), m == "Player" ? 0 : 1) << "a lost profile asks for a name";
+        EXPECT_EQ(mgr->NamePlayer(), m == "Player" ? "" : "Ace");
+        EXPECT_EQ(mgr->settingsManager->settings().volumeCommonSound, m == "Settings" ? 1.0f : 0.25f);
+        EXPECT_EQ(LocalizationManager::currLang(),
+                  m == "Settings" ? LocalizationManager::Language::Rus : LocalizationManager::Language::Eng);
+        const auto& modes = mgr->modePlayManager->company().modePlays;
+        auto c1 = std::find_if(modes.begin(), modes.end(), [](const ModePlayInfo& i) { return i.id == "c1_01"; });
+        ASSERT_NE(c1, modes.end());
+        EXPECT_EQ(c1->modeStage == ModePlayInfo::ModeStage::CompliteHard, m != "Company");
+        EXPECT_EQ(mgr->offerStorManager->GetFirstPay(), m != "StorSave");
+        EXPECT_EQ(mgr->eventManager->GetChestInfo(1) != nullptr, m != "EventInfo");
+        EXPECT_EQ(mgr->gameInfoManager->dangeInfo.isCreating, m != "GameInfo");
+        EXPECT_EQ(mgr->gameInfoManager->dangeInfo.countEnemyDestroy, m == "GameInfo" ? 0 : 7);
+    }
+}
+
+// Names and ids come from the player and from files; none of them is ever made into a path, so
+// nothing is written outside the save folder, nor under any name the game does not choose itself.
+TEST_F(Bootstrap, NamesAndIdsWithPathsInThemWriteNothingOutsideTheSaveFolder) {
+    const std::filesystem::path saves = dir / "saves";
+    std::filesystem::create_directory(saves);
+    auto write = [&](const std::string& name, const auto& record) {
+        std::ofstream(saves / name, std::ios::binary) << SaveCodec::Encode(RecordJson::ToJson(record));
+    };
+    Player p;
+    p.idShipHangar = "../../Hangar";
+    p.items.push_back(ItemInfo{{PerkInfo{"../perk"}}, "../Settings", 1, 3});
+    write("Player", p);
+    EventInfo events;
+    events.missionInfos.push_back({"../../Player", 1, false, false});
+    write("EventInfo", events);
+    Company company;
+    company.modePlays.push_back({"../../Company", ModePlayInfo::ModeStage::OpenEazy});
+    write("Company", company);
+    DangeInfo run;
+    run.isCreating = true;
+    run.idStructure = "../../../GameInfo";
+    write("GameInfo", run);
+
+    Boot(saves.string());
+    RunSeconds(1);
+    engine->Find("InputNamePlayer/ui/InputName")->GetComponent<InputField>()->SetText("../../../evil");
+    engine->Find("InputNamePlayer/ui/SaveButton")->GetComponent<Button>()->Press();
+    RunSeconds(4);
+    ASSERT_EQ(SceneIndex(), 1);
+    EXPECT_EQ(Manager::instance->NamePlayer(), "../../../evil");
+
+    std::vector<std::string> outside;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (!e.path().string().starts_with(saves.string())) outside.push_back(e.path().string());
+    EXPECT_TRUE(outside.empty()) << outside.front();
+    const std::set<std::string> names = {"Player", "GameInfo", "EventInfo", "Settings", "Company", "StorSave"};
+    for (auto& e : std::filesystem::recursive_directory_iterator(saves)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(e.is_regular_file() && e.path().parent_path() == saves &&
+                    (names.count(name) || name.starts_with("Player.dropped-")))
+            << e.path();
     }
 }
 

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -124,10 +126,13 @@ TEST_F(SaveManagerTest, UnreadableFilesAreMovedAsideAndTreatedAsMissing) {
         {"JSON that is not an object", SaveCodec::Base64Encode("[1,2]")},
         {"empty", ""},
     };
+    std::vector<std::string> told;
+    saves.onFileSetAside = [&](const std::string& keptAs) { told.push_back(keptAs); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);
         fs::create_directories(dir);
+        told.clear();
         WriteRaw("Player", c.bytes);
         LogCapture log;
         EXPECT_FALSE(saves.GetSave<Player>(TypeSave::Player));
@@ -137,6 +142,7 @@ TEST_F(SaveManagerTest, UnreadableFilesAreMovedAsideAndTreatedAsMissing) {
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].rfind("Player.corrupt-", 0), 0u) << files[0];
         EXPECT_EQ(ReadRaw(dir / files[0]), c.bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(told, std::vector<std::string>{(dir / files[0]).string()}) << "the player is told where it is";
 
         // The game goes on with defaults and saves normally.
         EXPECT_FALSE(saves.GetSave<Player>(TypeSave::Player));
@@ -382,6 +388,128 @@ TEST_F(SaveManagerTest, KilledMidSaveLeavesOldOrNewNeverTorn) {
         ASSERT_GE(generation, start) << "round " << round << ": a finished save was lost";
         lastGeneration = generation;
         for (const std::string& f : Files()) ASSERT_EQ(f.find("corrupt"), std::string::npos) << f;
+    }
+}
+
+// A later version may mark its saves with a VersionSave above ours: this version reads them but
+// touches nothing, so that going back to the later version loses nothing.
+TEST_F(SaveManagerTest, SavesOfANewerVersionAreReadButNeverWrittenMovedOrDeleted) {
+    const struct {
+        const char* version;
+        bool newer;
+    } cases[] = {
+        {"2", true}, {"99999999999999999999999", true}, {"1", false}, {"0", false}, {"-3", false}, {"two", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            SaveManager first;
+            first.saveFolder = dir.string();
+            ASSERT_TRUE(first.Save(TypeSave::Player, SamplePlayer("later")));
+            ASSERT_TRUE(first.Save(TypeSave::GameInfo, DangeInfo{}));
+        }
+        WriteRaw(SaveManager::kVersionFileName, SaveCodec::Encode(c.version));
+        WriteRaw("Settings", "damaged, or of a shape only the later version knows");
+        const std::vector<std::string> before = Files();
+        const std::string player = ReadRaw(dir / "Player");
+
+        SaveManager saves2;
+        saves2.saveFolder = dir.string();
+        int told = 0;
+        saves2.onStorageProblem = [&](const std::string&) { ++told; };
+        LogCapture log;
+        ASSERT_TRUE(saves2.GetSave<Player>(TypeSave::Player));
+        EXPECT_EQ(saves2.GetSave<Player>(TypeSave::Player)->namePlayer, "later");
+        EXPECT_FALSE(saves2.GetSave<SettingsInfo>(TypeSave::Settings));
+        EXPECT_EQ(saves2.FromNewerVersion(), c.newer);
+        if (c.newer) {
+            EXPECT_EQ(told, 1);
+            EXPECT_TRUE(log.Contains("newer"));
+            EXPECT_FALSE(saves2.Save(TypeSave::Player, SamplePlayer("downgraded")));
+            EXPECT_FALSE(saves2.SaveBeside(TypeSave::Player, "dropped", SamplePlayer("dropped")));
+            saves2.DeleteSave(TypeSave::GameInfo);
+            saves2.DeleteAllSave();
+            EXPECT_EQ(Files(), before) << "nothing is written, moved aside or deleted";
+            EXPECT_EQ(ReadRaw(dir / "Player"), player);
+        } else {
+            EXPECT_EQ(told, 0);
+            EXPECT_TRUE(saves2.Save(TypeSave::Player, SamplePlayer("mine")));
+            EXPECT_EQ(saves2.GetSave<Player>(TypeSave::Player)->namePlayer, "mine");
+        }
+    }
+}
+
+// Fields this version does not know (from a later version) are read past; the file as it was is
+// kept beside before this version writes over it, once per run.
+TEST_F(SaveManagerTest, AFileWithFieldsThisVersionDoesNotKnowIsCopiedBeforeItIsWrittenAgain) {
+    const std::string json = RecordJson::ToJson(SamplePlayer("ace"));
+    std::string later = json;
+    later.insert(later.rfind('}'), R"(,"prestige":3)");
+    later.replace(later.find(R"("perks":[)"), 9, R"("glow":true,"perks":[)");
+    const std::string laterFile = SaveCodec::Encode(later);
+    WriteRaw("Player", laterFile);
+    WriteRaw("Settings", SaveCodec::Encode(RecordJson::ToJson(SettingsInfo{})));
+
+    LogCapture log;
+    std::optional<Player> p = saves.GetSave<Player>(TypeSave::Player);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(RecordJson::ToJson(*p), json);
+    ASSERT_TRUE(saves.GetSave<SettingsInfo>(TypeSave::Settings));
+    EXPECT_TRUE(log.Contains("prestige")) << "the log names the fields";
+    EXPECT_TRUE(log.Contains("ships[0].activeModules[0].glow"));
+    std::vector<std::string> files = Files();
+    ASSERT_EQ(files.size(), 3u) << "only the Player file holds more";
+    ASSERT_EQ(files[1].rfind("Player.newer-", 0), 0u) << files[1];
+
+    ASSERT_TRUE(saves.Save(TypeSave::Player, SamplePlayer("ace, later")));
+    EXPECT_EQ(ReadRaw(dir / files[1]), laterFile) << "the copy is the file as the later version left it";
+    WriteRaw("Player", laterFile);
+    ASSERT_TRUE(saves.GetSave<Player>(TypeSave::Player));
+    EXPECT_EQ(Files().size(), 3u) << "one copy per run";
+    EXPECT_FALSE(saves.HasStorageProblem());
+}
+
+// A real full or read-only file system (a small tmpfs; mounting needs the super-user): a save that
+// does not fit or cannot be written says so, keeps the previous file whole, leaves no temporary
+// file and tells the player once.
+TEST_F(SaveManagerTest, AFullOrReadOnlyFileSystemKeepsThePreviousFile) {
+    const fs::path mnt = dir / "small";
+    fs::create_directory(mnt);
+    if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mnt};
+
+    for (const char* state : {"full", "read-only"}) {
+        SCOPED_TRACE(state);
+        SaveManager small;
+        small.saveFolder = mnt.string();
+        int told = 0;
+        small.onStorageProblem = [&](const std::string&) { ++told; };
+        ASSERT_TRUE(small.Save(TypeSave::Player, SamplePlayer("kept", 10)));
+        const std::string kept = ReadRaw(mnt / "Player");
+        // Far more than 64 KiB in the full case; in the read-only case even a small record fails.
+        const bool full = std::string(state) == "full";
+        if (!full) {
+            ASSERT_EQ(::mount(nullptr, mnt.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        }
+        LogCapture log;
+        EXPECT_FALSE(small.Save(TypeSave::Player, SamplePlayer("lost", full ? 5000 : 10)));
+        EXPECT_FALSE(small.Save(TypeSave::Player, SamplePlayer("lost again", full ? 5000 : 10)));
+        EXPECT_TRUE(log.Contains(full ? "No space left" : "Read-only"));
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(ReadRaw(mnt / "Player"), kept);
+        EXPECT_EQ(small.GetSave<Player>(TypeSave::Player)->namePlayer, "kept");
+        size_t entries = 0;
+        for (auto& e : fs::directory_iterator(mnt)) entries += e.path().filename() != "lost+found";
+        EXPECT_EQ(entries, 1u) << "no temporary file is left";
+        if (!full) {
+            ASSERT_EQ(::mount(nullptr, mnt.c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // The player is shown, on the screen they see, that the save folder cannot be used, and the file
 // that could not be read is not written over.
+#include <functional>
+
 #include "CoreWorld.h"
 #include "SaveFaults.h"
+#include "core/Player.h"
 #include "dungeon/Manager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -60,6 +63,66 @@ TEST_F(SaveNotice, AUsableFolderShowsNoNotice) {
     RunSeconds(1);
     ASSERT_NE(engine->Find("SaveProblemNotice"), nullptr);
     EXPECT_FALSE(NoticeShown());
+}
+
+// Each kind of trouble with the saves is told in its own words, with the file or folder it is about.
+TEST_F(SaveNotice, EachKindOfTroubleIsToldWithWhatItIsAbout) {
+    device->language = SystemLanguage::English;
+    Player ace;
+    ace.namePlayer = "Ace";
+    const struct {
+        const char* what;
+        std::function<std::string(const std::filesystem::path&)> prepare;  // the save folder to boot with
+        const char* head;
+        std::string line;  // what the line under the description starts with
+        int scene;
+        std::vector<std::string> files;  // the save folder's files afterwards
+    } cases[] = {
+        {"a damaged profile",
+         [](const std::filesystem::path& d) {
+             std::ofstream(d / "Player") << "scrambled";
+             return d.string();
+         },
+         "A save file could not be read",
+         (dir / "Player.corrupt-").string(),
+         0,
+         {}},
+        {"saves of a newer version",
+         [&ace](const std::filesystem::path& d) {
+             std::ofstream(d / "Player", std::ios::binary) << SaveCodec::Encode(RecordJson::ToJson(ace));
+             std::ofstream(d / "VersionSave", std::ios::binary) << SaveCodec::Encode("7");
+             return d.string();
+         },
+         "Saves from a newer version",
+         dir.string(),
+         1,
+         {"Player", "VersionSave"}},
+        {"a file where the folder should be",
+         [](const std::filesystem::path& d) {
+             std::ofstream(d / "plain") << "not a folder";
+             return (d / "plain").string();
+         },
+         "Progress cannot be saved",
+         (dir / "plain").string(),
+         0,
+         {"plain"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.reset();
+        LocalizationManager::Reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        Boot(c.prepare(dir));
+        RunSeconds(4);
+        ASSERT_TRUE(NoticeShown());
+        EXPECT_EQ(NoticeText("Head"), c.head);
+        EXPECT_EQ(NoticeText("Folder").rfind(c.line, 0), 0u) << NoticeText("Folder");
+        EXPECT_EQ(SceneIndex(), c.scene);
+        if (!c.files.empty()) {
+            EXPECT_EQ(Files(), c.files) << "nothing written, moved or deleted";
+        }
+    }
 }
 
 }  // namespace

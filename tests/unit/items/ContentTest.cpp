@@ -157,6 +157,8 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
     struct Case {
         const char* name;
         const char* message;
+        // Files the start-up itself reads; the others are read (and named) where they are used.
+        bool atStart = true;
     };
     const Case cases[] = {
         {"unknown_field", "Items/Modules/wpn_test.json: damgae: unknown field"},
@@ -169,12 +171,13 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"missing_text", "Items/Perks/perk_test.json: id_perk_test_name: expected a text in Text/Eng, there is none"},
         // Every content kind goes through the same reader: unknown fields, syntax errors (first,
         // with where, and nothing that follows from them) and ids of other kinds.
-        {"enemy_unknown_field", "Battle/Enemies/scout.json: levelModfy: unknown field"},
+        {"enemy_unknown_field", "Battle/Enemies/scout.json: levelModfy: unknown field", false},
         {"scene_unknown_enemy",
          "Scenes/Battle/field.json: standInFight.enemies[0].enemy: expected the id of an enemy, no such definition "
-         "\"scoutt\""},
+         "\"scoutt\"",
+         false},
         {"scene_unknown_sky",
-         "Scenes/Battle/field.json: sky: expected the id of a sky, no such definition \"Violet Vail\""},
+         "Scenes/Battle/field.json: sky: expected the id of a sky, no such definition \"Violet Vail\"", false},
         {"scene_syntax_error", "Scenes/Battle/field.json: line 4, column 7: expected valid JSON, syntax error"},
         {"module_syntax_error", "Items/Modules/wpn_test.json: line 3, column 10: expected valid JSON, syntax error"},
         // A price holding one currency twice passes the affordability check with too little.
@@ -183,20 +186,22 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
          "\"cur_gold\""},
         // A module the grid shows without a picture of its own kind is a blank square there.
         {"module_without_icon",
-         "Items/Modules/pas_test.json: iconModule: expected the sprite of its icon, it names none"},
+         "Items/Modules/pas_test.json: iconModule: expected the sprite of its icon, it names none", false},
         {"module_unknown_icon",
          "Items/Modules/pas_test.json: iconModule: expected the name of a sprite, no sprite "
-         "\"Sprites/Modules/Nowhere\""},
+         "\"Sprites/Modules/Nowhere\"",
+         false},
         // Every picture content names is one the sprite library draws: a currency's card, a
         // chest's panel and an event's window would show a blank square.
         {"currency_unknown_icon",
          "Items/Currencies/cur_gem.json: iconCurrency: expected the name of a sprite, no sprite "
-         "\"Sprites/Currency/Nowhere\""},
+         "\"Sprites/Currency/Nowhere\"",
+         false},
         {"chest_unknown_picture",
-         "Chests/chest_test.json: image: expected the name of a sprite, no sprite \"Sprites/Chests/Nowhere\""},
-        {"chest_without_picture", "Chests/chest_test.json: image: expected a value, it is missing"},
+         "Chests/chest_test.json: image: expected the name of a sprite, no sprite \"Sprites/Chests/Nowhere\"", false},
+        {"chest_without_picture", "Chests/chest_test.json: image: expected a value, it is missing", false},
         {"event_unknown_picture",
-         "Events/event_test.json: image: expected the name of a sprite, no sprite \"Sprites/Events/Nowhere\""},
+         "Events/event_test.json: image: expected the name of a sprite, no sprite \"Sprites/Events/Nowhere\"", false},
         {"price_repeated_currency",
          "Items/Modules/wpn_test.json: currenciesUpdate[1]: expected each special currency once, \"cur_gem\" is "
          "listed already"},
@@ -204,8 +209,13 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         {"offer_special_priced",
          "Offers/offer_test.json: currencyCost: expected no price: a special offer is paid for by a rewarded video"},
         // The shop shows every offer's title in both languages.
-        {"offer_missing_text",
-         "Offers/offer_test.json: id_offer_test_name: expected a text in Text/Rus, there is none"},
+        {"offer_missing_text", "Offers/offer_test.json: id_offer_test_name: expected a text in Text/Rus, there is none",
+         false},
+        // A field left out would silently take a default nobody chose.
+        {"missing_field", "Items/Boxes/box_test.json: rarityBox: expected a value, it is missing"},
+        // Past what the parser holds: it used to end the program with an exception.
+        {"number_too_large",
+         "Items/Modules/wpn_test.json: line 10, column 18: expected a number that fits, got 12e400"},
     };
     for (const Case& c : cases) {
         const fs::path dir = Overlay(c.name);
@@ -213,6 +223,11 @@ TEST(ContentTest, EachBrokenFixtureFailsWithAPreciseMessage) {
         EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find("1 content error(s)"), std::string::npos) << c.name << "\n" << r.output;
+        // The game itself starts with what did load and logs the same line.
+        r = RunGame(dir, "--headless --frames 1 --save-dir '" + (dir / "saves").string() + "'");
+        EXPECT_EQ(r.status, 0) << c.name << "\n" << r.output;
+        EXPECT_EQ(r.output.find(std::string("[error] ") + c.message) != std::string::npos, c.atStart) << c.name << "\n"
+                                                                                                      << r.output;
         fs::remove_all(dir);
     }
 }

@@ -58,6 +58,57 @@ TEST(Options, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_EQ(ParseOptions({"--log-level=warning"}).options.logLevel, LogLevel::Warning);
 }
 
+// Each option that takes a value names itself and what it expects when the value is left out, is
+// empty or cannot be read, instead of running with a default nobody asked for.
+TEST(Options, EveryValueOptionRefusesAMissingOrGarbledValue) {
+    const struct {
+        const char* option;
+        std::vector<std::string> garbled;
+    } cases[] = {
+        {"--save-dir", {""}},
+        {"--seed", {"", "12x", "-1", "99999999999999999999999", " 7"}},
+        {"--frames", {"", "1e3", "-5", "100000001"}},
+        {"--frame-step", {"", " 0.1", "0x1p-4", "nan", "inf", "1e-50", "0.3", "0.1s"}},
+        {"--script", {""}},
+        {"--scene", {""}},
+        {"--screenshot", {""}},
+        {"--record", {""}},
+        {"--replay", {""}},
+        {"--enemies", {"", "201", "3.5"}},
+        {"--check-saves", {""}},
+        {"--hours", {"", "0", "nan", "1e5", "ten"}},
+        {"--autoplay-until", {"", "sometime"}},
+        {"--mode", {""}},
+        {"--difficulty", {"", "insane"}},
+        {"--pilot-report", {""}},
+        {"--simulate", {"", "0", "many"}},
+        {"--jobs", {"", "65"}},
+        {"--fleet", {""}},
+        {"--report", {""}},
+        {"--run-time-limit", {"", "0"}},
+        {"--make-fleet", {""}},
+        {"--log-level", {"", "loud"}},
+    };
+    for (const auto& c : cases) {
+        const std::string option = c.option;
+        ParseResult missing = ParseOptions({option});
+        EXPECT_EQ(missing.error.rfind(option + " needs a value", 0), 0u) << missing.error;
+        for (const std::string& v : c.garbled) {
+            for (const std::vector<std::string>& args :
+                 {std::vector<std::string>{option, v}, std::vector<std::string>{option + "=" + v}}) {
+                ParseResult r = ParseOptions(args);
+                EXPECT_EQ(r.error.rfind(option + ": expected", 0), 0u) << option << " '" << v << "': " << r.error;
+            }
+        }
+    }
+    // Two values for one option: which was meant cannot be told.
+    ParseResult twice = ParseOptions({"--seed", "1", "--headless", "--seed", "2"});
+    EXPECT_EQ(twice.error, "--seed is given more than once");
+    EXPECT_EQ(ParseOptions({"--headless", "--headless"}).error, "") << "a switch twice still means the same";
+    EXPECT_FLOAT_EQ(ParseOptions({"--frame-step", "0.02"}).options.frameStep, 0.02f);
+    EXPECT_DOUBLE_EQ(ParseOptions({"--hours=2.5e1"}).options.hours, 25.0);
+}
+
 namespace {
 int RunGameBinary(const std::string& args) {
     std::string cmd = std::string(NW_GAME_BINARY) + " " + args + " >/dev/null 2>&1";
@@ -74,6 +125,8 @@ TEST(CommandLine, ExitStatuses) {
     EXPECT_EQ(RunGameBinary("--version"), 0);
     EXPECT_EQ(RunGameBinary("--no-such-flag"), 2);
     EXPECT_EQ(RunGameBinary("--frames abc"), 2);
+    EXPECT_EQ(RunGameBinary("--frame-step nan --headless --frames 1"), 2);
+    EXPECT_EQ(RunGameBinary("--seed 1 --seed 2 --headless --frames 1"), 2);
     EXPECT_EQ(RunGameBinary(std::string("--headless --frames 1 --save-dir ") + dir + " --scene nowhere"), 2);
     std::string rm = std::string("rm -rf ") + dir;
     std::system(rm.c_str());

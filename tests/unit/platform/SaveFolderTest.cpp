@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TempFolder.h"
@@ -49,4 +51,31 @@ TEST(SaveFolder, WithoutHomeTheGameStopsAndNamesTheSaveDirOption) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(saves.path() / "Player"));
     EXPECT_EQ(FilesIn(cwd.path()), 0u);
+}
+
+// A save folder that cannot be made or takes no files: a game still starts (and tells the player,
+// on screen and on stderr), while a tool whose whole point is the files it leaves says it failed.
+TEST(SaveFolder, AnUnusableFolderStartsTheGameButFailsTheToolsThatLeaveSaves) {
+    TempFolder cwd;
+    const std::string plain = (cwd.path() / "plain").string();
+    std::ofstream(plain) << "a file, not a folder";
+    TempFolder good;
+    const struct {
+        std::string args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"--headless --frames 30 --save-dir '" + plain + "'", 0, "playing without saving"},
+        {"--headless --make-fleet easy_campaign --save-dir '" + plain + "'", 2, "cannot use save folder"},
+        {"--headless --make-fleet easy_campaign --save-dir /proc/self/fdinfo", 1, "could not be saved"},
+        {"--headless --make-fleet easy_campaign --save-dir '" + good.str() + "'", 0, ""},
+    };
+    for (const auto& c : cases) {
+        GameRun run = RunWithoutHome(cwd.path(), c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+    }
+    std::ifstream in(plain);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a file, not a folder");
+    EXPECT_TRUE(std::filesystem::exists(good.path() / "Player"));
 }
