@@ -9,7 +9,8 @@
 
 namespace {
 struct Packed {
-    Bitmap atlas;
+    int width = 0, height = 0;
+    std::vector<glm::ivec2> at;  // each generated sprite's corner, (-1, -1) for another name
     std::map<std::string, SpriteInfo> sprites;
 };
 
@@ -32,6 +33,8 @@ int Pack(const std::vector<SpriteGenerator::Sprite>& sprites, int width, std::ve
     return y + shelf;
 }
 
+// Where every picture lies; the pixels are drawn only when a renderer asks for them, so headless
+// runs (tests, the simulator, the battle report) never hold the atlas.
 const Packed& Get() {
     static const Packed packed = [] {
         Packed p;
@@ -39,11 +42,11 @@ const Packed& Get() {
         // The atlas is as tall as the pictures need (in powers of two), so a new picture never
         // falls off its end.
         const int width = 1024;
-        std::vector<glm::ivec2> at;
-        const int needed = Pack(sprites, width, at);
+        const int needed = Pack(sprites, width, p.at);
         int height = 256;
         while (height < needed) height *= 2;
-        p.atlas = Bitmap(width, height);
+        p.width = width;
+        p.height = height;
         for (size_t i = 0; i < sprites.size(); ++i) {
             const SpriteGenerator::Sprite& s = sprites[i];
             if (!s.sameAs.empty()) {
@@ -55,13 +58,10 @@ const Packed& Get() {
                 p.sprites[s.name] = info;
                 continue;
             }
-            Bitmap img(s.width, s.height);
-            s.draw(img);
-            for (int r = 0; r < s.height; ++r) std::copy_n(img.At(0, r), s.width * 4, p.atlas.At(at[i].x, at[i].y + r));
             SpriteInfo info;
             info.name = s.name;
-            info.x = at[i].x;
-            info.y = at[i].y;
+            info.x = p.at[i].x;
+            info.y = p.at[i].y;
             info.width = s.width;
             info.height = s.height;
             info.border = s.border;
@@ -72,6 +72,23 @@ const Packed& Get() {
         return p;
     }();
     return packed;
+}
+
+const Bitmap& Pixels() {
+    static const Bitmap atlas = [] {
+        const Packed& p = Get();
+        const std::vector<SpriteGenerator::Sprite>& sprites = SpriteGenerator::Sprites();
+        Bitmap out(p.width, p.height);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const SpriteGenerator::Sprite& s = sprites[i];
+            if (!s.sameAs.empty() || p.at[i].x < 0) continue;
+            Bitmap img(s.width, s.height);
+            s.draw(img);
+            for (int r = 0; r < s.height; ++r) std::copy_n(img.At(0, r), s.width * 4, out.At(p.at[i].x, p.at[i].y + r));
+        }
+        return out;
+    }();
+    return atlas;
 }
 }  // namespace
 
@@ -88,7 +105,7 @@ std::vector<std::string> SpriteLibrary::Names() {
 }
 
 const Bitmap& SpriteLibrary::Atlas() {
-    return Get().atlas;
+    return Pixels();
 }
 
 Sprite SpriteLibrary::ForUi(const std::string& name) {
