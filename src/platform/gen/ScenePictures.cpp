@@ -30,7 +30,7 @@ void Backdrop(Painter& p, vec4 mood) {
                            {70.0f, 18.0f, 0.8f},
                            {50.0f, 108.0f, 1.0f},
                            {88.0f, 106.0f, 0.8f}})
-        p.Fill([&](vec2 q) { return Circle(q, {x, y}, r); }, Rgb(0xdfe8ff, 0.8f));
+        p.Fill([&, x = x, y = y, r = r](vec2 q) { return Circle(q, {x, y}, r); }, Rgb(0xdfe8ff, 0.8f));
 }
 
 // A ship seen from above, nose up: the game's own little fighter.
@@ -131,11 +131,11 @@ void MineField(Bitmap& im) {
         const vec2 c(x, y);
         p.Glow(c, r * 1.8f, Rgb(0xff3020, 0.35f));
         const std::vector<vec2> spikes = StarPoints(c, r * 1.45f, r * 0.75f, 8);
-        p.Shape([&](vec2 q) { return std::min(Polygon(q, spikes), Circle(q, c, r)); }, Rgb(0x8a94a8), Rgb(0x2a3040),
-                kOutline, 2.5f);
-        p.Fill([&](vec2 q) { return std::abs(Circle(q, c, r * 0.62f)) - 1.0f; }, Rgb(0x1a1e28));
-        p.Fill([&](vec2 q) { return Circle(q, c, r * 0.28f); }, Rgb(0xff3a2a));
-        p.Fill([&](vec2 q) { return Circle(q, c - vec2(r * 0.1f), r * 0.1f); }, Rgb(0xffc0b0));
+        p.Shape([&, r = r](vec2 q) { return std::min(Polygon(q, spikes), Circle(q, c, r)); }, Rgb(0x8a94a8),
+                Rgb(0x2a3040), kOutline, 2.5f);
+        p.Fill([&, r = r](vec2 q) { return std::abs(Circle(q, c, r * 0.62f)) - 1.0f; }, Rgb(0x1a1e28));
+        p.Fill([&, r = r](vec2 q) { return Circle(q, c, r * 0.28f); }, Rgb(0xff3a2a));
+        p.Fill([&, r = r](vec2 q) { return Circle(q, c - vec2(r * 0.1f), r * 0.1f); }, Rgb(0xffc0b0));
     }
 }
 
@@ -164,8 +164,9 @@ void PirateToll(Bitmap& im) {
     Backdrop(p, Rgb(0x6a1a1a));
     // The pirates' mark: a skull over crossed blades, and a coin for the toll.
     for (auto [a, b] : {std::pair{vec2(30, 30), vec2(98, 100)}, {vec2(98, 30), vec2(30, 100)}}) {
-        p.Shape([&](vec2 q) { return Segment(q, a, b, 5); }, Rgb(0xe0e6f0), Rgb(0x7a8494), kOutline, 2.5f);
-        p.Fill([&](vec2 q) { return Circle(q, b, 7); }, Rgb(0xc02a2a));
+        p.Shape([&, a = a, b = b](vec2 q) { return Segment(q, a, b, 5); }, Rgb(0xe0e6f0), Rgb(0x7a8494), kOutline,
+                2.5f);
+        p.Fill([&, b = b](vec2 q) { return Circle(q, b, 7); }, Rgb(0xc02a2a));
     }
     auto skull = [](vec2 q) { return std::min(Circle(q, {64, 56}, 24), RoundBox(q, {64, 80}, {13, 10}, 4)); };
     p.Shape(skull, Rgb(0xfff6e0), Rgb(0xc8b890), kOutline, 3);
@@ -277,11 +278,11 @@ void WreckGraveyard(Bitmap& im) {
     // A dead moon, and the broken hulls of an old battle drifting before it at odd angles.
     p.Shape([](vec2 q) { return Circle(q, {80, 44}, 26); }, Rgb(0xa8a096), Rgb(0x4a443e), kOutline, 2.5f);
     for (auto [x, y, r] : {std::tuple{72.0f, 36.0f, 5.0f}, {90.0f, 52.0f, 4.0f}, {84.0f, 30.0f, 2.5f}})
-        p.Fill([&](vec2 q) { return Circle(q, {x, y}, r); }, Rgb(0x3a3630, 0.7f));
+        p.Fill([&, x = x, y = y, r = r](vec2 q) { return Circle(q, {x, y}, r); }, Rgb(0x3a3630, 0.7f));
     for (auto [x, y, a, s] :
          {std::tuple{38.0f, 56.0f, 0.9f, 0.95f}, {92.0f, 90.0f, -2.2f, 0.8f}, {50.0f, 96.0f, 2.6f, 0.85f}}) {
         const vec2 c(x, y);
-        auto broken = [&](vec2 q) {
+        auto broken = [&, a = a, s = s](vec2 q) {
             const vec2 t = Turn(q, c, a);
             return std::max(ShipShape(t, c, s), -Polygon(t, {c + vec2(-30, 4), c + vec2(0, -4), c + vec2(30, 6),
                                                              c + vec2(30, 40), c + vec2(-30, 40)}));
@@ -313,8 +314,12 @@ void BlackMarket(Bitmap& im) {
         Rgb(0x8a7aaa), Rgb(0x3a3058), kOutline, 2.5f);
     // Modules peeking out: three small cells with coloured lights.
     for (auto [x, c] : {std::pair{56.0f, Rgb(0x60ffb0)}, {70.0f, Rgb(0xffc040)}, {84.0f, Rgb(0x60c0ff)}}) {
-        p.Shape([&](vec2 q) { return RoundBox(q, {x, 74}, {5, 6}, 1.5f); }, kSteelTop, kSteelBottom, kOutline, 1.5f);
-        p.Fill([&](vec2 q) { return Circle(q, {x, 73}, 2); }, c);
+        p.Shape(
+            [&, x = x](vec2 q) {
+                return RoundBox(q, {x, 74}, {5, 6}, 1.5f);
+            },
+            kSteelTop, kSteelBottom, kOutline, 1.5f);
+        p.Fill([&, x = x](vec2 q) { return Circle(q, {x, 73}, 2); }, c);
     }
     p.Fill([](vec2 q) { return RoundBox(q, {70, 92}, {6, 3}, 1); }, Rgb(0xffd060));
 }
@@ -359,12 +364,13 @@ void GamblersStation(Bitmap& im) {
     for (auto [x, y, a] : {std::tuple{44.0f, 96.0f, 0.3f}, {84.0f, 100.0f, -0.5f}}) {
         const vec2 c(x, y);
         p.Shape(
-            [&](vec2 q) {
+            [&, a = a](vec2 q) {
                 return RoundBox(Turn(q, c, a), c, {11, 11}, 3);
             },
             Rgb(0xfff8f0), Rgb(0xc8b8b0), kOutline, 2.5f);
         for (auto [dx, dy] : {std::pair{-5.0f, -5.0f}, {5.0f, 5.0f}, {0.0f, 0.0f}})
-            p.Fill([&](vec2 q) { return Circle(Turn(q, c, a), c + vec2(dx, dy), 2); }, Rgb(0xc02a4a));
+            p.Fill([&, a = a, dx = dx, dy = dy](vec2 q) { return Circle(Turn(q, c, a), c + vec2(dx, dy), 2); },
+                   Rgb(0xc02a4a));
     }
 }
 
@@ -413,7 +419,7 @@ void CrippledHauler(Bitmap& im) {
     const vec2 good = Turn(c + vec2(34, -9), c, -tilt), bad = Turn(c + vec2(34, 9), c, -tilt);
     p.Glow(good, 10, Rgb(0x60c0ff, 0.9f));
     for (auto [d, r] : {std::pair{0.0f, 5.0f}, {8.0f, 6.5f}, {17.0f, 8.0f}})
-        p.Fill([&](vec2 q) { return Circle(q, bad + vec2(d * 0.7f, d * 0.6f), r); }, Rgb(0x6a6a6a, 0.7f));
+        p.Fill([&, d = d, r = r](vec2 q) { return Circle(q, bad + vec2(d * 0.7f, d * 0.6f), r); }, Rgb(0x6a6a6a, 0.7f));
 }
 
 void CryoPods(Bitmap& im) {
@@ -542,7 +548,7 @@ void ChestCrystal(Bitmap& im) {
     p.Shape([](vec2 q) { return RoundBox(q, {64, 50}, {48, 16}, 9); }, Rgb(0x7a86a4), Rgb(0x3a4258), kOutline, 3);
     for (float x : {24.0f, 104.0f}) p.Fill([&](vec2 q) { return RoundBox(q, {x, 72}, {5, 42}, 2); }, Rgb(0x9aa4bc));
     for (auto [x, y] : {std::pair{28.0f, 96.0f}, {100.0f, 96.0f}, {28.0f, 44.0f}, {100.0f, 44.0f}})
-        p.Fill([&](vec2 q) { return Circle(q, {x, y}, 2.2f); }, Rgb(0xdfe6f4));
+        p.Fill([&, x = x, y = y](vec2 q) { return Circle(q, {x, y}, 2.2f); }, Rgb(0xdfe6f4));
     const std::vector<vec2> gem = {{64, 92}, {46, 66}, {54, 52}, {74, 52}, {82, 66}};
     p.Glow({64, 68}, 30, Rgb(0xe0a0ff, 0.6f));
     p.Shape([&](vec2 q) { return Polygon(q, gem); }, Rgb(0xf0c8ff), Rgb(0x7020c0), Rgb(0x2a0a50), 3);

@@ -445,7 +445,7 @@ void FarStar(Bitmap& im) {
     const vec2 c(64, 64);
     p.Glow(c, 62, vec4(1, 1, 1, 0.55f));
     for (auto [a, b] : {std::pair{vec2(4, 64), vec2(124, 64)}, {vec2(64, 4), vec2(64, 124)}})
-        p.Fill([&](vec2 q) { return Segment(q, a, b, 1.2f); },
+        p.Fill([&, a = a, b = b](vec2 q) { return Segment(q, a, b, 1.2f); },
                [&](vec2 q) { return vec4(1, 1, 1, 0.9f * std::max(0.0f, 1 - glm::length(q - c) / 60)); });
     p.Fill([&](vec2 q) { return std::abs(Circle(q, c, 30)) - 0.8f; }, vec4(1, 1, 1, 0.15f));
     p.Glow(c, 16, vec4(1, 1, 1, 1));
@@ -519,7 +519,7 @@ const std::vector<SpriteGenerator::Sprite>& SpriteGenerator::Sprites() {
             {"Aegis", {{64, 24}, {92, 40}, {96, 74}, {64, 102}, {32, 74}, {36, 40}}},
         };
         for (const auto& [name, plan] : plans)
-            icon(std::string("Sprites/Currency/Blueprint") + name, [plan](Bitmap& im) { Blueprint(im, plan); });
+            icon(std::string("Sprites/Currency/Blueprint") + name, [plan = plan](Bitmap& im) { Blueprint(im, plan); });
         s.push_back({"Sprites/Currency/Blueprint", 128, 128, {}, {}, "Sprites/Currency/BlueprintWarden"});
         icon("Sprites/Currency/Other", [](Bitmap& im) { Gem(im, Rgb(0xa0ffe8), Rgb(0x108070)); });
         icon("Sprites/Currency/Alloy", Alloy);
